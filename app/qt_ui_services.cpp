@@ -1,0 +1,63 @@
+#include "app/qt_ui_services.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace {
+
+QMessageBox::Icon boxIcon(UiServices::Icon icon)
+{
+    switch (icon) {
+    case UiServices::Icon::Information: return QMessageBox::Information;
+    case UiServices::Icon::Warning: return QMessageBox::Warning;
+    case UiServices::Icon::Critical: return QMessageBox::Critical;
+    case UiServices::Icon::Question: return QMessageBox::Question;
+    case UiServices::Icon::None: break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+struct ButtonPair
+{
+    UiServices::Button ours;
+    QMessageBox::StandardButton qt;
+};
+
+constexpr ButtonPair buttonPairs[] = {
+    {UiServices::Ok, QMessageBox::Ok},       {UiServices::Cancel, QMessageBox::Cancel},
+    {UiServices::Yes, QMessageBox::Yes},     {UiServices::No, QMessageBox::No},
+    {UiServices::Retry, QMessageBox::Retry},
+};
+
+} // namespace
+
+UiServices::Button QtUiServices::show(QWidget *parent, const Message &message)
+{
+    QMessageBox box(boxIcon(message.icon), message.title, message.text, QMessageBox::NoButton,
+                    parent);
+    for (const ButtonPair &pair : buttonPairs) {
+        if (message.buttons & pair.ours) {
+            box.addButton(pair.qt);
+            if (pair.ours == message.defaultButton)
+                box.setDefaultButton(pair.qt);
+        }
+    }
+    const int answer = box.exec();
+    for (const ButtonPair &pair : buttonPairs) {
+        if (answer == pair.qt)
+            return pair.ours;
+    }
+    return (message.buttons & Cancel) ? Cancel : (message.buttons & No) ? No : Ok;
+}
+
+QString QtUiServices::openFileName(QWidget *parent, const QString &filter)
+{
+    return QFileDialog::getOpenFileName(parent, QString(), QString(), filter, nullptr,
+                                        QFileDialog::ReadOnly);
+}
+
+QString QtUiServices::saveFileName(QWidget *parent, const QString &filter,
+                                   const QString &initialName)
+{
+    return QFileDialog::getSaveFileName(parent, QString(), initialName, filter);
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+// Every message box and file dialog of the application goes through this interface, so that
+// command flows can be tested with scripted answers. The production implementation shows
+// QMessageBox and QFileDialog.
+class UiServices
+{
+public:
+    enum class Icon { None, Information, Warning, Critical, Question };
+    enum Button { NoButton = 0, Ok = 0x1, Cancel = 0x2, Yes = 0x4, No = 0x8, Retry = 0x10 };
+
+    struct Message
+    {
+        QString title;
+        QString text;
+        Icon icon = Icon::None;
+        int buttons = Ok;            // a combination of Button values
+        Button defaultButton = NoButton;
+        int textId = 0;              // the text table id of `text`, 0 for system texts
+    };
+
+    virtual ~UiServices() = default;
+
+    // Shows a modal message and returns the button chosen (Cancel, or No when there is no
+    // Cancel, when the box is closed without a choice).
+    virtual Button show(QWidget *parent, const Message &message) = 0;
+    // A file to open; empty when the user cancels. The file must exist.
+    virtual QString openFileName(QWidget *parent, const QString &filter) = 0;
+    // A file to save to, asking before an existing file is replaced; empty on cancel.
+    virtual QString saveFileName(QWidget *parent, const QString &filter,
+                                 const QString &initialName) = 0;
+};

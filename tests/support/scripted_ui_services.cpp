@@ -1,0 +1,37 @@
+#include "scripted_ui_services.h"
+
+UiServices::Button ScriptedUiServices::show(QWidget *, const Message &message)
+{
+    shown.append(message);
+    if (!answers.isEmpty())
+        return answers.dequeue();
+    if (message.defaultButton != NoButton)
+        return message.defaultButton;
+    for (Button b : {Ok, Yes, Retry, No, Cancel}) {
+        if (message.buttons & b)
+            return b;
+    }
+    return Ok;
+}
+
+QString ScriptedUiServices::openFileName(QWidget *, const QString &filter)
+{
+    fileFilters.append(filter);
+    return openNames.isEmpty() ? QString() : openNames.dequeue();
+}
+
+QString ScriptedUiServices::saveFileName(QWidget *, const QString &filter,
+                                         const QString &initialName)
+{
+    fileFilters.append(filter);
+    saveInitialNames.append(initialName);
+    return saveNames.isEmpty() ? QString() : saveNames.dequeue();
+}
+
+QList<int> ScriptedUiServices::shownIds() const
+{
+    QList<int> ids;
+    for (const Message &m : shown)
+        ids.append(m.textId);
+    return ids;
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "app/ui_services.h"
+
+#include <QList>
+#include <QQueue>
+#include <QStringList>
+
+// User-interface services for tests: answers are queued in advance, everything shown is
+// recorded. A message without a queued answer gets its default button (or its first button).
+class ScriptedUiServices final : public UiServices
+{
+public:
+    Button show(QWidget *parent, const Message &message) override;
+    QString openFileName(QWidget *parent, const QString &filter) override;
+    QString saveFileName(QWidget *parent, const QString &filter,
+                         const QString &initialName) override;
+
+    QQueue<Button> answers;
+    QQueue<QString> openNames;  // empty text = the user cancels
+    QQueue<QString> saveNames;
+    QList<Message> shown;
+    QStringList fileFilters;
+    QStringList saveInitialNames;
+
+    // Ids of the table texts shown so far, in order.
+    QList<int> shownIds() const;
+};
