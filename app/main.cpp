@@ -1,10 +1,12 @@
-#include "core/workspace.h"
+#include "app/application.h"
 
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
-    Workspace workspace;
-    return 0;
+    QApplication qtApp(argc, argv);
+    Application::configureSettings();
+    Application app;
+    app.start();
+    return qtApp.exec();
 }

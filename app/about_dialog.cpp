@@ -1,0 +1,54 @@
+#include "app/about_dialog.h"
+
+#include "core/workspace.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+AboutDialog::AboutDialog(const Workspace &workspace, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
+                          | Qt::WindowCloseButtonHint)
+{
+    setObjectName(u"frmAbout"_qs);
+    setWindowTitle(workspace.loadText(1118) + u" ZR47"_qs);
+
+    m_lblAbout = new QLabel(aboutText(workspace), this);
+    m_lblAbout->setObjectName(u"LblAbout"_qs);
+    QFont font(u"Sans Serif"_qs);
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(9.75);
+    m_lblAbout->setFont(font);
+    m_lblAbout->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
+    auto *line = new QFrame(this);
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+
+    auto *close = new QPushButton(workspace.loadText(1156), this);
+    close->setObjectName(u"CmdClose"_qs);
+    close->setDefault(true);
+    connect(close, &QPushButton::clicked, this, &QDialog::accept);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(24, 20, 24, 14);
+    layout->addWidget(m_lblAbout);
+    layout->addSpacing(10);
+    layout->addWidget(line);
+    layout->addWidget(close, 0, Qt::AlignRight);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+QString AboutDialog::aboutText(const Workspace &workspace)
+{
+    const QStringList lines = {
+        u"  ZR47 "_qs + workspace.loadText(1335),
+        u"   "_qs + workspace.loadText(1336) + u"1.00"_qs,
+        QString(),
+        u"   "_qs + workspace.loadText(1337) + u" 2013-12-12"_qs,
+        u"   "_qs + workspace.loadText(1338) + u" 2013"_qs,
+        u"   "_qs + workspace.loadText(1339),
+    };
+    return lines.join(u"\r\n"_qs);
+}

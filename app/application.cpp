@@ -1,0 +1,26 @@
+#include "app/application.h"
+
+#include "app/main_window.h"
+#include "app/preferences.h"
+
+#include <QCoreApplication>
+#include <QSettings>
+
+Application::Application() = default;
+Application::~Application() = default;
+
+void Application::configureSettings()
+{
+    QCoreApplication::setOrganizationName(u"ZR47"_qs);
+    QCoreApplication::setApplicationName(u"ZR47"_qs);
+    QSettings::setDefaultFormat(QSettings::IniFormat);
+}
+
+void Application::start()
+{
+    Preferences::read(QSettings(), m_workspace.state());
+    m_workspace.setLanguage(m_workspace.state().language);
+    m_mainWindow = std::make_unique<MainWindow>(m_workspace, m_ui);
+    m_mainWindow->start();
+    m_mainWindow->show();
+}

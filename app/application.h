@@ -1,0 +1,30 @@
+#pragma once
+
+#include "app/qt_ui_services.h"
+#include "core/workspace.h"
+
+#include <memory>
+
+class MainWindow;
+
+// The running program: the workspace, the desktop's message boxes and the main window, put
+// together in start-up order. main() and the start-up benchmark use it alike.
+class Application
+{
+public:
+    Application();
+    ~Application();
+
+    // Reads the preferences, builds the windows and shows the main window.
+    void start();
+    MainWindow &mainWindow() { return *m_mainWindow; }
+    Workspace &workspace() { return m_workspace; }
+
+    // Organisation and application names and the INI format for every QSettings().
+    static void configureSettings();
+
+private:
+    Workspace m_workspace;
+    QtUiServices m_ui;
+    std::unique_ptr<MainWindow> m_mainWindow;
+};

@@ -1,0 +1,182 @@
+#include "app/command_bar.h"
+
+#include <QAction>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QStyle>
+#include <QToolBar>
+
+namespace {
+
+QString toolId(const QString &band, const QString &key)
+{
+    return band + u'/' + key;
+}
+
+struct Entry
+{
+    const char *key;
+    QKeySequence shortcut;
+    bool checkable;
+};
+
+// Drop-downs of the menu bar in order; an empty key is a separator.
+const QList<std::pair<const char *, QList<Entry>>> &menuLayout()
+{
+    static const QList<std::pair<const char *, QList<Entry>>> layout = {
+        {"miFile",
+         {{"miNew", QKeySequence::New, false},
+          {"miOpen", QKeySequence::Open, false},
+          {"miSave", QKeySequence::Save, false},
+          {"miSaveAs", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), false},
+          {"", {}, false},
+          {"miPrint", QKeySequence::Print, false},
+          {"miPrintPreview", {}, false},
+          {"", {}, false},
+          {"miExit", QKeySequence(Qt::CTRL | Qt::Key_Q), false}}},
+        {"miProgram",
+         {{"miCH-Information", QKeySequence(Qt::Key_F2), true},
+          {"miBatchEdit", QKeySequence(Qt::Key_F3), true},
+          {"miFunctionSet", QKeySequence(Qt::Key_F4), true},
+          {"miKey", {}, false},
+          {"miNons", {}, false}}},
+        {"miClone",
+         {{"miRead", QKeySequence(Qt::CTRL | Qt::Key_R), false},
+          {"miWrite", QKeySequence(Qt::CTRL | Qt::Key_W), false}}},
+        {"miSetup",
+         {{"miTestMode", {}, false},
+          {"miSeparator", {}, false},
+          {"miCommunicationPort", {}, false},
+          {"miModel", {}, false},
+          {"miLanguage", {}, false}}},
+        {"miHelp", {{"miAbout", QKeySequence::HelpContents, false}}},
+    };
+    return layout;
+}
+
+} // namespace
+
+const QList<CommandBar::Caption> &CommandBar::menuCaptions()
+{
+    static const QList<Caption> captions = {
+        {MenuBarBand, u"miFile"_qs, 1001},
+        {MenuBarBand, u"miProgram"_qs, 1020},
+        {MenuBarBand, u"miClone"_qs, 1040},
+        {MenuBarBand, u"miSetup"_qs, 1027},
+        {MenuBarBand, u"miHelp"_qs, 1041},
+        {u"miFile"_qs, u"miNew"_qs, 1002},
+        {u"miFile"_qs, u"miOpen"_qs, 1003},
+        {u"miFile"_qs, u"miSave"_qs, 1004},
+        {u"miFile"_qs, u"miSaveAs"_qs, 1005},
+        {u"miFile"_qs, u"miPrint"_qs, 1006},
+        {u"miFile"_qs, u"miPrintPreview"_qs, 1007},
+        {u"miFile"_qs, u"miExit"_qs, 1008},
+        {u"miProgram"_qs, u"miCH-Information"_qs, 1012},
+        {u"miProgram"_qs, u"miFunctionSet"_qs, 1013},
+        {u"miProgram"_qs, u"miKey"_qs, 1014},
+        {u"miProgram"_qs, u"miNons"_qs, 1604},
+        // The batch edit and model tools carry their windows' captions.
+        {u"miProgram"_qs, u"miBatchEdit"_qs, 1346},
+        {u"miSetup"_qs, u"miModel"_qs, 1368},
+        {u"miClone"_qs, u"miRead"_qs, 1021},
+        {u"miClone"_qs, u"miWrite"_qs, 1022},
+        {u"miSetup"_qs, u"miTestMode"_qs, 1023},
+        {u"miSetup"_qs, u"miCommunicationPort"_qs, 1028},
+        {u"miSetup"_qs, u"miLanguage"_qs, 1029},
+        {u"miLanguage"_qs, u"miChinese"_qs, 1182},
+        {u"miLanguage"_qs, u"miEnglish"_qs, 1181},
+        {u"miHelp"_qs, u"miAbout"_qs, 1043},
+    };
+    return captions;
+}
+
+const QList<CommandBar::Caption> &CommandBar::toolbarTooltips()
+{
+    static const QList<Caption> tooltips = {
+        {ToolbarBand, u"miNew"_qs, 1112},  {ToolbarBand, u"miOpen"_qs, 1113},
+        {ToolbarBand, u"miSave"_qs, 1114}, {ToolbarBand, u"miPrint"_qs, 1115},
+        {ToolbarBand, u"miRead"_qs, 1116}, {ToolbarBand, u"miWrite"_qs, 1117},
+        {ToolbarBand, u"miAbout"_qs, 1118},
+    };
+    return tooltips;
+}
+
+CommandBar::CommandBar(QMainWindow *window)
+    : QObject(window)
+    , m_window(window)
+{
+    for (const auto &[menuKey, entries] : menuLayout()) {
+        QMenu *menu = addMenu(nullptr, QLatin1String(menuKey));
+        for (const Entry &entry : entries) {
+            const QString key = QLatin1String(entry.key);
+            if (key.isEmpty()) {
+                menu->addSeparator();
+                continue;
+            }
+            if (key == u"miLanguage") {
+                QMenu *languages = addMenu(menu, key);
+                addTool(key, languages, u"miChinese"_qs)->setCheckable(true);
+                addTool(key, languages, u"miEnglish"_qs)->setCheckable(true);
+                continue;
+            }
+            QAction *action = addTool(QLatin1String(menuKey), menu, key);
+            action->setShortcut(entry.shortcut);
+            action->setCheckable(entry.checkable);
+        }
+    }
+    tool(u"miSetup"_qs, u"miSeparator"_qs)->setSeparator(true);
+
+    m_toolbar = window->addToolBar(ToolbarBand);
+    m_toolbar->setObjectName(ToolbarBand);
+    m_toolbar->setMovable(false);
+    m_toolbar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    addToolbarButton(u"miNew"_qs, QStyle::SP_FileIcon);
+    addToolbarButton(u"miOpen"_qs, QStyle::SP_DialogOpenButton);
+    addToolbarButton(u"miSave"_qs, QStyle::SP_DialogSaveButton);
+    addToolbarButton(u"miPrint"_qs, QStyle::SP_FileDialogDetailedView);
+    m_toolbar->addSeparator();
+    addToolbarButton(u"miRead"_qs, QStyle::SP_ArrowDown);
+    addToolbarButton(u"miWrite"_qs, QStyle::SP_ArrowUp);
+    m_toolbar->addSeparator();
+    addToolbarButton(u"miAbout"_qs, QStyle::SP_MessageBoxInformation);
+}
+
+QMenu *CommandBar::addMenu(QMenu *parent, const QString &key)
+{
+    QMenu *menu = parent ? parent->addMenu(key) : m_window->menuBar()->addMenu(key);
+    menu->setObjectName(key);
+    const QString band = parent ? parent->objectName() : MenuBarBand;
+    m_tools.insert(toolId(band, key), menu->menuAction());
+    return menu;
+}
+
+QAction *CommandBar::addTool(const QString &band, QMenu *menu, const QString &key)
+{
+    QAction *action = menu->addAction(key);
+    action->setObjectName(key);
+    m_tools.insert(toolId(band, key), action);
+    connect(action, &QAction::triggered, this, [this, action, key] { report(action, key); });
+    return action;
+}
+
+void CommandBar::addToolbarButton(const QString &key, int iconId)
+{
+    const QIcon icon = m_window->style()->standardIcon(QStyle::StandardPixmap(iconId));
+    QAction *action = m_toolbar->addAction(icon, key);
+    action->setObjectName(ToolbarBand + u'.' + key);
+    m_tools.insert(toolId(ToolbarBand, key), action);
+    connect(action, &QAction::triggered, this, [this, action, key] { report(action, key); });
+}
+
+void CommandBar::report(QAction *action, const QString &key)
+{
+    // Qt has already flipped a checkable tool; give the command the state the user saw.
+    if (action->isCheckable())
+        action->setChecked(!action->isChecked());
+    emit toolClicked(key);
+}
+
+QAction *CommandBar::tool(const QString &band, const QString &key) const
+{
+    return m_tools.value(toolId(band, key));
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QHash>
+#include <QObject>
+#include <QString>
+
+class QAction;
+class QMainWindow;
+class QMenu;
+class QToolBar;
+
+// The menu bar and the toolbar, built in code. Tools are found by band and key, as the
+// commands address them: a band is a menu ("Menu Bar" for the menu bar itself, "miFile",
+// "miLanguage", ...) or the toolbar "tlbAction". Every click reaches one signal carrying the
+// tool's key; a checkable tool reports its click with its check state unchanged, because the
+// command decides the new state.
+class CommandBar : public QObject
+{
+    Q_OBJECT
+
+public:
+    static inline const QString MenuBarBand = QStringLiteral("Menu Bar");
+    static inline const QString ToolbarBand = QStringLiteral("tlbAction");
+
+    struct Caption
+    {
+        QString band;
+        QString key;
+        int textId;
+    };
+
+    explicit CommandBar(QMainWindow *window);
+
+    QAction *tool(const QString &band, const QString &key) const;
+    QToolBar *toolbar() const { return m_toolbar; }
+
+    // Menu captions (menu bar first, then the drop-downs) and toolbar tooltips with their ids.
+    static const QList<Caption> &menuCaptions();
+    static const QList<Caption> &toolbarTooltips();
+
+signals:
+    void toolClicked(const QString &key);
+
+private:
+    QMenu *addMenu(QMenu *parent, const QString &key);
+    QAction *addTool(const QString &band, QMenu *menu, const QString &key);
+    void addToolbarButton(const QString &key, int iconId);
+    void report(QAction *action, const QString &key);
+
+    QMainWindow *m_window;
+    QToolBar *m_toolbar = nullptr;
+    QHash<QString, QAction *> m_tools; // "band/key" -> tool
+};

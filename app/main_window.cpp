@@ -1,0 +1,240 @@
+#include "app/main_window.h"
+
+#include "app/about_dialog.h"
+#include "app/channel_editing.h"
+#include "app/command_bar.h"
+#include "app/preferences.h"
+#include "app/ui_services.h"
+#include "core/workspace.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QDateTime>
+#include <QDialog>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLocale>
+#include <QMdiArea>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QSettings>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolBar>
+
+namespace {
+
+constexpr int TwipsPerPixel = 15;
+const QString ProgramBand = QStringLiteral("miProgram");
+const QString SetupBand = QStringLiteral("miSetup");
+const QString LanguageBand = QStringLiteral("miLanguage");
+
+} // namespace
+
+const MouseGesture MainWindow::DefaultTestModeGesture = {
+    Qt::RightButton, Qt::ControlModifier | Qt::ShiftModifier};
+
+// The dispatcher's table, searched in this order. `commit` commits the channel grid into the
+// image before the command runs; commands without an action here only commit.
+const MainWindow::Command MainWindow::commands[] = {
+    {"miNew", false, &MainWindow::newImage},
+    {"miOpen", true, nullptr},
+    {"miSave", true, nullptr},
+    {"miSaveAs", true, nullptr},
+    {"miPrint", true, nullptr},
+    {"miPrintPreview", true, &MainWindow::showPreview},
+    {"miRead", false, nullptr},
+    {"miWrite", true, nullptr},
+    {"miChinese", true, &MainWindow::switchToChinese},
+    {"miEnglish", true, &MainWindow::switchToEnglish},
+    {"miCommunicationPort", true, nullptr},
+    {"miNons", true, nullptr},
+    {"miBatchEdit", false, nullptr},
+    {"miFunctionSet", true, nullptr},
+    {"miKey", true, nullptr},
+    {"miCH-Information", false, &MainWindow::toggleChannelWindow},
+    {"miModel", false, nullptr},
+    {"miTestMode", false, nullptr},
+    {"miAbout", false, &MainWindow::showAbout},
+    {"miExit", false, &MainWindow::exitProgram},
+};
+
+MainWindow::MainWindow(Workspace &workspace, UiServices &ui, QWidget *parent)
+    : QMainWindow(parent)
+    , m_workspace(workspace)
+    , m_ui(ui)
+{
+    m_bar = new CommandBar(this);
+    connect(m_bar, &CommandBar::toolClicked, this, &MainWindow::dispatch);
+    m_mdi = new QMdiArea(this);
+    m_mdi->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_mdi->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setCentralWidget(m_mdi);
+    buildStatusBar();
+    resize(13700 / TwipsPerPixel, 10670 / TwipsPerPixel);
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::start()
+{
+    m_workspace.state().portNumber = 1;
+    setInterfaceTexts();
+    m_workspace.state().fileName = AppState::UntitledFileName;
+    m_workspace.setFrequencyLimits();
+    m_workspace.buildDefaultImage();
+    m_workspace.takeSnapshot();
+    if (m_channels) {
+        m_channels->refreshChannel();
+        m_channels->setWindowShown(true);
+    }
+    setChannelWindowChecked(true);
+    m_bar->tool(SetupBand, u"miTestMode"_qs)->setVisible(false);
+    m_bar->tool(SetupBand, u"miSeparator"_qs)->setVisible(false);
+    updateTitle();
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+void MainWindow::buildStatusBar()
+{
+    m_datePanel = new QLabel(this);
+    m_timePanel = new QLabel(this);
+    m_portPanel = new QLabel(this);
+    m_portPanel->setObjectName(u"portPanel"_qs);
+    for (QLabel *panel : {m_datePanel, m_timePanel, m_portPanel}) {
+        panel->setMinimumWidth(110);
+        panel->setAlignment(Qt::AlignCenter);
+        statusBar()->addPermanentWidget(panel);
+    }
+    statusBar()->installEventFilter(this);
+    for (QLabel *panel : {m_datePanel, m_timePanel, m_portPanel})
+        panel->installEventFilter(this);
+    auto *clock = new QTimer(this);
+    connect(clock, &QTimer::timeout, this, &MainWindow::showDateAndTime);
+    clock->start(1000);
+    showDateAndTime();
+}
+
+void MainWindow::showDateAndTime()
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    const QLocale locale;
+    m_datePanel->setText(locale.toString(now.date(), QLocale::ShortFormat));
+    m_timePanel->setText(locale.toString(now.time(), QLocale::ShortFormat));
+}
+
+bool MainWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseButtonPress) {
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        const MouseGesture gesture = MouseGesture::fromText(
+            QSettings().value(TestModeGestureKey).toString(), DefaultTestModeGesture);
+        if (gesture.matches(mouse->button(), mouse->modifiers())) {
+            toggleTestModeTool();
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::toggleTestModeTool()
+{
+    QAction *testMode = m_bar->tool(SetupBand, u"miTestMode"_qs);
+    const bool show = !testMode->isVisible();
+    testMode->setVisible(show);
+    m_bar->tool(SetupBand, u"miSeparator"_qs)->setVisible(show);
+}
+
+void MainWindow::dispatch(const QString &key)
+{
+    if (m_channels)
+        m_channels->transferFocus();
+    for (const Command &command : commands) {
+        if (key != QLatin1String(command.key))
+            continue;
+        if (command.commit && m_channels)
+            m_channels->saveChData();
+        if (command.run)
+            (this->*command.run)();
+        return;
+    }
+}
+
+void MainWindow::setInterfaceTexts()
+{
+    for (const CommandBar::Caption &caption : CommandBar::menuCaptions())
+        m_bar->tool(caption.band, caption.key)->setText(m_workspace.loadText(caption.textId));
+    for (const CommandBar::Caption &tip : CommandBar::toolbarTooltips()) {
+        QAction *button = m_bar->tool(tip.band, tip.key);
+        button->setText(m_workspace.loadText(tip.textId));
+        button->setToolTip(m_workspace.loadText(tip.textId));
+    }
+    const bool chinese = m_workspace.state().language != 0;
+    m_bar->tool(LanguageBand, u"miEnglish"_qs)->setChecked(!chinese);
+    m_bar->tool(LanguageBand, u"miChinese"_qs)->setChecked(chinese);
+    m_portPanel->setText(u"COM"_qs + QString::number(m_workspace.state().portNumber));
+}
+
+void MainWindow::updateTitle()
+{
+    setWindowTitle(m_workspace.makeTitle());
+}
+
+void MainWindow::setChannelWindowChecked(bool checked)
+{
+    m_bar->tool(ProgramBand, u"miCH-Information"_qs)->setChecked(checked);
+}
+
+void MainWindow::newImage()
+{
+    UiServices::Message message;
+    message.title = u"Alert!"_qs;
+    message.textId = 1322;
+    message.text = m_workspace.loadText(1322);
+    message.icon = UiServices::Icon::Warning;
+    message.buttons = UiServices::Ok | UiServices::Cancel;
+    message.defaultButton = UiServices::Cancel;
+    if (m_ui.show(this, message) == UiServices::Cancel)
+        return;
+    m_workspace.buildDefaultImage();
+    if (m_channels)
+        m_channels->refreshChannel();
+}
+
+void MainWindow::showPreview()
+{
+    QDialog preview(this);
+    preview.setObjectName(u"frmPreview"_qs);
+    preview.setWindowTitle(u"Form1"_qs);
+    preview.exec();
+}
+
+void MainWindow::switchLanguage(int language)
+{
+    m_workspace.setLanguage(language);
+    setInterfaceTexts();
+    if (m_channels)
+        m_channels->refreshChannel();
+}
+
+void MainWindow::toggleChannelWindow()
+{
+    const bool shown = m_bar->tool(ProgramBand, u"miCH-Information"_qs)->isChecked();
+    if (m_channels)
+        m_channels->setWindowShown(!shown);
+    setChannelWindowChecked(!shown);
+}
+
+void MainWindow::showAbout()
+{
+    AboutDialog about(m_workspace, this);
+    about.exec();
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    QSettings settings;
+    Preferences::write(settings, m_workspace.image(), m_workspace.state());
+    event->accept();
+}

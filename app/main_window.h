@@ -1,0 +1,79 @@
+#pragma once
+
+#include "app/mouse_gesture.h"
+
+#include <QMainWindow>
+
+class ChannelEditing;
+class CommandBar;
+class QLabel;
+class QMdiArea;
+class UiServices;
+class Workspace;
+
+// The multi-document main window: it hosts the channel window and the other child windows,
+// owns the menu bar and toolbar, and dispatches every command by its tool key. Before a
+// command runs, the dispatcher closes any open cell editor and, for most commands, commits
+// the channel grid into the image, so that the command sees the image current.
+class MainWindow : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    static inline const QString TestModeGestureKey = QStringLiteral("Gestures/ShowTestMode");
+    static const MouseGesture DefaultTestModeGesture;
+
+    MainWindow(Workspace &workspace, UiServices &ui, QWidget *parent = nullptr);
+    ~MainWindow() override;
+
+    // Start-up after the preferences were read: texts, default image, snapshot, grid, title.
+    void start();
+
+    void setChannelEditing(ChannelEditing *channels) { m_channels = channels; }
+    QMdiArea *mdiArea() const { return m_mdi; }
+    CommandBar *commandBar() const { return m_bar; }
+    QLabel *portPanel() const { return m_portPanel; }
+
+    // Runs the command of a tool key; a key the dispatcher does not know does nothing.
+    void dispatch(const QString &key);
+    // Applies the current language to the captions, tooltips, checks and the port panel.
+    void setInterfaceTexts();
+    void updateTitle();
+    // Unchecks or checks "miCH-Information" when the channel window hides or shows itself.
+    void setChannelWindowChecked(bool checked);
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    struct Command
+    {
+        const char *key;
+        bool commit;
+        void (MainWindow::*run)();
+    };
+    static const Command commands[];
+
+    void buildStatusBar();
+    void showDateAndTime();
+    void toggleTestModeTool();
+
+    void newImage();
+    void showPreview();
+    void switchToChinese() { switchLanguage(1); }
+    void switchToEnglish() { switchLanguage(0); }
+    void switchLanguage(int language);
+    void toggleChannelWindow();
+    void showAbout();
+    void exitProgram() { close(); }
+
+    Workspace &m_workspace;
+    UiServices &m_ui;
+    ChannelEditing *m_channels = nullptr;
+    CommandBar *m_bar = nullptr;
+    QMdiArea *m_mdi = nullptr;
+    QLabel *m_datePanel = nullptr;
+    QLabel *m_timePanel = nullptr;
+    QLabel *m_portPanel = nullptr;
+};
