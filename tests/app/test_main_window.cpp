@@ -1,0 +1,298 @@
+#include "app/about_dialog.h"
+#include "app/application.h"
+#include "app/channel_editing.h"
+#include "app/command_bar.h"
+#include "app/main_window.h"
+#include "app/mouse_gesture.h"
+#include "app/preferences.h"
+#include "core/workspace.h"
+#include "scripted_ui_services.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QStatusBar>
+#include <QTest>
+
+// Records what the dispatcher asks of the channel window, and in which order.
+class ChannelSpy final : public ChannelEditing
+{
+public:
+    explicit ChannelSpy(QStringList &log) : m_log(log) {}
+    void transferFocus() override { m_log.append(u"transferFocus"_qs); }
+    void saveChData() override { m_log.append(u"saveChData"_qs); }
+    void refreshChannel() override { m_log.append(u"refreshChannel"_qs); }
+    void setWindowShown(bool shown) override { m_log.append(shown ? u"show"_qs : u"hide"_qs); }
+
+private:
+    QStringList &m_log;
+};
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void dispatcherCommitOrder_data();
+    void dispatcherCommitOrder();
+    void unknownKeyDoesNothing();
+    void newAsksAndKeepsFileName();
+    void languageSwitchAndBack();
+    void portPanel();
+    void channelWindowToggle();
+    void statusBarGestureTogglesTestMode();
+    void gestureText_data();
+    void gestureText();
+    void preferencesAtStart_data();
+    void preferencesAtStart();
+    void startExitStart();
+    void aboutText();
+
+private:
+    QAction *tool(const char *band, const char *key) const
+    {
+        return m_window->commandBar()->tool(QLatin1String(band), QLatin1String(key));
+    }
+
+    Workspace *m_workspace = nullptr;
+    ScriptedUiServices *m_ui = nullptr;
+    MainWindow *m_window = nullptr;
+    ChannelSpy *m_channels = nullptr;
+    QStringList m_log;
+};
+
+void TestMainWindow::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    Application::configureSettings();
+}
+
+void TestMainWindow::init()
+{
+    QSettings().clear();
+    m_log.clear();
+    m_workspace = new Workspace;
+    m_ui = new ScriptedUiServices;
+    m_channels = new ChannelSpy(m_log);
+    m_window = new MainWindow(*m_workspace, *m_ui);
+    m_window->setChannelEditing(m_channels);
+    m_window->start();
+    m_log.clear();
+}
+
+void TestMainWindow::cleanup()
+{
+    delete m_window;
+    delete m_channels;
+    delete m_ui;
+    delete m_workspace;
+}
+
+void TestMainWindow::dispatcherCommitOrder_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QStringList>("calls");
+    const QStringList commitOnly = {u"transferFocus"_qs, u"saveChData"_qs};
+    const QStringList noCommit = {u"transferFocus"_qs};
+    QTest::newRow("print commits") << u"miPrint"_qs << commitOnly;
+    QTest::newRow("write commits") << u"miWrite"_qs << commitOnly;
+    QTest::newRow("key commits") << u"miKey"_qs << commitOnly;
+    QTest::newRow("read does not") << u"miRead"_qs << noCommit;
+    QTest::newRow("model does not") << u"miModel"_qs << noCommit;
+    QTest::newRow("chinese commits, then refreshes")
+        << u"miChinese"_qs << (commitOnly + QStringList{u"refreshChannel"_qs});
+    QTest::newRow("channel window hides") << u"miCH-Information"_qs
+                                          << QStringList{u"transferFocus"_qs, u"hide"_qs};
+}
+
+void TestMainWindow::dispatcherCommitOrder()
+{
+    QFETCH(QString, key);
+    m_window->dispatch(key);
+    QTEST(m_log, "calls");
+}
+
+void TestMainWindow::unknownKeyDoesNothing()
+{
+    m_window->show();
+    m_window->dispatch(u"miNoSuchTool"_qs);
+    QVERIFY(m_window->isVisible());
+    QCOMPARE(m_log, QStringList{u"transferFocus"_qs});
+}
+
+void TestMainWindow::newAsksAndKeepsFileName()
+{
+    m_workspace->state().fileName = u"/tmp/radio.dat"_qs;
+    m_workspace->image().set(0x000, 0x05);
+    m_ui->answers.enqueue(UiServices::Cancel);
+    m_window->dispatch(u"miNew"_qs);
+    QCOMPARE(m_workspace->image().at(0x000), quint8(0x05));
+    const UiServices::Message asked = m_ui->shown.at(0);
+    QCOMPARE(asked.textId, 1322);
+    QCOMPARE(asked.title, u"Alert!"_qs);
+    QCOMPARE(asked.icon, UiServices::Icon::Warning);
+    QCOMPARE(asked.buttons, UiServices::Ok | UiServices::Cancel);
+    QCOMPARE(asked.defaultButton, UiServices::Cancel);
+
+    m_ui->answers.enqueue(UiServices::Ok);
+    m_window->dispatch(u"miNew"_qs);
+    QCOMPARE(m_workspace->image(), defaultImage());
+    QCOMPARE(m_workspace->state().fileName, u"/tmp/radio.dat"_qs);
+    QVERIFY(m_log.endsWith(u"refreshChannel"_qs));
+}
+
+void TestMainWindow::languageSwitchAndBack()
+{
+    struct Seen
+    {
+        QString text, toolTip;
+        bool checked;
+        bool operator==(const Seen &) const = default;
+    };
+    auto collect = [this] {
+        QList<Seen> seen;
+        for (const auto *list : {&CommandBar::menuCaptions(), &CommandBar::toolbarTooltips()}) {
+            for (const CommandBar::Caption &c : *list) {
+                const QAction *a = m_window->commandBar()->tool(c.band, c.key);
+                seen.append({a->text(), a->toolTip(), a->isChecked()});
+            }
+        }
+        return seen;
+    };
+    const QList<Seen> english = collect();
+    m_window->dispatch(u"miChinese"_qs);
+    QCOMPARE(tool("miProgram", "miNons")->text(), u"非标哑音"_qs);
+    QCOMPARE(tool("tlbAction", "miRead")->toolTip(), u"读取"_qs);
+    QVERIFY(tool("miLanguage", "miChinese")->isChecked());
+    QVERIFY(!tool("miLanguage", "miEnglish")->isChecked());
+    QCOMPARE(m_workspace->tones().name(0), u"无"_qs);
+    QVERIFY(collect() != english);
+    m_window->dispatch(u"miEnglish"_qs);
+    QVERIFY(collect() == english);
+    QVERIFY(tool("miLanguage", "miEnglish")->isChecked());
+    QVERIFY(!tool("miLanguage", "miChinese")->isChecked());
+}
+
+void TestMainWindow::portPanel()
+{
+    QCOMPARE(m_window->portPanel()->text(), u"COM1"_qs);
+    m_workspace->state().portNumber = 12;
+    m_window->dispatch(u"miChinese"_qs);
+    QCOMPARE(m_window->portPanel()->text(), u"COM12"_qs);
+}
+
+void TestMainWindow::channelWindowToggle()
+{
+    QAction *info = tool("miProgram", "miCH-Information");
+    QVERIFY(info->isChecked());
+    info->trigger(); // a click as the menu delivers it
+    QVERIFY(!info->isChecked());
+    info->trigger();
+    QVERIFY(info->isChecked());
+    QCOMPARE(m_log.filter(u"show"_qs).size() + m_log.filter(u"hide"_qs).size(), 2);
+}
+
+void TestMainWindow::statusBarGestureTogglesTestMode()
+{
+    QAction *testMode = tool("miSetup", "miTestMode");
+    QAction *separator = tool("miSetup", "miSeparator");
+    QVERIFY(!testMode->isVisible());
+    QWidget *bar = m_window->statusBar();
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::ControlModifier | Qt::ShiftModifier);
+    QVERIFY(!testMode->isVisible());
+    QTest::mouseClick(bar, Qt::RightButton, Qt::ControlModifier | Qt::ShiftModifier);
+    QVERIFY(testMode->isVisible());
+    QVERIFY(separator->isVisible());
+    QSettings().setValue(MainWindow::TestModeGestureKey, u"Alt+MiddleButton"_qs);
+    QTest::mouseClick(bar, Qt::RightButton, Qt::ControlModifier | Qt::ShiftModifier);
+    QVERIFY(testMode->isVisible());
+    QTest::mouseClick(bar, Qt::MiddleButton, Qt::AltModifier);
+    QVERIFY(!testMode->isVisible());
+    QVERIFY(!separator->isVisible());
+}
+
+void TestMainWindow::gestureText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("parsed");
+    QTest::newRow("default") << u"Ctrl+Shift+RightButton"_qs << u"Ctrl+Shift+RightButton"_qs;
+    QTest::newRow("case and blanks") << u" alt + leftbutton"_qs << u"Alt+LeftButton"_qs;
+    QTest::newRow("no button") << u"Ctrl+Shift"_qs << u"Meta+MiddleButton"_qs;
+    QTest::newRow("unknown word") << u"Ctrl+Wheel"_qs << u"Meta+MiddleButton"_qs;
+    QTest::newRow("empty") << QString() << u"Meta+MiddleButton"_qs;
+}
+
+void TestMainWindow::gestureText()
+{
+    QFETCH(QString, text);
+    const MouseGesture fallback{Qt::MiddleButton, Qt::MetaModifier};
+    QTEST(MouseGesture::fromText(text, fallback).toText(), "parsed");
+}
+
+void TestMainWindow::preferencesAtStart_data()
+{
+    QTest::addColumn<QVariant>("model");
+    QTest::addColumn<QVariant>("language");
+    QTest::addColumn<int>("expectedModel");
+    QTest::addColumn<int>("expectedLanguage");
+    QTest::newRow("first start") << QVariant() << QVariant() << 4 << 0;
+    QTest::newRow("empty texts") << QVariant(u""_qs) << QVariant(u""_qs) << 4 << 0;
+    QTest::newRow("7x") << QVariant(u"7x"_qs) << QVariant(u"0"_qs) << 7 << 0;
+    QTest::newRow("x7") << QVariant(u"x7"_qs) << QVariant(u"1"_qs) << 0 << 1;
+    QTest::newRow("244 is model 4") << QVariant(u"244"_qs) << QVariant(u"2"_qs) << 4 << 0;
+}
+
+void TestMainWindow::preferencesAtStart()
+{
+    QFETCH(QVariant, model);
+    QFETCH(QVariant, language);
+    QSettings settings;
+    if (model.isValid())
+        settings.setValue(u"Model"_qs, model);
+    if (language.isValid())
+        settings.setValue(u"Language"_qs, language);
+    AppState state;
+    Preferences::read(settings, state);
+    QTEST(state.model, "expectedModel");
+    QTEST(state.language, "expectedLanguage");
+}
+
+void TestMainWindow::startExitStart()
+{
+    {
+        Application first;
+        first.start();
+        QCOMPARE(first.workspace().state().model, 4);
+        first.mainWindow().dispatch(u"miChinese"_qs);
+        first.mainWindow().close();
+    }
+    QCOMPARE(QSettings().value(u"Model"_qs).toString(), u"255"_qs);
+    Application second;
+    second.start();
+    QCOMPARE(second.workspace().state().model, 15);
+    QCOMPARE(second.workspace().state().language, 1);
+    QCOMPARE(second.mainWindow().commandBar()->tool(u"miFile"_qs, u"miNew"_qs)->text(),
+             u"新建(&N)"_qs);
+}
+
+void TestMainWindow::aboutText()
+{
+    const QStringList english = AboutDialog::aboutText(*m_workspace).split(u"\r\n"_qs);
+    QCOMPARE(english.size(), 6);
+    QCOMPARE(english.at(0), u"  ZR47 Software"_qs);
+    QCOMPARE(english.at(1), u"   Version 1.00"_qs);
+    QCOMPARE(english.at(3), u"   Released 2013-12-12"_qs);
+    m_workspace->setLanguage(1);
+    const QStringList chinese = AboutDialog::aboutText(*m_workspace).split(u"\r\n"_qs);
+    QCOMPARE(chinese.at(1), u"   版本1.00"_qs);
+    AboutDialog dialog(*m_workspace);
+    QCOMPARE(dialog.windowTitle(), u"关于 ZR47"_qs);
+}
+
+QTEST_MAIN(TestMainWindow)
+#include "test_main_window.moc"
