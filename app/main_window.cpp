@@ -3,6 +3,7 @@
 #include "app/about_dialog.h"
 #include "app/channel_editing.h"
 #include "app/command_bar.h"
+#include "app/data_file_commands.h"
 #include "app/preferences.h"
 #include "app/ui_services.h"
 #include "core/workspace.h"
@@ -38,9 +39,9 @@ const MouseGesture MainWindow::DefaultTestModeGesture = {
 // image before the command runs; commands without an action here only commit.
 const MainWindow::Command MainWindow::commands[] = {
     {"miNew", false, &MainWindow::newImage},
-    {"miOpen", true, nullptr},
-    {"miSave", true, nullptr},
-    {"miSaveAs", true, nullptr},
+    {"miOpen", true, &MainWindow::openDataFile},
+    {"miSave", true, &MainWindow::saveDataFile},
+    {"miSaveAs", true, &MainWindow::saveDataFileAs},
     {"miPrint", true, nullptr},
     {"miPrintPreview", true, &MainWindow::showPreview},
     {"miRead", false, nullptr},
@@ -66,6 +67,8 @@ MainWindow::MainWindow(Workspace &workspace, UiServices &ui, QWidget *parent)
 {
     m_bar = new CommandBar(this);
     connect(m_bar, &CommandBar::toolClicked, this, &MainWindow::dispatch);
+    m_files = new DataFileCommands(workspace, ui, this);
+    connect(m_files, &DataFileCommands::titleChanged, this, &MainWindow::updateTitle);
     m_mdi = new QMdiArea(this);
     m_mdi->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_mdi->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -75,6 +78,12 @@ MainWindow::MainWindow(Workspace &workspace, UiServices &ui, QWidget *parent)
 }
 
 MainWindow::~MainWindow() = default;
+
+void MainWindow::setChannelEditing(ChannelEditing *channels)
+{
+    m_channels = channels;
+    m_files->setChannelEditing(channels);
+}
 
 void MainWindow::start()
 {
@@ -202,6 +211,21 @@ void MainWindow::newImage()
         m_channels->refreshChannel();
 }
 
+void MainWindow::openDataFile()
+{
+    m_files->openDataFile();
+}
+
+void MainWindow::saveDataFile()
+{
+    m_files->saveDataFile();
+}
+
+void MainWindow::saveDataFileAs()
+{
+    m_files->saveDataFileAs();
+}
+
 void MainWindow::showPreview()
 {
     QDialog preview(this);
@@ -234,6 +258,15 @@ void MainWindow::showAbout()
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
+    // The grid may hold edits the image has not seen yet; they count as unsaved changes.
+    if (m_channels) {
+        m_channels->transferFocus();
+        m_channels->saveChData();
+    }
+    if (!m_files->saveChangesFirst()) {
+        event->ignore();
+        return;
+    }
     QSettings settings;
     Preferences::write(settings, m_workspace.image(), m_workspace.state());
     event->accept();

@@ -6,6 +6,7 @@
 
 class ChannelEditing;
 class CommandBar;
+class DataFileCommands;
 class QLabel;
 class QMdiArea;
 class UiServices;
@@ -29,9 +30,10 @@ public:
     // Start-up after the preferences were read: texts, default image, snapshot, grid, title.
     void start();
 
-    void setChannelEditing(ChannelEditing *channels) { m_channels = channels; }
+    void setChannelEditing(ChannelEditing *channels);
     QMdiArea *mdiArea() const { return m_mdi; }
     CommandBar *commandBar() const { return m_bar; }
+    DataFileCommands *dataFiles() const { return m_files; }
     QLabel *portPanel() const { return m_portPanel; }
 
     // Runs the command of a tool key; a key the dispatcher does not know does nothing.
@@ -60,6 +62,9 @@ private:
     void toggleTestModeTool();
 
     void newImage();
+    void openDataFile();
+    void saveDataFile();
+    void saveDataFileAs();
     void showPreview();
     void switchToChinese() { switchLanguage(1); }
     void switchToEnglish() { switchLanguage(0); }
@@ -72,6 +77,7 @@ private:
     UiServices &m_ui;
     ChannelEditing *m_channels = nullptr;
     CommandBar *m_bar = nullptr;
+    DataFileCommands *m_files = nullptr;
     QMdiArea *m_mdi = nullptr;
     QLabel *m_datePanel = nullptr;
     QLabel *m_timePanel = nullptr;

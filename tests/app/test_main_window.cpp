@@ -1,11 +1,11 @@
 #include "app/about_dialog.h"
 #include "app/application.h"
-#include "app/channel_editing.h"
 #include "app/command_bar.h"
 #include "app/main_window.h"
 #include "app/mouse_gesture.h"
 #include "app/preferences.h"
 #include "core/workspace.h"
+#include "channel_spy.h"
 #include "scripted_ui_services.h"
 
 #include <QAction>
@@ -14,20 +14,6 @@
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QTest>
-
-// Records what the dispatcher asks of the channel window, and in which order.
-class ChannelSpy final : public ChannelEditing
-{
-public:
-    explicit ChannelSpy(QStringList &log) : m_log(log) {}
-    void transferFocus() override { m_log.append(u"transferFocus"_qs); }
-    void saveChData() override { m_log.append(u"saveChData"_qs); }
-    void refreshChannel() override { m_log.append(u"refreshChannel"_qs); }
-    void setWindowShown(bool shown) override { m_log.append(shown ? u"show"_qs : u"hide"_qs); }
-
-private:
-    QStringList &m_log;
-};
 
 class TestMainWindow : public QObject
 {
@@ -63,7 +49,6 @@ private:
     ScriptedUiServices *m_ui = nullptr;
     MainWindow *m_window = nullptr;
     ChannelSpy *m_channels = nullptr;
-    QStringList m_log;
 };
 
 void TestMainWindow::initTestCase()
@@ -75,14 +60,13 @@ void TestMainWindow::initTestCase()
 void TestMainWindow::init()
 {
     QSettings().clear();
-    m_log.clear();
     m_workspace = new Workspace;
     m_ui = new ScriptedUiServices;
-    m_channels = new ChannelSpy(m_log);
+    m_channels = new ChannelSpy;
     m_window = new MainWindow(*m_workspace, *m_ui);
     m_window->setChannelEditing(m_channels);
     m_window->start();
-    m_log.clear();
+    m_channels->log.clear();
 }
 
 void TestMainWindow::cleanup()
@@ -114,7 +98,7 @@ void TestMainWindow::dispatcherCommitOrder()
 {
     QFETCH(QString, key);
     m_window->dispatch(key);
-    QTEST(m_log, "calls");
+    QTEST(m_channels->log, "calls");
 }
 
 void TestMainWindow::unknownKeyDoesNothing()
@@ -122,7 +106,7 @@ void TestMainWindow::unknownKeyDoesNothing()
     m_window->show();
     m_window->dispatch(u"miNoSuchTool"_qs);
     QVERIFY(m_window->isVisible());
-    QCOMPARE(m_log, QStringList{u"transferFocus"_qs});
+    QCOMPARE(m_channels->log, QStringList{u"transferFocus"_qs});
 }
 
 void TestMainWindow::newAsksAndKeepsFileName()
@@ -143,7 +127,7 @@ void TestMainWindow::newAsksAndKeepsFileName()
     m_window->dispatch(u"miNew"_qs);
     QCOMPARE(m_workspace->image(), defaultImage());
     QCOMPARE(m_workspace->state().fileName, u"/tmp/radio.dat"_qs);
-    QVERIFY(m_log.endsWith(u"refreshChannel"_qs));
+    QVERIFY(m_channels->log.endsWith(u"refreshChannel"_qs));
 }
 
 void TestMainWindow::languageSwitchAndBack()
@@ -194,7 +178,7 @@ void TestMainWindow::channelWindowToggle()
     QVERIFY(!info->isChecked());
     info->trigger();
     QVERIFY(info->isChecked());
-    QCOMPARE(m_log.filter(u"show"_qs).size() + m_log.filter(u"hide"_qs).size(), 2);
+    QCOMPARE(m_channels->log.filter(u"show"_qs).size() + m_channels->log.filter(u"hide"_qs).size(), 2);
 }
 
 void TestMainWindow::statusBarGestureTogglesTestMode()

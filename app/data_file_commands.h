@@ -1,0 +1,45 @@
+#pragma once
+
+#include "app/ui_services.h"
+
+#include <QObject>
+
+class ChannelEditing;
+class QWidget;
+class Workspace;
+
+// Open, Save and Save As of data files, and the question about unsaved changes that Open
+// and closing the program ask. The dispatcher has committed the channel grid before any of
+// these runs.
+class DataFileCommands : public QObject
+{
+    Q_OBJECT
+
+public:
+    static inline const QString FileFilter = QStringLiteral("KDX Data Files (*.dat)");
+
+    DataFileCommands(Workspace &workspace, UiServices &ui, QWidget *window);
+
+    void setChannelEditing(ChannelEditing *channels) { m_channels = channels; }
+
+    void openDataFile();
+    // Each returns true when the image reached the file.
+    bool saveDataFile();
+    bool saveDataFileAs();
+    bool writeDataFile();
+    // When the image differs from the last clean copy, asks whether to save it first.
+    // Returns false when the user cancels, or when the save was cancelled or failed.
+    bool saveChangesFirst();
+
+signals:
+    void titleChanged();
+
+private:
+    void inform(int textId, const QString &title, UiServices::Icon icon);
+    void warnSystemError(const QString &description);
+
+    Workspace &m_workspace;
+    UiServices &m_ui;
+    QWidget *m_window;
+    ChannelEditing *m_channels = nullptr;
+};

@@ -1,0 +1,237 @@
+#include "app/application.h"
+#include "app/data_file_commands.h"
+#include "app/main_window.h"
+#include "channel_spy.h"
+#include "core/data_file.h"
+#include "core/eliminator.h"
+#include "core/workspace.h"
+#include "scripted_ui_services.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+class TestDataFileCommands : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void saveUntitledAsksForNameAndRenewsSnapshot();
+    void saveAsCancelChangesNothing();
+    void failedSaveKeepsOldFileAndShowsSystemError();
+    void openModifiedQuestion_data();
+    void openModifiedQuestion();
+    void openLoadsImageTitleAndSnapshot();
+    void openRejects_data();
+    void openRejects();
+    void closingWithUnsavedChangesAsks();
+
+private:
+    QString path(const char *name) const { return m_dir->filePath(QLatin1String(name)); }
+    void writeFile(const QString &file, const QByteArray &bytes) const;
+    MemoryImage programmedImage() const;
+
+    QTemporaryDir *m_dir = nullptr;
+    Workspace *m_workspace = nullptr;
+    ScriptedUiServices *m_ui = nullptr;
+    ChannelSpy *m_channels = nullptr;
+    MainWindow *m_window = nullptr;
+};
+
+void TestDataFileCommands::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    Application::configureSettings();
+}
+
+void TestDataFileCommands::init()
+{
+    m_dir = new QTemporaryDir;
+    m_workspace = new Workspace;
+    m_ui = new ScriptedUiServices;
+    m_channels = new ChannelSpy;
+    m_window = new MainWindow(*m_workspace, *m_ui);
+    m_window->setChannelEditing(m_channels);
+    m_window->start();
+    m_channels->log.clear();
+}
+
+void TestDataFileCommands::cleanup()
+{
+    delete m_window;
+    delete m_channels;
+    delete m_ui;
+    delete m_workspace;
+    delete m_dir;
+}
+
+void TestDataFileCommands::writeFile(const QString &file, const QByteArray &bytes) const
+{
+    QFile out(file);
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    out.write(bytes);
+}
+
+MemoryImage TestDataFileCommands::programmedImage() const
+{
+    MemoryImage image = defaultImage();
+    image.write(0x000, QByteArray::fromHex("05ABCA000AC00000FE6EFFFFFFFF"));
+    return image;
+}
+
+void TestDataFileCommands::saveUntitledAsksForNameAndRenewsSnapshot()
+{
+    m_workspace->image() = programmedImage();
+    m_ui->saveNames.enqueue(path("radio.dat"));
+    m_window->dispatch(u"miSave"_qs);
+    QCOMPARE(m_ui->saveInitialNames, QStringList{u"Untitled.dat"_qs});
+    QCOMPARE(m_ui->fileFilters, QStringList{u"KDX Data Files (*.dat)"_qs});
+    QCOMPARE(m_workspace->state().fileName, path("radio.dat"));
+    QVERIFY(m_window->windowTitle().endsWith(path("radio.dat") + u']'));
+    QVERIFY(!m_workspace->imageModified());
+    const auto loaded = loadDataFile(path("radio.dat"));
+    QVERIFY(loaded);
+    QCOMPARE(loaded.value(), programmedImage());
+    QCOMPARE(m_channels->log.mid(0, 2), (QStringList{u"transferFocus"_qs, u"saveChData"_qs}));
+
+    // A named file is saved again without a dialog.
+    m_window->dispatch(u"miSave"_qs);
+    QCOMPARE(m_ui->saveInitialNames.size(), 1);
+}
+
+void TestDataFileCommands::saveAsCancelChangesNothing()
+{
+    m_window->dispatch(u"miSaveAs"_qs);
+    QCOMPARE(m_workspace->state().fileName, u"Untitled.dat"_qs);
+    QVERIFY(m_ui->shown.isEmpty());
+    QVERIFY(!QFile::exists(u"Untitled.dat"_qs));
+}
+
+void TestDataFileCommands::failedSaveKeepsOldFileAndShowsSystemError()
+{
+    // A file standing where the folder should be: no user, root included, can write there.
+    writeFile(path("notafolder"), "x");
+    m_ui->saveNames.enqueue(path("notafolder") + u"/radio.dat"_qs);
+    m_workspace->image().set(0x10, 0x42);
+    m_window->dispatch(u"miSaveAs"_qs);
+    QCOMPARE(m_ui->shown.size(), 1);
+    const UiServices::Message error = m_ui->shown.first();
+    QCOMPARE(error.title, u"ZR47"_qs);
+    QCOMPARE(error.icon, UiServices::Icon::Warning);
+    QVERIFY(!error.text.isEmpty());
+    QVERIFY(m_workspace->imageModified());
+    QFile old(path("notafolder"));
+    QVERIFY(old.open(QIODevice::ReadOnly));
+    QCOMPARE(old.readAll(), QByteArray("x"));
+}
+
+void TestDataFileCommands::openModifiedQuestion_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QString>("saveAsName"); // empty: the user cancels Save As
+    QTest::addColumn<bool>("openDialogShown");
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("cancel") << int(UiServices::Cancel) << QString() << false << false;
+    QTest::newRow("no") << int(UiServices::No) << QString() << true << false;
+    QTest::newRow("yes, untitled, named") << int(UiServices::Yes) << u"first.dat"_qs << true << true;
+    QTest::newRow("yes, untitled, cancelled") << int(UiServices::Yes) << QString() << false << false;
+}
+
+void TestDataFileCommands::openModifiedQuestion()
+{
+    QFETCH(int, answer);
+    QFETCH(QString, saveAsName);
+    m_workspace->image().set(0x20, 0x01);
+    m_ui->answers.enqueue(UiServices::Button(answer));
+    m_ui->saveNames.enqueue(saveAsName.isEmpty() ? QString() : m_dir->filePath(saveAsName));
+    m_window->dispatch(u"miOpen"_qs);
+    const UiServices::Message question = m_ui->shown.first();
+    QCOMPARE(question.textId, 1320);
+    QCOMPARE(question.title, u"ZR47"_qs);
+    QCOMPARE(question.buttons, UiServices::Yes | UiServices::No | UiServices::Cancel);
+    const bool opened = m_ui->fileFilters.contains(u"KDX Data Files (*.dat)"_qs)
+        && m_ui->fileFilters.size() > (answer == UiServices::Yes ? 1 : 0);
+    QTEST(opened, "openDialogShown");
+    QTEST(QFile::exists(m_dir->filePath(u"first.dat"_qs)), "saved");
+    QVERIFY(!QFile::exists(u"Untitled.dat"_qs));
+}
+
+void TestDataFileCommands::openLoadsImageTitleAndSnapshot()
+{
+    QVERIFY(saveDataFile(path("radio.dat"), programmedImage()));
+    m_ui->openNames.enqueue(path("radio.dat"));
+    m_window->dispatch(u"miOpen"_qs);
+    QVERIFY(m_ui->shown.isEmpty());
+    QCOMPARE(m_workspace->image(), programmedImage());
+    QVERIFY(!m_workspace->imageModified());
+    QCOMPARE(m_workspace->state().fileName, path("radio.dat"));
+    QVERIFY(m_channels->log.contains(u"refreshChannel"_qs));
+    QVERIFY(m_window->windowTitle().contains(path("radio.dat")));
+
+    // New after an open makes the image differ from the opened file.
+    m_ui->answers.enqueue(UiServices::Ok);
+    m_window->dispatch(u"miNew"_qs);
+    QVERIFY(m_workspace->imageModified());
+}
+
+void TestDataFileCommands::openRejects_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("isFolder");
+    QTest::addColumn<int>("textId");
+    QTest::addColumn<QString>("title");
+    QByteArray lowerCase = dataFileContent(programmedImage());
+    lowerCase.replace(0, 6, "slqfeo");
+    QTest::newRow("lower-case header") << compressData(lowerCase).value() << false << 1319
+                                       << u"Error"_qs;
+    QTest::newRow("not compressed data") << QByteArray("hello world") << false << 1319
+                                         << u"Error"_qs;
+    QTest::newRow("empty file") << QByteArray() << false << 1319 << u"Error"_qs;
+    QTest::newRow("a folder") << QByteArray() << true << 0 << u"ZR47"_qs;
+}
+
+void TestDataFileCommands::openRejects()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(bool, isFolder);
+    const QString file = path("bad.dat");
+    if (isFolder)
+        QVERIFY(QDir().mkdir(file));
+    else
+        writeFile(file, content);
+    m_workspace->state().fileName = u"/keep/me.dat"_qs;
+    m_workspace->image() = programmedImage();
+    m_workspace->takeSnapshot();
+    m_ui->openNames.enqueue(file);
+    m_window->dispatch(u"miOpen"_qs);
+    QCOMPARE(m_ui->shown.size(), 1);
+    QTEST(m_ui->shown.first().textId, "textId");
+    QTEST(m_ui->shown.first().title, "title");
+    QVERIFY(!m_ui->shown.first().text.isEmpty());
+    QCOMPARE(m_workspace->image(), programmedImage());
+    QCOMPARE(m_workspace->state().fileName, u"/keep/me.dat"_qs);
+    QVERIFY(!m_channels->log.contains(u"refreshChannel"_qs));
+}
+
+void TestDataFileCommands::closingWithUnsavedChangesAsks()
+{
+    m_window->show();
+    m_workspace->image().set(0x30, 0x07);
+    m_ui->answers.enqueue(UiServices::Cancel);
+    m_window->close();
+    QVERIFY(m_window->isVisible());
+    QCOMPARE(m_ui->shownIds(), QList<int>{1320});
+    QCOMPARE(m_channels->log.mid(0, 2), (QStringList{u"transferFocus"_qs, u"saveChData"_qs}));
+    m_ui->answers.enqueue(UiServices::No);
+    m_window->close();
+    QVERIFY(!m_window->isVisible());
+}
+
+QTEST_MAIN(TestDataFileCommands)
+#include "test_data_file_commands.moc"

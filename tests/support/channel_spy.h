@@ -1,0 +1,20 @@
+#pragma once
+
+#include "app/channel_editing.h"
+
+#include <QStringList>
+
+// Stands in for the channel window: records what is asked of it, and in which order.
+class ChannelSpy final : public ChannelEditing
+{
+public:
+    void transferFocus() override { log.append(QStringLiteral("transferFocus")); }
+    void saveChData() override { log.append(QStringLiteral("saveChData")); }
+    void refreshChannel() override { log.append(QStringLiteral("refreshChannel")); }
+    void setWindowShown(bool shown) override
+    {
+        log.append(shown ? QStringLiteral("show") : QStringLiteral("hide"));
+    }
+
+    QStringList log;
+};
