@@ -1,0 +1,267 @@
+#include "channels/cell_edit_rules.h"
+
+#include "channels/channel_name.h"
+#include "channels/channel_table.h"
+#include "channels/channel_words.h"
+#include "channels/frequency.h"
+#include "channels/user_tone_slots.h"
+#include "core/workspace.h"
+
+using namespace ChannelColumn;
+
+namespace {
+
+constexpr int FrequencyLength = 9;
+
+bool isDigitOrPoint(QChar c)
+{
+    return (c >= u'0' && c <= u'9') || c == u'.';
+}
+
+bool isAsciiLetterOrDigit(QChar c)
+{
+    return (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z');
+}
+
+// A name may start with any key a person would type into a name on the grid; the commit drops
+// characters the radio has no code for.
+bool startsName(QChar c)
+{
+    return isAsciiLetterOrDigit(c) || c == u' ' || c == u'*' || c == u'+' || c == u'-' || c == u'_';
+}
+
+QChar upperAscii(QChar c)
+{
+    return c >= u'a' && c <= u'z' ? QChar(c.unicode() - u'a' + u'A') : c;
+}
+
+} // namespace
+
+CellEditRules::CellEditRules(ChannelTable &table)
+    : m_table(table)
+{
+}
+
+CellEditRules::Editor CellEditRules::editorFor(int column)
+{
+    switch (column) {
+    case Rx:
+    case Tx:
+    case Name:
+        return Editor::Text;
+    case Decode:
+    case Encode:
+        return Editor::ToneList;
+    case Bandwidth:
+    case ScanAdd:
+    case Bcl:
+    case Vox:
+        return Editor::TwoChoiceList;
+    case Power:
+    case BeatShift:
+    case Option:
+        return Editor::ThreeChoiceList;
+    default:
+        return Editor::None;
+    }
+}
+
+CellEditRules::Editor CellEditRules::editorAt(GridCell cell) const
+{
+    const Editor editor = editorFor(cell.column);
+    if (editor == Editor::ToneList && m_table.text(cell.row, cell.column).isEmpty())
+        return Editor::None;
+    return editor;
+}
+
+int CellEditRules::maxLength(int column)
+{
+    return column == Name ? ChannelName::MaxLength : FrequencyLength;
+}
+
+GridCell CellEditRules::cellForClick(GridCell cell) const
+{
+    if (m_table.isProgrammed(cell.row)) {
+        if (cell.column == Encode && m_table.text(cell.row, Tx).isEmpty())
+            cell.column = Tx;
+    } else if (cell.column != Rx) {
+        cell.column = Rx;
+    }
+    return cell;
+}
+
+std::optional<GridCell> CellEditRules::cellForGridEnter(GridCell cell) const
+{
+    if (cell.column == Number)
+        return std::nullopt;
+    if (cell.column == Name) {
+        if (!m_table.isProgrammed(cell.row))
+            cell.column = Rx;
+        return cell;
+    }
+    return cellForClick(cell);
+}
+
+std::optional<CellEditRules::Opening> CellEditRules::openingForGridKey(
+    GridCell cell, QChar key) const
+{
+    if (cell.column == Name) {
+        if (!startsName(key))
+            return std::nullopt;
+        return Opening {cell, QString(upperAscii(key))};
+    }
+    if (!isDigitOrPoint(key))
+        return std::nullopt;
+    if (cell.column == Tx && !m_table.isProgrammed(cell.row))
+        cell.column = Rx;
+    if (cell.column != Rx && cell.column != Tx)
+        return std::nullopt;
+    return Opening {cell, QString(key)};
+}
+
+QChar CellEditRules::textEditorKey(int column, QChar key)
+{
+    if (column == Name) {
+        const QChar upper = upperAscii(key);
+        return isAsciiLetterOrDigit(upper) || upper == u'-' ? upper : QChar();
+    }
+    return isDigitOrPoint(key) ? key : QChar();
+}
+
+QStringList CellEditRules::listItems(int column) const
+{
+    const Workspace &ws = m_table.workspace();
+    const ChannelWords w = ChannelWords::load(ws);
+    switch (column) {
+    case Decode:
+    case Encode:
+        return ws.tones().names();
+    case Power:
+        return {w.high, w.mid, w.low};
+    case BeatShift:
+        return {w.off, w.beatShift + u'1', w.beatShift + u'2'};
+    case Option:
+        return {w.off, w.compand, w.scramble};
+    case Bandwidth:
+        return {w.wide, w.narrow};
+    case ScanAdd:
+        return {w.no, w.yes};
+    case Bcl:
+    case Vox:
+        return {w.off, w.on};
+    default:
+        return {};
+    }
+}
+
+int CellEditRules::listSelection(int column, const QString &cellText) const
+{
+    switch (editorFor(column)) {
+    case Editor::ToneList:
+        return m_table.workspace().tones().indexOf(cellText);
+    case Editor::TwoChoiceList:
+        return listItems(column).value(0) == cellText ? 0 : 1;
+    case Editor::ThreeChoiceList:
+        return static_cast<int>(listItems(column).indexOf(cellText));
+    default:
+        return -1;
+    }
+}
+
+CellEditRules::Verdict CellEditRules::validateText(GridCell cell, const QString &text)
+{
+    Verdict verdict = Verdict::Accepted;
+    if (text.isEmpty() && cell.column == Rx) {
+        m_table.clearRow(cell.row);
+        return verdict;
+    }
+    if (text.isEmpty() && cell.column == Tx) {
+        m_table.setText(cell.row, Encode, QString());
+        m_table.setText(cell.row, Tx, QString());
+        return verdict;
+    }
+    if (cell.column != Rx && cell.column != Tx) {
+        m_table.setText(cell.row, cell.column, text);
+        return verdict;
+    }
+    const QString value = validatedFrequency(cell, text, verdict);
+    if (cell.column == Rx && m_table.text(cell.row, Decode).isEmpty())
+        fillNewChannelDefaults(cell.row, value);
+    if (cell.column == Tx && m_table.text(cell.row, Encode).isEmpty())
+        m_table.setText(cell.row, Encode, m_table.workspace().tones().name(0));
+    m_table.setText(cell.row, cell.column, value);
+    return verdict;
+}
+
+// Out of the checked range the text becomes the nearer limit; inside it, it snaps to the
+// column's raster.
+QString CellEditRules::validatedFrequency(
+    GridCell cell, const QString &text, Verdict &verdict) const
+{
+    const AppState &state = m_table.workspace().state();
+    if (Frequency::compareWithMhz(text, state.freqCheckHigh) > 0) {
+        verdict = Verdict::OutOfRange;
+        return Frequency::mhzText(state.freqLimitHigh * Frequency::PerMhz);
+    }
+    if (Frequency::compareWithMhz(text, state.freqCheckLow) < 0) {
+        verdict = Verdict::OutOfRange;
+        return Frequency::mhzText(state.freqLimitLow * Frequency::PerMhz);
+    }
+    return Frequency::roundFrequency(text, cell.column, m_table.text(cell.row, Rx));
+}
+
+// A new channel receives and transmits on the typed frequency without tones, at high power,
+// wide, in the scan list, everything else off.
+void CellEditRules::fillNewChannelDefaults(int row, const QString &rx)
+{
+    const ChannelWords w = ChannelWords::load(m_table.workspace());
+    m_table.setText(row, Tx, rx);
+    m_table.setText(row, Decode, w.none);
+    m_table.setText(row, Encode, w.none);
+    m_table.setText(row, Power, w.high);
+    m_table.setText(row, Bandwidth, w.wide);
+    m_table.setText(row, ScanAdd, w.yes);
+    for (int c : {BeatShift, Bcl, Vox, Option})
+        m_table.setText(row, c, w.off);
+}
+
+// A user tone is refused while the non-standard tone function is off or its slot is empty.
+CellEditRules::Verdict CellEditRules::validateList(GridCell cell, const QString &text)
+{
+    const Workspace &ws = m_table.workspace();
+    if (cell.column == Decode || cell.column == Encode) {
+        const int index = ws.tones().indexOf(text);
+        if (UserToneSlots::slotOf(index) != 0
+            && (!UserToneSlots::functionEnabled(ws.image())
+                || UserToneSlots::slotEmpty(ws.image(), index))) {
+            m_table.setText(cell.row, cell.column, ws.tones().name(0));
+            return Verdict::RefusedUserTone;
+        }
+    }
+    m_table.setText(cell.row, cell.column, text);
+    return Verdict::Accepted;
+}
+
+GridCell CellEditRules::nextAfterTextEnter(GridCell cell) const
+{
+    if (cell.column != Name)
+        return {cell.row, cell.column + 1};
+    return cell.row < ChannelTable::LastRow ? GridCell {cell.row + 1, Rx} : cell;
+}
+
+// Columns without width (beat shift, OPTION) are passed over.
+GridCell CellEditRules::nextAfterListEnter(GridCell cell) const
+{
+    do {
+        if (cell.column == Decode) {
+            cell.column = m_table.text(cell.row, Tx).isEmpty() ? Power : Encode;
+        } else if (cell.column == Name) {
+            if (cell.row == ChannelTable::LastRow)
+                return cell;
+            cell = {cell.row + 1, Rx};
+        } else {
+            ++cell.column;
+        }
+    } while (isHidden(cell.column));
+    return cell;
+}

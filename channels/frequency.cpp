@@ -1,0 +1,109 @@
+#include "channels/frequency.h"
+
+#include <cstdlib>
+
+namespace Frequency {
+namespace {
+
+// A MHz text is held as its value times 10^13, with twelve decimals kept. Digits beyond the
+// twelfth only matter for breaking ties, so they survive as a "sticky" 1 in the thirteenth
+// place: every tie of the 10 Hz, 2.5 kHz and 6.25 kHz rasters lies on a whole multiple of
+// 10^-7 MHz, and the sticky value falls on the same side of each as the full text does.
+constexpr qint64 Scale = 10'000'000'000'000;
+constexpr qint64 F10Scale = Scale / PerMhz;
+constexpr qint64 MaxWholeMhz = 100000;
+
+qint64 scaledValue(QStringView text)
+{
+    qsizetype i = 0;
+    while (i < text.size() && text[i].isSpace())
+        ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == u'+' || text[i] == u'-'))
+        negative = text[i++] == u'-';
+    auto isDigit = [&](qsizetype k) {
+        return k < text.size() && text[k] >= u'0' && text[k] <= u'9';
+    };
+    bool digits = false;
+    qint64 whole = 0;
+    for (; isDigit(i); ++i) {
+        digits = true;
+        whole = qMin(MaxWholeMhz + 1, whole * 10 + (text[i].unicode() - u'0'));
+    }
+    qint64 fraction = 0;
+    qint64 place = Scale;
+    bool sticky = false;
+    if (i < text.size() && text[i] == u'.') {
+        for (++i; isDigit(i); ++i) {
+            digits = true;
+            const int digit = text[i].unicode() - u'0';
+            if (place > 10) {
+                place /= 10;
+                fraction += digit * place;
+            } else if (digit != 0) {
+                sticky = true;
+            }
+        }
+    }
+    if (!digits)
+        return 0;
+    qint64 value = whole > MaxWholeMhz ? MaxWholeMhz * Scale : whole * Scale + fraction;
+    if (sticky && whole <= MaxWholeMhz)
+        value += 1;
+    return negative ? -value : value;
+}
+
+// value / divisor rounded to the nearest integer; `halfToEven` picks the tie rule, otherwise
+// halves go away from zero.
+qint64 roundedQuotient(qint64 value, qint64 divisor, bool halfToEven)
+{
+    const qint64 magnitude = std::llabs(value);
+    qint64 quotient = magnitude / divisor;
+    const qint64 twiceRemainder = 2 * (magnitude % divisor);
+    if (twiceRemainder > divisor || (twiceRemainder == divisor && (!halfToEven || quotient % 2)))
+        ++quotient;
+    return value < 0 ? -quotient : quotient;
+}
+
+qint64 nearestOnRaster(qint64 scaled, int unit)
+{
+    const qint64 step = unit * F10Scale;
+    return roundedQuotient(scaled, step, false) * unit;
+}
+
+} // namespace
+
+F10 f10FromText(QStringView mhzText)
+{
+    return roundedQuotient(scaledValue(mhzText), F10Scale, true);
+}
+
+QString mhzText(F10 f10)
+{
+    const qint64 magnitude = std::llabs(f10);
+    const QString digits = QString::number(magnitude / PerMhz) + u'.'
+        + QString::number(magnitude % PerMhz).rightJustified(5, u'0');
+    return f10 < 0 ? u'-' + digits : digits;
+}
+
+int compareWithMhz(QStringView mhzText, int mhz)
+{
+    const qint64 value = scaledValue(mhzText);
+    const qint64 limit = mhz * Scale;
+    return value < limit ? -1 : (value > limit ? 1 : 0);
+}
+
+QString roundFrequency(const QString &text, int gridCol, QStringView rowRxText)
+{
+    if (gridCol != 1 && gridCol != 2)
+        return text;
+    const qint64 scaled = scaledValue(text);
+    const qint64 coarse = nearestOnRaster(scaled, CoarseUnit);
+    const qint64 fine = nearestOnRaster(scaled, FineUnit);
+    bool useCoarse = f10FromText(rowRxText) % CoarseUnit == 0;
+    if (gridCol == 1)
+        useCoarse = std::llabs(scaled - fine * F10Scale) >= std::llabs(scaled - coarse * F10Scale);
+    return mhzText(useCoarse ? coarse : fine);
+}
+
+} // namespace Frequency

@@ -1,0 +1,46 @@
+#include "channels/user_tone_slots.h"
+
+#include "core/memory_image.h"
+#include "core/tone_table.h"
+
+namespace UserToneSlots {
+namespace {
+
+constexpr int FunctionByte = 0xE97;
+constexpr int CtcssEmptyBits = 0xF50;
+constexpr int DcsEmptyBits = 0xF52;
+constexpr int SlotCount = 16;
+
+int firstIndexOfGroup(int index)
+{
+    for (int first : {ToneTable::FirstUserCtcss, ToneTable::FirstUserDcsNormal,
+             ToneTable::FirstUserDcsInverted}) {
+        if (index >= first && index < first + SlotCount)
+            return first;
+    }
+    return 0;
+}
+
+} // namespace
+
+bool functionEnabled(const MemoryImage &image)
+{
+    return image.bit(FunctionByte, 7);
+}
+
+int slotOf(int toneIndex)
+{
+    const int first = firstIndexOfGroup(toneIndex);
+    return first ? toneIndex - first + 1 : 0;
+}
+
+bool slotEmpty(const MemoryImage &image, int toneIndex)
+{
+    const int slot = slotOf(toneIndex);
+    if (slot == 0)
+        return false;
+    const int base = toneIndex < ToneTable::FirstDcs ? CtcssEmptyBits : DcsEmptyBits;
+    return image.bit(base + (slot - 1) / 8, (slot - 1) % 8);
+}
+
+} // namespace UserToneSlots
