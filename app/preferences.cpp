@@ -3,14 +3,13 @@
 #include "core/app_state.h"
 #include "core/lenient_number.h"
 #include "core/memory_image.h"
+#include "core/radio_model.h"
 
 #include <QSettings>
 
 #include <algorithm>
 
 namespace {
-
-constexpr int ModelByteAddress = 0x3D2;
 
 QString storedText(const QSettings &settings, const char *key)
 {
@@ -34,7 +33,7 @@ void Preferences::read(const QSettings &settings, AppState &state)
 
 void Preferences::write(QSettings &settings, const MemoryImage &image, const AppState &state)
 {
-    settings.setValue(QLatin1String(ModelKey), QString::number(image.at(ModelByteAddress)));
+    settings.setValue(QLatin1String(ModelKey), QString::number(image.at(RadioModel::ModelByteAddress)));
     settings.setValue(QLatin1String(LanguageKey), QString::number(state.language));
     settings.sync();
 }

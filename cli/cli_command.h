@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QTextStream;
+
+// One command of zr47ctl. It reads its own options and writes its results to `out`; on
+// failure it writes one line to `err` and returns a non-zero exit code.
+class CliCommand
+{
+public:
+    enum ExitCode { Success = 0, Failed = 1, UsageError = 2 };
+
+    virtual ~CliCommand() = default;
+    virtual QString name() const = 0;
+    virtual QString synopsis() const = 0;
+    // `arguments` starts with the command's name.
+    virtual int run(const QStringList &arguments, QTextStream &out, QTextStream &err) = 0;
+};

@@ -1,0 +1,25 @@
+#include "cli/command_dump.h"
+
+#include "cli/cli_support.h"
+
+#include <QTextStream>
+
+int CommandDump::run(const QStringList &arguments, QTextStream &out, QTextStream &err)
+{
+    QCommandLineParser parser;
+    if (!CliSupport::parse(parser, arguments, synopsis(), err))
+        return UsageError;
+    if (parser.positionalArguments().size() != 1) {
+        err << u"usage: zr47ctl "_qs << synopsis() << u'\n';
+        return UsageError;
+    }
+    const auto image = CliSupport::loadImage(parser.positionalArguments().first(), err);
+    if (!image)
+        return Failed;
+    for (int row = 0; row < MemoryImage::Rows; ++row) {
+        const QByteArray bytes = image->read(row * MemoryImage::Columns, MemoryImage::Columns);
+        out << QString::number(row * MemoryImage::Columns, 16).rightJustified(3, u'0').toUpper()
+            << u": "_qs << QString::fromLatin1(bytes.toHex(' ').toUpper()) << u'\n';
+    }
+    return Success;
+}

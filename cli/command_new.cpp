@@ -1,0 +1,31 @@
+#include "cli/command_new.h"
+
+#include "cli/cli_support.h"
+#include "core/radio_model.h"
+
+#include <QTextStream>
+
+int CommandNew::run(const QStringList &arguments, QTextStream &, QTextStream &err)
+{
+    QCommandLineParser parser;
+    const QCommandLineOption output({u"o"_qs, u"output"_qs}, u"data file to write"_qs, u"FILE"_qs);
+    const QCommandLineOption model(u"model"_qs, u"model number 0..12"_qs, u"N"_qs);
+    parser.addOptions({output, model});
+    if (!CliSupport::parse(parser, arguments, synopsis(), err))
+        return UsageError;
+    if (!parser.isSet(output) || !parser.positionalArguments().isEmpty()) {
+        err << u"usage: zr47ctl "_qs << synopsis() << u'\n';
+        return UsageError;
+    }
+    MemoryImage image = defaultImage();
+    if (parser.isSet(model)) {
+        bool ok = false;
+        const int number = parser.value(model).toInt(&ok);
+        if (!ok || number < 0 || number >= RadioModel::Count) {
+            err << u"--model must be a number from 0 to 12\n"_qs;
+            return UsageError;
+        }
+        RadioModel::record(image, number);
+    }
+    return CliSupport::saveImage(parser.value(output), image, err) ? Success : Failed;
+}

@@ -1,0 +1,35 @@
+// zr47ctl: the command-line companion of the ZR47 programmer, for scripting the jobs of the
+// application on data files and the radio.
+#include "cli/command_dump.h"
+#include "cli/command_new.h"
+
+#include <QCoreApplication>
+#include <QTextStream>
+
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+
+    std::vector<std::unique_ptr<CliCommand>> commands;
+    commands.push_back(std::make_unique<CommandNew>());
+    commands.push_back(std::make_unique<CommandDump>());
+
+    const QStringList arguments = app.arguments().mid(1);
+    const QString name = arguments.value(0);
+    for (const auto &command : commands) {
+        if (command->name() == name)
+            return command->run(arguments, out, err);
+    }
+    err << (name.isEmpty() ? u"no command given"_qs : u"unknown command: "_qs + name)
+        << u"; commands:"_qs;
+    for (const auto &command : commands)
+        err << u"\n  zr47ctl "_qs << command->synopsis();
+    err << u'\n';
+    return CliCommand::UsageError;
+}
