@@ -1,5 +1,6 @@
 // zr47ctl: the command-line companion of the ZR47 programmer, for scripting the jobs of the
 // application on data files and the radio.
+#include "cli/command_channels.h"
 #include "cli/command_dump.h"
 #include "cli/command_new.h"
 
@@ -18,6 +19,7 @@ int main(int argc, char *argv[])
 
     std::vector<std::unique_ptr<CliCommand>> commands;
     commands.push_back(std::make_unique<CommandNew>());
+    commands.push_back(std::make_unique<CommandChannels>());
     commands.push_back(std::make_unique<CommandDump>());
 
     const QStringList arguments = app.arguments().mid(1);

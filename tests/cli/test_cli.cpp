@@ -1,0 +1,145 @@
+#include "channels/channel_table.h"
+#include "core/data_file.h"
+#include "core/workspace.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+// Runs the real zr47ctl binary, as scripts do.
+class TestCli : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void newWritesDefaultImageWithModel();
+    void dumpPrintsRows();
+    void channelsPrintsTheGrid_data();
+    void channelsPrintsTheGrid();
+    void errors_data();
+    void errors();
+
+private:
+    struct Run
+    {
+        int exitCode;
+        QString out;
+        QString err;
+    };
+    Run zr47ctl(const QStringList &arguments) const;
+    QString path(const char *name) const { return m_dir->filePath(QLatin1String(name)); }
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+TestCli::Run TestCli::zr47ctl(const QStringList &arguments) const
+{
+    QProcess process;
+    process.start(QStringLiteral(ZR47CTL_PATH), arguments);
+    process.waitForFinished(30000);
+    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
+            QString::fromUtf8(process.readAllStandardError())};
+}
+
+void TestCli::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+}
+
+void TestCli::newWritesDefaultImageWithModel()
+{
+    QCOMPARE(zr47ctl({u"new"_qs, u"-o"_qs, path("plain.dat")}).exitCode, 0);
+    QCOMPARE(loadDataFile(path("plain.dat")).value(), defaultImage());
+    QCOMPARE(QFileInfo(path("plain.dat")).size(), 98);
+
+    QCOMPARE(zr47ctl({u"new"_qs, u"-o"_qs, path("vhf.dat"), u"--model"_qs, u"1"_qs}).exitCode, 0);
+    const MemoryImage vhf = loadDataFile(path("vhf.dat")).value();
+    QCOMPARE(vhf.at(0x3D2), quint8(0xF1));
+    QCOMPARE(vhf.at(0x3D6), quint8(0xFE));
+}
+
+void TestCli::dumpPrintsRows()
+{
+    QVERIFY(saveDataFile(path("a.dat"), defaultImage()));
+    const Run run = zr47ctl({u"dump"_qs, path("a.dat")});
+    QCOMPARE(run.exitCode, 0);
+    const QStringList rows = run.out.split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(rows.size(), 256);
+    QCOMPARE(rows.at(0xE9), u"E90: 52 00 00 47 14 55 05 CE 30 12 E9 FF FF FF FF FF"_qs);
+}
+
+void TestCli::channelsPrintsTheGrid_data()
+{
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<int>("language");
+    QTest::newRow("English") << u"en"_qs << 0;
+    QTest::newRow("Chinese") << u"zh"_qs << 1;
+}
+
+void TestCli::channelsPrintsTheGrid()
+{
+    QFETCH(QString, lang);
+    QFETCH(int, language);
+    MemoryImage image = defaultImage();
+    image.write(0x000, QByteArray::fromHex("05ABCA000AC00000FE6E2A0FFFFF"));
+    QVERIFY(saveDataFile(path("ch.dat"), image));
+    const Run run = zr47ctl({u"channels"_qs, path("ch.dat"), u"--lang"_qs, lang});
+    QCOMPARE(run.exitCode, 0);
+
+    Workspace workspace;
+    workspace.setLanguage(language);
+    workspace.image() = image;
+    ChannelTable table(workspace);
+    table.refreshChannel();
+    const QStringList lines = run.out.split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 129);
+    for (int row : {0, 1, 2, 128}) {
+        QStringList expected;
+        for (int column = 0; column < ChannelColumn::Count; ++column)
+            expected.append(table.text(row, column));
+        QCOMPARE(lines.at(row), expected.join(u','));
+    }
+    QVERIFY(lines.at(1).startsWith(u"1,145.12500,145.12500,"_qs));
+}
+
+void TestCli::errors_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("no command") << QStringList() << 2 << u"no command given"_qs;
+    QTest::newRow("unknown command") << QStringList{u"frobnicate"_qs} << 2 << u"unknown command"_qs;
+    QTest::newRow("missing file") << QStringList{u"dump"_qs, u"/no/such/file.dat"_qs} << 1
+                                  << u"No such file"_qs;
+    QTest::newRow("bad file") << QStringList{u"channels"_qs, u"BAD"_qs} << 1
+                              << u"Incorrect File Type."_qs;
+    QTest::newRow("bad language") << QStringList{u"channels"_qs, u"BAD"_qs, u"--lang"_qs, u"fr"_qs}
+                                  << 2 << u"usage"_qs;
+    QTest::newRow("bad model") << QStringList{u"new"_qs, u"-o"_qs, u"x.dat"_qs, u"--model"_qs, u"13"_qs}
+                               << 2 << u"--model"_qs;
+    QTest::newRow("no output") << QStringList{u"new"_qs} << 2 << u"usage"_qs;
+}
+
+void TestCli::errors()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, message);
+    {
+        QFile bad(path("BAD"));
+        QVERIFY(bad.open(QIODevice::WriteOnly));
+        bad.write("not a data file at all");
+    }
+    for (QString &argument : arguments) {
+        if (argument == u"BAD" || argument == u"x.dat")
+            argument = path(qPrintable(argument));
+    }
+    const Run run = zr47ctl(arguments);
+    QTEST(run.exitCode, "exitCode");
+    QVERIFY2(run.err.contains(message), qPrintable(run.err));
+    QCOMPARE(run.err.count(u'\n') >= 1, true);
+    QVERIFY(run.out.isEmpty());
+}
+
+QTEST_GUILESS_MAIN(TestCli)
+#include "test_cli.moc"
