@@ -1,0 +1,24 @@
+#pragma once
+
+#include "channels/channel_table.h"
+
+#include <QStringList>
+
+// Grid rows in tests are written as the texts of columns 1..12 separated by "|".
+inline QString rowCells(const ChannelTable &table, int row)
+{
+    QStringList texts;
+    for (int c = 1; c < ChannelColumn::Count; ++c)
+        texts.append(table.text(row, c));
+    return texts.join(u'|');
+}
+
+inline void setRowCells(ChannelTable &table, int row, const QString &cells)
+{
+    const QStringList texts = cells.split(u'|');
+    for (int c = 1; c < ChannelColumn::Count; ++c)
+        table.setText(row, c, texts.value(c - 1));
+}
+
+inline const QString NewChannel145
+    = QStringLiteral("145.12500|145.12500|None|None|High|Wide|Yes|Off|Off|Off|Off|");

@@ -1,0 +1,216 @@
+#include "channel_test_rows.h"
+#include "channels/cell_edit_rules.h"
+#include "core/workspace.h"
+
+#include <QTest>
+
+using Verdict = CellEditRules::Verdict;
+Q_DECLARE_METATYPE(CellEditRules::Verdict)
+
+namespace {
+
+const QString Empty = QStringLiteral("|||||||||||");
+const QString Programmed
+    = QStringLiteral("145.12500|145.12500|67.0|D023N|Low|Narrow|No|Off|On|On|Off|AB");
+
+} // namespace
+
+class TestCellEditRules : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void validateText_data();
+    void validateText();
+    void validateList_data();
+    void validateList();
+    void movesAfterEnter();
+    void gesturesChooseTheCell();
+    void keyFilters();
+    void listContents();
+};
+
+void TestCellEditRules::validateText_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<Verdict>("verdict");
+    QTest::addColumn<QString>("after");
+    QTest::newRow("new channel defaults")
+        << Empty << 1 << "145.5" << Verdict::Accepted
+        << "145.50000|145.50000|None|None|High|Wide|Yes|Off|Off|Off|Off|";
+    QTest::newRow("above the range")
+        << Empty << 1 << "600" << Verdict::OutOfRange
+        << "550.00000|550.00000|None|None|High|Wide|Yes|Off|Off|Off|Off|";
+    QTest::newRow("below the range")
+        << Empty << 1 << "99.99" << Verdict::OutOfRange
+        << "100.00000|100.00000|None|None|High|Wide|Yes|Off|Off|Off|Off|";
+    QTest::newRow("upper limit itself") << Empty << 1 << "550" << Verdict::Accepted
+                                        << "550.00000|550.00000|None|None|High|Wide|Yes|Off|"
+                                           "Off|Off|Off|";
+    QTest::newRow("a name typed on an empty row keeps it empty")
+        << Empty << 12 << "A" << Verdict::Accepted << "|||||||||||A";
+    QTest::newRow("new RX of a programmed channel keeps the rest")
+        << Programmed << 1 << "146.0071" << Verdict::Accepted
+        << "146.00750|145.12500|67.0|D023N|Low|Narrow|No|Off|On|On|Off|AB";
+    QTest::newRow("clearing RX clears the row")
+        << Programmed << 1 << "" << Verdict::Accepted << Empty;
+    QTest::newRow("clearing TX clears TX and the encode tone")
+        << Programmed << 2 << "" << Verdict::Accepted
+        << "145.12500||67.0||Low|Narrow|No|Off|On|On|Off|AB";
+    QTest::newRow("TX follows the RX raster and restores the encode tone")
+        << "145.00625||67.0||Low|Narrow|No|Off|On|On|Off|AB" << 2 << "145.6071" << Verdict::Accepted
+        << "145.00625|145.60625|67.0|None|Low|Narrow|No|Off|On|On|Off|AB";
+    QTest::newRow("TX out of range") << Programmed << 2 << "9" << Verdict::OutOfRange
+                                     << "145.12500|100.00000|67.0|D023N|Low|Narrow|No|Off|On|"
+                                        "On|Off|AB";
+    QTest::newRow("clearing the name") << Programmed << 12 << "" << Verdict::Accepted
+                                       << "145.12500|145.12500|67.0|D023N|Low|Narrow|No|Off|"
+                                          "On|On|Off|";
+}
+
+void TestCellEditRules::validateText()
+{
+    QFETCH(QString, before);
+    QFETCH(int, column);
+    QFETCH(QString, typed);
+    QFETCH(Verdict, verdict);
+    QFETCH(QString, after);
+    Workspace ws;
+    ChannelTable table(ws);
+    CellEditRules rules(table);
+    setRowCells(table, 10, before);
+    QCOMPARE(rules.validateText({10, column}, typed), verdict);
+    QCOMPARE(rowCells(table, 10), after);
+}
+
+void TestCellEditRules::validateList_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<bool>("functionOn");
+    QTest::addColumn<QByteArray>("slotBits"); // 0xF50..0xF53: set bit = empty slot
+    QTest::addColumn<QString>("cell");
+    QTest::addColumn<Verdict>("verdict");
+    const QByteArray allEmpty = QByteArray::fromHex("FFFFFFFF");
+    const QByteArray qt5AndDt3 = QByteArray::fromHex("EFFFFBFF");
+    QTest::newRow("user tone while the function is off")
+        << 3 << "QT005" << false << qt5AndDt3 << "None" << Verdict::RefusedUserTone;
+    QTest::newRow("user tone of an empty slot")
+        << 3 << "QT005" << true << allEmpty << "None" << Verdict::RefusedUserTone;
+    QTest::newRow("defined user CTCSS")
+        << 3 << "QT005" << true << qt5AndDt3 << "QT005" << Verdict::Accepted;
+    QTest::newRow("defined user DCS inverted")
+        << 4 << "DT003I" << true << qt5AndDt3 << "DT003I" << Verdict::Accepted;
+    QTest::newRow("DCS slot bits are not the CTCSS ones")
+        << 4 << "DT005N" << true << qt5AndDt3 << "None" << Verdict::RefusedUserTone;
+    QTest::newRow("standard tone while the function is off")
+        << 4 << "D023N" << false << allEmpty << "D023N" << Verdict::Accepted;
+    QTest::newRow("power") << 5 << "Mid" << false << allEmpty << "Mid" << Verdict::Accepted;
+}
+
+void TestCellEditRules::validateList()
+{
+    QFETCH(int, column);
+    QFETCH(QString, chosen);
+    QFETCH(bool, functionOn);
+    QFETCH(QByteArray, slotBits);
+    QFETCH(QString, cell);
+    QFETCH(Verdict, verdict);
+    Workspace ws;
+    ws.image().setBit(0xE97, 7, functionOn);
+    ws.image().write(0xF50, slotBits);
+    ChannelTable table(ws);
+    CellEditRules rules(table);
+    setRowCells(table, 3, Programmed);
+    QCOMPARE(rules.validateList({3, column}, chosen), verdict);
+    QCOMPARE(table.text(3, column), cell);
+}
+
+void TestCellEditRules::movesAfterEnter()
+{
+    Workspace ws;
+    ChannelTable table(ws);
+    CellEditRules rules(table);
+    setRowCells(table, 5, Programmed);
+    setRowCells(table, 6, u"145.12500||67.0||Low|Narrow|No|Off|On|On|Off|AB"_qs);
+    QCOMPARE(rules.nextAfterTextEnter({5, 1}), (GridCell {5, 2}));
+    QCOMPARE(rules.nextAfterTextEnter({5, 2}), (GridCell {5, 3}));
+    QCOMPARE(rules.nextAfterTextEnter({5, 12}), (GridCell {6, 1}));
+    QCOMPARE(rules.nextAfterTextEnter({128, 12}), (GridCell {128, 12}));
+    QCOMPARE(rules.nextAfterListEnter({5, 3}), (GridCell {5, 4}));
+    QCOMPARE(rules.nextAfterListEnter({6, 3}), (GridCell {6, 5}));
+    QCOMPARE(rules.nextAfterListEnter({5, 4}), (GridCell {5, 5}));
+    QCOMPARE(rules.nextAfterListEnter({5, 7}), (GridCell {5, 9}));
+    QCOMPARE(rules.nextAfterListEnter({5, 10}), (GridCell {5, 12}));
+}
+
+void TestCellEditRules::gesturesChooseTheCell()
+{
+    Workspace ws;
+    ChannelTable table(ws);
+    CellEditRules rules(table);
+    setRowCells(table, 5, Programmed);
+    setRowCells(table, 6, u"145.12500||67.0||Low|Narrow|No|Off|On|On|Off|AB"_qs);
+    // Clicks: an empty row edits its RX, a row without TX its TX instead of the encode tone.
+    QCOMPARE(rules.cellForClick({7, 9}), (GridCell {7, 1}));
+    QCOMPARE(rules.cellForClick({6, 4}), (GridCell {6, 2}));
+    QCOMPARE(rules.cellForClick({5, 4}), (GridCell {5, 4}));
+    QCOMPARE(rules.cellForGridEnter({7, 12}), (GridCell {7, 1}));
+    QCOMPARE(rules.cellForGridEnter({6, 4}), (GridCell {6, 2}));
+    QCOMPARE(rules.cellForGridEnter({5, 12}), (GridCell {5, 12}));
+    QVERIFY(!rules.cellForGridEnter({5, 0}));
+    // Typed keys: digits start a frequency, name keys a name, anything else does nothing.
+    const auto typed = [&](GridCell cell, QChar key) {
+        const auto opening = rules.openingForGridKey(cell, key);
+        return opening
+            ? u"%1,%2:%3"_qs.arg(opening->cell.row).arg(opening->cell.column).arg(opening->typed)
+            : u"none"_qs;
+    };
+    QCOMPARE(typed({7, 2}, u'1'), u"7,1:1"_qs);
+    QCOMPARE(typed({5, 2}, u'.'), u"5,2:."_qs);
+    QCOMPARE(typed({5, 5}, u'1'), u"none"_qs);
+    QCOMPARE(typed({7, 1}, u'x'), u"none"_qs);
+    QCOMPARE(typed({7, 12}, u'x'), u"7,12:X"_qs);
+    QCOMPARE(typed({7, 12}, u'*'), u"7,12:*"_qs);
+    QCOMPARE(typed({7, 12}, u'#'), u"none"_qs);
+    QCOMPARE(rules.editorAt({7, 3}), CellEditRules::Editor::None);
+    QCOMPARE(rules.editorAt({5, 3}), CellEditRules::Editor::ToneList);
+}
+
+void TestCellEditRules::keyFilters()
+{
+    QCOMPARE(CellEditRules::textEditorKey(12, u'a'), QChar(u'A'));
+    QCOMPARE(CellEditRules::textEditorKey(12, u'-'), QChar(u'-'));
+    QCOMPARE(CellEditRules::textEditorKey(12, u'*'), QChar());
+    QCOMPARE(CellEditRules::textEditorKey(12, u' '), QChar());
+    QCOMPARE(CellEditRules::textEditorKey(1, u'7'), QChar(u'7'));
+    QCOMPARE(CellEditRules::textEditorKey(2, u'.'), QChar(u'.'));
+    QCOMPARE(CellEditRules::textEditorKey(1, u'a'), QChar());
+    QCOMPARE(CellEditRules::maxLength(12), 5);
+    QCOMPARE(CellEditRules::maxLength(1), 9);
+}
+
+void TestCellEditRules::listContents()
+{
+    Workspace ws;
+    ChannelTable table(ws);
+    CellEditRules rules(table);
+    QCOMPARE(rules.listItems(5), (QStringList {u"High"_qs, u"Mid"_qs, u"Low"_qs}));
+    QCOMPARE(rules.listItems(8), (QStringList {u"Off"_qs, u"Beat Shift1"_qs, u"Beat Shift2"_qs}));
+    QCOMPARE(rules.listItems(7), (QStringList {u"No"_qs, u"Yes"_qs}));
+    QCOMPARE(rules.listItems(3).size(), 313);
+    QCOMPARE(rules.listSelection(7, u"Yes"_qs), 1);
+    QCOMPARE(rules.listSelection(6, u"Wide"_qs), 0);
+    QCOMPARE(rules.listSelection(6, u"?"_qs), 1);
+    QCOMPARE(rules.listSelection(5, u"Mid"_qs), 1);
+    QCOMPARE(rules.listSelection(5, u""_qs), -1);
+    QCOMPARE(rules.listSelection(4, u"D023N"_qs), 68);
+    ws.setLanguage(1);
+    QCOMPARE(rules.listItems(9), (QStringList {u"关"_qs, u"开"_qs}));
+    QCOMPARE(rules.listItems(3).first(), u"无"_qs);
+}
+
+QTEST_GUILESS_MAIN(TestCellEditRules)
+#include "test_cell_edit_rules.moc"

@@ -1,0 +1,280 @@
+#include "channels/channel_codec.h"
+#include "channels/channel_name.h"
+#include "channels/channel_record.h"
+#include "core/workspace.h"
+
+#include <QRandomGenerator>
+#include <QTest>
+
+namespace {
+
+// A grid row from the texts of columns 1..12, separated by "|".
+ChannelRow rowOf(const QString &cells)
+{
+    ChannelRow row;
+    const QStringList texts = cells.split(u'|');
+    for (int c = 0; c < texts.size(); ++c)
+        row[c + 1] = texts[c];
+    return row;
+}
+
+QString cellsOf(const ChannelRow &row)
+{
+    QStringList texts;
+    for (int c = 1; c < ChannelColumn::Count; ++c)
+        texts.append(row[c]);
+    return texts.join(u'|');
+}
+
+QByteArray recordOf(const Workspace &ws, int channel)
+{
+    return ws.image().read(ChannelRecord::address(channel), ChannelRecord::Size);
+}
+
+} // namespace
+
+class TestChannelCodec : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void recordAddresses();
+    void encode_data();
+    void encode();
+    void decode_data();
+    void decode();
+    void unitFollowsTheChannel();
+    void everyStepCodeRoundTrips();
+    void everyTonePairRoundTrips();
+    void namesPackAndRoundTrip();
+    void decodeStaysInsideTheRecord();
+};
+
+void TestChannelCodec::recordAddresses()
+{
+    QCOMPARE(ChannelRecord::address(1), 0x000);
+    QCOMPARE(ChannelRecord::address(18), 0x0EE);
+    QCOMPARE(ChannelRecord::address(19), 0x200);
+    QCOMPARE(ChannelRecord::address(127), 0xE00);
+    QCOMPARE(ChannelRecord::address(128), 0xE0E);
+}
+
+void TestChannelCodec::encode_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("cells");
+    QTest::addColumn<QString>("after");
+    const QString empty = u"FFFFFFFFFFFFFFFFFFFFFFFFFFFF"_qs;
+    QTest::newRow("new channel") << empty
+                                 << "145.12500|145.12500|None|None|High|Wide|Yes|Off|Off|Off|Off|"
+                                 << "05ABCA000AC00000FE6EFFFFFFFF";
+    QTest::newRow("6.25 kHz RX, TX 0.6 MHz above")
+        << empty << "145.00625|145.60625|None|None|High|Wide|Yes|Off|Off|Off|Off|"
+        << "05AAC1000640"
+           "0000FE4EFFFFFFFF";
+    QTest::newRow("TX 12.5 kHz below")
+        << empty << "145.12500|145.11250|None|None|High|Wide|Yes|Off|Off|Off|Off|"
+        << "05ABCA000085"
+           "0000FE6EFFFFFFFF";
+    QTest::newRow("other flags, tones and a name")
+        << empty << "439.98750|434.98750|100.0|D754I|Low|Narrow|No|Off|On|On|Compand|CH-1"
+        << "112F23003280"
+           "0CE5646D"
+           "311981FC";
+    // Bits the commit keeps: +8 bits 5 and 2, +9 bit 3 (cleared only by a CTCSS pair). A
+    // decode tone without an encode tone is stored with "67.0".
+    QTest::newRow("kept bits") << "0000000000000000240800000000"
+                               << "145.12500|145.12500|67.0|None|Mid|Wide|Yes|Off|Off|Off|Scramble|"
+                               << "05ABCA000AC00000BD69FFFFFFFF";
+    QTest::newRow("CTCSS pair clears bit 3")
+        << empty << "145.12500|145.12500|67.0|254.1|High|Wide|Yes|Off|Off|Off|Off|"
+        << "05ABCA000AC00031FE61FFFFFFFF";
+    QTest::newRow("unknown words fall back") << empty << "145.12500||x|y|z|w|v|u|t|s|r|"
+                                             << "05ABCA000AC00000FD6EFFFFFFFF";
+    QTest::newRow("cleared TX is stored as TX equal to RX")
+        << "05ABCA1234560000FE6EFFFFFFFF"
+        << "145.12500||None||High|Wide|Yes|Off|Off|Off|Off|"
+        << "05ABCA000AC00000FE6EFFFFFFFF";
+}
+
+void TestChannelCodec::encode()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, cells);
+    QFETCH(QString, after);
+    Workspace ws;
+    ws.image().write(ChannelRecord::address(7), QByteArray::fromHex(before.toLatin1()));
+    ChannelCodec(ws).encodeChannelRecord(7, rowOf(cells));
+    QCOMPARE(recordOf(ws, 7).toHex().toUpper(), after.toLatin1());
+}
+
+void TestChannelCodec::decode_data()
+{
+    QTest::addColumn<QString>("record");
+    QTest::addColumn<QString>("cells");
+    const QString blank = u"|||||||||||"_qs;
+    QTest::newRow("new channel") << "05ABCA000AC00000FE6EFFFFFFFF"
+                                 << "145.12500|145.12500|None|None|High|Wide|Yes||Off|Off|Off|";
+    QTest::newRow("empty") << "FFFFFFFFFFFFFFFFFFFFFFFFFFFF" << blank;
+    QTest::newRow("empty with a name") << "FF0000000000000000002BF2FFFC" << blank;
+    QTest::newRow("6.25 kHz, TX above, flags, name")
+        << "05AA01000640"
+           "000C"
+           "65"
+           "40"
+           "311981FC"
+        << "145.00625|145.60625|None|100.0|Mid|Narrow|No||On|On|Compand|CH-1";
+    QTest::newRow("direction 00 reads as equal, power 3, mode 7")
+        << "05ABCA0032000C0CFF6FFFFFFFFF"
+        << "145.12500|145.12500|None|None|High|Wide|Yes||Off|Off|Off|";
+    QTest::newRow("DCS pair") << "05ABCA003280E500BB6BFFFFFFFF"
+                              << "145.12500|140.12500|D754I|D017N|High|Wide|Yes||Off|Off|"
+                                 "Scramble|";
+    // Records this program never writes.
+    QTest::newRow("RX high byte 0x80") << "80000A000AC00000FE6EFFFFFFFF"
+                                       << "3276.82500|3276.82500|None|None|High|Narrow|Yes||"
+                                          "Off|On|Off|";
+    QTest::newRow("offset high byte 0x80 above") << "05ABCA800040"
+                                                    "0000FE6EFFFFFFFF"
+                                                 << "145.12500|3421.92500|None|None|High|Wide|"
+                                                    "Yes||Off|Off|Off|";
+    QTest::newRow("offset beyond RX below") << "05ABCAFFFF80"
+                                               "0000FE6EFFFFFFFF"
+                                            << "145.12500|0.00000|None|None|High|Wide|Yes||"
+                                               "Off|Off|Off|";
+    QTest::newRow("remainder beyond 100 kHz at 2.5 kHz")
+        << "05ABFF000AC00000FE6EFFFFFFFF"
+        << "145.25750|145.25750|None|None|High|Wide|Yes||Off|Off|Off|";
+    QTest::newRow("remainder beyond 100 kHz at 6.25 kHz")
+        << "05ABFF000AC00000FE4EFFFFFFFF"
+        << "145.49375|145.49375|None|None|High|Wide|Yes||Off|Off|Off|";
+    QTest::newRow("CTCSS code 66") << "05ABCA000AC04200FE61FFFFFFFF"
+                                   << "145.12500|145.12500|None|67.0|High|Wide|Yes||Off|Off|"
+                                      "Off|";
+    QTest::newRow("DCS code 246") << "05ABCA000AC0F600FE6BFFFFFFFF"
+                                  << "145.12500|145.12500|None|D017N|High|Wide|Yes||Off|Off|"
+                                     "Off|";
+    QTest::newRow("name codes 41 and 62") << "05ABCA000AC00000FE6E2A92FE30"
+                                          << "145.12500|145.12500|None|None|High|Wide|Yes||"
+                                             "Off|Off|Off|ABC";
+}
+
+void TestChannelCodec::decode()
+{
+    QFETCH(QString, record);
+    QFETCH(QString, cells);
+    Workspace ws;
+    ws.image().write(ChannelRecord::address(40), QByteArray::fromHex(record.toLatin1()));
+    ChannelRow row = rowOf(u"1|2|3|4|5|6|7||9|10|11|12"_qs);
+    ChannelCodec(ws).decodeChannelRecord(40, row);
+    QCOMPARE(cellsOf(row), cells);
+}
+
+// The unit of the remainders comes from each record's own step code, and stays set.
+void TestChannelCodec::unitFollowsTheChannel()
+{
+    Workspace ws;
+    ws.image().write(
+        ChannelRecord::address(1), QByteArray::fromHex("05AA01000AC00000FE4EFFFFFFFF"));
+    ws.image().write(
+        ChannelRecord::address(2), QByteArray::fromHex("05AA01000AC00000FE6EFFFFFFFF"));
+    ChannelCodec codec(ws);
+    ChannelRow row;
+    codec.decodeChannelRecord(1, row);
+    QCOMPARE(row[ChannelColumn::Rx], u"145.00625"_qs);
+    QCOMPARE(ws.state().channelUnit, 625);
+    codec.decodeChannelRecord(2, row);
+    QCOMPARE(row[ChannelColumn::Rx], u"145.00250"_qs);
+    QCOMPARE(ws.state().channelUnit, 250);
+}
+
+// A record of any step code decodes with that code's unit, and re-encoding it keeps the
+// frequencies though the step code becomes the one the encoder chooses.
+void TestChannelCodec::everyStepCodeRoundTrips()
+{
+    for (int step = 0; step < 8; ++step) {
+        Workspace ws;
+        QByteArray record = QByteArray::fromHex("05AAC5000445"
+                                                "0000FE0EFFFFFFFF");
+        record[9] = static_cast<char>(step << 5 | 0x0E);
+        ws.image().write(ChannelRecord::address(3), record);
+        ChannelCodec codec(ws);
+        ChannelRow row;
+        codec.decodeChannelRecord(3, row);
+        const bool fine = step == 0 || step == 2 || step == 4;
+        QCOMPARE(row[ChannelColumn::Rx], fine ? u"145.03125"_qs : u"145.01250"_qs);
+        QCOMPARE(row[ChannelColumn::Tx], fine ? u"145.46250"_qs : u"145.42500"_qs);
+        codec.encodeChannelRecord(3, row);
+        QCOMPARE(ws.image().bits(ChannelRecord::address(3) + 9, 7, 5), fine ? 2 : 3);
+        ChannelRow again;
+        codec.decodeChannelRecord(3, again);
+        QCOMPARE(cellsOf(again), cellsOf(row));
+    }
+}
+
+// Every decode and encode tone pair, user slots defined, survives encode and decode; an
+// encode tone of "None" beside a decode tone comes back as "67.0".
+void TestChannelCodec::everyTonePairRoundTrips()
+{
+    Workspace ws;
+    ws.image().write(0xF50, QByteArray(4, '\0'));
+    ChannelCodec codec(ws);
+    const QStringList &names = ws.tones().names();
+    ChannelRow row = rowOf(u"145.12500|145.12500|||High|Wide|Yes||Off|Off|Off|"_qs);
+    for (int d = 0; d < ToneTable::Count; ++d) {
+        for (int e = 0; e < ToneTable::Count; ++e) {
+            row[ChannelColumn::Decode] = names[d];
+            row[ChannelColumn::Encode] = names[e];
+            codec.encodeChannelRecord(9, row);
+            ChannelRow back;
+            codec.decodeChannelRecord(9, back);
+            const QString expected = d != 0 && e == 0 ? names[1] : names[e];
+            if (back[ChannelColumn::Decode] != names[d] || back[ChannelColumn::Encode] != expected)
+                QFAIL(qPrintable(u"tones %1 / %2"_qs.arg(names[d], names[e])));
+        }
+    }
+}
+
+void TestChannelCodec::namesPackAndRoundTrip()
+{
+    QCOMPARE(ChannelName::pack(u"A B"_qs).toHex().toUpper(), QByteArray("2BF2FFFC"));
+    QCOMPARE(ChannelName::unpack(QByteArray::fromHex("2BF2FFFC")), u"AB"_qs);
+    QCOMPARE(ChannelName::pack(QString()), QByteArray(4, '\xFF'));
+    QCOMPARE(ChannelName::codeOf(u'a'), ChannelName::NoCharacter);
+    QCOMPARE(ChannelName::codeOf(u'*'), ChannelName::NoCharacter);
+    QCOMPARE(ChannelName::unpack(ChannelName::pack(u"ABCDEFG"_qs)), u"ABCDE"_qs);
+    const QStringList &table = ChannelName::nameCharTable();
+    QCOMPARE(table.size(), 41);
+    for (int code = 0; code < table.size(); ++code) {
+        if (table[code].isEmpty())
+            continue;
+        for (int position = 0; position < ChannelName::MaxLength; ++position) {
+            QString name = u"0-Z9A"_qs;
+            name[position] = table[code][0];
+            QCOMPARE(ChannelName::unpack(ChannelName::pack(name)), name);
+        }
+    }
+}
+
+// Whatever a record holds, decoding it neither fails nor looks at the bytes around it.
+void TestChannelCodec::decodeStaysInsideTheRecord()
+{
+    QRandomGenerator random(47);
+    for (int run = 0; run < 500; ++run) {
+        Workspace ws;
+        for (int a = 0; a < 0x400; ++a)
+            ws.image().set(a, static_cast<quint8>(random.bounded(256)));
+        const QByteArray record = recordOf(ws, 19);
+        ChannelRow first;
+        ChannelCodec(ws).decodeChannelRecord(19, first);
+        for (int a = 0x1F0; a < 0x220; ++a)
+            ws.image().set(a, static_cast<quint8>(random.bounded(256)));
+        ws.image().write(ChannelRecord::address(19), record);
+        ChannelRow second;
+        ChannelCodec(ws).decodeChannelRecord(19, second);
+        QCOMPARE(cellsOf(second), cellsOf(first));
+    }
+}
+
+QTEST_APPLESS_MAIN(TestChannelCodec)
+#include "test_channel_codec.moc"

@@ -1,0 +1,182 @@
+#include "channel_test_rows.h"
+#include "channels/channel_record.h"
+#include "core/workspace.h"
+
+#include <QAbstractItemModelTester>
+#include <QTest>
+
+class TestChannelTable : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void passesTheModelTester();
+    void refreshOfTheDefaultImage();
+    void languageSwitchKeepsTextsAndBytesConsistent();
+    void commitAfterDeleteTouchesOnlyRecords();
+    void nameOfAnUnprogrammedRowIsStored();
+    void reordering();
+    void commitDoesNotRefreshTheGrid();
+    void roundFrequencyReadsTheCurrentCell();
+};
+
+void TestChannelTable::passesTheModelTester()
+{
+    Workspace ws;
+    ChannelTable table(ws);
+    QAbstractItemModelTester tester(&table, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    table.refreshChannel();
+    setRowCells(table, 2, NewChannel145);
+    ws.state().gridRow = 2;
+    table.chUp();
+    table.chDown();
+    table.chDel();
+    ws.setLanguage(1);
+    table.refreshChannel();
+    QCOMPARE(table.rowCount(), 129);
+    QCOMPARE(table.columnCount(), 13);
+    QCOMPARE(table.headerData(5, Qt::Vertical).toString(), u"5"_qs);
+    QCOMPARE(table.data(table.index(3, 3), Qt::TextAlignmentRole).value<Qt::Alignment>(),
+        Qt::Alignment(Qt::AlignCenter));
+}
+
+void TestChannelTable::refreshOfTheDefaultImage()
+{
+    Workspace ws;
+    ChannelTable table(ws);
+    setRowCells(table, 9, NewChannel145);
+    table.refreshChannel();
+    for (int row = 1; row <= ChannelTable::LastRow; ++row) {
+        QCOMPARE(table.text(row, ChannelColumn::Number), QString::number(row));
+        QCOMPARE(rowCells(table, row), u"|||||||||||"_qs);
+    }
+    const QStringList headers = {u"CH."_qs, u"Rx Freq"_qs, u"Tx Freq"_qs, u"Dec."_qs, u"Enc."_qs,
+        u"TX Power"_qs, u"W/N"_qs, u"Scan Add"_qs, u"Beat Shift"_qs, u"BCL"_qs, u"VOX"_qs,
+        u"OPTION"_qs, u"Name"_qs};
+    for (int c = 0; c < ChannelColumn::Count; ++c)
+        QCOMPARE(table.headerData(c, Qt::Horizontal).toString(), headers[c]);
+}
+
+// The commit compares cells with the words of the current language, so a grid refreshed in
+// Chinese commits to the same bytes as one in English.
+void TestChannelTable::languageSwitchKeepsTextsAndBytesConsistent()
+{
+    Workspace ws;
+    ChannelTable table(ws);
+    setRowCells(table, 1, u"145.00625|145.60625|67.0|None|Mid|Narrow|No|Off|On|On|Compand|AB"_qs);
+    table.saveChData();
+    const QByteArray english = ws.image().toByteArray();
+    ws.setLanguage(1);
+    table.refreshChannel();
+    QCOMPARE(table.text(0, ChannelColumn::Rx), u"接收频率"_qs);
+    QCOMPARE(rowCells(table, 1), u"145.00625|145.60625|67.0|67.0|中|窄带|否|Off|开|开|压扩|AB"_qs);
+    table.setText(1, ChannelColumn::Encode, u"无"_qs);
+    table.saveChData();
+    QCOMPARE(ws.image().toByteArray(), english);
+}
+
+void TestChannelTable::commitAfterDeleteTouchesOnlyRecords()
+{
+    Workspace ws;
+    for (int a = 0x0FC; a < 0x200; ++a)
+        ws.image().set(a, static_cast<quint8>(a));
+    const QByteArray between = ws.image().read(0x0FC, 0x200 - 0x0FC);
+    ChannelTable table(ws);
+    for (int row = 1; row <= 20; ++row)
+        setRowCells(table, row, NewChannel145);
+    table.saveChData();
+    const QByteArray programmed = ws.image().read(ChannelRecord::address(2), 14);
+    ws.state().gridRow = 3;
+    table.chDel();
+    QCOMPARE(rowCells(table, 3), u"|||||||||||"_qs);
+    table.saveChData();
+    QCOMPARE(ws.image().read(ChannelRecord::address(3), 14), QByteArray(14, '\xFF'));
+    QCOMPARE(ws.image().read(ChannelRecord::address(2), 14), programmed);
+    QCOMPARE(ws.image().read(ChannelRecord::address(4), 14), programmed);
+    QCOMPARE(ws.image().read(0x0FC, 0x200 - 0x0FC), between);
+    QCOMPARE(ws.image().read(ChannelRecord::address(19), 14), programmed);
+}
+
+void TestChannelTable::nameOfAnUnprogrammedRowIsStored()
+{
+    Workspace ws;
+    ChannelTable table(ws);
+    table.setText(7, ChannelColumn::Name, u"AB"_qs);
+    table.saveChData();
+    QCOMPARE(ws.image().read(ChannelRecord::address(7), 14).toHex().toUpper(),
+        QByteArray("FFFFFFFFFFFFFFFFFFFF28BFFFFC"));
+    table.refreshChannel();
+    QCOMPARE(rowCells(table, 7), u"|||||||||||"_qs);
+}
+
+void TestChannelTable::reordering()
+{
+    Workspace ws;
+    ChannelTable table(ws);
+    const QString five
+        = u"146.00000|146.60000|67.0|D023N|Low|Narrow|No|Beat Shift1|On|On|Scramble|R5"_qs;
+    const QString six = u"147.00000|147.00000|None|None|High|Wide|Yes|Off|Off|Off|Off|R6"_qs;
+    setRowCells(table, 1, NewChannel145);
+    setRowCells(table, 5, five);
+    setRowCells(table, 6, six);
+    AppState &state = ws.state();
+
+    state.gridRow = 1;
+    table.chUp();
+    QCOMPARE(state.gridRow, 1);
+    QCOMPARE(rowCells(table, 1), NewChannel145);
+    state.gridRow = 128;
+    table.chDown();
+    QCOMPARE(state.gridRow, 128);
+    state.gridRow = 2;
+    table.chUp();
+    QCOMPARE(state.gridRow, 1);
+    QCOMPARE(rowCells(table, 2), NewChannel145);
+    QCOMPARE(rowCells(table, 1), u"|||||||||||"_qs);
+    QCOMPARE(table.text(1, ChannelColumn::Number), u"1"_qs);
+
+    state.gridRow = 5;
+    table.chDown();
+    QCOMPARE(state.gridRow, 6);
+    QCOMPARE(rowCells(table, 6), five);
+    QCOMPARE(rowCells(table, 5), six);
+    table.saveChData();
+    table.refreshChannel();
+    // Everything but the beat shift, which is never stored, travels with the channel.
+    QCOMPARE(rowCells(table, 6),
+        u"146.00000|146.60000|67.0|D023N|Low|Narrow|No|Beat Shift1|On|On|Scramble|R5"_qs);
+    QCOMPARE(table.text(5, ChannelColumn::Name), u"R6"_qs);
+
+    state.gridRow = 0;
+    table.chDel();
+    table.chUp();
+    QCOMPARE(rowCells(table, 6), five);
+}
+
+void TestChannelTable::commitDoesNotRefreshTheGrid()
+{
+    Workspace ws;
+    ChannelTable table(ws);
+    setRowCells(table, 4, u"145.12500|145.12500|D023N|None|High|Wide|Yes|Off|Off|Off|Off|"_qs);
+    table.saveChData();
+    QCOMPARE(table.text(4, ChannelColumn::Encode), u"None"_qs);
+    table.refreshChannel();
+    QCOMPARE(table.text(4, ChannelColumn::Encode), u"67.0"_qs);
+}
+
+void TestChannelTable::roundFrequencyReadsTheCurrentCell()
+{
+    Workspace ws;
+    ChannelTable table(ws);
+    table.setText(3, ChannelColumn::Rx, u"145.00625"_qs);
+    ws.state().gridRow = 3;
+    ws.state().gridCol = 2;
+    QCOMPARE(table.roundFrequency(u"145.6071"_qs), u"145.60625"_qs);
+    ws.state().gridCol = 1;
+    QCOMPARE(table.roundFrequency(u"145.0071"_qs), u"145.00750"_qs);
+    ws.state().gridCol = 5;
+    QCOMPARE(table.roundFrequency(u"145.0071"_qs), u"145.0071"_qs);
+}
+
+QTEST_GUILESS_MAIN(TestChannelTable)
+#include "test_channel_table.moc"
