@@ -1,0 +1,283 @@
+#include "core/data_file.h"
+#include "core/eliminator.h"
+#include "fuzz/programmed_image.h"
+
+#include <QDir>
+#include <QSaveFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <cerrno>
+#include <cstring>
+
+using Kind = DataFileError::Kind;
+
+// What stands at the path a load test opens.
+enum class AtPath { Nothing, Folder, File };
+
+namespace {
+
+QByteArray compressed(const QByteArray &content)
+{
+    return compressData(content).value();
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeAll(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+// A save whose disk fills up half-way through the data.
+class FullDiskSaveFile : public QSaveFile
+{
+public:
+    using QSaveFile::QSaveFile;
+
+protected:
+    qint64 writeData(const char *data, qint64 length) override
+    {
+        QSaveFile::writeData(data, length / 2);
+        setErrorString(u"No space left on device"_qs);
+        return -1;
+    }
+};
+
+// A device that hands out some bytes of a file, then fails as a bad disk or a pulled
+// USB stick does.
+class FailingReadDevice : public QIODevice
+{
+public:
+    explicit FailingReadDevice(QByteArray head)
+        : m_head(std::move(head))
+    {
+        open(QIODevice::ReadOnly);
+    }
+
+protected:
+    qint64 readData(char *data, qint64 maxSize) override
+    {
+        if (m_head.isEmpty()) {
+            setErrorString(u"Input/output error"_qs);
+            return -1;
+        }
+        const qint64 count = qMin(maxSize, m_head.size());
+        std::memcpy(data, m_head.constData(), size_t(count));
+        m_head.remove(0, count);
+        return count;
+    }
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+private:
+    QByteArray m_head;
+};
+
+// A device that never ends, like a device node opened by mistake.
+class EndlessDevice : public QIODevice
+{
+public:
+    EndlessDevice() { open(QIODevice::ReadOnly); }
+    bool isSequential() const override { return true; }
+
+protected:
+    qint64 readData(char *data, qint64 maxSize) override
+    {
+        std::memset(data, 0, size_t(maxSize));
+        return maxSize;
+    }
+    qint64 writeData(const char *, qint64) override { return -1; }
+};
+
+} // namespace
+
+class TestDataFile : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void defaultImageFile();
+    void decode_data();
+    void decode();
+    void saveReplacesOldFileAndLoadsBack();
+    void failedWriteKeepsOldFile();
+    void saveUnderRegularFileFails();
+    void saveIntoReadOnlyFolderKeepsOldFile();
+    void loadFailures_data();
+    void loadFailures();
+    void deviceReadFailures();
+};
+
+void TestDataFile::defaultImageFile()
+{
+    const QByteArray content = dataFileContent(defaultImage());
+    QCOMPARE(content.size(), 4112);
+    QCOMPARE(content.first(16), QByteArray("SLQFEO") + QByteArray(10, '\xFF'));
+    QCOMPARE(content.sliced(16), defaultImage().toByteArray());
+
+    const QByteArray stored = encodeDataFile(defaultImage()).value();
+    QCOMPARE(stored.size(), 98);
+    const Result<MemoryImage, DataFileError> decoded = decodeDataFile(stored);
+    QVERIFY(decoded.ok());
+    QVERIFY(decoded.value() == defaultImage());
+}
+
+void TestDataFile::decode_data()
+{
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<Kind>("kind");
+
+    const QByteArray content = dataFileContent(programmedImage());
+    QByteArray padding = content;
+    for (int i = 6; i < 16; ++i)
+        padding[i] = char(i);
+    QByteArray lowerCase = content;
+    lowerCase.replace(0, 6, "slqfeo");
+    QByteArray oneLetter = content;
+    oneLetter[5] = 'o';
+
+    QTest::newRow("programmed image") << compressed(content) << true << Kind::IncorrectType;
+    QTest::newRow("stored without passes") << content + '\0' << true << Kind::IncorrectType;
+    QTest::newRow("header padding not checked")
+        << compressed(padding) << true << Kind::IncorrectType;
+    QTest::newRow("lower-case letters") << compressed(lowerCase) << false << Kind::IncorrectType;
+    QTest::newRow("one letter differs") << compressed(oneLetter) << false << Kind::IncorrectType;
+    QTest::newRow("content one byte short")
+        << compressed(content.chopped(1)) << false << Kind::IncorrectType;
+    QTest::newRow("content one byte long")
+        << compressed(content + '\xFF') << false << Kind::IncorrectType;
+    QTest::newRow("not a container") << QByteArray("hello") << false << Kind::IncorrectType;
+    QTest::newRow("empty") << QByteArray() << false << Kind::Empty;
+}
+
+void TestDataFile::decode()
+{
+    QFETCH(QByteArray, stored);
+    QFETCH(bool, accepted);
+    const Result<MemoryImage, DataFileError> decoded = decodeDataFile(stored);
+    QCOMPARE(decoded.ok(), accepted);
+    if (accepted)
+        QVERIFY(decoded.value() == programmedImage());
+    else
+        QTEST(decoded.error().kind, "kind");
+}
+
+void TestDataFile::saveReplacesOldFileAndLoadsBack()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"radio.dat"_qs);
+    writeAll(path, QByteArray(10000, 'x'));
+
+    QVERIFY(saveDataFile(path, programmedImage()).ok());
+    QCOMPARE(readAll(path), encodeDataFile(programmedImage()).value());
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList {u"radio.dat"_qs});
+    const Result<MemoryImage, DataFileError> loaded = loadDataFile(path);
+    QVERIFY(loaded.ok());
+    QVERIFY(loaded.value() == programmedImage());
+}
+
+void TestDataFile::failedWriteKeepsOldFile()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"radio.dat"_qs);
+    const QByteArray old = encodeDataFile(defaultImage()).value();
+    writeAll(path, old);
+    {
+        FullDiskSaveFile file(path);
+        const Result<void> saved = saveDataFile(file, programmedImage());
+        QVERIFY(!saved.ok());
+        QCOMPARE(saved.error(), u"No space left on device"_qs);
+    }
+    QCOMPARE(readAll(path), old);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList {u"radio.dat"_qs});
+}
+
+void TestDataFile::saveUnderRegularFileFails()
+{
+    QTemporaryDir dir;
+    const QString notFolder = dir.filePath(u"notes.txt"_qs);
+    writeAll(notFolder, "notes");
+    const Result<void> saved = saveDataFile(notFolder + u"/radio.dat"_qs, defaultImage());
+    QVERIFY(!saved.ok());
+    QCOMPARE(saved.error(), qt_error_string(ENOTDIR));
+    QCOMPARE(readAll(notFolder), QByteArray("notes"));
+}
+
+void TestDataFile::saveIntoReadOnlyFolderKeepsOldFile()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"radio.dat"_qs);
+    const QByteArray old = encodeDataFile(defaultImage()).value();
+    writeAll(path, old);
+    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner);
+    const auto restore = qScopeGuard([&] {
+        QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    });
+    if (QFile probe(dir.filePath(u"probe"_qs)); probe.open(QIODevice::WriteOnly))
+        QSKIP("this user writes into read-only folders (root); the injected failure covers it");
+
+    const Result<void> saved = saveDataFile(path, programmedImage());
+    QVERIFY(!saved.ok());
+    QCOMPARE(saved.error(), qt_error_string(EACCES));
+    QCOMPARE(readAll(path), old);
+}
+
+void TestDataFile::loadFailures_data()
+{
+    QTest::addColumn<AtPath>("atPath");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<QString>("message"); // empty: any description
+
+    QTest::newRow("missing") << AtPath::Nothing << QByteArray() << Kind::Unreadable
+                             << qt_error_string(ENOENT);
+    QTest::newRow("folder") << AtPath::Folder << QByteArray() << Kind::Unreadable << QString();
+    QTest::newRow("empty") << AtPath::File << QByteArray() << Kind::Empty << QString();
+    QTest::newRow("text file") << AtPath::File << QByteArray("channel list\n")
+                               << Kind::IncorrectType << QString();
+}
+
+void TestDataFile::loadFailures()
+{
+    QFETCH(AtPath, atPath);
+    QFETCH(QByteArray, bytes);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"radio.dat"_qs);
+    if (atPath == AtPath::Folder)
+        QVERIFY(QDir(dir.path()).mkdir(u"radio.dat"_qs));
+    else if (atPath == AtPath::File)
+        writeAll(path, bytes);
+
+    const Result<MemoryImage, DataFileError> loaded = loadDataFile(path);
+    QVERIFY(!loaded.ok());
+    QTEST(loaded.error().kind, "kind");
+    QVERIFY(!loaded.error().message.isEmpty());
+    QFETCH(QString, message);
+    if (!message.isEmpty())
+        QCOMPARE(loaded.error().message, message);
+}
+
+void TestDataFile::deviceReadFailures()
+{
+    const QByteArray stored = encodeDataFile(programmedImage()).value();
+    FailingReadDevice failing(stored.first(stored.size() / 2));
+    const Result<MemoryImage, DataFileError> partial = readDataFile(failing);
+    QVERIFY(!partial.ok());
+    QCOMPARE(partial.error().kind, Kind::Unreadable);
+    QCOMPARE(partial.error().message, u"Input/output error"_qs);
+
+    // Reading stops at the largest size a data file can have.
+    EndlessDevice endless;
+    const Result<MemoryImage, DataFileError> endlessRead = readDataFile(endless);
+    QVERIFY(!endlessRead.ok());
+    QCOMPARE(endlessRead.error().kind, Kind::IncorrectType);
+}
+
+QTEST_GUILESS_MAIN(TestDataFile)
+#include "test_data_file.moc"
