@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QByteArrayView>
+#include <optional>
+
+// The two frequency bands the radio reports in its identification reply, in units of 0.1 MHz.
+// The write session sends only channels inside them. Each limit is read as an unsigned
+// 16-bit number: a limit with its top bit set is simply a high frequency, not a negative one.
+struct BandLimits
+{
+    int lower1 = 0;
+    int upper1 = 0;
+    int lower2 = 0;
+    int upper2 = 0;
+
+    // The limits of an identification reply (bytes 11..18); nothing when it is too short.
+    static std::optional<BandLimits> fromIdentification(QByteArrayView reply);
+    // Whether an exact frequency in MHz lies inside the bands: at least lower1, at most
+    // upper2, and not in the gap above upper1 and below lower2.
+    bool contains(double mhz) const;
+    bool operator==(const BandLimits &) const = default;
+};

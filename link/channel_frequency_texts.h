@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The RX and TX texts (MHz, as the channel grid shows them) of the 128 channels, which a write
+// session needs besides the image: index 0 is channel 1, an empty RX text an unprogrammed
+// channel. Missing entries count as empty.
+struct ChannelFrequencyTexts
+{
+    QStringList rx;
+    QStringList tx;
+
+    QString rxText(int channel) const { return rx.value(channel - 1); }
+    QString txText(int channel) const { return tx.value(channel - 1); }
+    bool isProgrammed(int channel) const { return !rxText(channel).isEmpty(); }
+};

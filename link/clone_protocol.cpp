@@ -1,0 +1,94 @@
+#include "link/clone_protocol.h"
+
+namespace {
+
+constexpr int RadioBase = 0xA000;
+// The user tone table sits apart from the rest in the radio.
+constexpr int RadioToneTable = 0xB210;
+constexpr int ImageToneTable = 0xF00;
+constexpr int ToneSteps = 6;
+
+// The last write step stores three constant bytes at radio 0xAED3.
+const QByteArray FinalWrite = QByteArrayLiteral("\x57\x03\xAE\xD3\x09\x0A\x1B");
+
+CloneBlock imageBlock(int imageAddress, int length)
+{
+    return {RadioBase + imageAddress, imageAddress, length};
+}
+
+CloneBlock toneBlock(int index)
+{
+    return {RadioToneTable + index * 16, ImageToneTable + index * 16, 16};
+}
+
+QByteArray request(char command, const CloneBlock &block)
+{
+    QByteArray bytes;
+    bytes.append(command);
+    bytes.append(static_cast<char>(block.length));
+    bytes.append(static_cast<char>(block.radioAddress >> 8));
+    bytes.append(static_cast<char>(block.radioAddress & 0xFF));
+    return bytes;
+}
+
+} // namespace
+
+int cloneTotalSteps(CloneDirection direction)
+{
+    return direction == CloneDirection::Read ? CloneProtocol::ReadSteps : CloneProtocol::WriteSteps;
+}
+
+std::optional<CloneBlock> readBlock(int step)
+{
+    // Steps 1..128 are the channel records, 129 and 130 the VFO records and what lies around
+    // them: fourteen bytes each, eighteen to a 512-byte block.
+    if (step >= 1 && step <= 130)
+        return imageBlock((step - 1) / 18 * 0x200 + (step - 1) % 18 * 14, 14);
+    if (step == 131)
+        return imageBlock(0xE90, 16);
+    if (step == 132)
+        return imageBlock(0xEA0, 16);
+    if (step == 133)
+        return imageBlock(0xEB0, 32);
+    if (step >= 134 && step < 134 + ToneSteps)
+        return toneBlock(step - 134);
+    return std::nullopt;
+}
+
+std::optional<CloneBlock> writeBlock(int step)
+{
+    // Steps 1..116 send the first 256 bytes of each 512-byte block, sixteen at a time, and
+    // end with image 0xE00..0xE3F.
+    if (step >= 1 && step <= 116) {
+        const int offset = (step - 1) * 16;
+        return imageBlock(offset / 256 * 0x200 + offset % 256, 16);
+    }
+    if (step == 117)
+        return imageBlock(0xE90, 16);
+    if (step == 118)
+        return imageBlock(0xEA0, 16);
+    if (step >= 119 && step < 119 + ToneSteps)
+        return toneBlock(step - 119);
+    return std::nullopt;
+}
+
+ClonePacket buildClonePacket(CloneDirection direction, int step, const MemoryImage &writeBuffer)
+{
+    const int total = cloneTotalSteps(direction);
+    if (step == 0)
+        return {CloneProtocol::Identification, CloneProtocol::IdentificationReplyLength};
+    if (step == total)
+        return {CloneProtocol::Closing, 0};
+    if (direction == CloneDirection::Read) {
+        const std::optional<CloneBlock> block = readBlock(step);
+        if (!block)
+            return {};
+        return {request('R', *block), block->length + 1};
+    }
+    if (step == total - 1)
+        return {FinalWrite, 1};
+    const std::optional<CloneBlock> block = writeBlock(step);
+    if (!block)
+        return {};
+    return {request('W', *block) + writeBuffer.read(block->imageAddress, block->length), 1};
+}

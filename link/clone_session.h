@@ -1,0 +1,98 @@
+#pragma once
+
+#include "link/clone_timing.h"
+#include "link/clone_transfer.h"
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <QTimer>
+
+class SerialLink;
+class Workspace;
+
+// One read from or write to the radio over an open link, run on the event loop: step 0
+// identifies the radio, the following steps move the data one request and one reply at a
+// time, the last step sends the closing message. A request whose reply does not come within
+// the reply timeout, or comes wrong, is sent again; seven such resends are allowed in the
+// whole session, then the session asks (retryRequested) and waits for retry() or cancel().
+// A completed read puts the bytes it collected into the workspace image, takes the snapshot
+// and resets the frequency limits; the caller then rebuilds the channel grid and the title.
+// A read that does not complete and every write leave the image as it was.
+class CloneSession : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum class State {
+        Idle,
+        Identifying, // step 0
+        Transferring, // the data steps
+        Closing, // the closing message has gone out; the port closes after a pause
+        AskingRetry, // waiting for retry() or cancel()
+        Completed,
+        Cancelled, // the user gave up: "E" was sent
+        Aborted, // stopped from outside (the dialog closed): nothing more was sent
+    };
+    Q_ENUM(State)
+
+    static constexpr int AutoRetryLimit = 7;
+    static constexpr int PercentTextId = 1330;
+
+    CloneSession(Workspace &workspace, SerialLink &link, CloneDirection direction,
+        ChannelFrequencyTexts channels = {}, QObject *parent = nullptr);
+
+    void setTiming(const CloneTiming &timing) { m_timing = timing; }
+    void start();
+    // Answers to retryRequested: start again from the identification, or give up.
+    void retry();
+    void cancel();
+    // Stops a running session at once and closes the link; sends nothing more.
+    void abort();
+
+    State state() const { return m_state; }
+    bool isRunning() const;
+    int step() const { return m_step; }
+    int totalSteps() const { return m_transfer.totalSteps(); }
+    int autoRetries() const { return m_autoRetries; }
+    int progress() const { return m_progress; }
+    const QString &label() const { return m_label; }
+    const CloneTransfer &transfer() const { return m_transfer; }
+
+signals:
+    void stateChanged(CloneSession::State state);
+    // Replies accepted since the last reset, out of the total steps.
+    void progressChanged(int value, int maximum);
+    void labelChanged(const QString &text);
+    void retryRequested();
+    // The session is over: Completed, Cancelled or Aborted.
+    void finished(CloneSession::State outcome);
+
+private:
+    void scheduleSend();
+    void sendRequest();
+    void onDataArrived();
+    void acceptReply();
+    void onReplyTimeout();
+    void complete();
+    void finish(State outcome);
+    void stopTimers();
+    void setState(State state);
+    void resetProgress();
+    void setProgress(int value, const QString &label);
+
+    Workspace &m_workspace;
+    SerialLink &m_link;
+    CloneTransfer m_transfer;
+    CloneTiming m_timing;
+    QTimer m_sendTimer;
+    QTimer m_replyTimer;
+    QTimer m_closeTimer;
+    QElapsedTimer m_sinceRequest;
+    State m_state = State::Idle;
+    int m_step = 0;
+    int m_replyLength = 0;
+    bool m_awaitingReply = false;
+    int m_autoRetries = 0;
+    int m_progress = 0;
+    QString m_label;
+};

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QSettings;
+
+// Which device stands behind each of the user's port numbers COM1..COM20. On Windows that is
+// COMn itself. Elsewhere the settings key "Ports/COMn" names the device when it is set (any
+// path, a pseudo-terminal of the simulated radio included); otherwise COMn is the n-th serial
+// device present, USB cable adapters (ttyUSB*, ttyACM*) first, then the others, each group in
+// name order with numbers compared as numbers (ttyS2 before ttyS10).
+class PortMap
+{
+public:
+    static constexpr int PortCount = 20;
+
+    // The devices present are those QSerialPortInfo lists now.
+    explicit PortMap(QSettings &settings);
+    // The devices present are the given paths (tests).
+    PortMap(QSettings &settings, const QStringList &systemDevices);
+
+    // The device of a port number 1..20; empty when none stands behind it.
+    QString device(int portNumber) const;
+    // The settings key that pins a port number to a device.
+    static QString settingsKey(int portNumber);
+    // The system devices in the order the port numbers take them.
+    static QStringList ordered(QStringList devices);
+
+private:
+    QSettings &m_settings;
+    QStringList m_devices;
+};

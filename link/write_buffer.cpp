@@ -1,0 +1,61 @@
+#include "link/write_buffer.h"
+
+#include "core/lenient_number.h"
+
+namespace {
+
+constexpr int ChannelCount = 128;
+constexpr int RecordSize = 14;
+constexpr int WorkMode = 0xE91;
+constexpr int SelectedChannels[] = {0xE92, 0xE93};
+
+// Eighteen 14-byte records to a 512-byte block.
+int recordAddress(int channel)
+{
+    return (channel - 1) / 18 * 0x200 + (channel - 1) % 18 * RecordSize;
+}
+
+int firstProgrammed(const ChannelFrequencyTexts &channels)
+{
+    for (int channel = 1; channel <= ChannelCount; ++channel) {
+        if (channels.isProgrammed(channel))
+            return channel;
+    }
+    return 0;
+}
+
+} // namespace
+
+MemoryImage prepareWriteBuffer(const MemoryImage &image, const ChannelFrequencyTexts &channels)
+{
+    MemoryImage buffer = image;
+    const int first = firstProgrammed(channels);
+    if (first == 0) {
+        buffer.set(WorkMode, 0);
+        return buffer;
+    }
+    for (int address : SelectedChannels) {
+        const int named = buffer.at(address) + 1;
+        if (named > ChannelCount || !channels.isProgrammed(named))
+            buffer.set(address, static_cast<quint8>(first - 1));
+    }
+    return buffer;
+}
+
+void checkChannels(
+    MemoryImage &writeBuffer, const ChannelFrequencyTexts &channels, const BandLimits &bands)
+{
+    for (int channel = 1; channel <= ChannelCount; ++channel) {
+        const int record = recordAddress(channel);
+        if (!bands.contains(leadingNumber(channels.rxText(channel)))) {
+            writeBuffer.write(record, QByteArray(RecordSize, '\xFF'));
+            continue;
+        }
+        if (!bands.contains(leadingNumber(channels.txText(channel)))) {
+            // No offset, direction "equal": the channel transmits on its receive frequency.
+            writeBuffer.set(record + 3, 0x00);
+            writeBuffer.set(record + 4, 0x00);
+            writeBuffer.set(record + 5, writeBuffer.at(record + 5) | 0xC0);
+        }
+    }
+}

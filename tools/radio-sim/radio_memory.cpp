@@ -1,0 +1,71 @@
+#include "radio_memory.h"
+
+#include "core/data_file.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+namespace {
+
+bool isDataFile(const QString &path)
+{
+    return path.endsWith(QLatin1String(".dat"), Qt::CaseInsensitive);
+}
+
+} // namespace
+
+Result<RadioMemory> RadioMemory::load(const QString &path)
+{
+    if (isDataFile(path)) {
+        Result<MemoryImage, DataFileError> image = loadDataFile(path);
+        if (!image)
+            return Failure {QStringLiteral("%1: %2").arg(path, image.error().message)};
+        return RadioMemory(image.value());
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return Failure {QStringLiteral("%1: %2").arg(path, file.errorString())};
+    MemoryImage image;
+    if (!image.assign(file.readAll()))
+        return Failure {QStringLiteral("%1: not a 4096-byte image").arg(path)};
+    return RadioMemory(image);
+}
+
+Result<void> RadioMemory::save(const QString &path) const
+{
+    if (isDataFile(path))
+        return saveDataFile(path, m_image);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(m_image.toByteArray()) != MemoryImage::Size
+        || !file.commit())
+        return Failure {QStringLiteral("%1: %2").arg(path, file.errorString())};
+    return {};
+}
+
+int RadioMemory::memoryAddress(int radioAddress)
+{
+    if (radioAddress >= 0xA000 && radioAddress <= 0xAEFF)
+        return radioAddress - 0xA000;
+    if (radioAddress >= 0xB210 && radioAddress <= 0xB26F)
+        return radioAddress - 0xB210 + 0xF00;
+    return -1;
+}
+
+QByteArray RadioMemory::read(int radioAddress, int count) const
+{
+    QByteArray bytes;
+    for (int i = 0; i < count; ++i) {
+        const int address = memoryAddress(radioAddress + i);
+        bytes.append(static_cast<char>(address < 0 ? 0xFF : m_image.at(address)));
+    }
+    return bytes;
+}
+
+void RadioMemory::write(int radioAddress, QByteArrayView bytes)
+{
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const int address = memoryAddress(radioAddress + static_cast<int>(i));
+        if (address >= 0)
+            m_image.set(address, static_cast<quint8>(bytes[i]));
+    }
+}

@@ -1,0 +1,202 @@
+#include "radio_protocol.h"
+
+#include <QtGlobal>
+
+namespace {
+
+const QByteArray Identification = QByteArrayLiteral("XTZR47");
+const QByteArray Closing = QByteArrayLiteral("DONE");
+const QByteArray LeaveTestMode = QByteArrayLiteral("done");
+constexpr char Ack = 0x06;
+constexpr int EntryCodeLength = 6;
+
+int byteAt(const QByteArray &bytes, qsizetype i)
+{
+    return static_cast<quint8>(bytes.at(i));
+}
+
+QString hex(int value, int width)
+{
+    return QStringLiteral("%1").arg(value, width, 16, QChar(u'0')).toUpper();
+}
+
+// The radio address where the tuning value of a test-mode code is stored, and its width.
+std::pair<int, int> tuningStorage(int code)
+{
+    if (code <= 2)
+        return {0xAEE2 + code, 1};
+    if (code <= 6)
+        return {0xAEE6 + (code - 3) * 2, 2};
+    return {0xAEEE + (code - 7), 1};
+}
+
+bool upperLetters(QByteArrayView bytes)
+{
+    for (char c : bytes) {
+        if (c < 'A' || c > 'Z')
+            return false;
+    }
+    return true;
+}
+
+// Bytes still missing for `message` when the buffer begins with it, -1 when it does not.
+qsizetype missingFor(const QByteArray &buffer, const QByteArray &message)
+{
+    const qsizetype have = qMin(buffer.size(), message.size());
+    if (buffer.left(have) != message.left(have))
+        return -1;
+    return message.size() - have;
+}
+
+} // namespace
+
+RadioProtocol::RadioProtocol(RadioMemory &memory, const BandLimits &bands, bool testMode)
+    : m_memory(memory)
+    , m_bands(bands)
+    , m_testMode(testMode)
+{
+}
+
+QList<RadioProtocol::Message> RadioProtocol::feed(QByteArrayView bytes)
+{
+    m_buffer.append(bytes);
+    QList<Message> messages;
+    while (!m_buffer.isEmpty()) {
+        const qsizetype needed = missing();
+        if (needed > 0)
+            break;
+        if (needed < 0) {
+            m_buffer.remove(0, 1);
+            continue;
+        }
+        const qsizetype before = m_buffer.size();
+        Message message = take();
+        message.requestLength = before - m_buffer.size();
+        messages.append(message);
+    }
+    return messages;
+}
+
+qsizetype RadioProtocol::missing() const
+{
+    const qsizetype size = m_buffer.size();
+    if (const qsizetype id = missingFor(m_buffer, Identification); id >= 0)
+        return id;
+    if (m_session == Session::Idle) {
+        const qsizetype have = qMin<qsizetype>(size, EntryCodeLength);
+        if (m_testMode && upperLetters(QByteArrayView(m_buffer).first(have)))
+            return EntryCodeLength - have;
+        return -1;
+    }
+    if (const qsizetype done = missingFor(m_buffer, Closing); done >= 0)
+        return done;
+    const char head = m_buffer.front();
+    if (m_session == Session::Clone) {
+        if (head == 'E')
+            return 0;
+        if (head == 'R')
+            return qMax<qsizetype>(0, 4 - size);
+        if (head == 'W')
+            return size < 2 ? 4 - size : qMax<qsizetype>(0, 4 + byteAt(m_buffer, 1) - size);
+        return -1;
+    }
+    if (const qsizetype leave = missingFor(m_buffer, LeaveTestMode); leave >= 0)
+        return leave;
+    if (head == 'T' || head == 'A')
+        return qMax<qsizetype>(0, 4 - size);
+    if (head == 'W')
+        return qMax<qsizetype>(0, 6 - size);
+    return -1;
+}
+
+RadioProtocol::Message RadioProtocol::take()
+{
+    if (m_buffer.startsWith(Identification))
+        return identify();
+    if (m_session == Session::Idle) {
+        m_buffer.remove(0, EntryCodeLength);
+        m_session = Session::Test;
+        m_liveValues.clear();
+        return {QStringLiteral("test-entry"), QByteArray(18, Ack), true, false};
+    }
+    if (m_buffer.startsWith(Closing)) {
+        m_buffer.remove(0, Closing.size());
+        const bool wrote = m_session == Session::Clone && m_wrote;
+        m_session = Session::Idle;
+        m_wrote = false;
+        return {QStringLiteral("done"), {}, false, wrote};
+    }
+    return m_session == Session::Clone ? cloneMessage() : testMessage();
+}
+
+RadioProtocol::Message RadioProtocol::identify()
+{
+    m_buffer.remove(0, Identification.size());
+    m_session = Session::Clone;
+    QByteArray reply(18, '\0');
+    reply[0] = Ack;
+    reply.replace(1, 6, "ZR47SM");
+    const int limits[] = {m_bands.lower1, m_bands.upper1, m_bands.lower2, m_bands.upper2};
+    for (int i = 0; i < 4; ++i) {
+        reply[10 + 2 * i] = static_cast<char>(limits[i] >> 8);
+        reply[11 + 2 * i] = static_cast<char>(limits[i] & 0xFF);
+    }
+    return {QStringLiteral("identify"), reply, true, false};
+}
+
+RadioProtocol::Message RadioProtocol::cloneMessage()
+{
+    if (m_buffer.front() == 'E') {
+        m_buffer.remove(0, 1);
+        m_session = Session::Idle;
+        m_wrote = false;
+        return {QStringLiteral("cancel"), {}, false, false};
+    }
+    const char command = m_buffer.front();
+    const int length = byteAt(m_buffer, 1);
+    const int address = byteAt(m_buffer, 2) << 8 | byteAt(m_buffer, 3);
+    const QString trace = QStringLiteral("%1 %2 %3")
+                              .arg(command == 'R' ? u"read"_qs : u"write"_qs, hex(address, 4))
+                              .arg(length);
+    if (command == 'R') {
+        m_buffer.remove(0, 4);
+        return {trace, Ack + m_memory.read(address, length), true, false};
+    }
+    m_memory.write(address, QByteArrayView(m_buffer).sliced(4, length));
+    m_buffer.remove(0, 4 + length);
+    m_wrote = true;
+    return {trace, QByteArray(1, Ack), true, false};
+}
+
+RadioProtocol::Message RadioProtocol::testMessage()
+{
+    if (m_buffer.startsWith(LeaveTestMode)) {
+        m_buffer.remove(0, LeaveTestMode.size());
+        return {QStringLiteral("test-leave"), QByteArray(1, Ack), true, false};
+    }
+    const QByteArray message = m_buffer.left(m_buffer.front() == 'W' ? 6 : 4);
+    m_buffer.remove(0, message.size());
+    const int code = byteAt(message, 1);
+    if (message.front() == 'T') {
+        const auto [address, width] = tuningStorage(code);
+        const QByteArray value = m_liveValues.value(code, m_memory.read(address, width));
+        return {QStringLiteral("test-read %1").arg(code),
+            QByteArray(1, 'T') + value.leftJustified(2, '\0'), true, false};
+    }
+    if (message.front() == 'A') {
+        const int width = tuningStorage(code).second;
+        m_liveValues.insert(code, message.sliced(2, width));
+        return {QStringLiteral("test-adjust %1 %2")
+                    .arg(code)
+                    .arg(QString::fromLatin1(message.sliced(2).toHex(' ').toUpper())),
+            QByteArray(1, Ack), true, false};
+    }
+    // Store: 'W', the value's width in bytes, 0xAE, the low byte of the storage address, then
+    // two value bytes (the second is padding for a one-byte value).
+    const int width = qBound(1, byteAt(message, 1), 2);
+    const int address = byteAt(message, 2) << 8 | byteAt(message, 3);
+    m_memory.write(address, message.sliced(4, width));
+    return {QStringLiteral("test-store %1 %2")
+                .arg(hex(address, 4), QString::fromLatin1(message.sliced(4).toHex(' ').toUpper())),
+        QByteArray(1, Ack), true, false};
+}

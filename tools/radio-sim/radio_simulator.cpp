@@ -1,0 +1,61 @@
+#include "radio_simulator.h"
+
+#include <unistd.h>
+
+RadioSimulator::RadioSimulator(
+    int fd, RadioMemory memory, const SimOptions &options, QObject *parent)
+    : QObject(parent)
+    , m_fd(fd)
+    , m_options(options)
+    , m_memory(std::move(memory))
+    , m_protocol(m_memory, options.bands, options.testMode)
+    , m_pacer(fd, options.pacingBaud)
+    , m_notifier(fd, QSocketNotifier::Read)
+{
+    connect(&m_notifier, &QSocketNotifier::activated, this, &RadioSimulator::onReadable);
+}
+
+void RadioSimulator::onReadable()
+{
+    char bytes[512];
+    const ssize_t count = ::read(m_fd, bytes, sizeof bytes);
+    if (count <= 0)
+        return;
+    for (const RadioProtocol::Message &message :
+        m_protocol.feed(QByteArrayView(bytes, static_cast<qsizetype>(count))))
+        handle(message);
+}
+
+void RadioSimulator::handle(const RadioProtocol::Message &message)
+{
+    trace(message.trace);
+    if (message.endsWrite && !m_options.saveFile.isEmpty()) {
+        if (const Result<void> saved = m_memory.save(m_options.saveFile); saved)
+            trace(QStringLiteral("saved"));
+        else
+            std::fprintf(stderr, "zr47sim: %s\n", qPrintable(saved.error()));
+    }
+    if (!message.request)
+        return;
+    const QByteArray reply = faulted(message.reply);
+    if (!reply.isEmpty())
+        m_pacer.send(reply, message.requestLength);
+}
+
+QByteArray RadioSimulator::faulted(QByteArray reply)
+{
+    ++m_requests;
+    if (m_options.silent || (m_options.stopAfter > 0 && m_requests > m_options.stopAfter))
+        return {};
+    if (m_requests == m_options.wrongFirstByteAt)
+        reply[0] = 0x15; // a negative acknowledge in place of 0x06
+    return reply;
+}
+
+void RadioSimulator::trace(const QString &line)
+{
+    if (!m_options.trace)
+        return;
+    std::fprintf(stdout, "%s\n", qPrintable(line));
+    std::fflush(stdout);
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QByteArray>
+#include <QElapsedTimer>
+#include <QObject>
+#include <QTimer>
+
+// Puts the radio's replies on the line. Without a baud rate they go out at once. With one, a
+// reply waits until the request that caused it would have crossed the wire, then each byte
+// leaves when a serial line at that rate (10 bits a byte) would have sent it, so a session
+// against the simulated radio takes as long as the wire makes it take.
+class ReplyPacer : public QObject
+{
+    Q_OBJECT
+
+public:
+    ReplyPacer(int fd, int baud, QObject *parent = nullptr);
+
+    // The reply to a request of `requestLength` bytes that has just been received.
+    void send(const QByteArray &reply, qsizetype requestLength);
+
+private:
+    void writeDue();
+    void writeNow(QByteArrayView bytes);
+
+    int m_fd;
+    qint64 m_byteNs = 0;
+    QElapsedTimer m_clock;
+    QTimer m_timer;
+    QByteArray m_pending;
+    qint64 m_nextDueNs = 0; // when the first pending byte has fully crossed the line
+};

@@ -1,0 +1,91 @@
+#include "sim_options.h"
+
+#include <QCommandLineParser>
+
+namespace {
+
+Result<int> count(const QCommandLineParser &parser, const QString &name)
+{
+    if (!parser.isSet(name))
+        return 0;
+    bool ok = false;
+    const int value = parser.value(name).toInt(&ok);
+    if (!ok || value < 1)
+        return Failure {QStringLiteral("--%1 needs a number of 1 or more").arg(name)};
+    return value;
+}
+
+Result<BandLimits> parseBands(const QString &text)
+{
+    const QStringList parts = text.split(u',');
+    int values[4] = {};
+    bool ok = parts.size() == 4;
+    for (int i = 0; ok && i < 4; ++i)
+        values[i] = parts[i].toInt(&ok);
+    for (int value : values)
+        ok = ok && value >= 0 && value <= 0xFFFF;
+    if (!ok)
+        return Failure {QStringLiteral("--bands needs four limits 0..65535 in 0.1 MHz, "
+                                       "for example 1360,1740,4000,4800")};
+    return BandLimits {values[0], values[1], values[2], values[3]};
+}
+
+} // namespace
+
+Result<SimOptions> SimOptions::parse(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Simulated ZR47 radio on a pseudo-terminal. Prints the device path on "
+                       "the first line of its output, then answers the clone protocol."));
+    parser.addHelpOption();
+    parser.addPositionalArgument(QStringLiteral("memory"),
+        QStringLiteral("Radio memory: a raw 4096-byte image or a .dat "
+                       "file (default: the default image)."),
+        QStringLiteral("[memory]"));
+    parser.addOptions({
+        {QStringLiteral("bands"), QStringLiteral("Band limits in 0.1 MHz."),
+            QStringLiteral("l1,u1,l2,u2"), QStringLiteral("1360,1740,4000,4800")},
+        {QStringLiteral("save"), QStringLiteral("Save the memory here after each write."),
+            QStringLiteral("file")},
+        {QStringLiteral("test-mode"), QStringLiteral("Also answer the service test mode.")},
+        {QStringLiteral("silent"), QStringLiteral("Never answer.")},
+        {QStringLiteral("wrong-first-byte"),
+            QStringLiteral("Answer request N with a wrong first byte, once."), QStringLiteral("N")},
+        {QStringLiteral("stop-after"), QStringLiteral("Answer N requests, then fall silent."),
+            QStringLiteral("N")},
+        {QStringLiteral("baud-pacing"), QStringLiteral("Pace replies at 2400 baud.")},
+        {QStringLiteral("baud"), QStringLiteral("Baud rate for --baud-pacing."),
+            QStringLiteral("rate"), QStringLiteral("2400")},
+        {QStringLiteral("trace"), QStringLiteral("Print each message received.")},
+    });
+    if (!parser.parse(arguments))
+        return Failure {parser.errorText()};
+    if (parser.isSet(QStringLiteral("help")))
+        return Failure {parser.helpText()};
+    if (parser.positionalArguments().size() > 1)
+        return Failure {QStringLiteral("only one memory file may be given")};
+
+    SimOptions options;
+    options.memoryFile = parser.positionalArguments().value(0);
+    options.saveFile = parser.value(QStringLiteral("save"));
+    options.testMode = parser.isSet(QStringLiteral("test-mode"));
+    options.silent = parser.isSet(QStringLiteral("silent"));
+    options.trace = parser.isSet(QStringLiteral("trace"));
+    const Result<BandLimits> limits = parseBands(parser.value(QStringLiteral("bands")));
+    const Result<int> wrong = count(parser, QStringLiteral("wrong-first-byte"));
+    const Result<int> stop = count(parser, QStringLiteral("stop-after"));
+    const Result<int> baud = count(parser, QStringLiteral("baud"));
+    for (const QString *error :
+        {limits ? nullptr : &limits.error(), wrong ? nullptr : &wrong.error(),
+            stop ? nullptr : &stop.error(), baud ? nullptr : &baud.error()}) {
+        if (error)
+            return Failure {*error};
+    }
+    options.bands = limits.value();
+    options.wrongFirstByteAt = wrong.value();
+    options.stopAfter = stop.value();
+    if (parser.isSet(QStringLiteral("baud-pacing")))
+        options.pacingBaud = parser.isSet(QStringLiteral("baud")) ? baud.value() : 2400;
+    return options;
+}

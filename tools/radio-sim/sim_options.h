@@ -1,0 +1,24 @@
+#pragma once
+
+#include "core/result.h"
+#include "link/band_limits.h"
+
+#include <QString>
+#include <QStringList>
+
+// What the simulated radio is told on its command line: the memory to start from, the bands
+// it reports, where to save what a write brought, and the faults to show.
+struct SimOptions
+{
+    QString memoryFile; // raw 4096-byte image or .dat file; empty: the default image
+    QString saveFile; // saved after every write session that closed with DONE
+    BandLimits bands {1360, 1740, 4000, 4800};
+    bool testMode = false;
+    bool silent = false; // never answers
+    int wrongFirstByteAt = 0; // the request with this number (from 1) gets a wrong first byte, once
+    int stopAfter = 0; // answers this many requests, then falls silent (0: never)
+    int pacingBaud = 0; // 0: replies at once; else paced at this baud rate, 10 bits a byte
+    bool trace = false; // one line on standard output for each message received
+
+    static Result<SimOptions> parse(const QStringList &arguments);
+};
