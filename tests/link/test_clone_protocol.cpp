@@ -1,0 +1,359 @@
+#include "link/band_limits.h"
+#include "link/clone_protocol.h"
+#include "link/clone_transfer.h"
+#include "link/write_buffer.h"
+
+#include <QTest>
+
+namespace {
+
+// An image whose every byte tells its address apart from its neighbours.
+MemoryImage patternImage()
+{
+    MemoryImage image;
+    for (int a = 0; a < MemoryImage::Size; ++a)
+        image.set(a, static_cast<quint8>(a * 7 + a / 256));
+    return image;
+}
+
+QByteArray identification(int lower1, int upper1, int lower2, int upper2)
+{
+    QByteArray reply(18, '\x55');
+    reply[0] = CloneProtocol::Ack;
+    const int limits[] = {lower1, upper1, lower2, upper2};
+    for (int i = 0; i < 4; ++i) {
+        reply[10 + 2 * i] = static_cast<char>(limits[i] >> 8);
+        reply[11 + 2 * i] = static_cast<char>(limits[i]);
+    }
+    return reply;
+}
+
+// 128 channels, all on 145 MHz unless given.
+ChannelFrequencyTexts channels(
+    const QHash<int, std::pair<QString, QString>> &special = {}, bool programmed = true)
+{
+    ChannelFrequencyTexts texts;
+    for (int c = 1; c <= 128; ++c) {
+        const auto entry = special.value(c,
+            programmed ? std::pair {u"145.00000"_qs, u"145.00000"_qs}
+                       : std::pair<QString, QString> {});
+        texts.rx.append(entry.first);
+        texts.tx.append(entry.second);
+    }
+    return texts;
+}
+
+int recordOf(int channel)
+{
+    return (channel - 1) / 18 * 0x200 + (channel - 1) % 18 * 14;
+}
+
+} // namespace
+
+class TestCloneProtocol : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void readPackets_data();
+    void readPackets();
+    void writePackets_data();
+    void writePackets();
+    void readAndWriteRegions();
+    void replies_data();
+    void replies();
+    void readRepliesGoToStagingOnly();
+    void bandLimits_data();
+    void bandLimits();
+    void writeBufferRepairs_data();
+    void writeBufferRepairs();
+    void channelCheck_data();
+    void channelCheck();
+    void identificationChecksAFreshBuffer();
+};
+
+void TestCloneProtocol::readPackets_data()
+{
+    QTest::addColumn<int>("step");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("replyLength");
+    QTest::newRow("identification") << 0 << QByteArray("XTZR47") << 18;
+    QTest::newRow("step 1") << 1 << QByteArray::fromHex("520EA000") << 15;
+    QTest::newRow("step 18") << 18 << QByteArray::fromHex("520EA0EE") << 15;
+    QTest::newRow("step 19") << 19 << QByteArray::fromHex("520EA200") << 15;
+    QTest::newRow("step 129 VFO") << 129 << QByteArray::fromHex("520EAE1C") << 15;
+    QTest::newRow("step 130") << 130 << QByteArray::fromHex("520EAE2A") << 15;
+    QTest::newRow("step 131 options") << 131 << QByteArray::fromHex("5210AE90") << 17;
+    QTest::newRow("step 132") << 132 << QByteArray::fromHex("5210AEA0") << 17;
+    QTest::newRow("step 133 32 bytes") << 133 << QByteArray::fromHex("5220AEB0") << 33;
+    QTest::newRow("step 134 tones") << 134 << QByteArray::fromHex("5210B210") << 17;
+    QTest::newRow("step 139") << 139 << QByteArray::fromHex("5210B260") << 17;
+    QTest::newRow("step 140 closing") << 140 << QByteArray("DONE") << 0;
+}
+
+void TestCloneProtocol::readPackets()
+{
+    QFETCH(int, step);
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, replyLength);
+    const ClonePacket packet = buildClonePacket(CloneDirection::Read, step, patternImage());
+    QCOMPARE(packet.bytes.toHex(), bytes.toHex());
+    QCOMPARE(packet.replyLength, replyLength);
+}
+
+void TestCloneProtocol::writePackets_data()
+{
+    const MemoryImage image = patternImage();
+    QTest::addColumn<int>("step");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("replyLength");
+    QTest::newRow("identification") << 0 << QByteArray("XTZR47") << 18;
+    QTest::newRow("step 1") << 1 << QByteArray::fromHex("5710A000") + image.read(0x000, 16) << 1;
+    QTest::newRow("step 16") << 16 << QByteArray::fromHex("5710A0F0") + image.read(0x0F0, 16) << 1;
+    QTest::newRow("step 17") << 17 << QByteArray::fromHex("5710A200") + image.read(0x200, 16) << 1;
+    QTest::newRow("step 116") << 116 << QByteArray::fromHex("5710AE30") + image.read(0xE30, 16)
+                              << 1;
+    QTest::newRow("step 117 options")
+        << 117 << QByteArray::fromHex("5710AE90") + image.read(0xE90, 16) << 1;
+    QTest::newRow("step 118") << 118 << QByteArray::fromHex("5710AEA0") + image.read(0xEA0, 16)
+                              << 1;
+    QTest::newRow("step 119 tones")
+        << 119 << QByteArray::fromHex("5710B210") + image.read(0xF00, 16) << 1;
+    QTest::newRow("step 124") << 124 << QByteArray::fromHex("5710B260") + image.read(0xF50, 16)
+                              << 1;
+    QTest::newRow("step 125 constants") << 125 << QByteArray::fromHex("5703AED3090A1B") << 1;
+    QTest::newRow("step 126 closing") << 126 << QByteArray("DONE") << 0;
+}
+
+void TestCloneProtocol::writePackets()
+{
+    QFETCH(int, step);
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, replyLength);
+    const ClonePacket packet = buildClonePacket(CloneDirection::Write, step, patternImage());
+    QCOMPARE(packet.bytes.toHex(), bytes.toHex());
+    QCOMPARE(packet.replyLength, replyLength);
+}
+
+void TestCloneProtocol::readAndWriteRegions()
+{
+    // Every image byte a session moves, against the regions the radio's memory map gives;
+    // each block lies at its radio address less 0xA000, the tone table at 0xB210 = 0xF00.
+    bool mapped = true;
+    const auto covered = [&mapped](auto block, int steps) {
+        QList<int> count(MemoryImage::Size, 0);
+        for (int step = 0; step <= steps; ++step) {
+            if (const std::optional<CloneBlock> b = block(step)) {
+                const int offset = b->imageAddress >= 0xF00 ? 0xB210 - 0xF00 : 0xA000;
+                mapped = mapped && b->radioAddress - b->imageAddress == offset;
+                for (int a = b->imageAddress; a < b->imageAddress + b->length; ++a)
+                    ++count[a];
+            }
+        }
+        return count;
+    };
+    const auto expected = [](std::initializer_list<std::pair<int, int>> runs) {
+        QList<int> count(MemoryImage::Size, 0);
+        for (auto [first, last] : runs) {
+            for (int a = first; a <= last; ++a)
+                count[a] = 1;
+        }
+        return count;
+    };
+    QCOMPARE(covered(readBlock, CloneProtocol::ReadSteps),
+        expected({{0x000, 0x0FB}, {0x200, 0x2FB}, {0x400, 0x4FB}, {0x600, 0x6FB}, {0x800, 0x8FB},
+            {0xA00, 0xAFB}, {0xC00, 0xCFB}, {0xE00, 0xE37}, {0xE90, 0xECF}, {0xF00, 0xF5F}}));
+    QCOMPARE(covered(writeBlock, CloneProtocol::WriteSteps),
+        expected({{0x000, 0x0FF}, {0x200, 0x2FF}, {0x400, 0x4FF}, {0x600, 0x6FF}, {0x800, 0x8FF},
+            {0xA00, 0xAFF}, {0xC00, 0xCFF}, {0xE00, 0xE3F}, {0xE90, 0xEAF}, {0xF00, 0xF5F}}));
+    QVERIFY(mapped);
+}
+
+void TestCloneProtocol::replies_data()
+{
+    QTest::addColumn<int>("direction");
+    QTest::addColumn<int>("step");
+    QTest::addColumn<QByteArray>("reply");
+    QTest::addColumn<bool>("accepted");
+    const QByteArray id = identification(1360, 1740, 4000, 4800);
+    QByteArray oddId = id;
+    oddId.replace(1, 9, QByteArray(9, '\0'));
+    QByteArray nakId = id;
+    nakId[0] = 0x15;
+    const QByteArray data = QByteArray(1, '\x06') + QByteArray(14, '\x42');
+    for (int dir : {0, 1}) {
+        const char *name = dir == 0 ? "read " : "write ";
+        QTest::addRow("%sidentification", name) << dir << 0 << id << true;
+        QTest::addRow("%sidentification bytes 2..10 free", name) << dir << 0 << oddId << true;
+        QTest::addRow("%sidentification wrong first byte", name) << dir << 0 << nakId << false;
+        QTest::addRow("%sidentification too short", name) << dir << 0 << id.left(17) << false;
+    }
+    QTest::newRow("read data") << 0 << 1 << data << true;
+    QTest::newRow("read wrong first byte") << 0 << 1 << QByteArray(15, '\x42') << false;
+    QTest::newRow("read short") << 0 << 1 << data.left(14) << false;
+    QTest::newRow("write ack") << 1 << 1 << QByteArray("\x06") << true;
+    QTest::newRow("write nak") << 1 << 1 << QByteArray("\x15") << false;
+    QTest::newRow("write ack too long") << 1 << 125 << QByteArray("\x06\x06") << false;
+    QTest::newRow("write nothing") << 1 << 125 << QByteArray() << false;
+}
+
+void TestCloneProtocol::replies()
+{
+    QFETCH(int, direction);
+    QFETCH(int, step);
+    QFETCH(QByteArray, reply);
+    QFETCH(bool, accepted);
+    CloneTransfer transfer(static_cast<CloneDirection>(direction), defaultImage(), channels());
+    QCOMPARE(transfer.handleCloneReply(step, reply), accepted);
+    if (step == 0)
+        QCOMPARE(transfer.bandLimits().has_value(), accepted);
+    if (direction == 0 && !accepted)
+        QCOMPARE(transfer.staging(), defaultImage());
+}
+
+void TestCloneProtocol::readRepliesGoToStagingOnly()
+{
+    const MemoryImage image = patternImage();
+    CloneTransfer transfer(CloneDirection::Read, image);
+    // Step 19 is channel 19, the first record of the second block; step 133 brings 32 bytes.
+    QVERIFY(transfer.handleCloneReply(19, "\x06" + QByteArray(14, '\x11')));
+    QVERIFY(transfer.handleCloneReply(133, "\x06" + QByteArray(32, '\x22')));
+    QVERIFY(transfer.handleCloneReply(139, "\x06" + QByteArray(16, '\x33')));
+    MemoryImage expected = image;
+    expected.write(0x200, QByteArray(14, '\x11'));
+    expected.write(0xEB0, QByteArray(32, '\x22'));
+    expected.write(0xF50, QByteArray(16, '\x33'));
+    QCOMPARE(transfer.staging(), expected);
+}
+
+void TestCloneProtocol::bandLimits_data()
+{
+    QTest::addColumn<QByteArray>("reply");
+    QTest::addColumn<int>("upper2");
+    QTest::addColumn<double>("mhz");
+    QTest::addColumn<bool>("inside");
+    const QByteArray normal = identification(1365, 1740, 4000, 4800);
+    QTest::newRow("band 1") << normal << 4800 << 145.0 << true;
+    // The exact frequency counts, not its whole-MHz part.
+    QTest::newRow("just above lower1") << normal << 4800 << 136.9 << true;
+    QTest::newRow("on lower1") << normal << 4800 << 136.5 << true;
+    QTest::newRow("just below lower1") << normal << 4800 << 136.49999 << false;
+    QTest::newRow("on upper1") << normal << 4800 << 174.0 << true;
+    QTest::newRow("just above upper1") << normal << 4800 << 174.00001 << false;
+    QTest::newRow("between the bands") << normal << 4800 << 300.0 << false;
+    QTest::newRow("on lower2") << normal << 4800 << 400.0 << true;
+    QTest::newRow("on upper2") << normal << 4800 << 480.0 << true;
+    QTest::newRow("above upper2") << normal << 4800 << 480.1 << false;
+    QTest::newRow("empty text is 0") << normal << 4800 << 0.0 << false;
+    // A limit with its top bit set is a high frequency (0x8000 = 3276.8 MHz), not negative.
+    const QByteArray high = identification(1360, 1740, 4000, 0x8000);
+    QTest::newRow("top bit set") << high << 0x8000 << 1000.0 << true;
+    QTest::newRow("top bit set, gap") << high << 0x8000 << 200.0 << false;
+}
+
+void TestCloneProtocol::bandLimits()
+{
+    QFETCH(QByteArray, reply);
+    QFETCH(int, upper2);
+    QFETCH(double, mhz);
+    QFETCH(bool, inside);
+    const std::optional<BandLimits> bands = BandLimits::fromIdentification(reply);
+    QVERIFY(bands);
+    QCOMPARE(bands->upper2, upper2);
+    QCOMPARE(bands->contains(mhz), inside);
+}
+
+void TestCloneProtocol::writeBufferRepairs_data()
+{
+    QTest::addColumn<bool>("anyProgrammed");
+    QTest::addColumn<int>("e92");
+    QTest::addColumn<int>("e93");
+    QTest::addColumn<int>("expectedE91");
+    QTest::addColumn<int>("expectedE92");
+    QTest::addColumn<int>("expectedE93");
+    // Channels 5, 9 and 128 are programmed.
+    QTest::newRow("both name programmed channels") << true << 8 << 127 << 0x00 << 8 << 127;
+    QTest::newRow("E92 names an empty channel") << true << 0 << 8 << 0x00 << 4 << 8;
+    QTest::newRow("E93 names an empty channel") << true << 4 << 1 << 0x00 << 4 << 4;
+    QTest::newRow("128 and more name no channel") << true << 128 << 0xFF << 0x00 << 4 << 4;
+    QTest::newRow("nothing programmed") << false << 0x30 << 0x31 << 0x00 << 0x30 << 0x31;
+}
+
+void TestCloneProtocol::writeBufferRepairs()
+{
+    QFETCH(bool, anyProgrammed);
+    QFETCH(int, e92);
+    QFETCH(int, e93);
+    QFETCH(int, expectedE91);
+    QFETCH(int, expectedE92);
+    QFETCH(int, expectedE93);
+    MemoryImage image = patternImage();
+    image.set(0xE91, anyProgrammed ? 0x00 : 0x03);
+    image.set(0xE92, static_cast<quint8>(e92));
+    image.set(0xE93, static_cast<quint8>(e93));
+    const ChannelFrequencyTexts texts = anyProgrammed
+        ? channels({{5, {u"145.00000"_qs, u""_qs}}, {9, {u"146.00000"_qs, u""_qs}},
+                       {128, {u"440.00000"_qs, u""_qs}}},
+            false)
+        : channels({}, false);
+    const MemoryImage original = image;
+    const MemoryImage buffer = prepareWriteBuffer(image, texts);
+    QCOMPARE(image, original);
+    QCOMPARE(buffer.at(0xE91), expectedE91);
+    QCOMPARE(buffer.at(0xE92), expectedE92);
+    QCOMPARE(buffer.at(0xE93), expectedE93);
+    MemoryImage rest = buffer;
+    for (int a : {0xE91, 0xE92, 0xE93})
+        rest.set(a, original.at(a));
+    QCOMPARE(rest, original);
+}
+
+void TestCloneProtocol::channelCheck_data()
+{
+    QTest::addColumn<QString>("rx");
+    QTest::addColumn<QString>("tx");
+    QTest::addColumn<QString>("sent"); // "as is", "empty" or "simplex"
+    QTest::newRow("inside") << u"145.00000"_qs << u"145.60000"_qs << u"as is"_qs;
+    QTest::newRow("RX near the lower edge") << u"136.90000"_qs << u"137.00000"_qs << u"as is"_qs;
+    QTest::newRow("RX below the lower edge") << u"136.45000"_qs << u"145.00000"_qs << u"empty"_qs;
+    QTest::newRow("RX between the bands") << u"300.00000"_qs << u"145.00000"_qs << u"empty"_qs;
+    QTest::newRow("RX empty") << u""_qs << u""_qs << u"empty"_qs;
+    QTest::newRow("TX between the bands") << u"145.00000"_qs << u"300.00000"_qs << u"simplex"_qs;
+    QTest::newRow("TX empty") << u"145.00000"_qs << u""_qs << u"simplex"_qs;
+    QTest::newRow("TX near the upper edge") << u"470.00000"_qs << u"480.00000"_qs << u"as is"_qs;
+}
+
+void TestCloneProtocol::channelCheck()
+{
+    QFETCH(QString, rx);
+    QFETCH(QString, tx);
+    QFETCH(QString, sent);
+    const MemoryImage image = patternImage();
+    MemoryImage buffer = image;
+    checkChannels(buffer, channels({{20, {rx, tx}}}), BandLimits {1365, 1740, 4000, 4800});
+    MemoryImage expected = image;
+    const int record = recordOf(20);
+    if (sent == u"empty")
+        expected.write(record, QByteArray(14, '\xFF'));
+    if (sent == u"simplex") {
+        expected.write(record + 3, QByteArray(2, '\0'));
+        expected.set(record + 5, image.at(record + 5) | 0xC0);
+    }
+    QCOMPARE(buffer, expected);
+}
+
+void TestCloneProtocol::identificationChecksAFreshBuffer()
+{
+    // Channel 1 fits the first radio, not the second; a retried session may meet either.
+    const ChannelFrequencyTexts texts = channels({{1, {u"430.00000"_qs, u"430.00000"_qs}}});
+    CloneTransfer transfer(CloneDirection::Write, patternImage(), texts);
+    QVERIFY(transfer.handleCloneReply(0, identification(1360, 1740, 4000, 4800)));
+    QCOMPARE(transfer.writeBuffer().read(0, 14), patternImage().read(0, 14));
+    QVERIFY(transfer.handleCloneReply(0, identification(1360, 1740, 4400, 4800)));
+    QCOMPARE(transfer.writeBuffer().read(0, 14), QByteArray(14, '\xFF'));
+    QVERIFY(transfer.handleCloneReply(0, identification(1360, 1740, 4000, 4800)));
+    QCOMPARE(transfer.writeBuffer().read(0, 14), patternImage().read(0, 14));
+}
+
+QTEST_GUILESS_MAIN(TestCloneProtocol)
+#include "test_clone_protocol.moc"
