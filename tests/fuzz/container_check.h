@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QByteArrayView>
+#include <QString>
+#include <optional>
+
+// What one fuzz input did: how far it got, and the broken promise if there was one.
+struct ContainerOutcome
+{
+    bool decompressed = false; // decompressData accepted it
+    bool dataFile = false; // decodeDataFile accepted it
+    std::optional<QString> problem;
+};
+
+// Feeds one container to the decompressor and the data-file decoder and checks what they
+// promise: they return instead of crashing, agree with each other, and whatever they accept
+// compresses and decompresses back to the same bytes or image.
+ContainerOutcome checkContainer(QByteArrayView container);
