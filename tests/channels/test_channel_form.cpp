@@ -1,0 +1,409 @@
+#include "channel_test_rows.h"
+#include "channels/cell_editors.h"
+#include "channels/channel_form.h"
+#include "channels/channel_grid_view.h"
+#include "channels/channel_record.h"
+#include "channels/channel_settings_keys.h"
+#include "core/workspace.h"
+#include "scripted_ui_services.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QPushButton>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+// The channel window driven as a person drives it: keys typed on the grid and into its
+// editors, clicks on cells and buttons.
+class TestChannelForm : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void newChannelFromTheKeyboard();
+    void outOfRangeIsClampedWithAWarning_data();
+    void outOfRangeIsClampedWithAWarning();
+    void escapeRestoresTheCell();
+    void clearingRxClearsTheRow();
+    void clearedTxIsEditedFromTheEncodeTone();
+    void clickOnAnEmptyRowEditsRx();
+    void listsChooseAndMoveOn();
+    void refusedUserTone();
+    void nameEditorOnTheLastRow();
+    void transferFocusValidatesTheOpenEditor();
+    void commitAfterDelete();
+    void reorderButtons();
+    void closeBoxHidesAndCommits();
+    void deactivationCommits();
+    void memoryMapGesture();
+    void languageSwitch();
+
+private:
+    ChannelGridView &grid() { return m_form->grid(); }
+    ChannelTable &table() { return m_form->table(); }
+    void clickCell(int row, int column);
+    void type(const QString &keys);
+    void press(Qt::Key key);
+    QString current() const;
+
+    QTemporaryDir m_settingsDir;
+    Workspace *m_ws = nullptr;
+    ScriptedUiServices *m_ui = nullptr;
+    QMdiArea *m_area = nullptr;
+    ChannelForm *m_form = nullptr;
+};
+
+void TestChannelForm::initTestCase()
+{
+    QCoreApplication::setOrganizationName(u"ZR47-test"_qs);
+    QCoreApplication::setApplicationName(u"test_channel_form"_qs);
+    QSettings::setDefaultFormat(QSettings::IniFormat);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_settingsDir.path());
+}
+
+void TestChannelForm::init()
+{
+    QSettings().clear();
+    m_ws = new Workspace;
+    m_ui = new ScriptedUiServices;
+    m_area = new QMdiArea;
+    m_area->resize(1000, 800);
+    m_form = new ChannelForm(*m_ws, *m_ui);
+    m_area->addSubWindow(m_form);
+    m_area->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_area));
+    m_form->setWindowShown(true);
+    QCOMPARE(QApplication::focusWidget(), &grid());
+}
+
+void TestChannelForm::cleanup()
+{
+    delete m_area;
+    delete m_ui;
+    delete m_ws;
+}
+
+void TestChannelForm::clickCell(int row, int column)
+{
+    const QModelIndex index = table().index(row, column);
+    grid().scrollTo(index);
+    QTest::mouseClick(grid().viewport(), Qt::LeftButton, {}, grid().visualRect(index).center());
+}
+
+// Each key goes to whatever has the focus, as it would at the keyboard.
+void TestChannelForm::type(const QString &keys)
+{
+    for (QChar key : keys)
+        QTest::keyClick(QApplication::focusWidget(), key.toLatin1());
+}
+
+void TestChannelForm::press(Qt::Key key)
+{
+    QTest::keyClick(QApplication::focusWidget(), key);
+}
+
+QString TestChannelForm::current() const
+{
+    const AppState &state = m_ws->state();
+    const GridCell cell = m_form->grid().currentCell();
+    return u"%1,%2 state %3,%4"_qs.arg(cell.row)
+        .arg(cell.column)
+        .arg(state.gridRow)
+        .arg(state.gridCol);
+}
+
+void TestChannelForm::newChannelFromTheKeyboard()
+{
+    QLineEdit *editor = m_form->editors().textEditor();
+    type(u"1"_qs);
+    QVERIFY(editor->isVisible());
+    QCOMPARE(editor->text(), u"1"_qs);
+    QCOMPARE(QApplication::focusWidget(), editor);
+    type(u"45.5"_qs);
+    press(Qt::Key_Return);
+    QVERIFY(!editor->isVisible());
+    QCOMPARE(
+        rowCells(table(), 1), u"145.50000|145.50000|None|None|High|Wide|Yes|Off|Off|Off|Off|"_qs);
+    QCOMPARE(current(), u"1,2 state 1,2"_qs);
+    QCOMPARE(QApplication::focusWidget(), &grid());
+    QVERIFY(m_ui->shown.isEmpty());
+    // Enter opens the TX editor on its whole text; typing replaces it.
+    press(Qt::Key_Return);
+    QVERIFY(editor->isVisible());
+    QCOMPARE(editor->selectedText(), u"145.50000"_qs);
+    type(u"145.6071x"_qs);
+    press(Qt::Key_Return);
+    QCOMPARE(table().text(1, ChannelColumn::Tx), u"145.60750"_qs);
+    QCOMPARE(current(), u"1,3 state 1,3"_qs);
+}
+
+void TestChannelForm::outOfRangeIsClampedWithAWarning_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("rx");
+    QTest::addColumn<bool>("warned");
+    QTest::newRow("above") << "600"
+                           << "550.00000" << true;
+    QTest::newRow("below") << "99.99"
+                           << "100.00000" << true;
+    QTest::newRow("upper limit") << "550"
+                                 << "550.00000" << false;
+}
+
+void TestChannelForm::outOfRangeIsClampedWithAWarning()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, rx);
+    QFETCH(bool, warned);
+    type(typed);
+    press(Qt::Key_Enter);
+    QCOMPARE(table().text(1, ChannelColumn::Rx), rx);
+    QCOMPARE(table().text(1, ChannelColumn::Tx), rx);
+    QCOMPARE(m_ui->shown.size(), warned ? 1 : 0);
+    if (warned) {
+        const UiServices::Message &message = m_ui->shown.first();
+        QCOMPARE(message.textId, 1321);
+        QCOMPARE(message.text, u"Frequency is out of range."_qs);
+        QCOMPARE(message.title, u"ZR47"_qs);
+        QCOMPARE(message.icon, UiServices::Icon::Warning);
+        QCOMPARE(message.buttons, int(UiServices::Ok));
+    }
+}
+
+void TestChannelForm::escapeRestoresTheCell()
+{
+    setRowCells(table(), 3, NewChannel145);
+    clickCell(3, ChannelColumn::Rx);
+    QLineEdit *editor = m_form->editors().textEditor();
+    QVERIFY(editor->isVisible());
+    type(u"438"_qs);
+    QCOMPARE(editor->text(), u"438"_qs);
+    press(Qt::Key_Escape);
+    QVERIFY(!editor->isVisible());
+    QCOMPARE(rowCells(table(), 3), NewChannel145);
+    QCOMPARE(QApplication::focusWidget(), &grid());
+}
+
+void TestChannelForm::clearingRxClearsTheRow()
+{
+    setRowCells(table(), 3, u"145.12500|145.12500|None|None|High|Wide|Yes|Off|Off|Off|Off|AB"_qs);
+    clickCell(3, ChannelColumn::Rx);
+    press(Qt::Key_Backspace);
+    press(Qt::Key_Return);
+    QCOMPARE(rowCells(table(), 3), u"|||||||||||"_qs);
+}
+
+void TestChannelForm::clearedTxIsEditedFromTheEncodeTone()
+{
+    setRowCells(table(), 2, NewChannel145);
+    clickCell(2, ChannelColumn::Tx);
+    press(Qt::Key_Backspace);
+    press(Qt::Key_Return);
+    QCOMPARE(rowCells(table(), 2), u"145.12500||None||High|Wide|Yes|Off|Off|Off|Off|"_qs);
+    grid().setCurrentCell({2, ChannelColumn::Encode});
+    press(Qt::Key_Return);
+    QCOMPARE(current(), u"2,2 state 2,2"_qs);
+    QVERIFY(m_form->editors().textEditor()->isVisible());
+}
+
+void TestChannelForm::clickOnAnEmptyRowEditsRx()
+{
+    clickCell(9, ChannelColumn::Vox);
+    QCOMPARE(current(), u"9,1 state 9,1"_qs);
+    QVERIFY(m_form->editors().textEditor()->isVisible());
+    // Keys that start nothing do nothing: a letter on a frequency, a digit on a list column.
+    press(Qt::Key_Escape);
+    type(u"x"_qs);
+    QVERIFY(!m_form->editors().isOpen());
+    setRowCells(table(), 9, NewChannel145);
+    grid().setCurrentCell({9, ChannelColumn::Power});
+    type(u"1"_qs);
+    QVERIFY(!m_form->editors().isOpen());
+}
+
+void TestChannelForm::listsChooseAndMoveOn()
+{
+    setRowCells(table(), 4, NewChannel145);
+    clickCell(4, ChannelColumn::ScanAdd);
+    QComboBox *list = m_form->editors().list(CellEditRules::Editor::TwoChoiceList);
+    QVERIFY(list->isVisible());
+    QCOMPARE(list->currentText(), u"Yes"_qs);
+    press(Qt::Key_Up);
+    QCOMPARE(list->currentText(), u"No"_qs);
+    press(Qt::Key_Return);
+    QCOMPARE(table().text(4, ChannelColumn::ScanAdd), u"No"_qs);
+    // The beat shift column has no width and is passed over.
+    QCOMPARE(current(), u"4,9 state 4,9"_qs);
+    press(Qt::Key_Return);
+    press(Qt::Key_Down);
+    press(Qt::Key_Return);
+    QCOMPARE(table().text(4, ChannelColumn::Bcl), u"On"_qs);
+    QCOMPARE(current(), u"4,10 state 4,10"_qs);
+}
+
+void TestChannelForm::refusedUserTone()
+{
+    setRowCells(table(), 5, NewChannel145);
+    clickCell(5, ChannelColumn::Decode);
+    QComboBox *tones = m_form->editors().list(CellEditRules::Editor::ToneList);
+    QVERIFY(tones->isVisible());
+    QCOMPARE(tones->currentText(), u"None"_qs);
+    tones->setCurrentIndex(tones->findText(u"QT005"_qs));
+    press(Qt::Key_Return);
+    QCOMPARE(m_ui->shownIds(), QList<int> {1605});
+    QCOMPARE(m_ui->shown.first().title, u"ZR47"_qs);
+    QCOMPARE(m_ui->shown.first().icon, UiServices::Icon::Warning);
+    QCOMPARE(table().text(5, ChannelColumn::Decode), u"None"_qs);
+    QCOMPARE(current(), u"5,4 state 5,4"_qs);
+}
+
+void TestChannelForm::nameEditorOnTheLastRow()
+{
+    grid().setCurrentCell({128, ChannelColumn::Name});
+    type(u"a"_qs);
+    QLineEdit *editor = m_form->editors().textEditor();
+    QCOMPARE(editor->text(), u"A"_qs);
+    type(u"*b-9zq"_qs);
+    QCOMPARE(editor->text(), u"AB-9Z"_qs);
+    press(Qt::Key_Return);
+    QVERIFY(!editor->isVisible());
+    QCOMPARE(table().text(128, ChannelColumn::Name), u"AB-9Z"_qs);
+    QCOMPARE(current(), u"128,12 state 128,12"_qs);
+    // A first key typed on the grid may be one the editor refuses; the commit drops it.
+    grid().setCurrentCell({127, ChannelColumn::Name});
+    type(u"*"_qs);
+    QCOMPARE(editor->text(), u"*"_qs);
+    type(u"a"_qs);
+    press(Qt::Key_Return);
+    QCOMPARE(current(), u"128,1 state 128,1"_qs);
+    m_form->saveChData();
+    m_form->refreshChannel();
+    QCOMPARE(table().text(127, ChannelColumn::Name), QString());
+    QCOMPARE(
+        m_ws->image().read(ChannelRecord::address(127) + 10, 4).toHex(), QByteArray("fcaffffc"));
+}
+
+void TestChannelForm::transferFocusValidatesTheOpenEditor()
+{
+    type(u"7"_qs);
+    m_form->transferFocus();
+    QVERIFY(!m_form->editors().isOpen());
+    QCOMPARE(table().text(1, ChannelColumn::Rx), u"100.00000"_qs);
+    QCOMPARE(m_ui->shownIds(), QList<int> {1321});
+    QCOMPARE(QApplication::focusWidget(), &grid());
+    // Clicking another cell takes the focus from the editor, which validates it.
+    grid().setCurrentCell({2, ChannelColumn::Rx});
+    type(u"146"_qs);
+    clickCell(5, ChannelColumn::Rx);
+    QCOMPARE(table().text(2, ChannelColumn::Rx), u"146.00000"_qs);
+    QCOMPARE(current(), u"5,1 state 5,1"_qs);
+    QVERIFY(m_form->editors().textEditor()->isVisible());
+    type(u"147"_qs);
+    press(Qt::Key_Tab);
+    QVERIFY(!m_form->editors().isOpen());
+    QCOMPARE(table().text(5, ChannelColumn::Rx), u"147.00000"_qs);
+}
+
+void TestChannelForm::commitAfterDelete()
+{
+    for (int a = 0x0FC; a < 0x200; ++a)
+        m_ws->image().set(a, static_cast<quint8>(a));
+    const QByteArray between = m_ws->image().read(0x0FC, 0x200 - 0x0FC);
+    for (int row = 1; row <= 4; ++row)
+        setRowCells(table(), row, NewChannel145);
+    m_form->saveChData();
+    clickCell(3, ChannelColumn::Power);
+    QTest::mouseClick(m_form->chDelButton(), Qt::LeftButton);
+    QCOMPARE(rowCells(table(), 3), u"|||||||||||"_qs);
+    m_form->saveChData();
+    QCOMPARE(m_ws->image().read(ChannelRecord::address(3), 14), QByteArray(14, '\xFF'));
+    QCOMPARE(m_ws->image().read(ChannelRecord::address(4), 14),
+        QByteArray::fromHex("05ABCA000AC00000FE6EFFFFFFFF"));
+    QCOMPARE(m_ws->image().read(0x0FC, 0x200 - 0x0FC), between);
+}
+
+void TestChannelForm::reorderButtons()
+{
+    setRowCells(table(), 1, NewChannel145);
+    const QString second = u"146.00000|146.00000|None|None|Low|Wide|Yes|Off|Off|Off|Off|B"_qs;
+    setRowCells(table(), 2, second);
+    clickCell(2, ChannelColumn::Power);
+    QTest::mouseClick(m_form->chUpButton(), Qt::LeftButton);
+    QCOMPARE(rowCells(table(), 1), second);
+    QCOMPARE(rowCells(table(), 2), NewChannel145);
+    QCOMPARE(current(), u"1,5 state 1,5"_qs);
+    QCOMPARE(QApplication::focusWidget(), &grid());
+    QTest::mouseClick(m_form->chUpButton(), Qt::LeftButton);
+    QCOMPARE(rowCells(table(), 1), second);
+    QTest::mouseClick(m_form->chDownButton(), Qt::LeftButton);
+    QTest::mouseClick(m_form->chDownButton(), Qt::LeftButton);
+    QCOMPARE(rowCells(table(), 3), second);
+    QCOMPARE(current(), u"3,5 state 3,5"_qs);
+}
+
+void TestChannelForm::closeBoxHidesAndCommits()
+{
+    QSignalSpy closed(m_form, &ChannelForm::closedByUser);
+    type(u"145.5"_qs);
+    m_form->close();
+    QVERIFY(m_form->isHidden());
+    QCOMPARE(closed.size(), 1);
+    QCOMPARE(m_ws->image().read(0, 3), QByteArray::fromHex("05AFC0"));
+    m_form->setWindowShown(true);
+    QVERIFY(m_form->isVisible());
+    QCOMPARE(table().text(1, ChannelColumn::Rx), u"145.50000"_qs);
+}
+
+void TestChannelForm::deactivationCommits()
+{
+    QMdiSubWindow *other = m_area->addSubWindow(new QWidget);
+    other->show();
+    setRowCells(table(), 6, NewChannel145);
+    m_area->setActiveSubWindow(m_form);
+    m_area->setActiveSubWindow(other);
+    QCOMPARE(m_ws->image().read(ChannelRecord::address(6), 14),
+        QByteArray::fromHex("05ABCA000AC00000FE6EFFFFFFFF"));
+}
+
+void TestChannelForm::memoryMapGesture()
+{
+    QSignalSpy requested(m_form, &ChannelForm::memoryMapRequested);
+    setRowCells(table(), 2, NewChannel145);
+    QPushButton *del = m_form->chDelButton();
+    QTest::mouseClick(del, Qt::RightButton, Qt::ControlModifier);
+    QCOMPARE(requested.size(), 0);
+    QTest::mouseClick(del, Qt::RightButton, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(requested.size(), 1);
+    QCOMPARE(m_ws->image().at(ChannelRecord::address(2)), quint8(0x05));
+    QSettings().setValue(ChannelSettingsKeys::MemoryMapGesture, u"Alt+MiddleButton"_qs);
+    QTest::mouseClick(del, Qt::RightButton, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::mouseClick(del, Qt::MiddleButton, Qt::AltModifier);
+    QCOMPARE(requested.size(), 2);
+    QCOMPARE(rowCells(table(), 2), NewChannel145);
+}
+
+void TestChannelForm::languageSwitch()
+{
+    type(u"145.5"_qs);
+    m_form->saveChData();
+    m_ws->setLanguage(1);
+    m_form->refreshChannel();
+    QCOMPARE(m_form->windowTitle(), u"信道信息"_qs);
+    QCOMPARE(m_form->chUpButton()->text(), u"信道上移"_qs);
+    QCOMPARE(m_form->chDelButton()->text(), u"信道删除"_qs);
+    QCOMPARE(table().headerData(ChannelColumn::Power, Qt::Horizontal).toString(), u"发射功率"_qs);
+    QCOMPARE(rowCells(table(), 1), u"145.50000|145.50000|无|无|高|宽带|是|Off|关|关|关|"_qs);
+    clickCell(1, ChannelColumn::Decode);
+    QCOMPARE(m_form->editors().list(CellEditRules::Editor::ToneList)->currentText(), u"无"_qs);
+}
+
+QTEST_MAIN(TestChannelForm)
+#include "test_channel_form.moc"
