@@ -1,0 +1,91 @@
+// Time of the channel window's two bulk jobs with all 128 channels programmed: rebuilding the
+// grid from the image (decode of every record and the repaint of the visible grid, offscreen)
+// and committing all 128 rows into the image.
+#include "app/ui_services.h"
+#include "channels/channel_form.h"
+#include "channels/channel_grid_view.h"
+#include "channels/channel_table.h"
+#include "core/workspace.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QMdiArea>
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+class SilentUi : public UiServices
+{
+public:
+    Button show(QWidget *, const Message &) override { return Ok; }
+    QString openFileName(QWidget *, const QString &) override { return {}; }
+    QString saveFileName(QWidget *, const QString &, const QString &) override { return {}; }
+};
+
+// Every channel programmed, with tones, flags and a name that vary from row to row.
+void programAllChannels(Workspace &ws)
+{
+    ChannelTable table(ws);
+    const QStringList &tones = ws.tones().names();
+    const char *powers[] = {"High", "Mid", "Low"};
+    for (int row = 1; row <= ChannelTable::LastRow; ++row) {
+        const QString rx
+            = u"%1.%2"_qs.arg(136 + row).arg(row * 625 % 100000, 5, 10, QLatin1Char('0'));
+        const QStringList cells = {rx, rx, tones[row % 313], tones[(row * 7) % 313],
+            QString::fromLatin1(powers[row % 3]), row % 2 ? u"Wide"_qs : u"Narrow"_qs, u"Yes"_qs,
+            u"Off"_qs, u"Off"_qs, row % 4 ? u"Off"_qs : u"On"_qs, u"Off"_qs,
+            u"CH"_qs + QString::number(row)};
+        for (int c = 1; c <= 12; ++c)
+            table.setText(row, c, cells[c - 1]);
+    }
+    table.saveChData();
+}
+
+// Microseconds per call: the best and the mean of five batches of `calls` calls each.
+void measure(const char *name, int calls, const std::function<void()> &job)
+{
+    for (int i = 0; i < calls / 10 + 1; ++i)
+        job();
+    double best = 1e300;
+    double total = 0;
+    for (int batch = 0; batch < 5; ++batch) {
+        QElapsedTimer timer;
+        timer.start();
+        for (int i = 0; i < calls; ++i)
+            job();
+        const double perCall = timer.nsecsElapsed() / 1000.0 / calls;
+        best = std::min(best, perCall);
+        total += perCall;
+    }
+    std::printf("%-44s %9.1f us/call best, %9.1f us/call mean (%d calls x 5)\n", name, best,
+        total / 5, calls);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    Workspace ws;
+    programAllChannels(ws);
+    SilentUi ui;
+    QMdiArea area;
+    area.resize(1000, 800);
+    auto *form = new ChannelForm(ws, ui);
+    area.addSubWindow(form);
+    area.show();
+    form->show();
+    QApplication::processEvents();
+
+    measure("decode 128 channels into the table", 2000, [&] { form->table().fillGridFromImage(); });
+    measure("refreshChannel and repaint of the grid", 500, [&] {
+        form->refreshChannel();
+        form->grid().viewport()->repaint();
+    });
+    measure("commit of 128 rows (saveChData)", 2000, [&] { form->saveChData(); });
+    return 0;
+}
