@@ -45,6 +45,10 @@ void QtSerialLink::close()
 
 bool QtSerialLink::write(const QByteArray &bytes)
 {
+    if (!m_port.isOpen()) {
+        m_error = QStringLiteral("The port is not open");
+        return false;
+    }
     if (m_port.write(bytes) != bytes.size()) {
         m_error = m_port.errorString();
         return false;

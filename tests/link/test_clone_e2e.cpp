@@ -1,0 +1,254 @@
+#include "core/workspace.h"
+#include "link/clone_commands.h"
+#include "link/clone_session.h"
+#include "link/port_map.h"
+#include "link/qt_serial_link.h"
+#include "scripted_ui_services.h"
+#include "sim_process.h"
+
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+// An image in which every byte tells its address apart from its neighbours.
+MemoryImage patternImage(int seed)
+{
+    MemoryImage image;
+    for (int a = 0; a < MemoryImage::Size; ++a)
+        image.set(a, static_cast<quint8>(a * 7 + a / 256 + seed));
+    return image;
+}
+
+MemoryImage filled(quint8 value)
+{
+    MemoryImage image;
+    image.fill(value);
+    return image;
+}
+
+// The image bytes a read brings from the radio, and those a write sends to it.
+QList<std::pair<int, int>> readRegions()
+{
+    return {{0x000, 0x0FB}, {0x200, 0x2FB}, {0x400, 0x4FB}, {0x600, 0x6FB}, {0x800, 0x8FB},
+        {0xA00, 0xAFB}, {0xC00, 0xCFB}, {0xE00, 0xE37}, {0xE90, 0xECF}, {0xF00, 0xF5F}};
+}
+
+QList<std::pair<int, int>> writeRegions()
+{
+    return {{0x000, 0x0FF}, {0x200, 0x2FF}, {0x400, 0x4FF}, {0x600, 0x6FF}, {0x800, 0x8FF},
+        {0xA00, 0xAFF}, {0xC00, 0xCFF}, {0xE00, 0xE3F}, {0xE90, 0xEAF}, {0xF00, 0xF5F}};
+}
+
+// `base` with the regions taken from `from`.
+MemoryImage merged(
+    const MemoryImage &base, const MemoryImage &from, const QList<std::pair<int, int>> &regions)
+{
+    MemoryImage image = base;
+    for (auto [first, last] : regions)
+        image.write(first, from.read(first, last - first + 1));
+    return image;
+}
+
+// The logic of a session over the real port, without the radio's pauses.
+const CloneTiming Quick {1, 500, 0, 1, 1};
+const CloneTiming QuickTimeout {1, 100, 0, 1, 1};
+
+} // namespace
+
+class TestCloneE2e : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void fullReadFillsTheProtocolRegions();
+    void fullWriteDeliversTheWriteBuffer();
+    void silentRadioThenCancel();
+    void wrongFirstByteIsResent();
+    void radioGoneMidRead();
+    void readCommandThroughThePortMap();
+
+private:
+    // Starts the radio on a memory file and opens the link to it.
+    bool startRadio(const QStringList &options, const MemoryImage &memory);
+    CloneSession *makeSession(
+        CloneDirection direction, const CloneTiming &timing, ChannelFrequencyTexts channels = {});
+
+    QTemporaryDir *m_dir = nullptr;
+    Workspace *m_workspace = nullptr;
+    SimProcess *m_radio = nullptr;
+    QtSerialLink *m_link = nullptr;
+    CloneSession *m_session = nullptr;
+};
+
+void TestCloneE2e::init()
+{
+    m_dir = new QTemporaryDir;
+    m_workspace = new Workspace;
+    m_workspace->image() = filled(0x11);
+    m_workspace->takeSnapshot();
+    m_link = new QtSerialLink;
+}
+
+void TestCloneE2e::cleanup()
+{
+    delete m_session;
+    m_session = nullptr;
+    delete m_link;
+    delete m_radio;
+    m_radio = nullptr;
+    delete m_workspace;
+    delete m_dir;
+}
+
+bool TestCloneE2e::startRadio(const QStringList &options, const MemoryImage &memory)
+{
+    const QString file = m_dir->filePath(u"radio.bin"_qs);
+    QFile out(file);
+    if (!out.open(QIODevice::WriteOnly) || out.write(memory.toByteArray()) != MemoryImage::Size)
+        return false;
+    out.close();
+    m_radio = new SimProcess(QStringList {u"--trace"_qs} + options + QStringList {file});
+    if (m_radio->devicePath().isEmpty()) {
+        qWarning() << "zr47sim did not start:" << m_radio->errorText();
+        return false;
+    }
+    return m_link->open(m_radio->devicePath(), u"2400,N,8,1"_qs);
+}
+
+CloneSession *TestCloneE2e::makeSession(
+    CloneDirection direction, const CloneTiming &timing, ChannelFrequencyTexts channels)
+{
+    m_session = new CloneSession(*m_workspace, *m_link, direction, std::move(channels));
+    m_session->setTiming(timing);
+    return m_session;
+}
+
+void TestCloneE2e::fullReadFillsTheProtocolRegions()
+{
+    const MemoryImage radio = patternImage(3);
+    QVERIFY(startRadio({}, radio));
+    CloneSession *session = makeSession(CloneDirection::Read, Quick);
+    QSignalSpy finished(session, &CloneSession::finished);
+    session->start();
+    QVERIFY(finished.wait(20000));
+    QCOMPARE(session->state(), CloneSession::State::Completed);
+    QCOMPARE(m_workspace->image(), merged(filled(0x11), radio, readRegions()));
+    QVERIFY(!m_workspace->imageModified());
+    QVERIFY(m_radio->waitForTrace(u"done"_qs));
+    QCOMPARE(m_radio->trace().count(u"identify"_qs), 1);
+    QCOMPARE(m_radio->trace().size(), 141);
+}
+
+void TestCloneE2e::fullWriteDeliversTheWriteBuffer()
+{
+    const QString saved = m_dir->filePath(u"received.bin"_qs);
+    const MemoryImage radio = filled(0x5A);
+    QVERIFY(startRadio({u"--save"_qs, saved}, radio));
+    m_workspace->image() = patternImage(9);
+    ChannelFrequencyTexts channels;
+    for (int c = 1; c <= 128; ++c) {
+        // Every third channel lies between the bands and goes out empty.
+        channels.rx.append(c % 3 == 0 ? u"300.00000"_qs : u"145.00000"_qs);
+        channels.tx.append(u"145.00000"_qs);
+    }
+    CloneSession *session = makeSession(CloneDirection::Write, Quick, channels);
+    QSignalSpy finished(session, &CloneSession::finished);
+    session->start();
+    QVERIFY(finished.wait(20000));
+    QCOMPARE(session->state(), CloneSession::State::Completed);
+    QCOMPARE(m_workspace->image(), patternImage(9));
+    QVERIFY(m_radio->waitForTrace(u"saved"_qs));
+
+    QFile file(saved);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    MemoryImage received;
+    QVERIFY(received.assign(file.readAll()));
+    const MemoryImage &buffer = session->transfer().writeBuffer();
+    QCOMPARE(buffer.read(2 * 14, 14), QByteArray(14, '\xFF')); // channel 3
+    MemoryImage expected = merged(radio, buffer, writeRegions());
+    expected.write(0xED3, "\x09\x0A\x1B");
+    QCOMPARE(received, expected);
+}
+
+void TestCloneE2e::silentRadioThenCancel()
+{
+    QVERIFY(startRadio({u"--silent"_qs}, filled(0x22)));
+    CloneSession *session = makeSession(CloneDirection::Read, QuickTimeout);
+    QSignalSpy asked(session, &CloneSession::retryRequested);
+    session->start();
+    QVERIFY(asked.wait(10000));
+    QVERIFY(m_radio->waitForTrace(u"identify"_qs, 8));
+    QCOMPARE(m_radio->trace(), QStringList(8, u"identify"_qs));
+    session->cancel();
+    QVERIFY(m_radio->waitForTrace(u"cancel"_qs));
+    QCOMPARE(m_radio->trace().size(), 9);
+    QCOMPARE(m_workspace->image(), filled(0x11));
+}
+
+void TestCloneE2e::wrongFirstByteIsResent()
+{
+    // Request 3 is read step 2, channel 2 at radio 0xA00E. The reply timeout is longer than
+    // the whole test may take, so the resend cannot have waited for it.
+    QVERIFY(startRadio({u"--wrong-first-byte"_qs, u"3"_qs}, patternImage(5)));
+    CloneSession *session = makeSession(CloneDirection::Read, CloneTiming {1, 60000, 0, 1, 1});
+    QSignalSpy finished(session, &CloneSession::finished);
+    session->start();
+    QVERIFY(finished.wait(20000));
+    QCOMPARE(session->state(), CloneSession::State::Completed);
+    QCOMPARE(session->autoRetries(), 1);
+    QVERIFY(m_radio->waitForTrace(u"done"_qs));
+    const QStringList trace = m_radio->trace();
+    QCOMPARE(trace.mid(1, 4),
+        (QStringList {
+            u"read A000 14"_qs, u"read A00E 14"_qs, u"read A00E 14"_qs, u"read A01C 14"_qs}));
+    QCOMPARE(m_workspace->image(), merged(filled(0x11), patternImage(5), readRegions()));
+}
+
+void TestCloneE2e::radioGoneMidRead()
+{
+    QVERIFY(startRadio({}, patternImage(1)));
+    CloneSession *session = makeSession(CloneDirection::Read, QuickTimeout);
+    connect(session, &CloneSession::progressChanged, this, [this](int value) {
+        if (value == 60)
+            m_radio->kill();
+    });
+    QSignalSpy asked(session, &CloneSession::retryRequested);
+    session->start();
+    QVERIFY(asked.wait(10000));
+    QCOMPARE(session->state(), CloneSession::State::AskingRetry);
+    QVERIFY(session->step() >= 60 && session->step() < 140);
+    QCOMPARE(m_workspace->image(), filled(0x11));
+    session->cancel();
+    QCOMPARE(session->state(), CloneSession::State::Cancelled);
+    QCOMPARE(m_workspace->image(), filled(0x11));
+    QVERIFY(!m_workspace->imageModified());
+}
+
+void TestCloneE2e::readCommandThroughThePortMap()
+{
+    // The whole Read command: the question, the port of COM4 pinned in the settings to the
+    // radio's pseudo-terminal, the dialog, the completion message.
+    const MemoryImage radio = patternImage(7);
+    QVERIFY(startRadio({}, radio));
+    m_link->close();
+    QSettings settings(m_dir->filePath(u"zr47.ini"_qs), QSettings::IniFormat);
+    settings.setValue(PortMap::settingsKey(4), m_radio->devicePath());
+    m_workspace->state().portNumber = 4;
+    ScriptedUiServices ui;
+    CloneCommands commands(*m_workspace, ui, settings);
+    commands.setTiming(Quick);
+    QSignalSpy completed(&commands, &CloneCommands::readCompleted);
+    QVERIFY(commands.readFromRadio(nullptr));
+    QCOMPARE(completed.size(), 1);
+    QCOMPARE(ui.shownIds(), (QList<int> {1246, 1332}));
+    QCOMPARE(m_workspace->image(), merged(filled(0x11), radio, readRegions()));
+}
+
+QTEST_MAIN(TestCloneE2e)
+#include "test_clone_e2e.moc"

@@ -1,0 +1,308 @@
+#include "core/workspace.h"
+#include "fake_serial_link.h"
+#include "link/clone_session.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+// A radio behind the fake link: answers the clone protocol from its memory (image layout),
+// with a hook that may spoil or swallow the answer to the n-th request (counted from 1).
+struct FakeRadio
+{
+    MemoryImage memory;
+    std::function<QByteArray(int request, QByteArray reply)> fault;
+    int requests = 0;
+
+    QByteArray answer(const QByteArray &message)
+    {
+        QByteArray reply;
+        if (message == "XTZR47") {
+            reply = QByteArray::fromHex("06000000000000000000055006CC0FA012C0");
+        } else if (message.startsWith('R') || message.startsWith('W')) {
+            const int length = static_cast<quint8>(message[1]);
+            const int radio
+                = static_cast<quint8>(message[2]) << 8 | static_cast<quint8>(message[3]);
+            const int image = radio >= 0xB210 ? radio - 0xB210 + 0xF00 : radio - 0xA000;
+            if (message.startsWith('W')) {
+                if (image + length <= MemoryImage::Size && radio != 0xAED3)
+                    memory.write(image, message.sliced(4));
+                reply = "\x06";
+            } else {
+                reply = "\x06" + memory.read(image, length);
+            }
+        } else {
+            return {};
+        }
+        ++requests;
+        return fault ? fault(requests, reply) : reply;
+    }
+};
+
+MemoryImage filled(quint8 value)
+{
+    MemoryImage image;
+    image.fill(value);
+    return image;
+}
+
+QByteArray identification()
+{
+    return QByteArrayLiteral("XTZR47");
+}
+
+} // namespace
+
+class TestCloneSession : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void completedReadReplacesImage();
+    void completedWriteLeavesImage();
+    void silentRadioAsksAfterSevenResends();
+    void cancelSendsEAndKeepsImage();
+    void retryStartsFromIdentification();
+    void wrongFirstByteIsResentAtOnce();
+    void resendsAreSharedByTheSession();
+    void progressAndLabel();
+    void unpluggedCableIsReopened();
+
+private:
+    CloneSession *makeSession(CloneDirection direction, const CloneTiming &timing);
+    int count(const QByteArray &message) const { return int(m_link->written.count(message)); }
+
+    Workspace *m_workspace = nullptr;
+    FakeSerialLink *m_link = nullptr;
+    FakeRadio m_radio;
+    CloneSession *m_session = nullptr;
+};
+
+void TestCloneSession::init()
+{
+    m_workspace = new Workspace;
+    m_workspace->image() = filled(0x11);
+    m_workspace->takeSnapshot();
+    m_workspace->state().freqLimitHigh = 480;
+    m_radio = FakeRadio {filled(0x22), {}, 0};
+    m_link = new FakeSerialLink;
+    m_link->responder = [this](const QByteArray &bytes) {
+        return m_radio.answer(bytes);
+    };
+    QVERIFY(m_link->open(u"/dev/ttyUSB0"_qs, u"2400,N,8,1"_qs));
+}
+
+void TestCloneSession::cleanup()
+{
+    delete m_session;
+    m_session = nullptr;
+    delete m_link;
+    delete m_workspace;
+}
+
+CloneSession *TestCloneSession::makeSession(CloneDirection direction, const CloneTiming &timing)
+{
+    m_session = new CloneSession(*m_workspace, *m_link, direction);
+    m_session->setTiming(timing);
+    return m_session;
+}
+
+// The whole protocol runs without pauses; only the reply timeout stays long, so that a
+// session that waits for it where it should not does not finish in time.
+static const CloneTiming Fast {0, 5000, 0, 0, 0};
+// Timeouts that happen quickly, for the silent radio.
+static const CloneTiming QuickTimeout {0, 20, 0, 0, 0};
+
+void TestCloneSession::completedReadReplacesImage()
+{
+    // The fake's replies are in the input buffer as soon as a request is written: a session
+    // that cleared the input after writing would lose them all and never finish.
+    CloneSession *session = makeSession(CloneDirection::Read, Fast);
+    QSignalSpy finished(session, &CloneSession::finished);
+    session->start();
+    QVERIFY(finished.wait());
+    QCOMPARE(finished.first().first().value<CloneSession::State>(), CloneSession::State::Completed);
+    QCOMPARE(m_link->written.size(), 141);
+    QCOMPARE(m_link->written.last(), QByteArray("DONE"));
+    QVERIFY(!m_link->isOpen());
+    // What the protocol reads is the radio's; the rest of the image is kept.
+    QCOMPARE(m_workspace->image().at(0x000), 0x22);
+    QCOMPARE(m_workspace->image().at(0xECF), 0x22);
+    QCOMPARE(m_workspace->image().at(0x0FC), 0x11);
+    QCOMPARE(m_workspace->image().at(0x3D2), 0x11);
+    QVERIFY(!m_workspace->imageModified());
+    QCOMPARE(m_workspace->state().freqLimitHigh, 550);
+}
+
+void TestCloneSession::completedWriteLeavesImage()
+{
+    m_workspace->image() = defaultImage();
+    CloneSession *session = makeSession(CloneDirection::Write, Fast);
+    QSignalSpy finished(session, &CloneSession::finished);
+    session->start();
+    QVERIFY(finished.wait());
+    QCOMPARE(session->state(), CloneSession::State::Completed);
+    QCOMPARE(m_link->written.size(), 127);
+    QCOMPARE(m_workspace->image(), defaultImage());
+    QCOMPARE(m_workspace->snapshot(), filled(0x11));
+    // With no channel programmed the work mode byte goes out as 0; the image keeps its 0x00.
+    QCOMPARE(m_radio.memory.at(0xE91), 0x00);
+    QCOMPARE(m_radio.memory.read(0xE00, 0x40), session->transfer().writeBuffer().read(0xE00, 0x40));
+}
+
+void TestCloneSession::silentRadioAsksAfterSevenResends()
+{
+    m_radio.fault = [](int, const QByteArray &) {
+        return QByteArray();
+    };
+    CloneSession *session = makeSession(CloneDirection::Read, QuickTimeout);
+    QSignalSpy asked(session, &CloneSession::retryRequested);
+    session->start();
+    QVERIFY(asked.wait());
+    QCOMPARE(count(identification()), 8);
+    QCOMPARE(m_link->written.size(), 8);
+    QCOMPARE(session->state(), CloneSession::State::AskingRetry);
+    QTest::qWait(60);
+    QCOMPARE(m_link->written.size(), 8);
+}
+
+void TestCloneSession::cancelSendsEAndKeepsImage()
+{
+    // The radio answers the identification and forty reads, then falls silent.
+    m_radio.fault = [](int request, const QByteArray &reply) {
+        return request <= 41 ? reply : QByteArray();
+    };
+    CloneSession *session = makeSession(CloneDirection::Read, QuickTimeout);
+    QSignalSpy finished(session, &CloneSession::finished);
+    connect(session, &CloneSession::retryRequested, session, &CloneSession::cancel);
+    session->start();
+    QVERIFY(finished.wait());
+    QCOMPARE(session->state(), CloneSession::State::Cancelled);
+    QCOMPARE(m_link->written.last(), QByteArray("E"));
+    QCOMPARE(count("DONE"), 0);
+    QVERIFY(!m_link->isOpen());
+    QCOMPARE(m_workspace->image(), filled(0x11));
+    QCOMPARE(m_workspace->snapshot(), filled(0x11));
+}
+
+void TestCloneSession::retryStartsFromIdentification()
+{
+    bool silent = true;
+    m_radio.fault = [&silent](int, const QByteArray &reply) {
+        return silent ? QByteArray() : reply;
+    };
+    CloneSession *session = makeSession(CloneDirection::Read, QuickTimeout);
+    QSignalSpy finished(session, &CloneSession::finished);
+    connect(session, &CloneSession::retryRequested, session, [&] {
+        QCOMPARE(session->autoRetries(), 7);
+        silent = false;
+        session->retry();
+    });
+    session->start();
+    QVERIFY(finished.wait());
+    QCOMPARE(session->state(), CloneSession::State::Completed);
+    QCOMPARE(count(identification()), 9);
+    QCOMPARE(session->autoRetries(), 0);
+    QCOMPARE(m_workspace->image().at(0x000), 0x22);
+}
+
+void TestCloneSession::wrongFirstByteIsResentAtOnce()
+{
+    // Request 5 is read step 4; the reply timeout is far longer than the test may take.
+    m_radio.fault = [](int request, QByteArray reply) {
+        if (request == 5)
+            reply[0] = 0x15;
+        return reply;
+    };
+    CloneSession *session = makeSession(CloneDirection::Read, CloneTiming {0, 60000, 0, 0, 0});
+    QSignalSpy finished(session, &CloneSession::finished);
+    session->start();
+    QVERIFY(finished.wait());
+    QCOMPARE(session->state(), CloneSession::State::Completed);
+    QCOMPARE(session->autoRetries(), 1);
+    QCOMPARE(m_link->written.size(), 142);
+    QCOMPARE(m_link->written.at(4), m_link->written.at(5));
+    QCOMPARE(m_link->written.at(4).toHex(), QByteArray("520ea02a"));
+}
+
+void TestCloneSession::resendsAreSharedByTheSession()
+{
+    // Eight wrong replies spread over the session: the eighth is one too many.
+    m_radio.fault = [](int request, QByteArray reply) {
+        if (request % 10 == 0 && request <= 80)
+            reply[0] = 0x15;
+        return reply;
+    };
+    CloneSession *session = makeSession(CloneDirection::Read, Fast);
+    QSignalSpy asked(session, &CloneSession::retryRequested);
+    session->start();
+    QVERIFY(asked.wait());
+    QCOMPARE(session->autoRetries(), 7);
+    QCOMPARE(m_radio.requests, 80);
+    QCOMPARE(m_workspace->image(), filled(0x11));
+}
+
+void TestCloneSession::progressAndLabel()
+{
+    m_radio.fault = [](int request, QByteArray reply) {
+        if (request == 71)
+            reply[0] = 0x15;
+        return reply;
+    };
+    CloneSession *session = makeSession(CloneDirection::Read, Fast);
+    QSignalSpy progress(session, &CloneSession::progressChanged);
+    QSignalSpy labels(session, &CloneSession::labelChanged);
+    QSignalSpy finished(session, &CloneSession::finished);
+    session->start();
+    QVERIFY(finished.wait());
+    const QString prefix = u"Completion percentage"_qs;
+    QCOMPARE(labels.first().first().toString(), prefix + u":  0%"_qs);
+    QCOMPARE(progress.first(), (QVariantList {0, 140}));
+    // 69 data replies, then a wrong one: back to 0, counting on with the same step.
+    QCOMPARE(progress.at(69), (QVariantList {69, 140}));
+    QCOMPARE(labels.at(35).first().toString(), prefix + u"25%"_qs);
+    QCOMPARE(progress.at(70), (QVariantList {0, 140}));
+    QCOMPARE(labels.at(70).first().toString(), prefix + u":  0%"_qs);
+    QCOMPARE(session->step(), 140);
+    QCOMPARE(session->progress(), 139 - 69);
+    QCOMPARE(labels.last().first().toString(), prefix + u"50%"_qs);
+
+    // A whole read without a fault ends at 139 of 140, 99%.
+    m_radio.fault = {};
+    m_radio.requests = 0;
+    QVERIFY(m_link->open(u"/dev/ttyUSB0"_qs, u"2400,N,8,1"_qs));
+    CloneSession again(*m_workspace, *m_link, CloneDirection::Read);
+    again.setTiming(Fast);
+    QSignalSpy done(&again, &CloneSession::finished);
+    again.start();
+    QVERIFY(done.wait());
+    QCOMPARE(again.progress(), 139);
+    QCOMPARE(again.label(), prefix + u"99%"_qs);
+}
+
+void TestCloneSession::unpluggedCableIsReopened()
+{
+    CloneSession *session = makeSession(CloneDirection::Read, QuickTimeout);
+    m_radio.fault = [this](int request, const QByteArray &reply) {
+        if (request == 30)
+            m_link->unplug();
+        return reply;
+    };
+    QSignalSpy asked(session, &CloneSession::retryRequested);
+    session->start();
+    QVERIFY(asked.wait());
+    // Before asking, the session tried to open the port again.
+    QCOMPARE(m_link->openedPorts.size(), 2);
+    QCOMPARE(m_link->openedPorts.last(), u"/dev/ttyUSB0"_qs);
+    QCOMPARE(m_link->openedSettings.last(), u"2400,N,8,1"_qs);
+    session->cancel();
+    QCOMPARE(session->state(), CloneSession::State::Cancelled);
+    QCOMPARE(m_workspace->image(), filled(0x11));
+}
+
+QTEST_GUILESS_MAIN(TestCloneSession)
+#include "test_clone_session.moc"

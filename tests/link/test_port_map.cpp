@@ -1,0 +1,100 @@
+#include "fake_serial_link.h"
+#include "link/line_settings.h"
+#include "link/port_map.h"
+#include "link/port_probe.h"
+
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+class TestPortMap : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void lineSettings_data();
+    void lineSettings();
+    void devicesInPortOrder();
+    void settingsPinAPort();
+    void probe();
+};
+
+void TestPortMap::lineSettings_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("valid");
+    QTest::addColumn<int>("baud");
+    QTest::addColumn<int>("stopBits");
+    QTest::newRow("clone") << u"2400,N,8,1"_qs << true << 2400 << int(QSerialPort::OneStop);
+    QTest::newRow("test mode") << u"2400,N,8,2"_qs << true << 2400 << int(QSerialPort::TwoStop);
+    QTest::newRow("probe") << u"19200,n,8,1"_qs << true << 19200 << int(QSerialPort::OneStop);
+    QTest::newRow("three parts") << u"2400,N,8"_qs << false << 0 << 0;
+    QTest::newRow("parity Q") << u"2400,Q,8,1"_qs << false << 0 << 0;
+    QTest::newRow("nine bits") << u"2400,N,9,1"_qs << false << 0 << 0;
+    QTest::newRow("no baud") << u",N,8,1"_qs << false << 0 << 0;
+}
+
+void TestPortMap::lineSettings()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, valid);
+    const std::optional<LineSettings> settings = LineSettings::parse(text);
+    QCOMPARE(settings.has_value(), valid);
+    if (!valid)
+        return;
+    QFETCH(int, baud);
+    QFETCH(int, stopBits);
+    QCOMPARE(settings->baudRate, baud);
+    QCOMPARE(settings->parity, QSerialPort::NoParity);
+    QCOMPARE(settings->dataBits, QSerialPort::Data8);
+    QCOMPARE(int(settings->stopBits), stopBits);
+}
+
+void TestPortMap::devicesInPortOrder()
+{
+    QTemporaryDir dir;
+    QSettings settings(dir.filePath(u"zr47.ini"_qs), QSettings::IniFormat);
+    const PortMap ports(settings,
+        {u"/dev/ttyS10"_qs, u"/dev/ttyS2"_qs, u"/dev/ttyACM0"_qs, u"/dev/ttyUSB10"_qs,
+            u"/dev/ttyUSB1"_qs, u"/dev/rfcomm0"_qs});
+    const QStringList expected = {u"/dev/ttyACM0"_qs, u"/dev/ttyUSB1"_qs, u"/dev/ttyUSB10"_qs,
+        u"/dev/rfcomm0"_qs, u"/dev/ttyS2"_qs, u"/dev/ttyS10"_qs};
+    QStringList mapped;
+    for (int port = 1; port <= 7; ++port)
+        mapped.append(ports.device(port));
+    QCOMPARE(mapped, expected + QStringList {QString()});
+    QCOMPARE(ports.device(0), QString());
+    QCOMPARE(ports.device(21), QString());
+}
+
+void TestPortMap::settingsPinAPort()
+{
+    QTemporaryDir dir;
+    QSettings settings(dir.filePath(u"zr47.ini"_qs), QSettings::IniFormat);
+    settings.setValue(PortMap::settingsKey(3), u"/dev/pts/7"_qs);
+    settings.setValue(PortMap::settingsKey(20), u"/tmp/radio"_qs);
+    const PortMap ports(settings, {u"/dev/ttyUSB0"_qs});
+    QCOMPARE(PortMap::settingsKey(3), u"Ports/COM3"_qs);
+    QCOMPARE(ports.device(1), u"/dev/ttyUSB0"_qs);
+    QCOMPARE(ports.device(3), u"/dev/pts/7"_qs);
+    QCOMPARE(ports.device(20), u"/tmp/radio"_qs);
+    QCOMPARE(ports.device(2), QString());
+}
+
+void TestPortMap::probe()
+{
+    FakeSerialLink link;
+    QVERIFY(checkPort(link, u"/dev/ttyUSB0"_qs, 1));
+    QCOMPARE(link.openedSettings, QStringList {u"19200,N,8,1"_qs});
+    QCOMPARE(link.written, QList<QByteArray> {"ATI1\r"});
+    QVERIFY(!link.isOpen());
+
+    // Nothing behind the number, or a port that will not open: not offered.
+    QVERIFY(!checkPort(link, QString(), 1));
+    link.openError = u"Permission denied"_qs;
+    QVERIFY(!checkPort(link, u"/dev/ttyUSB0"_qs, 1));
+    QCOMPARE(link.written.size(), 1);
+}
+
+QTEST_GUILESS_MAIN(TestPortMap)
+#include "test_port_map.moc"
