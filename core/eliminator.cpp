@@ -8,8 +8,11 @@ namespace {
 constexpr int MaxPasses = 255;
 // A pass that removes this many bytes is applied even when its output is longer.
 constexpr qsizetype AlwaysApplyCount = 1100;
-// Bytes before the code bytes: the code section length F, the byte B and its count K.
-constexpr qsizetype PassHeaderSize = 7;
+// A pass begins with F, the length of its code section counted from offset 3; the section
+// starts with B and its count K (four bytes), so the code bytes start at offset 7.
+constexpr qsizetype LengthSize = 3;
+constexpr qsizetype CodeSectionStart = 4;
+constexpr qsizetype PassHeaderSize = LengthSize + CodeSectionStart;
 // A bitmap code covers a group of seven positions; a run code covers 7 to 133 literals and
 // one eliminated byte; the code 0xFF covers 134 literals alone.
 constexpr int GroupSize = 7;
@@ -96,10 +99,11 @@ std::optional<QByteArray> eliminatePass(QByteArrayView input)
     literals.append(input.sliced(j));
 
     const qsizetype f = codes.size();
-    if (3 + f + literals.size() > input.size() + 1 && k < AlwaysApplyCount)
+    const qsizetype outputSize = LengthSize + f + literals.size();
+    if (outputSize > input.size() + 1 && k < AlwaysApplyCount)
         return std::nullopt;
     QByteArray output;
-    output.reserve(3 + f + literals.size());
+    output.reserve(outputSize);
     appendNumber(output, f);
     output.append(codes);
     output.append(literals);
@@ -120,14 +124,14 @@ public:
         if (m_input.size() < PassHeaderSize)
             return Failure {u"pass header cut short"_qs};
         const qsizetype f = readNumber(m_input, 0);
-        if (f < PassHeaderSize - 3 || 3 + f > m_input.size())
+        if (f < CodeSectionStart || LengthSize + f > m_input.size())
             return Failure {u"code section reaches outside the data"_qs};
-        m_codeEnd = 3 + f;
+        m_codeEnd = LengthSize + f;
         m_literal = m_codeEnd;
         m_b = static_cast<char>(m_input[3]);
         m_k = readNumber(m_input, 4);
         // Each code byte places at most seven eliminated bytes.
-        if (m_k > GroupSize * (f - 4))
+        if (m_k > GroupSize * (f - CodeSectionStart))
             return Failure {u"more eliminated bytes than the code section can place"_qs};
         const qsizetype outputSize = m_input.size() - m_codeEnd + m_k;
         if (outputSize > EliminatorMaxSize)
