@@ -13,29 +13,31 @@ constexpr qint64 Scale = 10'000'000'000'000;
 constexpr qint64 F10Scale = Scale / PerMhz;
 constexpr qint64 MaxWholeMhz = 100000;
 
-qint64 scaledValue(QStringView text)
+// Reads the digits of a decimal text from position `i` on, as a whole part and twelve
+// decimals; `sticky` tells whether a non-zero digit came after them.
+struct DecimalDigits
 {
-    qsizetype i = 0;
-    while (i < text.size() && text[i].isSpace())
-        ++i;
-    bool negative = false;
-    if (i < text.size() && (text[i] == u'+' || text[i] == u'-'))
-        negative = text[i++] == u'-';
-    auto isDigit = [&](qsizetype k) {
-        return k < text.size() && text[k] >= u'0' && text[k] <= u'9';
-    };
-    bool digits = false;
+    bool any = false;
     qint64 whole = 0;
-    for (; isDigit(i); ++i) {
-        digits = true;
-        whole = qMin(MaxWholeMhz + 1, whole * 10 + (text[i].unicode() - u'0'));
-    }
     qint64 fraction = 0;
-    qint64 place = Scale;
     bool sticky = false;
-    if (i < text.size() && text[i] == u'.') {
-        for (++i; isDigit(i); ++i) {
-            digits = true;
+
+    static bool isDigit(QStringView text, qsizetype i)
+    {
+        return i < text.size() && text[i] >= u'0' && text[i] <= u'9';
+    }
+
+    DecimalDigits(QStringView text, qsizetype i)
+    {
+        for (; isDigit(text, i); ++i) {
+            any = true;
+            whole = qMin(MaxWholeMhz + 1, whole * 10 + (text[i].unicode() - u'0'));
+        }
+        if (i >= text.size() || text[i] != u'.')
+            return;
+        qint64 place = Scale;
+        for (++i; isDigit(text, i); ++i) {
+            any = true;
             const int digit = text[i].unicode() - u'0';
             if (place > 10) {
                 place /= 10;
@@ -45,11 +47,22 @@ qint64 scaledValue(QStringView text)
             }
         }
     }
-    if (!digits)
+};
+
+qint64 scaledValue(QStringView text)
+{
+    qsizetype i = 0;
+    while (i < text.size() && text[i].isSpace())
+        ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == u'+' || text[i] == u'-'))
+        negative = text[i++] == u'-';
+    const DecimalDigits digits(text, i);
+    if (!digits.any)
         return 0;
-    qint64 value = whole > MaxWholeMhz ? MaxWholeMhz * Scale : whole * Scale + fraction;
-    if (sticky && whole <= MaxWholeMhz)
-        value += 1;
+    if (digits.whole > MaxWholeMhz)
+        return (negative ? -1 : 1) * MaxWholeMhz * Scale;
+    const qint64 value = digits.whole * Scale + digits.fraction + (digits.sticky ? 1 : 0);
     return negative ? -value : value;
 }
 
