@@ -63,9 +63,23 @@ QString PortMap::device(int portNumber) const
 #ifdef Q_OS_WIN
     return QStringLiteral("COM%1").arg(portNumber);
 #else
-    const QString pinned = m_settings.value(settingsKey(portNumber)).toString();
-    if (!pinned.isEmpty())
-        return pinned;
-    return m_devices.value(portNumber - 1);
+    QStringList pinned;
+    for (int port = 1; port <= PortCount; ++port)
+        pinned.append(m_settings.value(settingsKey(port)).toString());
+    if (!pinned[portNumber - 1].isEmpty())
+        return pinned[portNumber - 1];
+    // The numbers not pinned take the devices present in order, and a device pinned to a
+    // number is not offered under a second one.
+    qsizetype next = 0;
+    for (const QString &device : m_devices) {
+        if (pinned.contains(device))
+            continue;
+        while (next < PortCount && !pinned[next].isEmpty())
+            ++next;
+        if (next == portNumber - 1)
+            return device;
+        ++next;
+    }
+    return {};
 #endif
 }

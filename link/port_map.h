@@ -7,9 +7,10 @@ class QSettings;
 
 // Which device stands behind each of the user's port numbers COM1..COM20. On Windows that is
 // COMn itself. Elsewhere the settings key "Ports/COMn" names the device when it is set (any
-// path, a pseudo-terminal of the simulated radio included); otherwise COMn is the n-th serial
-// device present, USB cable adapters (ttyUSB*, ttyACM*) first, then the others, each group in
-// name order with numbers compared as numbers (ttyS2 before ttyS10).
+// path, a pseudo-terminal of the simulated radio included). The numbers not set take the
+// serial devices present in order, USB cable adapters (ttyUSB*, ttyACM*) first, then the
+// others, each group in name order with numbers compared as numbers (ttyS2 before ttyS10);
+// setting one number thus hides no device, and a device set for a number is not offered again.
 class PortMap
 {
 public:

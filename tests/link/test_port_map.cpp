@@ -71,14 +71,19 @@ void TestPortMap::settingsPinAPort()
 {
     QTemporaryDir dir;
     QSettings settings(dir.filePath(u"zr47.ini"_qs), QSettings::IniFormat);
-    settings.setValue(PortMap::settingsKey(3), u"/dev/pts/7"_qs);
+    settings.setValue(PortMap::settingsKey(1), u"/dev/pts/7"_qs);
+    settings.setValue(PortMap::settingsKey(3), u"/dev/ttyS0"_qs);
     settings.setValue(PortMap::settingsKey(20), u"/tmp/radio"_qs);
-    const PortMap ports(settings, {u"/dev/ttyUSB0"_qs});
+    const PortMap ports(settings, {u"/dev/ttyS0"_qs, u"/dev/ttyS1"_qs, u"/dev/ttyUSB0"_qs});
     QCOMPARE(PortMap::settingsKey(3), u"Ports/COM3"_qs);
-    QCOMPARE(ports.device(1), u"/dev/ttyUSB0"_qs);
-    QCOMPARE(ports.device(3), u"/dev/pts/7"_qs);
+    // The free numbers take the devices present that no number names.
+    const QStringList expected
+        = {u"/dev/pts/7"_qs, u"/dev/ttyUSB0"_qs, u"/dev/ttyS0"_qs, u"/dev/ttyS1"_qs, QString()};
+    QStringList mapped;
+    for (int port = 1; port <= 5; ++port)
+        mapped.append(ports.device(port));
+    QCOMPARE(mapped, expected);
     QCOMPARE(ports.device(20), u"/tmp/radio"_qs);
-    QCOMPARE(ports.device(2), QString());
 }
 
 void TestPortMap::probe()

@@ -1,0 +1,306 @@
+#include "core/workspace.h"
+#include "fake_serial_link.h"
+#include "link/clone_commands.h"
+#include "link/clone_dialog.h"
+#include "link/port_dialog.h"
+#include "link/port_map.h"
+#include "scripted_ui_services.h"
+
+#include <QLabel>
+#include <QProgressBar>
+#include <QRadioButton>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+// Answers the clone protocol with 0x33 for every byte read, unless told to be silent.
+QByteArray answer(const QByteArray &message, bool silent)
+{
+    if (silent)
+        return {};
+    if (message == "XTZR47")
+        return QByteArray::fromHex("06000000000000000000055006CC0FA012C0");
+    if (message.startsWith('R'))
+        return "\x06" + QByteArray(static_cast<quint8>(message[1]), '\x33');
+    if (message.startsWith('W'))
+        return "\x06";
+    return {};
+}
+
+MemoryImage filled(quint8 value)
+{
+    MemoryImage image;
+    image.fill(value);
+    return image;
+}
+
+const CloneTiming Quick {0, 30, 0, 0, 0};
+
+} // namespace
+
+class TestLinkDialogs : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void portOptions_data();
+    void portOptions();
+    void portOkAndCancel();
+    void commandCancelledAtQuestion();
+    void portCannotOpen_data();
+    void portCannotOpen();
+    void readCompletes();
+    void retryOrCancel_data();
+    void retryOrCancel();
+    void writeCompletes();
+    void closingTheDialogStopsTheSession();
+
+private:
+    CloneCommands *makeCommands();
+
+    QTemporaryDir *m_dir = nullptr;
+    QSettings *m_settings = nullptr;
+    Workspace *m_workspace = nullptr;
+    ScriptedUiServices *m_ui = nullptr;
+    CloneCommands *m_commands = nullptr;
+    QList<QByteArray> m_written;
+    QString m_openError;
+    bool m_silent = false;
+};
+
+void TestLinkDialogs::init()
+{
+    m_dir = new QTemporaryDir;
+    m_settings = new QSettings(m_dir->filePath(u"zr47.ini"_qs), QSettings::IniFormat);
+    m_settings->setValue(PortMap::settingsKey(1), u"/dev/ttyFAKE"_qs);
+    m_workspace = new Workspace;
+    m_workspace->image() = filled(0x11);
+    m_workspace->takeSnapshot();
+    m_ui = new ScriptedUiServices;
+    m_written.clear();
+    m_openError.clear();
+    m_silent = false;
+}
+
+void TestLinkDialogs::cleanup()
+{
+    delete m_commands;
+    m_commands = nullptr;
+    delete m_ui;
+    delete m_workspace;
+    delete m_settings;
+    delete m_dir;
+}
+
+CloneCommands *TestLinkDialogs::makeCommands()
+{
+    m_commands = new CloneCommands(*m_workspace, *m_ui, *m_settings);
+    m_commands->setTiming(Quick);
+    m_commands->setLinkFactory([this] {
+        auto link = std::make_unique<FakeSerialLink>();
+        link->openError = m_openError;
+        link->responder = [this](const QByteArray &bytes) {
+            m_written.append(bytes);
+            // A silent radio answers again once the user has been asked to retry.
+            return answer(bytes, m_silent && m_ui->shown.size() < 2);
+        };
+        return link;
+    });
+    return m_commands;
+}
+
+void TestLinkDialogs::portOptions_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("port12");
+    QTest::newRow("English") << 0 << u"Communication Port"_qs << u"COM12"_qs;
+    QTest::newRow("Chinese") << 1 << u"通信端口"_qs << u"端口12"_qs;
+}
+
+void TestLinkDialogs::portOptions()
+{
+    QFETCH(int, language);
+    QFETCH(QString, caption);
+    QFETCH(QString, port12);
+    m_workspace->setLanguage(language);
+    m_workspace->state().portNumber = 12;
+    const PortMap ports(*m_settings, {u"/dev/ttyS0"_qs, u"/dev/ttyUSB0"_qs});
+    QStringList probed;
+    PortDialog dialog(*m_workspace, ports, [&probed](const QString &device) {
+        probed.append(device);
+        return device == u"/dev/ttyUSB0";
+    });
+    dialog.show();
+    QCOMPARE(dialog.windowTitle(), caption);
+    QCOMPARE(dialog.option(12)->text(), port12);
+    // COM1 is pinned in the settings, COM2 and COM3 are the devices present, USB first.
+    QCOMPARE(
+        probed.mid(0, 3), (QStringList {u"/dev/ttyFAKE"_qs, u"/dev/ttyUSB0"_qs, u"/dev/ttyS0"_qs}));
+    QCOMPARE(probed.size(), 20);
+    QCOMPARE(dialog.option(2)->toolTip().section(u'\n', 0, 0), u"/dev/ttyUSB0"_qs);
+    QCOMPARE(dialog.option(4)->toolTip(), QString());
+    for (int port = 1; port <= 20; ++port)
+        QCOMPARE(dialog.option(port)->isEnabled(), port == 2);
+    // The current port stays selected, though its probe failed.
+    QVERIFY(dialog.option(12)->isChecked());
+    // Five rows of four, numbered row by row.
+    QCOMPARE(dialog.option(5)->x(), dialog.option(1)->x());
+    QVERIFY(dialog.option(5)->y() > dialog.option(4)->y());
+    QCOMPARE(dialog.option(4)->y(), dialog.option(1)->y());
+    QCOMPARE(dialog.option(17)->x(), dialog.option(1)->x());
+}
+
+void TestLinkDialogs::portOkAndCancel()
+{
+    const PortMap ports(*m_settings, {});
+    const auto always = [](const QString &) {
+        return true;
+    };
+    {
+        PortDialog dialog(*m_workspace, ports, always);
+        dialog.option(7)->setChecked(true);
+        dialog.reject();
+        QCOMPARE(m_workspace->state().portNumber, 1);
+    }
+    PortDialog dialog(*m_workspace, ports, always);
+    dialog.option(12)->setChecked(true);
+    dialog.accept();
+    QCOMPARE(m_workspace->state().portNumber, 12);
+    QCOMPARE(PortDialog::portStatusText(*m_workspace), u"COM12"_qs);
+}
+
+void TestLinkDialogs::commandCancelledAtQuestion()
+{
+    CloneCommands *commands = makeCommands();
+    m_ui->answers.enqueue(UiServices::Cancel);
+    QVERIFY(!commands->readFromRadio(nullptr));
+    QCOMPARE(m_ui->shown.size(), 1);
+    const UiServices::Message &question = m_ui->shown.first();
+    QCOMPARE(question.text, u"Read data from radio\r\nDo you wish to continue?"_qs);
+    QCOMPARE(question.title, u"ZR47"_qs);
+    QCOMPARE(question.icon, UiServices::Icon::Question);
+    QCOMPARE(question.buttons, UiServices::Ok | UiServices::Cancel);
+    QVERIFY(m_written.isEmpty());
+}
+
+void TestLinkDialogs::portCannotOpen_data()
+{
+    QTest::addColumn<int>("port");
+    QTest::addColumn<QString>("openError");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("refused") << 1 << u"Permission denied"_qs
+                             << u"/dev/ttyFAKE: Permission denied"_qs;
+    QTest::newRow("no device") << 9 << QString() << u"No serial device for COM9."_qs;
+}
+
+void TestLinkDialogs::portCannotOpen()
+{
+    QFETCH(int, port);
+    QFETCH(QString, openError);
+    QFETCH(QString, reason);
+    m_workspace->state().portNumber = port;
+    m_openError = openError;
+    CloneCommands *commands = makeCommands();
+    QVERIFY(!commands->writeToRadio(nullptr, {}));
+    QCOMPARE(m_ui->shownIds(), (QList<int> {1247, 1607}));
+    const UiServices::Message &failure = m_ui->shown.last();
+    QCOMPARE(failure.text, u"Cannot Open Communication Port.\n"_qs + reason);
+    QCOMPARE(failure.title, QString());
+    QCOMPARE(failure.icon, UiServices::Icon::Critical);
+    QVERIFY(m_written.isEmpty());
+}
+
+void TestLinkDialogs::readCompletes()
+{
+    CloneCommands *commands = makeCommands();
+    QSignalSpy completed(commands, &CloneCommands::readCompleted);
+    QVERIFY(commands->readFromRadio(nullptr));
+    QCOMPARE(completed.size(), 1);
+    QCOMPARE(m_workspace->state().cloneDirection, 0);
+    QCOMPARE(m_ui->shownIds(), (QList<int> {1246, 1332}));
+    const UiServices::Message &done = m_ui->shown.last();
+    QCOMPARE(done.text, u"Reading completed!"_qs);
+    QCOMPARE(done.title, u"ZR47"_qs);
+    QCOMPARE(done.icon, UiServices::Icon::Information);
+    QCOMPARE(m_workspace->image().at(0), 0x33);
+    QVERIFY(!m_workspace->imageModified());
+}
+
+void TestLinkDialogs::retryOrCancel_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<bool>("retry");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("cancel") << 0 << false << u"Error"_qs;
+    QTest::newRow("retry") << 0 << true << u"Error"_qs;
+    QTest::newRow("cancel, Chinese") << 1 << false << u"错误"_qs;
+}
+
+void TestLinkDialogs::retryOrCancel()
+{
+    QFETCH(int, language);
+    QFETCH(bool, retry);
+    QFETCH(QString, title);
+    m_workspace->setLanguage(language);
+    m_silent = true;
+    CloneCommands *commands = makeCommands();
+    m_ui->answers.enqueue(UiServices::Ok);
+    m_ui->answers.enqueue(retry ? UiServices::Retry : UiServices::Cancel);
+    QCOMPARE(commands->readFromRadio(nullptr), retry);
+    QCOMPARE(m_ui->shownIds(), retry ? (QList<int> {1246, 1331, 1332}) : (QList<int> {1246, 1331}));
+    const UiServices::Message &question = m_ui->shown.at(1);
+    QCOMPARE(question.title, title);
+    QCOMPARE(question.icon, UiServices::Icon::Critical);
+    QCOMPARE(question.buttons, UiServices::Retry | UiServices::Cancel);
+    QCOMPARE(m_written.count("XTZR47"), retry ? 9 : 8);
+    QCOMPARE(m_written.last(), retry ? QByteArray("DONE") : QByteArray("E"));
+    QCOMPARE(m_workspace->image().at(0), retry ? 0x33 : 0x11);
+}
+
+void TestLinkDialogs::writeCompletes()
+{
+    CloneCommands *commands = makeCommands();
+    QSignalSpy completed(commands, &CloneCommands::readCompleted);
+    m_workspace->image() = defaultImage();
+    QVERIFY(commands->writeToRadio(nullptr, {}));
+    QCOMPARE(completed.size(), 0);
+    QCOMPARE(m_workspace->state().cloneDirection, 1);
+    QCOMPARE(m_ui->shownIds(), (QList<int> {1247, 1333}));
+    QCOMPARE(m_ui->shown.first().text, u"Write data to radio\r\nDo you wish to continue?"_qs);
+    QCOMPARE(m_written.size(), 127);
+    QCOMPARE(m_workspace->image(), defaultImage());
+}
+
+void TestLinkDialogs::closingTheDialogStopsTheSession()
+{
+    FakeSerialLink link;
+    QVERIFY(link.open(u"/dev/ttyFAKE"_qs, u"2400,N,8,1"_qs));
+    link.responder = [](const QByteArray &bytes) {
+        // The identification and two reads are answered, then nothing.
+        static int answered = 0;
+        return ++answered <= 3 ? answer(bytes, false) : QByteArray();
+    };
+    CloneDialog dialog(*m_workspace, *m_ui, link, CloneDirection::Read);
+    QCOMPARE(dialog.windowTitle(), u"Read data from radio"_qs);
+    QCOMPARE(dialog.progressBar()->maximum(), 140);
+    QTimer::singleShot(100, &dialog, &CloneDialog::reject);
+    QCOMPARE(dialog.exec(), int(QDialog::Rejected));
+    QCOMPARE(dialog.session().state(), CloneSession::State::Aborted);
+    QCOMPARE(dialog.progressBar()->value(), 2);
+    QCOMPARE(dialog.percentLabel()->text(), u"Completion percentage1%"_qs);
+    QVERIFY(!link.isOpen());
+    QVERIFY(!link.written.contains("E"));
+    QVERIFY(m_ui->shown.isEmpty());
+    QCOMPARE(m_workspace->image(), filled(0x11));
+}
+
+QTEST_MAIN(TestLinkDialogs)
+#include "test_link_dialogs.moc"
