@@ -83,7 +83,7 @@ void CellEditors::openForEnter()
     const AppState &state = m_table.workspace().state();
     if (const auto cell = m_rules.cellForGridEnter({state.gridRow, state.gridCol})) {
         moveTo(*cell);
-        open();
+        openCellEditor();
     }
 }
 
@@ -92,17 +92,17 @@ void CellEditors::openForKey(QChar key)
     const AppState &state = m_table.workspace().state();
     if (const auto opening = m_rules.openingForGridKey({state.gridRow, state.gridCol}, key)) {
         moveTo(opening->cell);
-        open(opening->typed);
+        openCellEditor(opening->typed);
     }
 }
 
 void CellEditors::openForClick(GridCell cell)
 {
     moveTo(m_rules.cellForClick(cell));
-    open();
+    openCellEditor();
 }
 
-void CellEditors::open(const QString &typed)
+void CellEditors::openCellEditor(const QString &typed)
 {
     close(false);
     const AppState &state = m_table.workspace().state();

@@ -28,7 +28,7 @@ public:
     void openForKey(QChar key);
     void openForClick(GridCell cell);
     // Opens the editor of the state's current cell; `typed` replaces its text.
-    void open(const QString &typed = QString());
+    void openCellEditor(const QString &typed = QString());
 
     // Closes an open editor through its validation and gives the grid the focus.
     void transferFocus();
