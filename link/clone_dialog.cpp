@@ -34,11 +34,12 @@ CloneDialog::CloneDialog(Workspace &workspace, UiServices &ui, SerialLink &link,
     m_progress = new QProgressBar(this);
     m_progress->setRange(0, m_session.totalSteps());
     m_progress->setTextVisible(false);
+    m_progress->setMinimumWidth(340);
     m_label = new QLabel(this);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_progress);
     layout->addWidget(m_label);
-    setMinimumWidth(360);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(&m_session, &CloneSession::progressChanged, m_progress, &QProgressBar::setValue);
     connect(&m_session, &CloneSession::labelChanged, m_label, &QLabel::setText);

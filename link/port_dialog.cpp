@@ -34,7 +34,9 @@ QString deviceToolTip(const QString &device)
 
 PortDialog::PortDialog(
     Workspace &workspace, const PortMap &ports, const Probe &probe, QWidget *parent)
-    : QDialog(parent)
+    : QDialog(parent,
+        Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
+            | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint)
     , m_workspace(workspace)
 {
     setWindowTitle(workspace.loadText(CaptionTextId));
