@@ -283,9 +283,9 @@ void TestLinkDialogs::closingTheDialogStopsTheSession()
 {
     FakeSerialLink link;
     QVERIFY(link.open(u"/dev/ttyFAKE"_qs, u"2400,N,8,1"_qs));
-    link.responder = [](const QByteArray &bytes) {
-        // The identification and two reads are answered, then nothing.
-        static int answered = 0;
+    // The identification and two reads are answered, then nothing.
+    int answered = 0;
+    link.responder = [&answered](const QByteArray &bytes) {
         return ++answered <= 3 ? answer(bytes, false) : QByteArray();
     };
     CloneDialog dialog(*m_workspace, *m_ui, link, CloneDirection::Read);
