@@ -1,19 +1,13 @@
 #include "link/write_buffer.h"
 
+#include "channels/channel_record.h"
 #include "core/lenient_number.h"
 
 namespace {
 
-constexpr int ChannelCount = 128;
-constexpr int RecordSize = 14;
+constexpr int ChannelCount = ChannelRecord::Count;
 constexpr int WorkMode = 0xE91;
 constexpr int SelectedChannels[] = {0xE92, 0xE93};
-
-// Eighteen 14-byte records to a 512-byte block.
-int recordAddress(int channel)
-{
-    return (channel - 1) / 18 * 0x200 + (channel - 1) % 18 * RecordSize;
-}
 
 int firstProgrammed(const ChannelFrequencyTexts &channels)
 {
@@ -46,16 +40,16 @@ void checkChannels(
     MemoryImage &writeBuffer, const ChannelFrequencyTexts &channels, const BandLimits &bands)
 {
     for (int channel = 1; channel <= ChannelCount; ++channel) {
-        const int record = recordAddress(channel);
+        const int record = ChannelRecord::address(channel);
         if (!bands.contains(leadingNumber(channels.rxText(channel)))) {
-            writeBuffer.write(record, QByteArray(RecordSize, '\xFF'));
+            writeBuffer.write(record, QByteArray(ChannelRecord::Size, '\xFF'));
             continue;
         }
         if (!bands.contains(leadingNumber(channels.txText(channel)))) {
             // No offset, direction "equal": the channel transmits on its receive frequency.
-            writeBuffer.set(record + 3, 0x00);
-            writeBuffer.set(record + 4, 0x00);
-            writeBuffer.set(record + 5, writeBuffer.at(record + 5) | 0xC0);
+            writeBuffer.set(record + ChannelRecord::OffsetHigh, 0x00);
+            writeBuffer.set(record + ChannelRecord::OffsetLow, 0x00);
+            writeBuffer.setBits(record + ChannelRecord::TxFlags, 7, 6, ChannelRecord::Equal);
         }
     }
 }
