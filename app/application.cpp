@@ -21,6 +21,7 @@ void Application::start()
     Preferences::read(QSettings(), m_workspace.state());
     m_workspace.setLanguage(m_workspace.state().language);
     m_mainWindow = std::make_unique<MainWindow>(m_workspace, m_ui);
+    m_mainWindow->createChannelWindow();
     m_mainWindow->start();
     m_mainWindow->show();
 }

@@ -6,7 +6,10 @@
 #include "app/data_file_commands.h"
 #include "app/preferences.h"
 #include "app/ui_services.h"
+#include "channels/channel_form.h"
 #include "core/workspace.h"
+#include "link/clone_commands.h"
+#include "link/port_dialog.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -44,11 +47,11 @@ const MainWindow::Command MainWindow::commands[] = {
     {"miSaveAs", true, &MainWindow::saveDataFileAs},
     {"miPrint", true, nullptr},
     {"miPrintPreview", true, &MainWindow::showPreview},
-    {"miRead", false, nullptr},
-    {"miWrite", true, nullptr},
+    {"miRead", false, &MainWindow::readFromRadio},
+    {"miWrite", true, &MainWindow::writeToRadio},
     {"miChinese", true, &MainWindow::switchToChinese},
     {"miEnglish", true, &MainWindow::switchToEnglish},
-    {"miCommunicationPort", true, nullptr},
+    {"miCommunicationPort", true, &MainWindow::showPortDialog},
     {"miNons", true, nullptr},
     {"miBatchEdit", false, nullptr},
     {"miFunctionSet", true, nullptr},
@@ -69,6 +72,7 @@ MainWindow::MainWindow(Workspace &workspace, UiServices &ui, QWidget *parent)
     connect(m_bar, &CommandBar::toolClicked, this, &MainWindow::dispatch);
     m_files = new DataFileCommands(workspace, ui, this);
     connect(m_files, &DataFileCommands::titleChanged, this, &MainWindow::updateTitle);
+    m_clone = new CloneCommands(workspace, ui, m_settings, this);
     m_mdi = new QMdiArea(this);
     m_mdi->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_mdi->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -211,6 +215,15 @@ void MainWindow::newImage()
         m_channels->refreshChannel();
 }
 
+ChannelForm *MainWindow::createChannelWindow()
+{
+    auto *form = new ChannelForm(m_workspace, m_ui);
+    m_mdi->addSubWindow(form);
+    connect(form, &ChannelForm::closedByUser, this, [this] { setChannelWindowChecked(false); });
+    setChannelEditing(form);
+    return form;
+}
+
 void MainWindow::openDataFile()
 {
     m_files->openDataFile();
@@ -224,6 +237,24 @@ void MainWindow::saveDataFile()
 void MainWindow::saveDataFileAs()
 {
     m_files->saveDataFileAs();
+}
+
+void MainWindow::readFromRadio()
+{
+    if (m_clone->readFromRadio(this) && m_channels)
+        m_channels->refreshChannel();
+    updateTitle();
+}
+
+void MainWindow::writeToRadio()
+{
+    m_clone->writeToRadio(this, m_channels ? m_channels->frequencyTexts() : ChannelFrequencyTexts());
+}
+
+void MainWindow::showPortDialog()
+{
+    if (const auto panelText = PortDialog::choosePort(m_workspace, m_settings, this))
+        m_portPanel->setText(*panelText);
 }
 
 void MainWindow::showPreview()

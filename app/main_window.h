@@ -3,8 +3,11 @@
 #include "app/mouse_gesture.h"
 
 #include <QMainWindow>
+#include <QSettings>
 
 class ChannelEditing;
+class ChannelForm;
+class CloneCommands;
 class CommandBar;
 class DataFileCommands;
 class QLabel;
@@ -31,9 +34,12 @@ public:
     void start();
 
     void setChannelEditing(ChannelEditing *channels);
+    // Creates the channel window in the MDI area and makes it the one the commands address.
+    ChannelForm *createChannelWindow();
     QMdiArea *mdiArea() const { return m_mdi; }
     CommandBar *commandBar() const { return m_bar; }
     DataFileCommands *dataFiles() const { return m_files; }
+    CloneCommands *cloneCommands() const { return m_clone; }
     QLabel *portPanel() const { return m_portPanel; }
 
     // Runs the command of a tool key; a key the dispatcher does not know does nothing.
@@ -65,6 +71,9 @@ private:
     void openDataFile();
     void saveDataFile();
     void saveDataFileAs();
+    void readFromRadio();
+    void writeToRadio();
+    void showPortDialog();
     void showPreview();
     void switchToChinese() { switchLanguage(1); }
     void switchToEnglish() { switchLanguage(0); }
@@ -78,6 +87,8 @@ private:
     ChannelEditing *m_channels = nullptr;
     CommandBar *m_bar = nullptr;
     DataFileCommands *m_files = nullptr;
+    CloneCommands *m_clone = nullptr;
+    QSettings m_settings;
     QMdiArea *m_mdi = nullptr;
     QLabel *m_datePanel = nullptr;
     QLabel *m_timePanel = nullptr;

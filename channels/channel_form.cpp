@@ -5,6 +5,7 @@
 #include "channels/channel_settings_keys.h"
 #include "channels/channel_table.h"
 #include "core/workspace.h"
+#include "link/grid_frequencies.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -190,4 +191,9 @@ void ChannelForm::reorder(void (ChannelTable::*command)())
     (m_table->*command)();
     m_grid->setCurrentCell({m_workspace.state().gridRow, column});
     m_grid->setFocus(Qt::OtherFocusReason);
+}
+
+ChannelFrequencyTexts ChannelForm::frequencyTexts() const
+{
+    return gridFrequencies(*m_table);
 }

@@ -27,6 +27,7 @@ public:
     void saveChData() override;
     void refreshChannel() override;
     void setWindowShown(bool shown) override;
+    ChannelFrequencyTexts frequencyTexts() const override;
 
     ChannelTable &table() const { return *m_table; }
     ChannelGridView &grid() const { return *m_grid; }

@@ -97,6 +97,7 @@ void TestMainWindow::dispatcherCommitOrder_data()
 void TestMainWindow::dispatcherCommitOrder()
 {
     QFETCH(QString, key);
+    m_ui->answers.enqueue(UiServices::Cancel); // Read and Write ask before they open a port
     m_window->dispatch(key);
     QTEST(m_channels->log, "calls");
 }

@@ -15,6 +15,9 @@ public:
     {
         log.append(shown ? QStringLiteral("show") : QStringLiteral("hide"));
     }
+    ChannelFrequencyTexts frequencyTexts() const override { return frequencies; }
+
+    ChannelFrequencyTexts frequencies;
 
     QStringList log;
 };
