@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+class ChannelTable;
+
 // The RX and TX texts (MHz, as the channel grid shows them) of the 128 channels, which a write
 // session needs besides the image: index 0 is channel 1, an empty RX text an unprogrammed
 // channel. Missing entries count as empty.
@@ -10,6 +12,9 @@ struct ChannelFrequencyTexts
 {
     QStringList rx;
     QStringList tx;
+
+    // The RX and TX columns of the channel grid as it stands.
+    static ChannelFrequencyTexts fromTable(const ChannelTable &table);
 
     QString rxText(int channel) const { return rx.value(channel - 1); }
     QString txText(int channel) const { return tx.value(channel - 1); }

@@ -43,8 +43,10 @@ public:
 
     void setTiming(const CloneTiming &timing) { m_timing = timing; }
     void start();
-    // Answers to retryRequested: start again from the identification, or give up.
+    // The answer Retry to retryRequested: the session starts again from the identification.
     void retry();
+    // Gives the session up at any point while it runs (the answer Cancel): sends "E", so the
+    // radio leaves clone mode, and closes the link.
     void cancel();
     // Stops a running session at once and closes the link; sends nothing more.
     void abort();

@@ -1,3 +1,4 @@
+#include "core/data_file.h"
 #include "core/workspace.h"
 #include "link/clone_commands.h"
 #include "link/clone_session.h"
@@ -74,8 +75,8 @@ private slots:
     void readCommandThroughThePortMap();
 
 private:
-    // Starts the radio on a memory file and opens the link to it.
-    bool startRadio(const QStringList &options, const MemoryImage &memory);
+    // Starts the radio on a memory file (a raw image, or a data file) and opens the link.
+    bool startRadio(const QStringList &options, const MemoryImage &memory, bool dataFile = false);
     CloneSession *makeSession(
         CloneDirection direction, const CloneTiming &timing, ChannelFrequencyTexts channels = {});
 
@@ -106,13 +107,17 @@ void TestCloneE2e::cleanup()
     delete m_dir;
 }
 
-bool TestCloneE2e::startRadio(const QStringList &options, const MemoryImage &memory)
+bool TestCloneE2e::startRadio(const QStringList &options, const MemoryImage &memory, bool dataFile)
 {
-    const QString file = m_dir->filePath(u"radio.bin"_qs);
-    QFile out(file);
-    if (!out.open(QIODevice::WriteOnly) || out.write(memory.toByteArray()) != MemoryImage::Size)
-        return false;
-    out.close();
+    const QString file = m_dir->filePath(dataFile ? u"radio.dat"_qs : u"radio.bin"_qs);
+    if (dataFile) {
+        if (!saveDataFile(file, memory))
+            return false;
+    } else {
+        QFile out(file);
+        if (!out.open(QIODevice::WriteOnly) || out.write(memory.toByteArray()) != MemoryImage::Size)
+            return false;
+    }
     m_radio = new SimProcess(QStringList {u"--trace"_qs} + options + QStringList {file});
     if (m_radio->devicePath().isEmpty()) {
         qWarning() << "zr47sim did not start:" << m_radio->errorText();
@@ -132,7 +137,7 @@ CloneSession *TestCloneE2e::makeSession(
 void TestCloneE2e::fullReadFillsTheProtocolRegions()
 {
     const MemoryImage radio = patternImage(3);
-    QVERIFY(startRadio({}, radio));
+    QVERIFY(startRadio({}, radio, true));
     CloneSession *session = makeSession(CloneDirection::Read, Quick);
     QSignalSpy finished(session, &CloneSession::finished);
     session->start();
@@ -147,7 +152,7 @@ void TestCloneE2e::fullReadFillsTheProtocolRegions()
 
 void TestCloneE2e::fullWriteDeliversTheWriteBuffer()
 {
-    const QString saved = m_dir->filePath(u"received.bin"_qs);
+    const QString saved = m_dir->filePath(u"received.dat"_qs);
     const MemoryImage radio = filled(0x5A);
     QVERIFY(startRadio({u"--save"_qs, saved}, radio));
     m_workspace->image() = patternImage(9);
@@ -165,10 +170,9 @@ void TestCloneE2e::fullWriteDeliversTheWriteBuffer()
     QCOMPARE(m_workspace->image(), patternImage(9));
     QVERIFY(m_radio->waitForTrace(u"saved"_qs));
 
-    QFile file(saved);
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    MemoryImage received;
-    QVERIFY(received.assign(file.readAll()));
+    const Result<MemoryImage, DataFileError> file = loadDataFile(saved);
+    QVERIFY(file);
+    const MemoryImage &received = file.value();
     const MemoryImage &buffer = session->transfer().writeBuffer();
     QCOMPARE(buffer.read(2 * 14, 14), QByteArray(14, '\xFF')); // channel 3
     MemoryImage expected = merged(radio, buffer, writeRegions());

@@ -1,3 +1,5 @@
+#include "channels/channel_table.h"
+#include "core/workspace.h"
 #include "link/band_limits.h"
 #include "link/clone_protocol.h"
 #include "link/clone_transfer.h"
@@ -70,6 +72,7 @@ private slots:
     void channelCheck_data();
     void channelCheck();
     void identificationChecksAFreshBuffer();
+    void channelTextsFromTheGrid();
 };
 
 void TestCloneProtocol::readPackets_data()
@@ -353,6 +356,21 @@ void TestCloneProtocol::identificationChecksAFreshBuffer()
     QCOMPARE(transfer.writeBuffer().read(0, 14), QByteArray(14, '\xFF'));
     QVERIFY(transfer.handleCloneReply(0, identification(1360, 1740, 4000, 4800)));
     QCOMPARE(transfer.writeBuffer().read(0, 14), patternImage().read(0, 14));
+}
+
+void TestCloneProtocol::channelTextsFromTheGrid()
+{
+    Workspace workspace;
+    ChannelTable table(workspace);
+    table.refreshChannel();
+    table.setText(1, ChannelColumn::Rx, u"145.00000"_qs);
+    table.setText(128, ChannelColumn::Rx, u"440.00000"_qs);
+    table.setText(128, ChannelColumn::Tx, u"445.00000"_qs);
+    const ChannelFrequencyTexts texts = ChannelFrequencyTexts::fromTable(table);
+    QCOMPARE(texts.rx.size(), 128);
+    QCOMPARE(texts.rxText(1), u"145.00000"_qs);
+    QVERIFY(texts.isProgrammed(128) && !texts.isProgrammed(2));
+    QCOMPARE(texts.txText(128), u"445.00000"_qs);
 }
 
 QTEST_GUILESS_MAIN(TestCloneProtocol)

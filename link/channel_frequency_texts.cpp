@@ -1,0 +1,13 @@
+#include "link/channel_frequency_texts.h"
+
+#include "channels/channel_table.h"
+
+ChannelFrequencyTexts ChannelFrequencyTexts::fromTable(const ChannelTable &table)
+{
+    ChannelFrequencyTexts texts;
+    for (int row = 1; row <= ChannelTable::LastRow; ++row) {
+        texts.rx.append(table.text(row, ChannelColumn::Rx));
+        texts.tx.append(table.text(row, ChannelColumn::Tx));
+    }
+    return texts;
+}
