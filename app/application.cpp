@@ -1,9 +1,10 @@
 #include "app/application.h"
 
+#include "app/app_icon.h"
 #include "app/main_window.h"
 #include "app/preferences.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QSettings>
 
 Application::Application() = default;
@@ -20,6 +21,7 @@ void Application::start()
 {
     Preferences::read(QSettings(), m_workspace.state());
     m_workspace.setLanguage(m_workspace.state().language);
+    QApplication::setWindowIcon(appIcon());
     m_mainWindow = std::make_unique<MainWindow>(m_workspace, m_ui);
     m_mainWindow->createChannelWindow();
     m_mainWindow->start();
