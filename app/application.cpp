@@ -3,6 +3,7 @@
 #include "app/app_icon.h"
 #include "app/main_window.h"
 #include "app/preferences.h"
+#include "core/settings_store.h"
 
 #include <QApplication>
 #include <QSettings>
@@ -12,9 +13,7 @@ Application::~Application() = default;
 
 void Application::configureSettings()
 {
-    QCoreApplication::setOrganizationName(u"ZR47"_qs);
-    QCoreApplication::setApplicationName(u"ZR47"_qs);
-    QSettings::setDefaultFormat(QSettings::IniFormat);
+    SettingsStore::configure();
 }
 
 void Application::start()

@@ -5,7 +5,6 @@
 #include "channels/channel_settings_keys.h"
 #include "channels/channel_table.h"
 #include "core/workspace.h"
-#include "link/grid_frequencies.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -195,5 +194,5 @@ void ChannelForm::reorder(void (ChannelTable::*command)())
 
 ChannelFrequencyTexts ChannelForm::frequencyTexts() const
 {
-    return gridFrequencies(*m_table);
+    return ChannelFrequencyTexts::fromTable(*m_table);
 }

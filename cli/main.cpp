@@ -3,6 +3,9 @@
 #include "cli/command_channels.h"
 #include "cli/command_dump.h"
 #include "cli/command_new.h"
+#include "cli/command_read.h"
+#include "cli/command_write.h"
+#include "core/settings_store.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
@@ -14,6 +17,7 @@
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
+    SettingsStore::configure();
     QTextStream out(stdout);
     QTextStream err(stderr);
 
@@ -21,6 +25,8 @@ int main(int argc, char *argv[])
     commands.push_back(std::make_unique<CommandNew>());
     commands.push_back(std::make_unique<CommandChannels>());
     commands.push_back(std::make_unique<CommandDump>());
+    commands.push_back(std::make_unique<CommandRead>());
+    commands.push_back(std::make_unique<CommandWrite>());
 
     const QStringList arguments = app.arguments().mid(1);
     const QString name = arguments.value(0);

@@ -1,0 +1,84 @@
+#include "cli/clone_runner.h"
+
+#include "core/workspace.h"
+#include "link/clone_session.h"
+#include "link/port_map.h"
+#include "link/qt_serial_link.h"
+
+#include <QEventLoop>
+#include <QSettings>
+#include <QTextStream>
+
+namespace {
+
+const QString CloneLineSettings = QStringLiteral("2400,N,8,1");
+constexpr int OpenFailedTextId = 1607;
+constexpr int BarWidth = 40;
+
+} // namespace
+
+CloneRunner::CloneRunner(Workspace &workspace, QTextStream &err)
+    : m_workspace(workspace)
+    , m_err(err)
+{
+}
+
+QString CloneRunner::resolvePort(const QString &port)
+{
+    bool isNumber = false;
+    const int number = port.toInt(&isNumber);
+    if (!isNumber)
+        return port;
+    if (number < 1 || number > PortMap::PortCount) {
+        m_err << u"--port must be 1..20 or a device path\n"_qs;
+        return {};
+    }
+    QSettings settings;
+    const QString device = PortMap(settings).device(number);
+    if (device.isEmpty())
+        m_err << m_workspace.loadText(OpenFailedTextId) << u" No serial device for COM"_qs
+              << number << u".\n"_qs;
+    return device;
+}
+
+bool CloneRunner::run(const QString &device, CloneDirection direction,
+                      const ChannelFrequencyTexts &channels)
+{
+    QtSerialLink link;
+    if (!link.open(device, CloneLineSettings)) {
+        m_err << m_workspace.loadText(OpenFailedTextId) << u' ' << device << u": "_qs
+              << link.errorString() << u'\n';
+        return false;
+    }
+    CloneSession session(m_workspace, link, direction, channels);
+    QEventLoop loop;
+    bool gaveUp = false;
+    QObject::connect(&session, &CloneSession::progressChanged, &loop,
+                     [this](int value, int maximum) { showProgress(value, maximum); });
+    QObject::connect(&session, &CloneSession::retryRequested, &loop, [&] {
+        gaveUp = true;
+        session.cancel();
+    });
+    QObject::connect(&session, &CloneSession::finished, &loop, [&loop] { loop.quit(); });
+    session.start();
+    loop.exec();
+    if (session.state() == CloneSession::State::Completed)
+        showProgress(1, 1);
+    m_err << u'\n';
+    if (gaveUp)
+        m_err << u"The radio on "_qs << device << u" does not answer.\n"_qs;
+    m_err.flush();
+    return session.state() == CloneSession::State::Completed;
+}
+
+void CloneRunner::showProgress(int value, int maximum)
+{
+    const int percent = maximum > 0 ? value * 100 / maximum : 0;
+    if (percent == m_shownPercent)
+        return;
+    m_shownPercent = percent;
+    const int filled = percent * BarWidth / 100;
+    m_err << u"\r["_qs << QString(filled, u'#') << QString(BarWidth - filled, u'.') << u"] "_qs
+          << QString::number(percent).rightJustified(3) << u'%';
+    m_err.flush();
+}

@@ -1,0 +1,28 @@
+#include "cli/command_read.h"
+
+#include "cli/cli_support.h"
+#include "cli/clone_runner.h"
+#include "core/workspace.h"
+
+#include <QTextStream>
+
+int CommandRead::run(const QStringList &arguments, QTextStream &, QTextStream &err)
+{
+    QCommandLineParser parser;
+    const QCommandLineOption port(u"port"_qs, u"port number 1..20 or device"_qs, u"P"_qs);
+    const QCommandLineOption output({u"o"_qs, u"output"_qs}, u"data file to write"_qs, u"FILE"_qs);
+    parser.addOptions({port, output});
+    if (!CliSupport::parse(parser, arguments, synopsis(), err))
+        return UsageError;
+    if (!parser.isSet(port) || !parser.isSet(output) || !parser.positionalArguments().isEmpty()) {
+        err << u"usage: zr47ctl "_qs << synopsis() << u'\n';
+        return UsageError;
+    }
+    Workspace workspace;
+    workspace.buildDefaultImage();
+    CloneRunner runner(workspace, err);
+    const QString device = runner.resolvePort(parser.value(port));
+    if (device.isEmpty() || !runner.run(device, CloneDirection::Read))
+        return Failed;
+    return CliSupport::saveImage(parser.value(output), workspace.image(), err) ? Success : Failed;
+}

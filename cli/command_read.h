@@ -1,0 +1,13 @@
+#pragma once
+
+#include "cli/cli_command.h"
+
+// zr47ctl read --port P -o FILE: reads the radio into a data file. The bytes the radio is not
+// asked for are those of the default image; no file is written when the read fails.
+class CommandRead final : public CliCommand
+{
+public:
+    QString name() const override { return QStringLiteral("read"); }
+    QString synopsis() const override { return QStringLiteral("read --port P -o FILE"); }
+    int run(const QStringList &arguments, QTextStream &out, QTextStream &err) override;
+};

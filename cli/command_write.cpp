@@ -1,0 +1,35 @@
+#include "cli/command_write.h"
+
+#include "channels/channel_table.h"
+#include "cli/cli_support.h"
+#include "cli/clone_runner.h"
+#include "core/workspace.h"
+#include "link/channel_frequency_texts.h"
+
+#include <QTextStream>
+
+int CommandWrite::run(const QStringList &arguments, QTextStream &, QTextStream &err)
+{
+    QCommandLineParser parser;
+    const QCommandLineOption port(u"port"_qs, u"port number 1..20 or device"_qs, u"P"_qs);
+    parser.addOption(port);
+    if (!CliSupport::parse(parser, arguments, synopsis(), err))
+        return UsageError;
+    if (!parser.isSet(port) || parser.positionalArguments().size() != 1) {
+        err << u"usage: zr47ctl "_qs << synopsis() << u'\n';
+        return UsageError;
+    }
+    const auto image = CliSupport::loadImage(parser.positionalArguments().first(), err);
+    if (!image)
+        return Failed;
+    Workspace workspace;
+    workspace.image() = *image;
+    ChannelTable table(workspace);
+    table.refreshChannel();
+    table.saveChData();
+    CloneRunner runner(workspace, err);
+    const QString device = runner.resolvePort(parser.value(port));
+    if (device.isEmpty())
+        return Failed;
+    return runner.run(device, CloneDirection::Write, ChannelFrequencyTexts::fromTable(table)) ? Success : Failed;
+}
