@@ -17,6 +17,7 @@
 #include <QDialog>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QMdiArea>
 #include <QMouseEvent>
@@ -174,8 +175,17 @@ void MainWindow::dispatch(const QString &key)
     }
 }
 
+void MainWindow::applyToolkitLanguage()
+{
+    QCoreApplication::removeTranslator(&m_toolkitTexts);
+    if (m_workspace.state().language == 1
+        && m_toolkitTexts.load(u"qtbase_zh_CN"_qs, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&m_toolkitTexts);
+}
+
 void MainWindow::setInterfaceTexts()
 {
+    applyToolkitLanguage();
     for (const CommandBar::Caption &caption : CommandBar::menuCaptions())
         m_bar->tool(caption.band, caption.key)->setText(m_workspace.loadText(caption.textId));
     for (const CommandBar::Caption &tip : CommandBar::toolbarTooltips()) {

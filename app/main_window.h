@@ -4,6 +4,7 @@
 
 #include <QMainWindow>
 #include <QSettings>
+#include <QTranslator>
 
 class ChannelEditing;
 class ChannelForm;
@@ -64,6 +65,7 @@ private:
     static const Command commands[];
 
     void buildStatusBar();
+    void applyToolkitLanguage();
     void showDateAndTime();
     void toggleTestModeTool();
 
@@ -89,6 +91,7 @@ private:
     DataFileCommands *m_files = nullptr;
     CloneCommands *m_clone = nullptr;
     QSettings m_settings;
+    QTranslator m_toolkitTexts; // Qt's own button and dialog texts in Chinese
     QMdiArea *m_mdi = nullptr;
     QLabel *m_datePanel = nullptr;
     QLabel *m_timePanel = nullptr;
