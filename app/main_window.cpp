@@ -74,6 +74,11 @@ MainWindow::MainWindow(Workspace &workspace, UiServices &ui, QWidget *parent)
     m_files = new DataFileCommands(workspace, ui, this);
     connect(m_files, &DataFileCommands::titleChanged, this, &MainWindow::updateTitle);
     m_clone = new CloneCommands(workspace, ui, m_settings, this);
+    connect(m_clone, &CloneCommands::readCompleted, this, [this] {
+        if (m_channels)
+            m_channels->refreshChannel();
+        updateTitle();
+    });
     m_mdi = new QMdiArea(this);
     m_mdi->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_mdi->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -251,8 +256,7 @@ void MainWindow::saveDataFileAs()
 
 void MainWindow::readFromRadio()
 {
-    if (m_clone->readFromRadio(this) && m_channels)
-        m_channels->refreshChannel();
+    m_clone->readFromRadio(this);
     updateTitle();
 }
 

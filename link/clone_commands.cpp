@@ -30,10 +30,7 @@ CloneCommands::CloneCommands(
 
 bool CloneCommands::readFromRadio(QWidget *parent)
 {
-    const bool completed = run(parent, CloneDirection::Read, {});
-    if (completed)
-        emit readCompleted();
-    return completed;
+    return run(parent, CloneDirection::Read, {});
 }
 
 bool CloneCommands::writeToRadio(QWidget *parent, const ChannelFrequencyTexts &channels)
@@ -60,6 +57,8 @@ bool CloneCommands::run(
     }
     CloneDialog dialog(m_workspace, m_ui, *link, direction, channels, parent);
     dialog.session().setTiming(m_timing);
+    if (direction == CloneDirection::Read)
+        connect(&dialog, &CloneDialog::completed, this, &CloneCommands::readCompleted);
     return dialog.exec() == QDialog::Accepted;
 }
 

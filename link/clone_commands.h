@@ -31,8 +31,9 @@ public:
     void setLinkFactory(LinkFactory factory) { m_linkFactory = std::move(factory); }
     void setTiming(const CloneTiming &timing) { m_timing = timing; }
 
-    // True when a read completed: the image, snapshot and frequency limits are new, and the
-    // caller rebuilds the channel grid and the title.
+    // True when a read completed: the image, snapshot and frequency limits are new.
+    // readCompleted was sent before the completion message, for the caller to rebuild the
+    // channel grid and the title.
     bool readFromRadio(QWidget *parent);
     // The grid must be committed first; `channels` are its RX and TX texts.
     bool writeToRadio(QWidget *parent, const ChannelFrequencyTexts &channels);

@@ -85,6 +85,7 @@ void CloneDialog::onFinished(CloneSession::State outcome)
         return;
     }
     hide();
+    emit completed();
     const bool read = m_session.transfer().direction() == CloneDirection::Read;
     UiServices::Message message;
     message.title = QStringLiteral("ZR47");

@@ -27,6 +27,11 @@ public:
     QLabel *percentLabel() const { return m_label; }
     void reject() override;
 
+signals:
+    // The session completed; sent before the completion message is shown, so that a read
+    // is already in the channel grid behind that message.
+    void completed();
+
 protected:
     void showEvent(QShowEvent *event) override;
 

@@ -248,8 +248,14 @@ void TestCloneE2e::readCommandThroughThePortMap()
     CloneCommands commands(*m_workspace, ui, settings);
     commands.setTiming(Quick);
     QSignalSpy completed(&commands, &CloneCommands::readCompleted);
+    int completedBeforeMessage = -1; // the grid is rebuilt before "Reading completed!" shows
+    ui.onShow = [&](const UiServices::Message &m) {
+        if (m.textId == 1332)
+            completedBeforeMessage = int(completed.size());
+    };
     QVERIFY(commands.readFromRadio(nullptr));
     QCOMPARE(completed.size(), 1);
+    QCOMPARE(completedBeforeMessage, 1);
     QCOMPARE(ui.shownIds(), (QList<int> {1246, 1332}));
     QCOMPARE(m_workspace->image(), merged(filled(0x11), radio, readRegions()));
 }

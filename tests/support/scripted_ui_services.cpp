@@ -3,6 +3,8 @@
 UiServices::Button ScriptedUiServices::show(QWidget *, const Message &message)
 {
     shown.append(message);
+    if (onShow)
+        onShow(message);
     if (!answers.isEmpty())
         return answers.dequeue();
     if (message.defaultButton != NoButton)

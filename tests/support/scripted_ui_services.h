@@ -6,6 +6,8 @@
 #include <QQueue>
 #include <QStringList>
 
+#include <functional>
+
 // User-interface services for tests: answers are queued in advance, everything shown is
 // recorded. A message without a queued answer gets its default button (or its first button).
 class ScriptedUiServices final : public UiServices
@@ -20,6 +22,8 @@ public:
     QQueue<QString> openNames;  // empty text = the user cancels
     QQueue<QString> saveNames;
     QList<Message> shown;
+    // Called as each message is shown, to look at the program's state at that moment.
+    std::function<void(const Message &)> onShow;
     QStringList fileFilters;
     QStringList saveInitialNames;
 
