@@ -1,5 +1,6 @@
 #include "cli/cli_support.h"
 
+#include "cli/cli_command.h"
 #include "core/data_file.h"
 #include "core/text_table.h"
 
@@ -10,6 +11,12 @@ namespace {
 constexpr int IncorrectFileTypeId = 1319;
 
 } // namespace
+
+int CliSupport::usageError(const QString &synopsis, QTextStream &err)
+{
+    err << u"usage: zr47ctl "_qs << synopsis << u'\n';
+    return CliCommand::UsageError;
+}
 
 bool CliSupport::parse(QCommandLineParser &parser, const QStringList &arguments,
                        const QString &synopsis, QTextStream &err)

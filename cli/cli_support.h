@@ -13,6 +13,8 @@ class QTextStream;
 // loading a data file with the messages the windows show.
 namespace CliSupport {
 
+// Writes the command's usage line to `err` and gives the exit code of a usage error.
+int usageError(const QString &synopsis, QTextStream &err);
 // Parses `arguments`; on a usage error writes one line to `err` and returns false.
 bool parse(QCommandLineParser &parser, const QStringList &arguments, const QString &synopsis,
            QTextStream &err);

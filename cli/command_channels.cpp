@@ -26,10 +26,8 @@ int CommandChannels::run(const QStringList &arguments, QTextStream &out, QTextSt
     if (!CliSupport::parse(parser, arguments, synopsis(), err))
         return UsageError;
     const QString language = parser.value(lang);
-    if (parser.positionalArguments().size() != 1 || (language != u"en" && language != u"zh")) {
-        err << u"usage: zr47ctl "_qs << synopsis() << u'\n';
-        return UsageError;
-    }
+    if (parser.positionalArguments().size() != 1 || (language != u"en" && language != u"zh"))
+        return CliSupport::usageError(synopsis(), err);
     const auto image = CliSupport::loadImage(parser.positionalArguments().first(), err);
     if (!image)
         return Failed;

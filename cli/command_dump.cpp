@@ -9,10 +9,8 @@ int CommandDump::run(const QStringList &arguments, QTextStream &out, QTextStream
     QCommandLineParser parser;
     if (!CliSupport::parse(parser, arguments, synopsis(), err))
         return UsageError;
-    if (parser.positionalArguments().size() != 1) {
-        err << u"usage: zr47ctl "_qs << synopsis() << u'\n';
-        return UsageError;
-    }
+    if (parser.positionalArguments().size() != 1)
+        return CliSupport::usageError(synopsis(), err);
     const auto image = CliSupport::loadImage(parser.positionalArguments().first(), err);
     if (!image)
         return Failed;

@@ -13,10 +13,8 @@ int CommandNew::run(const QStringList &arguments, QTextStream &, QTextStream &er
     parser.addOptions({output, model});
     if (!CliSupport::parse(parser, arguments, synopsis(), err))
         return UsageError;
-    if (!parser.isSet(output) || !parser.positionalArguments().isEmpty()) {
-        err << u"usage: zr47ctl "_qs << synopsis() << u'\n';
-        return UsageError;
-    }
+    if (!parser.isSet(output) || !parser.positionalArguments().isEmpty())
+        return CliSupport::usageError(synopsis(), err);
     MemoryImage image = defaultImage();
     if (parser.isSet(model)) {
         bool ok = false;

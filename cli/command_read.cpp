@@ -14,10 +14,8 @@ int CommandRead::run(const QStringList &arguments, QTextStream &, QTextStream &e
     parser.addOptions({port, output});
     if (!CliSupport::parse(parser, arguments, synopsis(), err))
         return UsageError;
-    if (!parser.isSet(port) || !parser.isSet(output) || !parser.positionalArguments().isEmpty()) {
-        err << u"usage: zr47ctl "_qs << synopsis() << u'\n';
-        return UsageError;
-    }
+    if (!parser.isSet(port) || !parser.isSet(output) || !parser.positionalArguments().isEmpty())
+        return CliSupport::usageError(synopsis(), err);
     Workspace workspace;
     workspace.buildDefaultImage();
     CloneRunner runner(workspace, err);

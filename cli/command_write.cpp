@@ -15,10 +15,8 @@ int CommandWrite::run(const QStringList &arguments, QTextStream &, QTextStream &
     parser.addOption(port);
     if (!CliSupport::parse(parser, arguments, synopsis(), err))
         return UsageError;
-    if (!parser.isSet(port) || parser.positionalArguments().size() != 1) {
-        err << u"usage: zr47ctl "_qs << synopsis() << u'\n';
-        return UsageError;
-    }
+    if (!parser.isSet(port) || parser.positionalArguments().size() != 1)
+        return CliSupport::usageError(synopsis(), err);
     const auto image = CliSupport::loadImage(parser.positionalArguments().first(), err);
     if (!image)
         return Failed;
