@@ -125,10 +125,9 @@ void MainWindow::buildStatusBar()
         panel->setMinimumWidth(110);
         panel->setAlignment(Qt::AlignCenter);
         statusBar()->addPermanentWidget(panel);
+        panel->installEventFilter(this); // the test-mode gesture works on the panels too
     }
     statusBar()->installEventFilter(this);
-    for (QLabel *panel : {m_datePanel, m_timePanel, m_portPanel})
-        panel->installEventFilter(this);
     auto *clock = new QTimer(this);
     connect(clock, &QTimer::timeout, this, &MainWindow::showDateAndTime);
     clock->start(1000);
