@@ -87,7 +87,7 @@ static void scan(const QDir &dir, bool top, const QRegularExpression &call,
 void TestTextTable::everyLoadTextIdExists()
 {
     const TextTable table;
-    const QRegularExpression call(QStringLiteral(R"(\b(?:loadText\s*\(\s*|textId\s*=\s*)([1-9]\d*)\b)"));
+    const QRegularExpression call(QStringLiteral(R"(\b(?:loadText\s*\(\s*|textId\s*=\s*|\w*Id\s*=\s*)([1-9]\d{3,4})\b)"));
     QList<std::pair<int, QString>> found;
     int files = 0;
     scan(QDir(QStringLiteral(ZR47_SOURCE_DIR)), true, call, found, files);
