@@ -99,6 +99,10 @@ QSize ChannelGridView::sizeHint() const
 
 void ChannelGridView::keyPressEvent(QKeyEvent *event)
 {
+    // A key that an editor over a cell left unused ends here: the current cell must stay on
+    // the cell being edited.
+    if (!hasFocus())
+        return;
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         emit enterPressed();
         return;

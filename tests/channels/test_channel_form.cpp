@@ -45,6 +45,7 @@ private slots:
     void deactivationCommits();
     void memoryMapGesture();
     void languageSwitch();
+    void editorKeysStayInTheEditor();
 
 private:
     ChannelGridView &grid() { return m_form->grid(); }
@@ -403,6 +404,25 @@ void TestChannelForm::languageSwitch()
     QCOMPARE(rowCells(table(), 1), u"145.50000|145.50000|无|无|高|宽带|是|Off|关|关|关|"_qs);
     clickCell(1, ChannelColumn::Decode);
     QCOMPARE(m_form->editors().list(CellEditRules::Editor::ToneList)->currentText(), u"无"_qs);
+}
+
+// Keys an open editor has no use for (moving up or down, paging) do not move the grid's
+// current cell away from the cell being edited.
+void TestChannelForm::editorKeysStayInTheEditor()
+{
+    type(u"14"_qs);
+    for (Qt::Key key : {Qt::Key_Down, Qt::Key_Up, Qt::Key_PageDown})
+        QTest::keyClick(m_form->editors().textEditor(), key);
+    type(u"5"_qs);
+    QCOMPARE(current(), u"1,1 state 1,1"_qs);
+    QCOMPARE(m_form->editors().textEditor()->text(), u"145"_qs);
+    setRowCells(table(), 3, NewChannel145);
+    clickCell(3, ChannelColumn::Bandwidth);
+    QComboBox *list = m_form->editors().list(CellEditRules::Editor::TwoChoiceList);
+    QVERIFY(list->isVisible());
+    for (Qt::Key key : {Qt::Key_Left, Qt::Key_Right, Qt::Key_PageDown, Qt::Key_Escape, Qt::Key_Tab})
+        QTest::keyClick(list, key);
+    QCOMPARE(current(), u"3,6 state 3,6"_qs);
 }
 
 QTEST_MAIN(TestChannelForm)
