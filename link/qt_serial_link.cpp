@@ -2,6 +2,10 @@
 
 #include "link/line_settings.h"
 
+#ifdef Q_OS_UNIX
+#include <termios.h>
+#endif
+
 QtSerialLink::QtSerialLink(QObject *parent)
     : SerialLink(parent)
 {
@@ -39,8 +43,16 @@ bool QtSerialLink::openPort(const QString &port, const QString &settings)
 
 void QtSerialLink::close()
 {
-    if (m_port.isOpen())
-        m_port.close();
+    if (!m_port.isOpen())
+        return;
+#ifdef Q_OS_UNIX
+    // Closing puts back the line settings the port had before, at once. The closing message
+    // or the cancel byte may still be on the wire at 2400 baud; the rest of it would leave at
+    // the other speed and the radio would never see it. Closing waits for the line to drain
+    // anyway, so draining first costs no extra time: at most the 17 ms of "DONE".
+    ::tcdrain(m_port.handle());
+#endif
+    m_port.close();
 }
 
 bool QtSerialLink::write(const QByteArray &bytes)

@@ -6,9 +6,9 @@
 
 // The link on a real serial port (or a pseudo-terminal) through QSerialPort. Written bytes go
 // to the system at once, so that a message written just before the port closes still leaves
-// it (the system drains a serial port's output when it is closed). A port
-// that fails for good (a USB adapter unplugged, the far end of a pseudo-terminal gone) is
-// closed, so that a session can tell it is gone and open it again.
+// it: closing lets the output drain at the session's line settings before the port takes back
+// the settings it had. A port that fails for good (a USB adapter unplugged, the far end of a
+// pseudo-terminal gone) is closed, so that a session can tell it is gone and open it again.
 class QtSerialLink final : public SerialLink
 {
     Q_OBJECT
