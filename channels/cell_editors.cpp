@@ -9,6 +9,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 
 using Editor = CellEditRules::Editor;
 
@@ -20,6 +21,22 @@ constexpr int RefusedToneTextId = 1605;
 bool isEnter(const QKeyEvent *event)
 {
     return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+}
+
+// Text dragged onto the text editor, or pasted with the middle button, would pass by its key
+// filter.
+bool isTextNotTyped(const QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop:
+        return true;
+    case QEvent::MouseButtonRelease:
+        return static_cast<const QMouseEvent *>(event)->button() == Qt::MiddleButton;
+    default:
+        return false;
+    }
 }
 
 } // namespace
@@ -224,6 +241,8 @@ bool CellEditors::eventFilter(QObject *watched, QEvent *event)
 {
     if (m_open == Editor::None || watched != widgetOf(m_open))
         return false;
+    if (watched == m_text && isTextNotTyped(event))
+        return true;
     if (event->type() == QEvent::KeyPress) {
         auto *key = static_cast<QKeyEvent *>(event);
         if (watched == m_text)

@@ -12,6 +12,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QMimeData>
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
@@ -46,6 +47,7 @@ private slots:
     void memoryMapGesture();
     void languageSwitch();
     void editorKeysStayInTheEditor();
+    void droppedTextIsRefused();
 
 private:
     ChannelGridView &grid() { return m_form->grid(); }
@@ -423,6 +425,22 @@ void TestChannelForm::editorKeysStayInTheEditor()
     for (Qt::Key key : {Qt::Key_Left, Qt::Key_Right, Qt::Key_PageDown, Qt::Key_Escape, Qt::Key_Tab})
         QTest::keyClick(list, key);
     QCOMPARE(current(), u"3,6 state 3,6"_qs);
+}
+
+// Only typed keys pass the editor's filter: text dragged onto it is refused like a paste.
+void TestChannelForm::droppedTextIsRefused()
+{
+    grid().setCurrentCell({2, ChannelColumn::Name});
+    type(u"a"_qs);
+    QLineEdit *editor = m_form->editors().textEditor();
+    QMimeData mime;
+    mime.setText(u"x*y"_qs);
+    const QPointF at = editor->rect().center();
+    QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &mime, Qt::LeftButton, {});
+    QApplication::sendEvent(editor, &enter);
+    QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, {});
+    QApplication::sendEvent(editor, &drop);
+    QCOMPARE(editor->text(), u"A"_qs);
 }
 
 QTEST_MAIN(TestChannelForm)
