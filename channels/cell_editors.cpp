@@ -7,6 +7,7 @@
 
 #include <QComboBox>
 #include <QFocusEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -243,6 +244,10 @@ bool CellEditors::eventFilter(QObject *watched, QEvent *event)
         return false;
     if (watched == m_text && isTextNotTyped(event))
         return true;
+    if (watched == m_text && event->type() == QEvent::InputMethod) {
+        insertTaken(static_cast<QInputMethodEvent *>(event)->commitString());
+        return true;
+    }
     if (event->type() == QEvent::KeyPress) {
         auto *key = static_cast<QKeyEvent *>(event);
         if (watched == m_text)
@@ -285,4 +290,15 @@ bool CellEditors::filterTextKey(QKeyEvent *event)
     if (taken != text[0] && !taken.isNull())
         m_text->insert(QString(taken));
     return taken != text[0];
+}
+
+// What an input method commits is taken character by character, as if typed; its composing
+// text is not shown, since most of it could not stay.
+void CellEditors::insertTaken(const QString &text)
+{
+    for (QChar c : text) {
+        const QChar taken = CellEditRules::textEditorKey(m_cell.column, c);
+        if (!taken.isNull())
+            m_text->insert(QString(taken));
+    }
 }

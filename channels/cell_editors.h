@@ -46,6 +46,7 @@ private:
     void place(QWidget *editor, bool list);
     void fillList(QComboBox *list);
     bool filterTextKey(QKeyEvent *event);
+    void insertTaken(const QString &text);
     void close(bool focusGrid);
     void validate(CellEditRules::Editor editor, const QString &text);
     void escape();

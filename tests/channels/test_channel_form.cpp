@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMimeData>
@@ -48,6 +49,7 @@ private slots:
     void languageSwitch();
     void editorKeysStayInTheEditor();
     void droppedTextIsRefused();
+    void inputMethodTextPassesTheFilter();
 
 private:
     ChannelGridView &grid() { return m_form->grid(); }
@@ -441,6 +443,21 @@ void TestChannelForm::droppedTextIsRefused()
     QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, {});
     QApplication::sendEvent(editor, &drop);
     QCOMPARE(editor->text(), u"A"_qs);
+}
+
+// Text an input method commits (Chinese characters, or letters and digits) meets the same
+// filter as typed keys.
+void TestChannelForm::inputMethodTextPassesTheFilter()
+{
+    grid().setCurrentCell({2, ChannelColumn::Name});
+    type(u"a"_qs);
+    QLineEdit *editor = m_form->editors().textEditor();
+    QInputMethodEvent composing(u"zhong"_qs, {});
+    QApplication::sendEvent(editor, &composing);
+    QInputMethodEvent committed;
+    committed.setCommitString(u"中b*7"_qs);
+    QApplication::sendEvent(editor, &committed);
+    QCOMPARE(editor->text(), u"AB7"_qs);
 }
 
 QTEST_MAIN(TestChannelForm)
