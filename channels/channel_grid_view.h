@@ -9,7 +9,8 @@ class QAbstractButton;
 // The channel grid on screen: a table view whose channel numbers are its row header, with the
 // header row and the zero-width columns hidden. It opens no editor of its own; it reports the
 // gestures that open the channel editors (Enter, a typed character, a left-button release on a
-// cell) and leaves every other key to the view's navigation.
+// cell) and leaves every other key typed on it to the view's navigation; keys an open editor
+// does not use go nowhere.
 class ChannelGridView : public QTableView
 {
     Q_OBJECT
