@@ -5,6 +5,7 @@
 #include "app/command_bar.h"
 #include "app/data_file_commands.h"
 #include "app/preferences.h"
+#include "app/settings_keys.h"
 #include "app/ui_services.h"
 #include "channels/channel_form.h"
 #include "core/workspace.h"
@@ -35,9 +36,6 @@ const QString SetupBand = QStringLiteral("miSetup");
 const QString LanguageBand = QStringLiteral("miLanguage");
 
 } // namespace
-
-const MouseGesture MainWindow::DefaultTestModeGesture = {
-    Qt::RightButton, Qt::ControlModifier | Qt::ShiftModifier};
 
 // The dispatcher's table, searched in this order. `commit` commits the channel grid into the
 // image before the command runs; commands without an action here only commit.
@@ -147,7 +145,8 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::MouseButtonPress) {
         const auto *mouse = static_cast<QMouseEvent *>(event);
         const MouseGesture gesture = MouseGesture::fromText(
-            QSettings().value(TestModeGestureKey).toString(), DefaultTestModeGesture);
+            QSettings().value(SettingsKeys::TestModeGesture).toString(),
+            SettingsKeys::DefaultTestModeGesture);
         if (gesture.matches(mouse->button(), mouse->modifiers())) {
             toggleTestModeTool();
             return true;

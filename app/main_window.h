@@ -1,7 +1,5 @@
 #pragma once
 
-#include "app/mouse_gesture.h"
-
 #include <QMainWindow>
 #include <QSettings>
 #include <QTranslator>
@@ -25,9 +23,6 @@ class MainWindow : public QMainWindow
     Q_OBJECT
 
 public:
-    static inline const QString TestModeGestureKey = QStringLiteral("Gestures/ShowTestMode");
-    static const MouseGesture DefaultTestModeGesture;
-
     MainWindow(Workspace &workspace, UiServices &ui, QWidget *parent = nullptr);
     ~MainWindow() override;
 

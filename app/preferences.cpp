@@ -1,5 +1,7 @@
 #include "app/preferences.h"
 
+#include "app/settings_keys.h"
+
 #include "core/app_state.h"
 #include "core/lenient_number.h"
 #include "core/memory_image.h"
@@ -11,9 +13,9 @@
 
 namespace {
 
-QString storedText(const QSettings &settings, const char *key)
+QString storedText(const QSettings &settings, const QString &key)
 {
-    return settings.value(QLatin1String(key)).toString();
+    return settings.value(key).toString();
 }
 
 // The leading decimal number of a stored text, kept within what a byte-sized value needs.
@@ -26,14 +28,14 @@ int leadingInt(const QString &text)
 
 void Preferences::read(const QSettings &settings, AppState &state)
 {
-    const QString model = storedText(settings, ModelKey);
+    const QString model = storedText(settings, SettingsKeys::Model);
     state.model = model.isEmpty() ? AppState::DefaultModel : (leadingInt(model) & 0x0F);
-    state.language = leadingInt(storedText(settings, LanguageKey)) == 1 ? 1 : 0;
+    state.language = leadingInt(storedText(settings, SettingsKeys::Language)) == 1 ? 1 : 0;
 }
 
 void Preferences::write(QSettings &settings, const MemoryImage &image, const AppState &state)
 {
-    settings.setValue(QLatin1String(ModelKey), QString::number(image.at(RadioModel::ModelByteAddress)));
-    settings.setValue(QLatin1String(LanguageKey), QString::number(state.language));
+    settings.setValue(SettingsKeys::Model, QString::number(image.at(RadioModel::ModelByteAddress)));
+    settings.setValue(SettingsKeys::Language, QString::number(state.language));
     settings.sync();
 }

@@ -8,9 +8,6 @@ class MemoryImage;
 // stored as decimal texts, read once at start and written once when the main window closes.
 namespace Preferences {
 
-inline constexpr char ModelKey[] = "Model";
-inline constexpr char LanguageKey[] = "Language";
-
 // Model: 4 when missing or empty, else the leading number AND 0x0F. Language: 0 when
 // missing, empty or anything but 1.
 void read(const QSettings &settings, AppState &state);

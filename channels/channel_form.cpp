@@ -1,8 +1,8 @@
 #include "channels/channel_form.h"
 
+#include "app/settings_keys.h"
 #include "channels/cell_editors.h"
 #include "channels/channel_grid_view.h"
-#include "channels/channel_settings_keys.h"
 #include "channels/channel_table.h"
 #include "core/workspace.h"
 
@@ -161,8 +161,8 @@ bool ChannelForm::isMemoryMapGesture(QEvent *event) const
         return false;
     const auto *mouse = static_cast<QMouseEvent *>(event);
     const MouseGesture gesture = MouseGesture::fromText(
-        QSettings().value(ChannelSettingsKeys::MemoryMapGesture).toString(),
-        ChannelSettingsKeys::DefaultMemoryMapGesture);
+        QSettings().value(SettingsKeys::MemoryMapGesture).toString(),
+        SettingsKeys::DefaultMemoryMapGesture);
     return gesture.matches(mouse->button(), mouse->modifiers());
 }
 

@@ -1,5 +1,7 @@
 #include "link/port_map.h"
 
+#include "app/settings_keys.h"
+
 #include <QFileInfo>
 #include <QSerialPortInfo>
 #include <QSettings>
@@ -46,7 +48,7 @@ PortMap::PortMap(QSettings &settings, const QStringList &systemDevices)
 
 QString PortMap::settingsKey(int portNumber)
 {
-    return QStringLiteral("Ports/COM%1").arg(portNumber);
+    return SettingsKeys::port(portNumber);
 }
 
 QStringList PortMap::ordered(QStringList devices)

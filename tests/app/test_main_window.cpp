@@ -4,6 +4,7 @@
 #include "app/main_window.h"
 #include "app/mouse_gesture.h"
 #include "app/preferences.h"
+#include "app/settings_keys.h"
 #include "core/workspace.h"
 #include "channel_spy.h"
 #include "scripted_ui_services.h"
@@ -193,7 +194,7 @@ void TestMainWindow::statusBarGestureTogglesTestMode()
     QTest::mouseClick(bar, Qt::RightButton, Qt::ControlModifier | Qt::ShiftModifier);
     QVERIFY(testMode->isVisible());
     QVERIFY(separator->isVisible());
-    QSettings().setValue(MainWindow::TestModeGestureKey, u"Alt+MiddleButton"_qs);
+    QSettings().setValue(SettingsKeys::TestModeGesture, u"Alt+MiddleButton"_qs);
     QTest::mouseClick(bar, Qt::RightButton, Qt::ControlModifier | Qt::ShiftModifier);
     QVERIFY(testMode->isVisible());
     QTest::mouseClick(bar, Qt::MiddleButton, Qt::AltModifier);

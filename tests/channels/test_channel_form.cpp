@@ -3,7 +3,7 @@
 #include "channels/channel_form.h"
 #include "channels/channel_grid_view.h"
 #include "channels/channel_record.h"
-#include "channels/channel_settings_keys.h"
+#include "app/settings_keys.h"
 #include "core/workspace.h"
 #include "scripted_ui_services.h"
 
@@ -388,7 +388,7 @@ void TestChannelForm::memoryMapGesture()
     QTest::mouseClick(del, Qt::RightButton, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(requested.size(), 1);
     QCOMPARE(m_ws->image().at(ChannelRecord::address(2)), quint8(0x05));
-    QSettings().setValue(ChannelSettingsKeys::MemoryMapGesture, u"Alt+MiddleButton"_qs);
+    QSettings().setValue(SettingsKeys::MemoryMapGesture, u"Alt+MiddleButton"_qs);
     QTest::mouseClick(del, Qt::RightButton, Qt::ControlModifier | Qt::ShiftModifier);
     QTest::mouseClick(del, Qt::MiddleButton, Qt::AltModifier);
     QCOMPARE(requested.size(), 2);

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "app/mouse_gesture.h"
+
+#include <QString>
+
+// Every value the programs keep in the settings store, with its default.
+namespace SettingsKeys {
+
+// The radio model (low four bits of the stored number; 4 when missing) and the interface
+// language (1 Chinese, anything else English), kept between runs.
+inline const QString Model = QStringLiteral("Model");
+inline const QString Language = QStringLiteral("Language");
+
+// The device behind port number n (1..20); when missing, the serial devices present are taken
+// in order, USB adapters first.
+inline QString port(int portNumber)
+{
+    return QStringLiteral("Ports/COM%1").arg(portNumber);
+}
+
+// A click on the main window's status bar that shows or hides the test-mode tool.
+inline const QString TestModeGesture = QStringLiteral("Gestures/ShowTestMode");
+inline const MouseGesture DefaultTestModeGesture
+    = {Qt::RightButton, Qt::ControlModifier | Qt::ShiftModifier};
+
+// A click on the channel window's "CH Del" button that commits the grid and asks for the
+// memory map.
+inline const QString MemoryMapGesture = QStringLiteral("Gestures/OpenMemoryMap");
+inline const MouseGesture DefaultMemoryMapGesture
+    = {Qt::RightButton, Qt::ControlModifier | Qt::ShiftModifier};
+
+} // namespace SettingsKeys
