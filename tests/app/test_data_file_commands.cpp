@@ -1,10 +1,10 @@
 #include "app/application.h"
 #include "app/data_file_commands.h"
 #include "app/main_window.h"
-#include "channel_spy.h"
 #include "core/data_file.h"
 #include "core/eliminator.h"
 #include "core/workspace.h"
+#include "main_window_fixture.h"
 #include "scripted_ui_services.h"
 
 #include <QDir>
@@ -38,6 +38,7 @@ private:
     MemoryImage programmedImage() const;
 
     QTemporaryDir *m_dir = nullptr;
+    std::unique_ptr<MainWindowFixture> m_fixture;
     Workspace *m_workspace = nullptr;
     ScriptedUiServices *m_ui = nullptr;
     ChannelSpy *m_channels = nullptr;
@@ -53,21 +54,16 @@ void TestDataFileCommands::initTestCase()
 void TestDataFileCommands::init()
 {
     m_dir = new QTemporaryDir;
-    m_workspace = new Workspace;
-    m_ui = new ScriptedUiServices;
-    m_channels = new ChannelSpy;
-    m_window = new MainWindow(*m_workspace, *m_ui);
-    m_window->setChannelEditing(m_channels);
-    m_window->start();
-    m_channels->log.clear();
+    m_fixture = std::make_unique<MainWindowFixture>();
+    m_workspace = &m_fixture->workspace;
+    m_ui = &m_fixture->ui;
+    m_window = &m_fixture->window;
+    m_channels = &m_fixture->channels;
 }
 
 void TestDataFileCommands::cleanup()
 {
-    delete m_window;
-    delete m_channels;
-    delete m_ui;
-    delete m_workspace;
+    m_fixture.reset();
     delete m_dir;
 }
 

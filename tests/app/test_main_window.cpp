@@ -6,7 +6,7 @@
 #include "app/preferences.h"
 #include "app/settings_keys.h"
 #include "core/workspace.h"
-#include "channel_spy.h"
+#include "main_window_fixture.h"
 #include "scripted_ui_services.h"
 
 #include <QAction>
@@ -46,6 +46,7 @@ private:
         return m_window->commandBar()->tool(QLatin1String(band), QLatin1String(key));
     }
 
+    std::unique_ptr<MainWindowFixture> m_fixture;
     Workspace *m_workspace = nullptr;
     ScriptedUiServices *m_ui = nullptr;
     MainWindow *m_window = nullptr;
@@ -61,21 +62,16 @@ void TestMainWindow::initTestCase()
 void TestMainWindow::init()
 {
     QSettings().clear();
-    m_workspace = new Workspace;
-    m_ui = new ScriptedUiServices;
-    m_channels = new ChannelSpy;
-    m_window = new MainWindow(*m_workspace, *m_ui);
-    m_window->setChannelEditing(m_channels);
-    m_window->start();
-    m_channels->log.clear();
+    m_fixture = std::make_unique<MainWindowFixture>();
+    m_workspace = &m_fixture->workspace;
+    m_ui = &m_fixture->ui;
+    m_window = &m_fixture->window;
+    m_channels = &m_fixture->channels;
 }
 
 void TestMainWindow::cleanup()
 {
-    delete m_window;
-    delete m_channels;
-    delete m_ui;
-    delete m_workspace;
+    m_fixture.reset();
 }
 
 void TestMainWindow::dispatcherCommitOrder_data()
