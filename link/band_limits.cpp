@@ -19,12 +19,10 @@ std::optional<BandLimits> BandLimits::fromIdentification(QByteArrayView reply)
         bigEndian16(reply, 16)};
 }
 
-bool BandLimits::contains(double mhz) const
+bool BandLimits::contains(Frequency::F10 f) const
 {
-    // Compared in whole 10 Hz so that a text such as "136.10000" meets a limit of 1361 exactly.
-    const qint64 f = qRound64(mhz * 100000.0);
     const auto limit = [](int tenths) {
-        return qint64(tenths) * 10000;
+        return Frequency::F10(tenths) * (Frequency::PerMhz / 10);
     };
     return f >= limit(lower1) && f <= limit(upper2) && (f <= limit(upper1) || f >= limit(lower2));
 }

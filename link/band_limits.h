@@ -1,5 +1,7 @@
 #pragma once
 
+#include "channels/frequency.h"
+
 #include <QByteArrayView>
 #include <optional>
 
@@ -15,8 +17,8 @@ struct BandLimits
 
     // The limits of an identification reply (bytes 11..18); nothing when it is too short.
     static std::optional<BandLimits> fromIdentification(QByteArrayView reply);
-    // Whether an exact frequency in MHz lies inside the bands: at least lower1, at most
-    // upper2, and not in the gap above upper1 and below lower2.
-    bool contains(double mhz) const;
+    // Whether an exact frequency lies inside the bands: at least lower1, at most upper2, and
+    // not in the gap above upper1 and below lower2.
+    bool contains(Frequency::F10 f10) const;
     bool operator==(const BandLimits &) const = default;
 };

@@ -1,7 +1,7 @@
 #include "link/write_buffer.h"
 
 #include "channels/channel_record.h"
-#include "core/lenient_number.h"
+#include "channels/frequency.h"
 
 namespace {
 
@@ -41,11 +41,11 @@ void checkChannels(
 {
     for (int channel = 1; channel <= ChannelCount; ++channel) {
         const int record = ChannelRecord::address(channel);
-        if (!bands.contains(leadingNumber(channels.rxText(channel)))) {
+        if (!bands.contains(Frequency::f10FromText(channels.rxText(channel)))) {
             writeBuffer.write(record, QByteArray(ChannelRecord::Size, '\xFF'));
             continue;
         }
-        if (!bands.contains(leadingNumber(channels.txText(channel)))) {
+        if (!bands.contains(Frequency::f10FromText(channels.txText(channel)))) {
             // No offset, direction "equal": the channel transmits on its receive frequency.
             writeBuffer.set(record + ChannelRecord::OffsetHigh, 0x00);
             writeBuffer.set(record + ChannelRecord::OffsetLow, 0x00);

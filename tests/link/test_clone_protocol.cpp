@@ -233,37 +233,37 @@ void TestCloneProtocol::bandLimits_data()
 {
     QTest::addColumn<QByteArray>("reply");
     QTest::addColumn<int>("upper2");
-    QTest::addColumn<double>("mhz");
+    QTest::addColumn<QString>("mhz");
     QTest::addColumn<bool>("inside");
     const QByteArray normal = identification(1365, 1740, 4000, 4800);
-    QTest::newRow("band 1") << normal << 4800 << 145.0 << true;
+    QTest::newRow("band 1") << normal << 4800 << u"145.0"_qs << true;
     // The exact frequency counts, not its whole-MHz part.
-    QTest::newRow("just above lower1") << normal << 4800 << 136.9 << true;
-    QTest::newRow("on lower1") << normal << 4800 << 136.5 << true;
-    QTest::newRow("just below lower1") << normal << 4800 << 136.49999 << false;
-    QTest::newRow("on upper1") << normal << 4800 << 174.0 << true;
-    QTest::newRow("just above upper1") << normal << 4800 << 174.00001 << false;
-    QTest::newRow("between the bands") << normal << 4800 << 300.0 << false;
-    QTest::newRow("on lower2") << normal << 4800 << 400.0 << true;
-    QTest::newRow("on upper2") << normal << 4800 << 480.0 << true;
-    QTest::newRow("above upper2") << normal << 4800 << 480.1 << false;
-    QTest::newRow("empty text is 0") << normal << 4800 << 0.0 << false;
+    QTest::newRow("just above lower1") << normal << 4800 << u"136.9"_qs << true;
+    QTest::newRow("on lower1") << normal << 4800 << u"136.5"_qs << true;
+    QTest::newRow("just below lower1") << normal << 4800 << u"136.49999"_qs << false;
+    QTest::newRow("on upper1") << normal << 4800 << u"174.0"_qs << true;
+    QTest::newRow("just above upper1") << normal << 4800 << u"174.00001"_qs << false;
+    QTest::newRow("between the bands") << normal << 4800 << u"300.0"_qs << false;
+    QTest::newRow("on lower2") << normal << 4800 << u"400.0"_qs << true;
+    QTest::newRow("on upper2") << normal << 4800 << u"480.0"_qs << true;
+    QTest::newRow("above upper2") << normal << 4800 << u"480.1"_qs << false;
+    QTest::newRow("empty text is 0") << normal << 4800 << QString() << false;
     // A limit with its top bit set is a high frequency (0x8000 = 3276.8 MHz), not negative.
     const QByteArray high = identification(1360, 1740, 4000, 0x8000);
-    QTest::newRow("top bit set") << high << 0x8000 << 1000.0 << true;
-    QTest::newRow("top bit set, gap") << high << 0x8000 << 200.0 << false;
+    QTest::newRow("top bit set") << high << 0x8000 << u"1000.0"_qs << true;
+    QTest::newRow("top bit set, gap") << high << 0x8000 << u"200.0"_qs << false;
 }
 
 void TestCloneProtocol::bandLimits()
 {
     QFETCH(QByteArray, reply);
     QFETCH(int, upper2);
-    QFETCH(double, mhz);
+    QFETCH(QString, mhz);
     QFETCH(bool, inside);
     const std::optional<BandLimits> bands = BandLimits::fromIdentification(reply);
     QVERIFY(bands);
     QCOMPARE(bands->upper2, upper2);
-    QCOMPARE(bands->contains(mhz), inside);
+    QCOMPARE(bands->contains(Frequency::f10FromText(mhz)), inside);
 }
 
 void TestCloneProtocol::writeBufferRepairs_data()
