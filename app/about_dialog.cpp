@@ -8,8 +8,9 @@
 #include <QVBoxLayout>
 
 AboutDialog::AboutDialog(const Workspace &workspace, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
-                          | Qt::WindowCloseButtonHint)
+    : QDialog(parent,
+        Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
+            | Qt::WindowCloseButtonHint)
 {
     setObjectName(u"frmAbout"_qs);
     setWindowTitle(workspace.loadText(1118) + u" ZR47"_qs);

@@ -61,9 +61,12 @@ bool DataFileCommands::saveChangesFirst()
     question.icon = UiServices::Icon::Warning;
     question.buttons = UiServices::Yes | UiServices::No | UiServices::Cancel;
     switch (m_ui.show(m_window, question)) {
-    case UiServices::Yes: return saveDataFile();
-    case UiServices::No: return true;
-    default: return false;
+    case UiServices::Yes:
+        return saveDataFile();
+    case UiServices::No:
+        return true;
+    default:
+        return false;
     }
 }
 

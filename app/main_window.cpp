@@ -144,9 +144,9 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::MouseButtonPress) {
         const auto *mouse = static_cast<QMouseEvent *>(event);
-        const MouseGesture gesture = MouseGesture::fromText(
-            QSettings().value(SettingsKeys::TestModeGesture).toString(),
-            SettingsKeys::DefaultTestModeGesture);
+        const MouseGesture gesture
+            = MouseGesture::fromText(QSettings().value(SettingsKeys::TestModeGesture).toString(),
+                SettingsKeys::DefaultTestModeGesture);
         if (gesture.matches(mouse->button(), mouse->modifiers())) {
             toggleTestModeTool();
             return true;
@@ -182,7 +182,8 @@ void MainWindow::applyToolkitLanguage()
 {
     QCoreApplication::removeTranslator(&m_toolkitTexts);
     if (m_workspace.state().language == 1
-        && m_toolkitTexts.load(u"qtbase_zh_CN"_qs, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        && m_toolkitTexts.load(
+            u"qtbase_zh_CN"_qs, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(&m_toolkitTexts);
 }
 
@@ -260,7 +261,8 @@ void MainWindow::readFromRadio()
 
 void MainWindow::writeToRadio()
 {
-    m_clone->writeToRadio(this, m_channels ? m_channels->frequencyTexts() : ChannelFrequencyTexts());
+    m_clone->writeToRadio(
+        this, m_channels ? m_channels->frequencyTexts() : ChannelFrequencyTexts());
 }
 
 void MainWindow::showPortDialog()

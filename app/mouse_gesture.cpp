@@ -23,8 +23,7 @@ constexpr Name buttonNames[] = {
     {"MiddleButton", Qt::MiddleButton},
 };
 
-template<std::size_t N>
-int lookup(const Name (&names)[N], const QString &token)
+template<std::size_t N> int lookup(const Name (&names)[N], const QString &token)
 {
     for (const Name &name : names) {
         if (token.compare(QLatin1String(name.text), Qt::CaseInsensitive) == 0)

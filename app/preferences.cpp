@@ -1,14 +1,12 @@
 #include "app/preferences.h"
 
 #include "app/settings_keys.h"
-
 #include "core/app_state.h"
 #include "core/lenient_number.h"
 #include "core/memory_image.h"
 #include "core/radio_model.h"
 
 #include <QSettings>
-
 #include <algorithm>
 
 namespace {

@@ -8,11 +8,16 @@ namespace {
 QMessageBox::Icon boxIcon(UiServices::Icon icon)
 {
     switch (icon) {
-    case UiServices::Icon::Information: return QMessageBox::Information;
-    case UiServices::Icon::Warning: return QMessageBox::Warning;
-    case UiServices::Icon::Critical: return QMessageBox::Critical;
-    case UiServices::Icon::Question: return QMessageBox::Question;
-    case UiServices::Icon::None: break;
+    case UiServices::Icon::Information:
+        return QMessageBox::Information;
+    case UiServices::Icon::Warning:
+        return QMessageBox::Warning;
+    case UiServices::Icon::Critical:
+        return QMessageBox::Critical;
+    case UiServices::Icon::Question:
+        return QMessageBox::Question;
+    case UiServices::Icon::None:
+        break;
     }
     return QMessageBox::NoIcon;
 }
@@ -24,8 +29,10 @@ struct ButtonPair
 };
 
 constexpr ButtonPair buttonPairs[] = {
-    {UiServices::Ok, QMessageBox::Ok},       {UiServices::Cancel, QMessageBox::Cancel},
-    {UiServices::Yes, QMessageBox::Yes},     {UiServices::No, QMessageBox::No},
+    {UiServices::Ok, QMessageBox::Ok},
+    {UiServices::Cancel, QMessageBox::Cancel},
+    {UiServices::Yes, QMessageBox::Yes},
+    {UiServices::No, QMessageBox::No},
     {UiServices::Retry, QMessageBox::Retry},
 };
 
@@ -33,8 +40,8 @@ constexpr ButtonPair buttonPairs[] = {
 
 UiServices::Button QtUiServices::show(QWidget *parent, const Message &message)
 {
-    QMessageBox box(boxIcon(message.icon), message.title, message.text, QMessageBox::NoButton,
-                    parent);
+    QMessageBox box(
+        boxIcon(message.icon), message.title, message.text, QMessageBox::NoButton, parent);
     for (const ButtonPair &pair : buttonPairs) {
         if (message.buttons & pair.ours) {
             box.addButton(pair.qt);
@@ -52,12 +59,12 @@ UiServices::Button QtUiServices::show(QWidget *parent, const Message &message)
 
 QString QtUiServices::openFileName(QWidget *parent, const QString &filter)
 {
-    return QFileDialog::getOpenFileName(parent, QString(), QString(), filter, nullptr,
-                                        QFileDialog::ReadOnly);
+    return QFileDialog::getOpenFileName(
+        parent, QString(), QString(), filter, nullptr, QFileDialog::ReadOnly);
 }
 
-QString QtUiServices::saveFileName(QWidget *parent, const QString &filter,
-                                   const QString &initialName)
+QString QtUiServices::saveFileName(
+    QWidget *parent, const QString &filter, const QString &initialName)
 {
     return QFileDialog::getSaveFileName(parent, QString(), initialName, filter);
 }

@@ -8,6 +8,6 @@ class QtUiServices final : public UiServices
 public:
     Button show(QWidget *parent, const Message &message) override;
     QString openFileName(QWidget *parent, const QString &filter) override;
-    QString saveFileName(QWidget *parent, const QString &filter,
-                         const QString &initialName) override;
+    QString saveFileName(
+        QWidget *parent, const QString &filter, const QString &initialName) override;
 };

@@ -18,9 +18,9 @@ public:
         QString title;
         QString text;
         Icon icon = Icon::None;
-        int buttons = Ok;            // a combination of Button values
+        int buttons = Ok; // a combination of Button values
         Button defaultButton = NoButton;
-        int textId = 0;              // the text table id of `text`, 0 for system texts
+        int textId = 0; // the text table id of `text`, 0 for system texts
     };
 
     virtual ~UiServices() = default;
@@ -31,6 +31,6 @@ public:
     // A file to open; empty when the user cancels. The file must exist.
     virtual QString openFileName(QWidget *parent, const QString &filter) = 0;
     // A file to save to, asking before an existing file is replaced; empty on cancel.
-    virtual QString saveFileName(QWidget *parent, const QString &filter,
-                                 const QString &initialName) = 0;
+    virtual QString saveFileName(QWidget *parent, const QString &filter, const QString &initialName)
+        = 0;
 };

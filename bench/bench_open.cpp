@@ -12,7 +12,6 @@
 #include <QElapsedTimer>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-
 #include <cstdio>
 
 int main(int argc, char *argv[])
@@ -47,6 +46,6 @@ int main(int argc, char *argv[])
     }
     const double perOpen = timer.nsecsElapsed() / 1e3 / runs;
     std::printf("open of a 128-channel data file to a painted grid: %.0f us per open (%d runs)\n",
-                perOpen, runs);
+        perOpen, runs);
     return workspace.image() == programmedImage() ? 0 : 1;
 }

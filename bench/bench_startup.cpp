@@ -10,11 +10,9 @@
 #include <QStandardPaths>
 #include <QTextStream>
 #include <QTimer>
-
-#include <sys/resource.h>
-
 #include <algorithm>
 #include <cstdio>
+#include <sys/resource.h>
 
 namespace {
 
@@ -73,13 +71,14 @@ int main(int argc, char *argv[])
             return 1;
         }
         millis.append(timer.nsecsElapsed() / 1e6);
-        peakKiB = std::max(peakKiB, QString::fromLatin1(child.readAll()).section(u' ', 1).trimmed().toLong());
+        peakKiB = std::max(
+            peakKiB, QString::fromLatin1(child.readAll()).section(u' ', 1).trimmed().toLong());
         child.waitForFinished();
     }
     std::sort(millis.begin(), millis.end());
     std::printf("platform %s, %d runs: start to first frame median %.1f ms (min %.1f, max %.1f); "
                 "peak memory %.1f MiB\n",
-                qgetenv("QT_QPA_PLATFORM").isEmpty() ? "default" : qgetenv("QT_QPA_PLATFORM").constData(),
-                runs, millis.at(runs / 2), millis.first(), millis.last(), peakKiB / 1024.0);
+        qgetenv("QT_QPA_PLATFORM").isEmpty() ? "default" : qgetenv("QT_QPA_PLATFORM").constData(),
+        runs, millis.at(runs / 2), millis.first(), millis.last(), peakKiB / 1024.0);
     return 0;
 }

@@ -160,9 +160,9 @@ bool ChannelForm::isMemoryMapGesture(QEvent *event) const
     if (event->type() != QEvent::MouseButtonPress)
         return false;
     const auto *mouse = static_cast<QMouseEvent *>(event);
-    const MouseGesture gesture = MouseGesture::fromText(
-        QSettings().value(SettingsKeys::MemoryMapGesture).toString(),
-        SettingsKeys::DefaultMemoryMapGesture);
+    const MouseGesture gesture
+        = MouseGesture::fromText(QSettings().value(SettingsKeys::MemoryMapGesture).toString(),
+            SettingsKeys::DefaultMemoryMapGesture);
     return gesture.matches(mouse->button(), mouse->modifiers());
 }
 

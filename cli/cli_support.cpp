@@ -19,7 +19,7 @@ int CliSupport::usageError(const QString &synopsis, QTextStream &err)
 }
 
 bool CliSupport::parse(QCommandLineParser &parser, const QStringList &arguments,
-                       const QString &synopsis, QTextStream &err)
+    const QString &synopsis, QTextStream &err)
 {
     if (parser.parse(arguments))
         return true;

@@ -4,7 +4,6 @@
 
 #include <QCommandLineParser>
 #include <QString>
-
 #include <optional>
 
 class QTextStream;
@@ -17,7 +16,7 @@ namespace CliSupport {
 int usageError(const QString &synopsis, QTextStream &err);
 // Parses `arguments`; on a usage error writes one line to `err` and returns false.
 bool parse(QCommandLineParser &parser, const QStringList &arguments, const QString &synopsis,
-           QTextStream &err);
+    QTextStream &err);
 // The image in a data file, or nothing after writing the reason to `err`.
 std::optional<MemoryImage> loadImage(const QString &path, QTextStream &err);
 // Writes the image to a data file; false after writing the reason to `err`.

@@ -36,13 +36,13 @@ QString CloneRunner::resolvePort(const QString &port)
     QSettings settings;
     const QString device = PortMap(settings).device(number);
     if (device.isEmpty())
-        m_err << m_workspace.loadText(OpenFailedTextId) << u" No serial device for COM"_qs
-              << number << u".\n"_qs;
+        m_err << m_workspace.loadText(OpenFailedTextId) << u" No serial device for COM"_qs << number
+              << u".\n"_qs;
     return device;
 }
 
-bool CloneRunner::run(const QString &device, CloneDirection direction,
-                      const ChannelFrequencyTexts &channels)
+bool CloneRunner::run(
+    const QString &device, CloneDirection direction, const ChannelFrequencyTexts &channels)
 {
     QtSerialLink link;
     if (!link.open(device, CloneLineSettings)) {
@@ -54,7 +54,7 @@ bool CloneRunner::run(const QString &device, CloneDirection direction,
     QEventLoop loop;
     bool gaveUp = false;
     QObject::connect(&session, &CloneSession::progressChanged, &loop,
-                     [this](int value, int maximum) { showProgress(value, maximum); });
+        [this](int value, int maximum) { showProgress(value, maximum); });
     QObject::connect(&session, &CloneSession::retryRequested, &loop, [&] {
         gaveUp = true;
         session.cancel();

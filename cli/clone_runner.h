@@ -22,7 +22,7 @@ public:
     QString resolvePort(const QString &port);
     // True when the session completed.
     bool run(const QString &device, CloneDirection direction,
-             const ChannelFrequencyTexts &channels = {});
+        const ChannelFrequencyTexts &channels = {});
 
 private:
     void showProgress(int value, int maximum);

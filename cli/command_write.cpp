@@ -29,5 +29,7 @@ int CommandWrite::run(const QStringList &arguments, QTextStream &, QTextStream &
     const QString device = runner.resolvePort(parser.value(port));
     if (device.isEmpty())
         return Failed;
-    return runner.run(device, CloneDirection::Write, ChannelFrequencyTexts::fromTable(table)) ? Success : Failed;
+    return runner.run(device, CloneDirection::Write, ChannelFrequencyTexts::fromTable(table))
+        ? Success
+        : Failed;
 }

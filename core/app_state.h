@@ -20,7 +20,7 @@ struct AppState
     int freqLimitLow = 100;
     int channelCount = 128;
     int cloneDirection = 0; // 0 read from the radio, 1 write to the radio
-    int channelUnit = 0;    // 625 (6.25 kHz) or 250 (2.5 kHz), in 10 Hz
+    int channelUnit = 0; // 625 (6.25 kHz) or 250 (2.5 kHz), in 10 Hz
     int gridRow = 1;
     int gridCol = 1;
 

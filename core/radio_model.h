@@ -11,7 +11,10 @@ inline constexpr int ModelByteAddress = 0x3D2;
 inline constexpr int BandByteAddress = 0x3D6;
 inline constexpr int Count = 13;
 
-inline bool isVhf(int model) { return model < 4; }
+inline bool isVhf(int model)
+{
+    return model < 4;
+}
 // Writes 0xF0 | model into the model byte and the band bit (0 VHF, 1 UHF), keeping the
 // other bits of the band byte.
 void record(MemoryImage &image, int model);

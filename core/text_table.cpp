@@ -3,7 +3,6 @@
 #include <QFile>
 #include <QList>
 #include <QtGlobal>
-
 #include <algorithm>
 
 static QByteArray compiledTable()

@@ -86,15 +86,15 @@ void TestDataFileCommands::saveUntitledAsksForNameAndRenewsSnapshot()
     m_workspace->image() = programmedImage();
     m_ui->saveNames.enqueue(path("radio.dat"));
     m_window->dispatch(u"miSave"_qs);
-    QCOMPARE(m_ui->saveInitialNames, QStringList{u"Untitled.dat"_qs});
-    QCOMPARE(m_ui->fileFilters, QStringList{u"KDX Data Files (*.dat)"_qs});
+    QCOMPARE(m_ui->saveInitialNames, QStringList {u"Untitled.dat"_qs});
+    QCOMPARE(m_ui->fileFilters, QStringList {u"KDX Data Files (*.dat)"_qs});
     QCOMPARE(m_workspace->state().fileName, path("radio.dat"));
     QVERIFY(m_window->windowTitle().endsWith(path("radio.dat") + u']'));
     QVERIFY(!m_workspace->imageModified());
     const auto loaded = loadDataFile(path("radio.dat"));
     QVERIFY(loaded);
     QCOMPARE(loaded.value(), programmedImage());
-    QCOMPARE(m_channels->log.mid(0, 2), (QStringList{u"transferFocus"_qs, u"saveChData"_qs}));
+    QCOMPARE(m_channels->log.mid(0, 2), (QStringList {u"transferFocus"_qs, u"saveChData"_qs}));
 
     // A named file is saved again without a dialog.
     m_window->dispatch(u"miSave"_qs);
@@ -135,8 +135,10 @@ void TestDataFileCommands::openModifiedQuestion_data()
     QTest::addColumn<bool>("saved");
     QTest::newRow("cancel") << int(UiServices::Cancel) << QString() << false << false;
     QTest::newRow("no") << int(UiServices::No) << QString() << true << false;
-    QTest::newRow("yes, untitled, named") << int(UiServices::Yes) << u"first.dat"_qs << true << true;
-    QTest::newRow("yes, untitled, cancelled") << int(UiServices::Yes) << QString() << false << false;
+    QTest::newRow("yes, untitled, named")
+        << int(UiServices::Yes) << u"first.dat"_qs << true << true;
+    QTest::newRow("yes, untitled, cancelled")
+        << int(UiServices::Yes) << QString() << false << false;
 }
 
 void TestDataFileCommands::openModifiedQuestion()
@@ -184,10 +186,10 @@ void TestDataFileCommands::openRejects_data()
     QTest::addColumn<QString>("title");
     QByteArray lowerCase = dataFileContent(programmedImage());
     lowerCase.replace(0, 6, "slqfeo");
-    QTest::newRow("lower-case header") << compressData(lowerCase).value() << false << 1319
-                                       << u"Error"_qs;
-    QTest::newRow("not compressed data") << QByteArray("hello world") << false << 1319
-                                         << u"Error"_qs;
+    QTest::newRow("lower-case header")
+        << compressData(lowerCase).value() << false << 1319 << u"Error"_qs;
+    QTest::newRow("not compressed data")
+        << QByteArray("hello world") << false << 1319 << u"Error"_qs;
     QTest::newRow("empty file") << QByteArray() << false << 1319 << u"Error"_qs;
     QTest::newRow("a folder") << QByteArray() << true << 0 << u"ZR47"_qs;
 }
@@ -222,8 +224,8 @@ void TestDataFileCommands::closingWithUnsavedChangesAsks()
     m_ui->answers.enqueue(UiServices::Cancel);
     m_window->close();
     QVERIFY(m_window->isVisible());
-    QCOMPARE(m_ui->shownIds(), QList<int>{1320});
-    QCOMPARE(m_channels->log.mid(0, 2), (QStringList{u"transferFocus"_qs, u"saveChData"_qs}));
+    QCOMPARE(m_ui->shownIds(), QList<int> {1320});
+    QCOMPARE(m_channels->log.mid(0, 2), (QStringList {u"transferFocus"_qs, u"saveChData"_qs}));
     m_ui->answers.enqueue(UiServices::No);
     m_window->close();
     QVERIFY(!m_window->isVisible());

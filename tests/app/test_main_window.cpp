@@ -86,9 +86,9 @@ void TestMainWindow::dispatcherCommitOrder_data()
     QTest::newRow("read does not") << u"miRead"_qs << noCommit;
     QTest::newRow("model does not") << u"miModel"_qs << noCommit;
     QTest::newRow("chinese commits, then refreshes")
-        << u"miChinese"_qs << (commitOnly + QStringList{u"refreshChannel"_qs});
-    QTest::newRow("channel window hides") << u"miCH-Information"_qs
-                                          << QStringList{u"transferFocus"_qs, u"hide"_qs};
+        << u"miChinese"_qs << (commitOnly + QStringList {u"refreshChannel"_qs});
+    QTest::newRow("channel window hides")
+        << u"miCH-Information"_qs << QStringList {u"transferFocus"_qs, u"hide"_qs};
 }
 
 void TestMainWindow::dispatcherCommitOrder()
@@ -104,7 +104,7 @@ void TestMainWindow::unknownKeyDoesNothing()
     m_window->show();
     m_window->dispatch(u"miNoSuchTool"_qs);
     QVERIFY(m_window->isVisible());
-    QCOMPARE(m_channels->log, QStringList{u"transferFocus"_qs});
+    QCOMPARE(m_channels->log, QStringList {u"transferFocus"_qs});
 }
 
 void TestMainWindow::newAsksAndKeepsFileName()
@@ -176,7 +176,8 @@ void TestMainWindow::channelWindowToggle()
     QVERIFY(!info->isChecked());
     info->trigger();
     QVERIFY(info->isChecked());
-    QCOMPARE(m_channels->log.filter(u"show"_qs).size() + m_channels->log.filter(u"hide"_qs).size(), 2);
+    QCOMPARE(
+        m_channels->log.filter(u"show"_qs).size() + m_channels->log.filter(u"hide"_qs).size(), 2);
 }
 
 void TestMainWindow::statusBarGestureTogglesTestMode()
@@ -212,7 +213,7 @@ void TestMainWindow::gestureText_data()
 void TestMainWindow::gestureText()
 {
     QFETCH(QString, text);
-    const MouseGesture fallback{Qt::MiddleButton, Qt::MetaModifier};
+    const MouseGesture fallback {Qt::MiddleButton, Qt::MetaModifier};
     QTEST(MouseGesture::fromText(text, fallback).toText(), "parsed");
 }
 
@@ -258,8 +259,8 @@ void TestMainWindow::startExitStart()
     second.start();
     QCOMPARE(second.workspace().state().model, 15);
     QCOMPARE(second.workspace().state().language, 1);
-    QCOMPARE(second.mainWindow().commandBar()->tool(u"miFile"_qs, u"miNew"_qs)->text(),
-             u"新建(&N)"_qs);
+    QCOMPARE(
+        second.mainWindow().commandBar()->tool(u"miFile"_qs, u"miNew"_qs)->text(), u"新建(&N)"_qs);
 }
 
 void TestMainWindow::aboutText()

@@ -39,7 +39,7 @@ TestCli::Run TestCli::zr47ctl(const QStringList &arguments) const
     process.start(QStringLiteral(ZR47CTL_PATH), arguments);
     process.waitForFinished(30000);
     return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError())};
+        QString::fromUtf8(process.readAllStandardError())};
 }
 
 void TestCli::init()
@@ -109,16 +109,17 @@ void TestCli::errors_data()
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QString>("message");
     QTest::newRow("no command") << QStringList() << 2 << u"no command given"_qs;
-    QTest::newRow("unknown command") << QStringList{u"frobnicate"_qs} << 2 << u"unknown command"_qs;
-    QTest::newRow("missing file") << QStringList{u"dump"_qs, u"/no/such/file.dat"_qs} << 1
+    QTest::newRow("unknown command")
+        << QStringList {u"frobnicate"_qs} << 2 << u"unknown command"_qs;
+    QTest::newRow("missing file") << QStringList {u"dump"_qs, u"/no/such/file.dat"_qs} << 1
                                   << u"No such file"_qs;
-    QTest::newRow("bad file") << QStringList{u"channels"_qs, u"BAD"_qs} << 1
+    QTest::newRow("bad file") << QStringList {u"channels"_qs, u"BAD"_qs} << 1
                               << u"Incorrect File Type."_qs;
-    QTest::newRow("bad language") << QStringList{u"channels"_qs, u"BAD"_qs, u"--lang"_qs, u"fr"_qs}
+    QTest::newRow("bad language") << QStringList {u"channels"_qs, u"BAD"_qs, u"--lang"_qs, u"fr"_qs}
                                   << 2 << u"usage"_qs;
-    QTest::newRow("bad model") << QStringList{u"new"_qs, u"-o"_qs, u"x.dat"_qs, u"--model"_qs, u"13"_qs}
-                               << 2 << u"--model"_qs;
-    QTest::newRow("no output") << QStringList{u"new"_qs} << 2 << u"usage"_qs;
+    QTest::newRow("bad model") << QStringList {u"new"_qs, u"-o"_qs, u"x.dat"_qs, u"--model"_qs,
+        u"13"_qs} << 2 << u"--model"_qs;
+    QTest::newRow("no output") << QStringList {u"new"_qs} << 2 << u"usage"_qs;
 }
 
 void TestCli::errors()

@@ -55,7 +55,8 @@ void TestCliClone::readKeepsDefaultBytesOutsideTheReadRegions()
     SimProcess sim({path("radio.dat")});
     QVERIFY2(!sim.devicePath().isEmpty(), qPrintable(sim.errorText()));
     QString err;
-    QCOMPARE(zr47ctl({u"read"_qs, u"--port"_qs, sim.devicePath(), u"-o"_qs, path("read.dat")}, &err), 0);
+    QCOMPARE(
+        zr47ctl({u"read"_qs, u"--port"_qs, sim.devicePath(), u"-o"_qs, path("read.dat")}, &err), 0);
     QVERIFY(err.contains(u"100%"_qs));
     const MemoryImage read = loadDataFile(path("read.dat")).value();
     const MemoryImage radio = radioImage();
@@ -90,7 +91,8 @@ void TestCliClone::silentRadioFailsWithoutWritingAFile()
     SimProcess sim({u"--silent"_qs});
     QVERIFY(!sim.devicePath().isEmpty());
     QString err;
-    QCOMPARE(zr47ctl({u"read"_qs, u"--port"_qs, sim.devicePath(), u"-o"_qs, path("read.dat")}, &err), 1);
+    QCOMPARE(
+        zr47ctl({u"read"_qs, u"--port"_qs, sim.devicePath(), u"-o"_qs, path("read.dat")}, &err), 1);
     QVERIFY2(err.contains(u"does not answer"_qs), qPrintable(err));
     QVERIFY(!QFile::exists(path("read.dat")));
 }

@@ -21,8 +21,13 @@ private slots:
 void TestWorkspace::defaultImageBytes()
 {
     const MemoryImage image = defaultImage();
-    const QByteArray expected = QByteArray::fromHex(
-        "0FA0CA" "FFFFFF" "0000FE6E" "FFFFFFFF" "0FA0CA" "FFFFFF" "0000FE6E");
+    const QByteArray expected = QByteArray::fromHex("0FA0CA"
+                                                    "FFFFFF"
+                                                    "0000FE6E"
+                                                    "FFFFFFFF"
+                                                    "0FA0CA"
+                                                    "FFFFFF"
+                                                    "0000FE6E");
     QCOMPARE(image.read(0xE1C, 0xE34 - 0xE1C), expected);
     QCOMPARE(image.read(0xE90, 11), QByteArray::fromHex("52000047145505CE3012E9"));
     QCOMPARE(image.read(0xEB0, 11), QByteArray::fromHex("20AEB047FF02024E30125F"));
@@ -58,7 +63,8 @@ void TestWorkspace::title_data()
     QTest::newRow("untitled") << u"Untitled.dat"_qs
                               << u"ZR47[100 - 550 MHz]{ FileName: Untitled.dat]"_qs
                               << u"Untitled.dat"_qs;
-    QTest::newRow("backslash") << uR"(C:\data\)"_qs << uR"(ZR47[100 - 550 MHz]{ FileName: C:\data])"_qs
+    QTest::newRow("backslash") << uR"(C:\data\)"_qs
+                               << uR"(ZR47[100 - 550 MHz]{ FileName: C:\data])"_qs
                                << uR"(C:\data)"_qs;
     QTest::newRow("path") << u"/home/u/radio.dat"_qs
                           << u"ZR47[100 - 550 MHz]{ FileName: /home/u/radio.dat]"_qs

@@ -20,5 +20,5 @@ struct MainWindowFixture
     Workspace workspace;
     ScriptedUiServices ui;
     ChannelSpy channels;
-    MainWindow window{workspace, ui};
+    MainWindow window {workspace, ui};
 };

@@ -22,8 +22,8 @@ QString ScriptedUiServices::openFileName(QWidget *, const QString &filter)
     return openNames.isEmpty() ? QString() : openNames.dequeue();
 }
 
-QString ScriptedUiServices::saveFileName(QWidget *, const QString &filter,
-                                         const QString &initialName)
+QString ScriptedUiServices::saveFileName(
+    QWidget *, const QString &filter, const QString &initialName)
 {
     fileFilters.append(filter);
     saveInitialNames.append(initialName);

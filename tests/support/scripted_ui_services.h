@@ -5,7 +5,6 @@
 #include <QList>
 #include <QQueue>
 #include <QStringList>
-
 #include <functional>
 
 // User-interface services for tests: answers are queued in advance, everything shown is
@@ -15,11 +14,11 @@ class ScriptedUiServices final : public UiServices
 public:
     Button show(QWidget *parent, const Message &message) override;
     QString openFileName(QWidget *parent, const QString &filter) override;
-    QString saveFileName(QWidget *parent, const QString &filter,
-                         const QString &initialName) override;
+    QString saveFileName(
+        QWidget *parent, const QString &filter, const QString &initialName) override;
 
     QQueue<Button> answers;
-    QQueue<QString> openNames;  // empty text = the user cancels
+    QQueue<QString> openNames; // empty text = the user cancels
     QQueue<QString> saveNames;
     QList<Message> shown;
     // Called as each message is shown, to look at the program's state at that moment.

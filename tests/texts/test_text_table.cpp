@@ -55,10 +55,10 @@ void TestTextTable::everyLineIsParsed()
 }
 
 static void scan(const QDir &dir, bool top, const QRegularExpression &call,
-                 QList<std::pair<int, QString>> &found, int &files)
+    QList<std::pair<int, QString>> &found, int &files)
 {
-    const QFileInfoList entries =
-        dir.entryInfoList(QDir::Dirs | QDir::Files | QDir::NoDotAndDotDot, QDir::Name);
+    const QFileInfoList entries
+        = dir.entryInfoList(QDir::Dirs | QDir::Files | QDir::NoDotAndDotDot, QDir::Name);
     for (const QFileInfo &entry : entries) {
         const QString name = entry.fileName();
         if (entry.isDir()) {
@@ -78,8 +78,8 @@ static void scan(const QDir &dir, bool top, const QRegularExpression &call,
         const QString source = QString::fromUtf8(file.readAll());
         for (const QRegularExpressionMatch &m : call.globalMatch(source)) {
             const int line = int(source.left(m.capturedStart()).count(u'\n')) + 1;
-            found.append({m.captured(1).toInt(),
-                           QStringLiteral("%1:%2").arg(entry.filePath()).arg(line)});
+            found.append(
+                {m.captured(1).toInt(), QStringLiteral("%1:%2").arg(entry.filePath()).arg(line)});
         }
     }
 }
@@ -87,7 +87,8 @@ static void scan(const QDir &dir, bool top, const QRegularExpression &call,
 void TestTextTable::everyLoadTextIdExists()
 {
     const TextTable table;
-    const QRegularExpression call(QStringLiteral(R"(\b(?:loadText\s*\(\s*|textId\s*=\s*|\w*Id\s*=\s*)([1-9]\d{3,4})\b)"));
+    const QRegularExpression call(
+        QStringLiteral(R"(\b(?:loadText\s*\(\s*|textId\s*=\s*|\w*Id\s*=\s*)([1-9]\d{3,4})\b)"));
     QList<std::pair<int, QString>> found;
     int files = 0;
     scan(QDir(QStringLiteral(ZR47_SOURCE_DIR)), true, call, found, files);
@@ -108,7 +109,8 @@ void TestTextTable::spotChecks_data()
     QTest::newRow("1604") << 1604 << u"Nonstandard CTS/DCS"_qs << u"非标哑音"_qs;
     QTest::newRow("1116") << 1116 << u"Read"_qs << u"读取"_qs;
     QTest::newRow("1336 trailing space in English only") << 1336 << u"Version "_qs << u"版本"_qs;
-    QTest::newRow("1470 trailing space in Chinese only") << 1470 << u"RX-CTCSS"_qs << u"接收哑音 "_qs;
+    QTest::newRow("1470 trailing space in Chinese only")
+        << 1470 << u"RX-CTCSS"_qs << u"接收哑音 "_qs;
 }
 
 void TestTextTable::spotChecks()
