@@ -2,7 +2,7 @@
 
 #include "app/app_icon.h"
 #include "app/main_window.h"
-#include "app/preferences.h"
+#include "core/preferences.h"
 #include "core/settings_store.h"
 
 #include <QApplication>

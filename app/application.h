@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/qt_ui_services.h"
 #include "core/workspace.h"
+#include "ui/qt_ui_services.h"
 
 #include <memory>
 

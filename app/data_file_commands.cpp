@@ -1,9 +1,10 @@
 #include "app/data_file_commands.h"
 
-#include "app/channel_editing.h"
 #include "core/data_file.h"
 #include "core/workspace.h"
+#include "ui/message_text.h"
 
+#include <QFileInfo>
 #include <QWidget>
 
 namespace {
@@ -21,45 +22,44 @@ DataFileCommands::DataFileCommands(Workspace &workspace, UiServices &ui, QWidget
 {
 }
 
-bool DataFileCommands::writeDataFile()
+bool DataFileCommands::writeDataFile(const QString &path)
 {
-    const Result<void> saved = ::saveDataFile(m_workspace.state().fileName, m_workspace.image());
+    const Result<void> saved = ::saveDataFile(path, m_workspace.image());
     if (!saved) {
         warnSystemError(saved.error());
         return false;
     }
     // The file now holds the image, so it is the new clean copy.
     m_workspace.takeSnapshot();
-    emit titleChanged();
+    m_workspace.setFileName(path);
     return true;
 }
 
+// A name typed without an extension gets ".dat", or the Open dialog's filter would hide the
+// file.
 bool DataFileCommands::saveDataFileAs()
 {
-    const QString name = m_ui.saveFileName(m_window, FileFilter, m_workspace.state().fileName);
+    QString name = m_ui.saveFileName(m_window, FileFilter, m_workspace.state().fileName);
     if (name.isEmpty())
         return false;
-    m_workspace.state().fileName = name;
-    return writeDataFile();
+    if (QFileInfo(name).suffix().isEmpty())
+        name += u".dat"_qs;
+    return writeDataFile(name);
 }
 
 bool DataFileCommands::saveDataFile()
 {
     if (m_workspace.state().fileName == AppState::UntitledFileName)
         return saveDataFileAs();
-    return writeDataFile();
+    return writeDataFile(m_workspace.state().fileName);
 }
 
 bool DataFileCommands::saveChangesFirst()
 {
     if (!m_workspace.imageModified())
         return true;
-    UiServices::Message question;
-    question.title = u"ZR47"_qs;
-    question.textId = ModifiedQuestionId;
-    question.text = m_workspace.loadText(ModifiedQuestionId);
-    question.icon = UiServices::Icon::Warning;
-    question.buttons = UiServices::Yes | UiServices::No | UiServices::Cancel;
+    const UiServices::Message question = textMessage(m_workspace, ModifiedQuestionId, u"ZR47"_qs,
+        UiServices::Icon::Warning, UiServices::Yes | UiServices::No | UiServices::Cancel);
     switch (m_ui.show(m_window, question)) {
     case UiServices::Yes:
         return saveDataFile();
@@ -85,23 +85,14 @@ void DataFileCommands::openDataFile()
             inform(IncorrectFileTypeId, u"Error"_qs, UiServices::Icon::Critical);
         return;
     }
-    m_workspace.image() = loaded.value();
+    m_workspace.replaceImage(loaded.value(), Workspace::Replacement::Clean);
     m_workspace.setFrequencyLimits();
-    if (m_channels)
-        m_channels->refreshChannel();
-    m_workspace.takeSnapshot();
-    m_workspace.state().fileName = path;
-    emit titleChanged();
+    m_workspace.setFileName(path);
 }
 
 void DataFileCommands::inform(int textId, const QString &title, UiServices::Icon icon)
 {
-    UiServices::Message message;
-    message.title = title;
-    message.textId = textId;
-    message.text = m_workspace.loadText(textId);
-    message.icon = icon;
-    m_ui.show(m_window, message);
+    m_ui.show(m_window, textMessage(m_workspace, textId, title, icon));
 }
 
 void DataFileCommands::warnSystemError(const QString &description)

@@ -1,10 +1,9 @@
 #pragma once
 
-#include "app/ui_services.h"
+#include "ui/ui_services.h"
 
 #include <QObject>
 
-class ChannelEditing;
 class QWidget;
 class Workspace;
 
@@ -20,19 +19,15 @@ public:
 
     DataFileCommands(Workspace &workspace, UiServices &ui, QWidget *window);
 
-    void setChannelEditing(ChannelEditing *channels) { m_channels = channels; }
-
     void openDataFile();
     // Each returns true when the image reached the file.
     bool saveDataFile();
     bool saveDataFileAs();
-    bool writeDataFile();
+    // Saves the image under `path`; the name becomes the document's only when the save worked.
+    bool writeDataFile(const QString &path);
     // When the image differs from the last clean copy, asks whether to save it first.
     // Returns false when the user cancels, or when the save was cancelled or failed.
     bool saveChangesFirst();
-
-signals:
-    void titleChanged();
 
 private:
     void inform(int textId, const QString &title, UiServices::Icon icon);
@@ -41,5 +36,4 @@ private:
     Workspace &m_workspace;
     UiServices &m_ui;
     QWidget *m_window;
-    ChannelEditing *m_channels = nullptr;
 };

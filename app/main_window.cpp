@@ -1,16 +1,17 @@
 #include "app/main_window.h"
 
 #include "app/about_dialog.h"
-#include "app/channel_editing.h"
 #include "app/command_bar.h"
 #include "app/data_file_commands.h"
-#include "app/preferences.h"
-#include "app/settings_keys.h"
-#include "app/ui_services.h"
 #include "channels/channel_form.h"
+#include "channels/channel_table.h"
+#include "core/preferences.h"
+#include "core/settings_keys.h"
 #include "core/workspace.h"
 #include "link/clone_commands.h"
 #include "link/port_dialog.h"
+#include "ui/channel_editing.h"
+#include "ui/ui_services.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -70,13 +71,9 @@ MainWindow::MainWindow(Workspace &workspace, UiServices &ui, QWidget *parent)
     m_bar = new CommandBar(this);
     connect(m_bar, &CommandBar::toolClicked, this, &MainWindow::dispatch);
     m_files = new DataFileCommands(workspace, ui, this);
-    connect(m_files, &DataFileCommands::titleChanged, this, &MainWindow::updateTitle);
     m_clone = new CloneCommands(workspace, ui, m_settings, this);
-    connect(m_clone, &CloneCommands::readCompleted, this, [this] {
-        if (m_channels)
-            m_channels->refreshChannel();
-        updateTitle();
-    });
+    connect(&workspace, &Workspace::titleChanged, this, &MainWindow::updateTitle);
+    connect(&workspace, &Workspace::languageChanged, this, &MainWindow::setInterfaceTexts);
     m_mdi = new QMdiArea(this);
     m_mdi->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_mdi->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -90,21 +87,17 @@ MainWindow::~MainWindow() = default;
 void MainWindow::setChannelEditing(ChannelEditing *channels)
 {
     m_channels = channels;
-    m_files->setChannelEditing(channels);
 }
 
 void MainWindow::start()
 {
     m_workspace.state().portNumber = 1;
     setInterfaceTexts();
-    m_workspace.state().fileName = AppState::UntitledFileName;
+    m_workspace.setFileName(AppState::UntitledFileName);
     m_workspace.setFrequencyLimits();
-    m_workspace.buildDefaultImage();
-    m_workspace.takeSnapshot();
-    if (m_channels) {
-        m_channels->refreshChannel();
+    m_workspace.replaceImage(defaultImage(), Workspace::Replacement::Clean);
+    if (m_channels)
         m_channels->setWindowShown(true);
-    }
     setChannelWindowChecked(true);
     m_bar->tool(SetupBand, u"miTestMode"_qs)->setVisible(false);
     m_bar->tool(SetupBand, u"miSeparator"_qs)->setVisible(false);
@@ -163,6 +156,8 @@ void MainWindow::toggleTestModeTool()
     m_bar->tool(SetupBand, u"miSeparator"_qs)->setVisible(show);
 }
 
+// After every command the channel grid has the keyboard again, also when the command came
+// through a menu, which gives the focus back to the editor it closed.
 void MainWindow::dispatch(const QString &key)
 {
     if (m_channels)
@@ -170,11 +165,18 @@ void MainWindow::dispatch(const QString &key)
     for (const Command &command : commands) {
         if (key != QLatin1String(command.key))
             continue;
-        if (command.commit && m_channels)
-            m_channels->saveChData();
+        if (command.commit)
+            m_workspace.channels().saveChData();
         if (command.run)
             (this->*command.run)();
-        return;
+        break;
+    }
+    if (m_channels) {
+        m_channels->focusGrid();
+        QTimer::singleShot(0, this, [this] {
+            if (m_channels)
+                m_channels->focusGrid();
+        });
     }
 }
 
@@ -224,9 +226,7 @@ void MainWindow::newImage()
     message.defaultButton = UiServices::Cancel;
     if (m_ui.show(this, message) == UiServices::Cancel)
         return;
-    m_workspace.buildDefaultImage();
-    if (m_channels)
-        m_channels->refreshChannel();
+    m_workspace.replaceImage(defaultImage());
 }
 
 ChannelForm *MainWindow::createChannelWindow()
@@ -256,13 +256,11 @@ void MainWindow::saveDataFileAs()
 void MainWindow::readFromRadio()
 {
     m_clone->readFromRadio(this);
-    updateTitle();
 }
 
 void MainWindow::writeToRadio()
 {
-    m_clone->writeToRadio(
-        this, m_channels ? m_channels->frequencyTexts() : ChannelFrequencyTexts());
+    m_clone->writeToRadio(this);
 }
 
 void MainWindow::showPortDialog()
@@ -282,9 +280,6 @@ void MainWindow::showPreview()
 void MainWindow::switchLanguage(int language)
 {
     m_workspace.setLanguage(language);
-    setInterfaceTexts();
-    if (m_channels)
-        m_channels->refreshChannel();
 }
 
 void MainWindow::toggleChannelWindow()
@@ -304,10 +299,9 @@ void MainWindow::showAbout()
 void MainWindow::closeEvent(QCloseEvent *event)
 {
     // The grid may hold edits the image has not seen yet; they count as unsaved changes.
-    if (m_channels) {
+    if (m_channels)
         m_channels->transferFocus();
-        m_channels->saveChData();
-    }
+    m_workspace.channels().saveChData();
     if (!m_files->saveChangesFirst()) {
         event->ignore();
         return;

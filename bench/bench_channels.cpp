@@ -1,11 +1,11 @@
 // Time of the channel window's two bulk jobs with all 128 channels programmed: rebuilding the
 // grid from the image (decode of every record and the repaint of the visible grid, offscreen)
 // and committing all 128 rows into the image.
-#include "app/ui_services.h"
 #include "channels/channel_form.h"
 #include "channels/channel_grid_view.h"
 #include "channels/channel_table.h"
 #include "core/workspace.h"
+#include "ui/ui_services.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -7,6 +7,8 @@
 #include "channels/user_tone_slots.h"
 #include "core/workspace.h"
 
+#include <algorithm>
+
 using namespace ChannelColumn;
 
 namespace {
@@ -168,28 +170,27 @@ int CellEditRules::listSelection(int column, const QString &cellText) const
     }
 }
 
+// The row's new texts are built first and go into the table as one edit.
 CellEditRules::Verdict CellEditRules::validateText(GridCell cell, const QString &text)
 {
     Verdict verdict = Verdict::Accepted;
+    ChannelRow row = m_table.row(cell.row);
     if (text.isEmpty() && cell.column == Rx) {
-        m_table.clearRow(cell.row);
-        return verdict;
+        std::fill(row.begin() + Rx, row.end(), QString());
+    } else if (text.isEmpty() && cell.column == Tx) {
+        row[Encode].clear();
+        row[Tx].clear();
+    } else if (cell.column != Rx && cell.column != Tx) {
+        row[cell.column] = text;
+    } else {
+        const QString value = validatedFrequency(cell, text, verdict);
+        if (cell.column == Rx && row[Decode].isEmpty())
+            fillNewChannelDefaults(row, value);
+        if (cell.column == Tx && row[Encode].isEmpty())
+            row[Encode] = m_table.workspace().tones().name(0);
+        row[cell.column] = value;
     }
-    if (text.isEmpty() && cell.column == Tx) {
-        m_table.setText(cell.row, Encode, QString());
-        m_table.setText(cell.row, Tx, QString());
-        return verdict;
-    }
-    if (cell.column != Rx && cell.column != Tx) {
-        m_table.setText(cell.row, cell.column, text);
-        return verdict;
-    }
-    const QString value = validatedFrequency(cell, text, verdict);
-    if (cell.column == Rx && m_table.text(cell.row, Decode).isEmpty())
-        fillNewChannelDefaults(cell.row, value);
-    if (cell.column == Tx && m_table.text(cell.row, Encode).isEmpty())
-        m_table.setText(cell.row, Encode, m_table.workspace().tones().name(0));
-    m_table.setText(cell.row, cell.column, value);
+    m_table.writeRows(cell.row, {row});
     return verdict;
 }
 
@@ -207,22 +208,22 @@ QString CellEditRules::validatedFrequency(
         verdict = Verdict::OutOfRange;
         return Frequency::mhzText(state.freqLimitLow * Frequency::PerMhz);
     }
-    return Frequency::roundFrequency(text, cell.column, m_table.text(cell.row, Rx));
+    return m_table.roundFrequency(text, cell);
 }
 
 // A new channel receives and transmits on the typed frequency without tones, at high power,
 // wide, in the scan list, everything else off.
-void CellEditRules::fillNewChannelDefaults(int row, const QString &rx)
+void CellEditRules::fillNewChannelDefaults(ChannelRow &row, const QString &rx) const
 {
     const ChannelWords w = ChannelWords::load(m_table.workspace());
-    m_table.setText(row, Tx, rx);
-    m_table.setText(row, Decode, w.none);
-    m_table.setText(row, Encode, w.none);
-    m_table.setText(row, Power, w.high);
-    m_table.setText(row, Bandwidth, w.wide);
-    m_table.setText(row, ScanAdd, w.yes);
+    row[Tx] = rx;
+    row[Decode] = w.none;
+    row[Encode] = w.none;
+    row[Power] = w.high;
+    row[Bandwidth] = w.wide;
+    row[ScanAdd] = w.yes;
     for (int c : {BeatShift, Bcl, Vox, Option})
-        m_table.setText(row, c, w.off);
+        row[c] = w.off;
 }
 
 // A user tone is refused while the non-standard tone function is off or its slot is empty.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "channels/channel_columns.h"
 #include "channels/grid_cell.h"
 
 #include <QString>
@@ -62,7 +63,7 @@ public:
 
 private:
     QString validatedFrequency(GridCell cell, const QString &text, Verdict &verdict) const;
-    void fillNewChannelDefaults(int row, const QString &rx);
+    void fillNewChannelDefaults(ChannelRow &row, const QString &rx) const;
 
     ChannelTable &m_table;
 };

@@ -1,9 +1,9 @@
 #include "channels/cell_editors.h"
 
-#include "app/ui_services.h"
 #include "channels/channel_grid_view.h"
 #include "channels/channel_table.h"
 #include "core/workspace.h"
+#include "ui/ui_services.h"
 
 #include <QComboBox>
 #include <QFocusEvent>
@@ -98,8 +98,7 @@ QWidget *CellEditors::widgetOf(Editor editor) const
 
 void CellEditors::openForEnter()
 {
-    const AppState &state = m_table.workspace().state();
-    if (const auto cell = m_rules.cellForGridEnter({state.gridRow, state.gridCol})) {
+    if (const auto cell = m_rules.cellForGridEnter(m_view.currentCell())) {
         moveTo(*cell);
         openCellEditor();
     }
@@ -107,8 +106,7 @@ void CellEditors::openForEnter()
 
 void CellEditors::openForKey(QChar key)
 {
-    const AppState &state = m_table.workspace().state();
-    if (const auto opening = m_rules.openingForGridKey({state.gridRow, state.gridCol}, key)) {
+    if (const auto opening = m_rules.openingForGridKey(m_view.currentCell(), key)) {
         moveTo(opening->cell);
         openCellEditor(opening->typed);
     }
@@ -123,8 +121,7 @@ void CellEditors::openForClick(GridCell cell)
 void CellEditors::openCellEditor(const QString &typed)
 {
     close(false);
-    const AppState &state = m_table.workspace().state();
-    const GridCell cell {state.gridRow, state.gridCol};
+    const GridCell cell = m_view.currentCell();
     const Editor editor = m_rules.editorAt(cell);
     if (editor == Editor::None)
         return;
@@ -233,9 +230,6 @@ void CellEditors::enter()
 void CellEditors::moveTo(GridCell cell)
 {
     m_view.setCurrentCell(cell);
-    AppState &state = m_table.workspace().state();
-    state.gridRow = cell.row;
-    state.gridCol = cell.column;
 }
 
 bool CellEditors::eventFilter(QObject *watched, QEvent *event)

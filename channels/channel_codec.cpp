@@ -20,31 +20,33 @@ quint8 byteOf(F10 value)
 
 } // namespace
 
-ChannelCodec::ChannelCodec(Workspace &ws)
-    : m_image(ws.image())
-    , m_state(ws.state())
-    , m_tones(ws.tones())
+ChannelCodec::ChannelCodec(const Workspace &ws)
+    : m_tones(ws.tones())
     , m_words(ChannelWords::load(ws))
 {
+}
+
+int ChannelCodec::unitOf(const MemoryImage &image, int record)
+{
+    return StepCode::unitOf(image.bits(record + StepAndTone, 7, 5));
 }
 
 // A remainder code is a count of units below 100 kHz. Codes whose product with the unit
 // reaches 100 kHz or more (16..63 at 6.25 kHz, 40..63 at 2.5 kHz), which this program never
 // writes, are taken for what they count: the frequency is the 100 kHz part plus that many
 // units, and the next commit stores the same frequency in the usual form.
-std::optional<F10> ChannelCodec::readChannelFrequency(int channel, Kind kind, F10 rx) const
+std::optional<F10> ChannelCodec::readChannelFrequency(
+    const MemoryImage &image, int record, int unit, Kind kind, F10 rx)
 {
-    const int base = address(channel);
-    const int unit = m_state.channelUnit;
     if (kind == Kind::Rx) {
-        if (m_image.at(base + RxHigh) == 0xFF)
+        if (image.at(record + RxHigh) == 0xFF)
             return std::nullopt;
-        const F10 high = m_image.at(base + RxHigh) * 256 + m_image.at(base + RxLow);
-        return high * HundredKhz + m_image.bits(base + RxFlags, 5, 0) * unit;
+        const F10 high = image.at(record + RxHigh) * 256 + image.at(record + RxLow);
+        return high * HundredKhz + image.bits(record + RxFlags, 5, 0) * unit;
     }
-    const F10 high = m_image.at(base + OffsetHigh) * 256 + m_image.at(base + OffsetLow);
-    const F10 offset = high * HundredKhz + m_image.bits(base + TxFlags, 5, 0) * unit;
-    switch (m_image.bits(base + TxFlags, 7, 6)) {
+    const F10 high = image.at(record + OffsetHigh) * 256 + image.at(record + OffsetLow);
+    const F10 offset = high * HundredKhz + image.bits(record + TxFlags, 5, 0) * unit;
+    switch (image.bits(record + TxFlags, 7, 6)) {
     case Above:
         return rx + offset;
     case Below:
@@ -56,122 +58,120 @@ std::optional<F10> ChannelCodec::readChannelFrequency(int channel, Kind kind, F1
     }
 }
 
-void ChannelCodec::writeChannelFrequency(int channel, Kind kind, F10 value, F10 rx)
+void ChannelCodec::writeChannelFrequency(
+    MemoryImage &image, int record, int unit, Kind kind, F10 value, F10 rx)
 {
-    const int base = address(channel);
-    const int unit = m_state.channelUnit;
     if (kind == Kind::Rx) {
         const F10 high = value / HundredKhz;
-        m_image.set(base + RxHigh, byteOf(high >> 8));
-        m_image.set(base + RxLow, byteOf(high));
-        m_image.setBits(base + RxFlags, 5, 0, static_cast<unsigned>(value % HundredKhz / unit));
+        image.set(record + RxHigh, byteOf(high >> 8));
+        image.set(record + RxLow, byteOf(high));
+        image.setBits(record + RxFlags, 5, 0, static_cast<unsigned>(value % HundredKhz / unit));
         return;
     }
     F10 delta = value - rx;
     const Direction direction = delta == 0 ? Equal : (delta < 0 ? Below : Above);
     delta = qAbs(delta);
-    m_image.setBits(base + TxFlags, 7, 6, direction);
-    m_image.setBits(base + TxFlags, 5, 0, static_cast<unsigned>(delta % HundredKhz / unit));
+    image.setBits(record + TxFlags, 7, 6, direction);
+    image.setBits(record + TxFlags, 5, 0, static_cast<unsigned>(delta % HundredKhz / unit));
     const F10 high = delta == 0 ? 0x0A : delta / HundredKhz;
-    m_image.set(base + OffsetHigh, byteOf(high >> 8));
-    m_image.set(base + OffsetLow, byteOf(high));
+    image.set(record + OffsetHigh, byteOf(high >> 8));
+    image.set(record + OffsetLow, byteOf(high));
 }
 
-void ChannelCodec::decodeChannelRecord(int channel, ChannelRow &row)
+void ChannelCodec::decodeChannelRecord(const MemoryImage &image, int record, ChannelRow &row) const
 {
-    const int base = address(channel);
-    m_state.channelUnit = StepCode::unitOf(m_image.bits(base + StepAndTone, 7, 5));
-    const std::optional<F10> rx = readChannelFrequency(channel, Kind::Rx);
+    const int unit = unitOf(image, record);
+    const std::optional<F10> rx = readChannelFrequency(image, record, unit, Kind::Rx);
     if (!rx) {
         for (int c = ChannelColumn::Rx; c < ChannelColumn::Count; ++c)
             row[c].clear();
         return;
     }
     row[ChannelColumn::Rx] = Frequency::mhzText(*rx);
-    row[ChannelColumn::Tx] = Frequency::mhzText(*readChannelFrequency(channel, Kind::Tx, *rx));
-    const int mode = m_image.bits(base + StepAndTone, 2, 0);
-    row[ChannelColumn::Decode] = toneText(mode, true, m_image.at(base + DecodeTone));
-    row[ChannelColumn::Encode] = toneText(mode, false, m_image.at(base + EncodeTone));
-    decodeFlags(base, row);
+    row[ChannelColumn::Tx]
+        = Frequency::mhzText(*readChannelFrequency(image, record, unit, Kind::Tx, *rx));
+    const int mode = image.bits(record + StepAndTone, 2, 0);
+    row[ChannelColumn::Decode] = toneText(image, mode, true, image.at(record + DecodeTone));
+    row[ChannelColumn::Encode] = toneText(image, mode, false, image.at(record + EncodeTone));
+    decodeFlags(image, record, row);
     row[ChannelColumn::Name]
-        = ChannelName::unpack(m_image.read(base + Name, ChannelName::PackedSize));
+        = ChannelName::unpack(image.read(record + Name, ChannelName::PackedSize));
 }
 
 // A user slot whose slot-empty bit is set shows as no tone.
-QString ChannelCodec::toneText(int mode, bool decode, int code) const
+QString ChannelCodec::toneText(const MemoryImage &image, int mode, bool decode, int code) const
 {
     const ToneMode::Kind kind = decode ? ToneMode::decodeKind(mode) : ToneMode::encodeKind(mode);
     int index = ToneMode::toneIndex(kind, code);
-    if (UserToneSlots::slotEmpty(m_image, index))
+    if (UserToneSlots::slotEmpty(image, index))
         index = 0;
     return m_tones.name(index);
 }
 
-void ChannelCodec::decodeFlags(int base, ChannelRow &row) const
+void ChannelCodec::decodeFlags(const MemoryImage &image, int record, ChannelRow &row) const
 {
     const ChannelWords &w = m_words;
-    row[ChannelColumn::Vox] = m_image.bit(base + RxFlags, 7) ? w.off : w.on;
-    row[ChannelColumn::Bandwidth] = m_image.bit(base + RxFlags, 6) ? w.wide : w.narrow;
-    const int option = m_image.bits(base + Options, 7, 6);
+    row[ChannelColumn::Vox] = image.bit(record + RxFlags, 7) ? w.off : w.on;
+    row[ChannelColumn::Bandwidth] = image.bit(record + RxFlags, 6) ? w.wide : w.narrow;
+    const int option = image.bits(record + Options, 7, 6);
     row[ChannelColumn::Option] = option == 1 ? w.compand : (option == 2 ? w.scramble : w.off);
-    row[ChannelColumn::ScanAdd] = m_image.bit(base + Options, 3) ? w.yes : w.no;
-    row[ChannelColumn::Bcl] = m_image.bit(base + Options, 4) ? w.off : w.on;
-    const int power = m_image.bits(base + Options, 1, 0);
+    row[ChannelColumn::ScanAdd] = image.bit(record + Options, 3) ? w.yes : w.no;
+    row[ChannelColumn::Bcl] = image.bit(record + Options, 4) ? w.off : w.on;
+    const int power = image.bits(record + Options, 1, 0);
     row[ChannelColumn::Power] = power == 0 ? w.low : (power == 1 ? w.mid : w.high);
 }
 
 // A programmed row whose TX cell was cleared is stored with TX equal to RX. Leaving +3..+5 as
 // they were would bring back a stale offset at the next refresh, after a row move even the
 // offset of another channel; TX equal to RX is also what a write to the radio sends for it.
-void ChannelCodec::encodeChannelRecord(int channel, const ChannelRow &row)
+void ChannelCodec::encodeChannelRecord(MemoryImage &image, int record, const ChannelRow &row) const
 {
-    const int base = address(channel);
     const F10 rx = Frequency::f10FromText(row[ChannelColumn::Rx]);
     const int step = StepCode::forRx(rx);
-    m_state.channelUnit = StepCode::unitOf(step);
-    m_image.setBits(base + StepAndTone, 7, 4, static_cast<unsigned>(step) << 1);
-    writeChannelFrequency(channel, Kind::Rx, rx);
+    const int unit = StepCode::unitOf(step);
+    image.setBits(record + StepAndTone, 7, 4, static_cast<unsigned>(step) << 1);
+    writeChannelFrequency(image, record, unit, Kind::Rx, rx);
     const QString &txText = row[ChannelColumn::Tx];
     const F10 tx = txText.isEmpty() ? rx : Frequency::f10FromText(txText);
-    writeChannelFrequency(channel, Kind::Tx, tx, rx);
-    encodeTones(base, row);
-    encodeFlags(base, row);
-    encodeName(channel, row[ChannelColumn::Name]);
+    writeChannelFrequency(image, record, unit, Kind::Tx, tx, rx);
+    encodeTones(image, record, row);
+    encodeFlags(image, record, row);
+    encodeName(image, record, row[ChannelColumn::Name]);
 }
 
-void ChannelCodec::encodeTones(int base, const ChannelRow &row)
+void ChannelCodec::encodeTones(MemoryImage &image, int record, const ChannelRow &row) const
 {
     const int d = qMax(0, m_tones.indexOf(row[ChannelColumn::Decode]));
     const int e = qMax(0, m_tones.indexOf(row[ChannelColumn::Encode]));
     const ToneMode::Choice choice = ToneMode::choose(d, e);
-    m_image.setBits(base + StepAndTone, 2, 0, static_cast<unsigned>(choice.mode));
+    image.setBits(record + StepAndTone, 2, 0, static_cast<unsigned>(choice.mode));
     if (choice.clearsBit3)
-        m_image.setBit(base + StepAndTone, 3, false);
-    m_image.set(base + DecodeTone, static_cast<quint8>(ToneMode::toneCode(d)));
-    m_image.set(base + EncodeTone, static_cast<quint8>(ToneMode::toneCode(choice.encodeIndex)));
+        image.setBit(record + StepAndTone, 3, false);
+    image.set(record + DecodeTone, static_cast<quint8>(ToneMode::toneCode(d)));
+    image.set(record + EncodeTone, static_cast<quint8>(ToneMode::toneCode(choice.encodeIndex)));
 }
 
 // Each two-state column is compared with one word; anything else selects the other state, an
 // unknown power is "Mid" and an unknown OPTION is "Off".
-void ChannelCodec::encodeFlags(int base, const ChannelRow &row)
+void ChannelCodec::encodeFlags(MemoryImage &image, int record, const ChannelRow &row) const
 {
     const ChannelWords &w = m_words;
-    m_image.setBit(base + RxFlags, 7, row[ChannelColumn::Vox] != w.on);
-    m_image.setBit(base + RxFlags, 6, row[ChannelColumn::Bandwidth] != w.narrow);
+    image.setBit(record + RxFlags, 7, row[ChannelColumn::Vox] != w.on);
+    image.setBit(record + RxFlags, 6, row[ChannelColumn::Bandwidth] != w.narrow);
     const QString &option = row[ChannelColumn::Option];
-    m_image.setBits(base + Options, 7, 6, option == w.compand ? 1 : (option == w.scramble ? 2 : 3));
-    m_image.setBit(base + Options, 3, row[ChannelColumn::ScanAdd] != w.no);
-    m_image.setBit(base + Options, 4, row[ChannelColumn::Bcl] != w.on);
+    image.setBits(record + Options, 7, 6, option == w.compand ? 1 : (option == w.scramble ? 2 : 3));
+    image.setBit(record + Options, 3, row[ChannelColumn::ScanAdd] != w.no);
+    image.setBit(record + Options, 4, row[ChannelColumn::Bcl] != w.on);
     const QString &power = row[ChannelColumn::Power];
-    m_image.setBits(base + Options, 1, 0, power == w.low ? 0 : (power == w.high ? 2 : 1));
+    image.setBits(record + Options, 1, 0, power == w.low ? 0 : (power == w.high ? 2 : 1));
 }
 
-void ChannelCodec::encodeName(int channel, const QString &name)
+void ChannelCodec::encodeName(MemoryImage &image, int record, const QString &name)
 {
-    m_image.write(address(channel) + Name, ChannelName::pack(name));
+    image.write(record + Name, ChannelName::pack(name));
 }
 
-void ChannelCodec::clearRecord(int channel)
+void ChannelCodec::clearRecord(MemoryImage &image, int record)
 {
-    m_image.write(address(channel), QByteArray(Size, '\xFF'));
+    image.write(record, QByteArray(Size, '\xFF'));
 }

@@ -1,11 +1,12 @@
 #include "channels/channel_form.h"
 
-#include "app/settings_keys.h"
 #include "channels/cell_editors.h"
 #include "channels/channel_grid_view.h"
 #include "channels/channel_table.h"
+#include "core/settings_keys.h"
 #include "core/workspace.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QMdiArea>
@@ -26,23 +27,19 @@ constexpr int ChDelTextId = 1402;
 ChannelForm::ChannelForm(Workspace &workspace, UiServices &ui, QWidget *parent)
     : QMdiSubWindow(parent)
     , m_workspace(workspace)
-    , m_table(new ChannelTable(workspace, this))
+    , m_table(workspace.channels())
 {
     setObjectName(u"ChannelForm"_qs);
     setAttribute(Qt::WA_DeleteOnClose, false);
     setWidget(buildContent());
-    m_editors = new CellEditors(*m_table, *m_grid, ui, this);
+    m_editors = new CellEditors(m_table, *m_grid, ui, this);
     connect(m_grid, &ChannelGridView::enterPressed, m_editors, &CellEditors::openForEnter);
     connect(m_grid, &ChannelGridView::characterTyped, m_editors, &CellEditors::openForKey);
     connect(m_grid, &ChannelGridView::cellReleased, m_editors, &CellEditors::openForClick);
-    connect(m_grid->selectionModel(), &QItemSelectionModel::currentChanged, this,
-        [this](const QModelIndex &current) {
-            m_workspace.state().gridRow = current.row();
-            m_workspace.state().gridCol = current.column();
-        });
     connect(this, &QMdiSubWindow::windowStateChanged, this, &ChannelForm::followActivation);
+    connect(&workspace, &Workspace::languageChanged, this, &ChannelForm::setGridTexts);
     m_grid->setCurrentCell({1, 1});
-    refreshChannel();
+    setGridTexts();
 }
 
 ChannelForm::~ChannelForm() = default;
@@ -53,10 +50,10 @@ QWidget *ChannelForm::buildContent()
     m_content->setObjectName(u"Picture1"_qs);
     m_content->installEventFilter(this);
     m_grid = new ChannelGridView(m_content);
-    m_grid->setModel(m_table);
-    m_chUp = makeButton(m_content, &ChannelForm::chUp);
-    m_chDown = makeButton(m_content, &ChannelForm::chDown);
-    m_chDel = makeButton(m_content, &ChannelForm::chDel);
+    m_grid->setModel(&m_table);
+    m_chUp = makeButton(m_content, &ChannelTable::chUp, Qt::CTRL | Qt::SHIFT | Qt::Key_Up);
+    m_chDown = makeButton(m_content, &ChannelTable::chDown, Qt::CTRL | Qt::SHIFT | Qt::Key_Down);
+    m_chDel = makeButton(m_content, &ChannelTable::chDel, Qt::CTRL | Qt::Key_Delete);
     m_chDel->installEventFilter(this);
     auto *buttons = new QHBoxLayout;
     for (QPushButton *button : {m_chUp, m_chDown, m_chDel})
@@ -70,11 +67,19 @@ QWidget *ChannelForm::buildContent()
     return m_content;
 }
 
-QPushButton *ChannelForm::makeButton(QWidget *parent, void (ChannelForm::*run)())
+// The key works wherever the focus is inside the window, an open cell editor included.
+QPushButton *ChannelForm::makeButton(
+    QWidget *parent, int (ChannelTable::*command)(int), QKeySequence key)
 {
     auto *button = new QPushButton(parent);
     button->setMinimumWidth(975 / ChannelGridView::TwipsPerPixel);
-    connect(button, &QPushButton::clicked, this, run);
+    button->setFocusPolicy(Qt::TabFocus);
+    connect(button, &QPushButton::clicked, this, [this, command] { reorder(command); });
+    auto *shortcut = new QAction(button);
+    shortcut->setShortcut(key);
+    shortcut->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    connect(shortcut, &QAction::triggered, this, [this, command] { reorder(command); });
+    parent->addAction(shortcut);
     return button;
 }
 
@@ -86,13 +91,13 @@ void ChannelForm::transferFocus()
 void ChannelForm::saveChData()
 {
     transferFocus();
-    m_table->saveChData();
+    m_table.saveChData();
 }
 
-void ChannelForm::refreshChannel()
+void ChannelForm::focusGrid()
 {
-    setGridTexts();
-    m_table->fillGridFromImage();
+    if (isVisible())
+        m_grid->setFocus(Qt::OtherFocusReason);
 }
 
 void ChannelForm::setGridTexts()
@@ -101,8 +106,7 @@ void ChannelForm::setGridTexts()
     m_chUp->setText(m_workspace.loadText(ChUpTextId));
     m_chDown->setText(m_workspace.loadText(ChDownTextId));
     m_chDel->setText(m_workspace.loadText(ChDelTextId));
-    m_table->setGridTexts();
-    m_grid->setCornerText(m_table->text(0, 0));
+    m_grid->setCornerText(m_table.text(0, 0));
 }
 
 void ChannelForm::setWindowShown(bool shown)
@@ -166,33 +170,13 @@ bool ChannelForm::isMemoryMapGesture(QEvent *event) const
     return gesture.matches(mouse->button(), mouse->modifiers());
 }
 
-void ChannelForm::chUp()
-{
-    reorder(&ChannelTable::chUp);
-}
-
-void ChannelForm::chDown()
-{
-    reorder(&ChannelTable::chDown);
-}
-
-void ChannelForm::chDel()
-{
-    reorder(&ChannelTable::chDel);
-}
-
 // The highlighted cell follows the moved channel, so that the next CH Up or CH Down moves the
 // channel the user sees selected; the grid keeps the keyboard.
-void ChannelForm::reorder(void (ChannelTable::*command)())
+void ChannelForm::reorder(int (ChannelTable::*command)(int))
 {
     transferFocus();
-    const int column = m_workspace.state().gridCol;
-    (m_table->*command)();
-    m_grid->setCurrentCell({m_workspace.state().gridRow, column});
+    const GridCell cell = m_grid->currentCell();
+    const int row = (m_table.*command)(cell.row);
+    m_grid->setCurrentCell({row, cell.column});
     m_grid->setFocus(Qt::OtherFocusReason);
-}
-
-ChannelFrequencyTexts ChannelForm::frequencyTexts() const
-{
-    return ChannelFrequencyTexts::fromTable(*m_table);
 }

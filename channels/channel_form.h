@@ -1,7 +1,8 @@
 #pragma once
 
-#include "app/channel_editing.h"
+#include "ui/channel_editing.h"
 
+#include <QKeySequence>
 #include <QMdiSubWindow>
 
 class CellEditors;
@@ -11,10 +12,10 @@ class QPushButton;
 class UiServices;
 class Workspace;
 
-// The channel information window: the channel grid with its editors and the CH Up, CH Down
-// and CH Del buttons, as a child window of the main window's MDI area. It lives as long as the
-// main window; its close box only hides it. Whenever it stops being the active child window or
-// is closed, it commits the grid into the image.
+// The channel information window: a view on the workspace's channel table with its editors and
+// the CH Up (Ctrl+Shift+Up), CH Down (Ctrl+Shift+Down) and CH Del (Ctrl+Del) buttons, as a
+// child window of the main window's MDI area. It lives as long as the main window; its close
+// box only hides it. The table follows the image by itself; the window follows the language.
 class ChannelForm : public QMdiSubWindow, public ChannelEditing
 {
     Q_OBJECT
@@ -24,12 +25,12 @@ public:
     ~ChannelForm() override;
 
     void transferFocus() override;
-    void saveChData() override;
-    void refreshChannel() override;
     void setWindowShown(bool shown) override;
-    ChannelFrequencyTexts frequencyTexts() const override;
+    void focusGrid() override;
+    // Closes an open editor and commits the grid into the image.
+    void saveChData();
 
-    ChannelTable &table() const { return *m_table; }
+    ChannelTable &table() const { return m_table; }
     ChannelGridView &grid() const { return *m_grid; }
     CellEditors &editors() const { return *m_editors; }
     QPushButton *chUpButton() const { return m_chUp; }
@@ -49,17 +50,14 @@ protected:
 
 private:
     QWidget *buildContent();
-    QPushButton *makeButton(QWidget *parent, void (ChannelForm::*run)());
+    QPushButton *makeButton(QWidget *parent, int (ChannelTable::*command)(int), QKeySequence key);
     void setGridTexts();
     void followActivation(Qt::WindowStates oldState, Qt::WindowStates newState);
     bool isMemoryMapGesture(QEvent *event) const;
-    void chUp();
-    void chDown();
-    void chDel();
-    void reorder(void (ChannelTable::*command)());
+    void reorder(int (ChannelTable::*command)(int));
 
     Workspace &m_workspace;
-    ChannelTable *m_table;
+    ChannelTable &m_table;
     ChannelGridView *m_grid = nullptr;
     CellEditors *m_editors = nullptr;
     QWidget *m_content = nullptr;

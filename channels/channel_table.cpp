@@ -1,9 +1,10 @@
 #include "channels/channel_table.h"
 
 #include "channels/channel_codec.h"
+#include "channels/user_tone_slots.h"
 #include "core/workspace.h"
 
-#include <utility>
+#include <algorithm>
 
 namespace {
 
@@ -23,6 +24,28 @@ constexpr int headerTextIds[ChannelColumn::Count] = {
     1349,
 };
 
+QList<int> allChannels()
+{
+    QList<int> channels;
+    for (int row = 1; row <= ChannelTable::LastRow; ++row)
+        channels.append(row);
+    return channels;
+}
+
+// The channels whose grid rows a change of the image can alter: those whose records it
+// touched, or all of them when it touched the slot-empty bits that every tone cell reads.
+QList<int> channelsTouched(const ImageDiff &diff)
+{
+    if (diff.touches(UserToneSlots::emptyBits()))
+        return allChannels();
+    QList<int> channels;
+    for (int row = 1; row <= ChannelTable::LastRow; ++row) {
+        if (diff.touches({ChannelRecord::address(row), ChannelRecord::Size}))
+            channels.append(row);
+    }
+    return channels;
+}
+
 } // namespace
 
 ChannelTable::ChannelTable(Workspace &workspace, QObject *parent)
@@ -32,6 +55,9 @@ ChannelTable::ChannelTable(Workspace &workspace, QObject *parent)
     for (int row = 1; row < RowCount; ++row)
         m_rows[row][ChannelColumn::Number] = QString::number(row);
     setGridTexts();
+    decodeRows(allChannels());
+    connect(&workspace, &Workspace::imageChanged, this, &ChannelTable::followImage);
+    connect(&workspace, &Workspace::languageChanged, this, &ChannelTable::refreshChannel);
 }
 
 int ChannelTable::rowCount(const QModelIndex &parent) const
@@ -69,104 +95,169 @@ QVariant ChannelTable::headerData(int section, Qt::Orientation orientation, int 
     return {};
 }
 
-void ChannelTable::setText(int row, int column, const QString &text)
+QList<ChannelRow> ChannelTable::rows(int first, int count) const
 {
-    QString &cell = m_rows.at(row).at(column);
-    if (cell == text)
-        return;
-    cell = text;
-    const QModelIndex changed = index(row, column);
-    emit dataChanged(changed, changed, {Qt::DisplayRole});
-    if (row == 0)
-        emit headerDataChanged(Qt::Horizontal, column, column);
+    QList<ChannelRow> taken;
+    for (int row = std::max(1, first); row < std::min(RowCount, first + count); ++row)
+        taken.append(m_rows[row]);
+    return taken;
 }
 
-void ChannelTable::clearRow(int row)
+void ChannelTable::setText(int row, int column, const QString &text, const QString &name)
 {
-    for (int c = ChannelColumn::Rx; c < ChannelColumn::Count; ++c)
-        m_rows.at(row)[c].clear();
-    emitRowChanged(row);
+    ChannelRow changed = m_rows.at(row);
+    changed[column] = text;
+    writeRows(row, {changed}, name);
+}
+
+// The texts go in first and are announced, since a text the image does not keep (the beat
+// shift) changes no byte; the commit then puts in what the image makes of them.
+void ChannelTable::writeRows(int first, const QList<ChannelRow> &rows, const QString &name)
+{
+    const int last = std::min<int>(LastRow, first + static_cast<int>(rows.size()) - 1);
+    if (first < 1 || last < first)
+        return;
+    int changedFirst = RowCount;
+    int changedLast = 0;
+    for (int row = first; row <= last; ++row) {
+        ChannelRow texts = rows.at(row - first);
+        texts[ChannelColumn::Number] = m_rows[row][ChannelColumn::Number];
+        if (texts == m_rows[row])
+            continue;
+        m_rows[row] = texts;
+        changedFirst = std::min(changedFirst, row);
+        changedLast = row;
+    }
+    if (changedLast == 0)
+        return;
+    announceRows(changedFirst, changedLast);
+    commitRows(changedFirst, changedLast, name);
+}
+
+void ChannelTable::clearRows(int first, int count, const QString &name)
+{
+    QList<ChannelRow> cleared = rows(first, count);
+    for (ChannelRow &row : cleared)
+        std::fill(row.begin() + ChannelColumn::Rx, row.end(), QString());
+    writeRows(first, cleared, name);
+}
+
+void ChannelTable::moveRow(int row, int target, const QString &name)
+{
+    const int first = std::min(row, target);
+    const int last = std::max(row, target);
+    if (first < 1 || last > LastRow || row == target)
+        return;
+    QList<ChannelRow> moved = rows(first, last - first + 1);
+    if (row < target)
+        std::rotate(moved.begin(), moved.begin() + 1, moved.end());
+    else
+        std::rotate(moved.rbegin(), moved.rbegin() + 1, moved.rend());
+    writeRows(first, moved, name);
+}
+
+int ChannelTable::chUp(int row)
+{
+    if (row < 2 || row > LastRow)
+        return row;
+    moveRow(row, row - 1);
+    return row - 1;
+}
+
+int ChannelTable::chDown(int row)
+{
+    if (row < 1 || row >= LastRow)
+        return row;
+    moveRow(row, row + 1);
+    return row + 1;
+}
+
+int ChannelTable::chDel(int row)
+{
+    if (row >= 1 && row <= LastRow)
+        clearRows(row, 1);
+    return row;
 }
 
 void ChannelTable::refreshChannel()
 {
     setGridTexts();
-    fillGridFromImage();
+    decodeRows(allChannels());
 }
 
 void ChannelTable::setGridTexts()
 {
-    for (int c = 0; c < ChannelColumn::Count; ++c)
-        m_rows[0][c] = m_workspace.loadText(headerTextIds[c]);
+    bool changed = false;
+    for (int c = 0; c < ChannelColumn::Count; ++c) {
+        const QString header = m_workspace.loadText(headerTextIds[c]);
+        changed = changed || header != m_rows[0][c];
+        m_rows[0][c] = header;
+    }
+    if (!changed)
+        return;
     emit headerDataChanged(Qt::Horizontal, 0, ChannelColumn::Count - 1);
     emit dataChanged(index(0, 0), index(0, ChannelColumn::Count - 1), {Qt::DisplayRole});
 }
 
-void ChannelTable::fillGridFromImage()
-{
-    ChannelCodec codec(m_workspace);
-    for (int row = 1; row < RowCount; ++row)
-        codec.decodeChannelRecord(row, m_rows[row]);
-    emit dataChanged(index(1, 0), index(LastRow, ChannelColumn::Count - 1), {Qt::DisplayRole});
-}
-
 void ChannelTable::saveChData()
 {
-    ChannelCodec codec(m_workspace);
-    for (int row = 1; row < RowCount; ++row) {
-        if (isProgrammed(row)) {
-            codec.encodeChannelRecord(row, m_rows[row]);
-        } else {
-            codec.clearRecord(row);
-            codec.encodeName(row, text(row, ChannelColumn::Name));
+    commitRows(1, LastRow, QString());
+}
+
+void ChannelTable::commitRows(int first, int last, const QString &name)
+{
+    const ChannelCodec codec(m_workspace);
+    m_workspace.edit(name, [&](MemoryImage &image) {
+        for (int row = first; row <= last; ++row) {
+            const int record = ChannelRecord::address(row);
+            if (isProgrammed(row)) {
+                codec.encodeChannelRecord(image, record, m_rows[row]);
+            } else {
+                ChannelCodec::clearRecord(image, record);
+                ChannelCodec::encodeName(image, record, text(row, ChannelColumn::Name));
+            }
         }
+    });
+}
+
+void ChannelTable::followImage(const ImageDiff &diff)
+{
+    decodeRows(channelsTouched(diff));
+}
+
+// Only rows whose texts come out different are announced, in runs of neighbouring rows.
+void ChannelTable::decodeRows(const QList<int> &channels)
+{
+    const ChannelCodec codec(m_workspace);
+    const MemoryImage &image = m_workspace.image();
+    int runFirst = 0;
+    int runLast = 0;
+    for (int row : channels) {
+        ChannelRow decoded = m_rows[row];
+        codec.decodeChannelRecord(image, ChannelRecord::address(row), decoded);
+        if (decoded == m_rows[row])
+            continue;
+        m_rows[row] = std::move(decoded);
+        if (runFirst != 0 && row != runLast + 1) {
+            announceRows(runFirst, runLast);
+            runFirst = 0;
+        }
+        if (runFirst == 0)
+            runFirst = row;
+        runLast = row;
     }
+    if (runFirst != 0)
+        announceRows(runFirst, runLast);
 }
 
-void ChannelTable::chUp()
-{
-    int &row = m_workspace.state().gridRow;
-    if (row < 2 || row > LastRow)
-        return;
-    swapRows(row, row - 1);
-    --row;
-}
-
-void ChannelTable::chDown()
-{
-    int &row = m_workspace.state().gridRow;
-    if (row < 1 || row >= LastRow)
-        return;
-    swapRows(row, row + 1);
-    ++row;
-}
-
-void ChannelTable::chDel()
-{
-    const int row = m_workspace.state().gridRow;
-    if (row < 1 || row > LastRow)
-        return;
-    clearRow(row);
-}
-
-QString ChannelTable::roundFrequency(const QString &text) const
-{
-    const AppState &state = m_workspace.state();
-    const int row = qBound(0, state.gridRow, LastRow);
-    return Frequency::roundFrequency(text, state.gridCol, this->text(row, ChannelColumn::Rx));
-}
-
-// Channel numbers stay with the row positions: only columns 1..12 move.
-void ChannelTable::swapRows(int row, int other)
-{
-    for (int c = ChannelColumn::Rx; c < ChannelColumn::Count; ++c)
-        std::swap(m_rows.at(row)[c], m_rows.at(other)[c]);
-    emitRowChanged(row);
-    emitRowChanged(other);
-}
-
-void ChannelTable::emitRowChanged(int row)
+void ChannelTable::announceRows(int first, int last)
 {
     emit dataChanged(
-        index(row, ChannelColumn::Rx), index(row, ChannelColumn::Count - 1), {Qt::DisplayRole});
+        index(first, ChannelColumn::Rx), index(last, ChannelColumn::Count - 1), {Qt::DisplayRole});
+}
+
+QString ChannelTable::roundFrequency(const QString &text, GridCell cell) const
+{
+    const int row = qBound(0, cell.row, LastRow);
+    return Frequency::roundFrequency(text, cell.column, this->text(row, ChannelColumn::Rx));
 }

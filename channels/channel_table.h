@@ -2,17 +2,23 @@
 
 #include "channels/channel_columns.h"
 #include "channels/channel_record.h"
+#include "channels/grid_cell.h"
 
 #include <QAbstractTableModel>
+#include <QList>
 #include <array>
 
+class ImageDiff;
 class Workspace;
 
 // The channel grid as data: 129 rows of 13 texts in the current language. Row 0 holds the
-// header texts, rows 1..128 the channels; column 0 holds the channel numbers. It is the
-// working copy of the channels: editors change its texts, refreshChannel rebuilds it from the
-// image and saveChData commits it into the image. A row is a programmed channel exactly when
-// its RX text is not empty.
+// header texts, rows 1..128 the channels; column 0 holds the channel numbers. A row is a
+// programmed channel exactly when its RX text is not empty.
+//
+// The workspace owns it and keeps it true to the image: every edit of its rows is committed
+// into the image at once, through the workspace's door, and every change of the image (an
+// edit, a file opened, a read, a dialog's OK) redecodes the rows whose records it touched. So
+// the table always shows what is stored, and a commit never writes stale texts back.
 class ChannelTable : public QAbstractTableModel
 {
     Q_OBJECT
@@ -30,33 +36,44 @@ public:
         int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
     const QString &text(int row, int column) const { return m_rows.at(row).at(column); }
-    void setText(int row, int column, const QString &text);
+    const ChannelRow &row(int row) const { return m_rows.at(row); }
+    // `count` rows from `first`, clipped to the channels.
+    QList<ChannelRow> rows(int first, int count) const;
     bool isProgrammed(int row) const { return !text(row, ChannelColumn::Rx).isEmpty(); }
-    // Columns 1..12 of a row become empty: the channel leaves the grid.
-    void clearRow(int row);
+
+    // Edits. Each takes the new texts and commits the rows it changed into the image as one
+    // change named `name`; columns 0 (the channel number) stay as they are.
+    void setText(int row, int column, const QString &text, const QString &name = {});
+    void writeRows(int first, const QList<ChannelRow> &rows, const QString &name = {});
+    // Columns 1..12 become empty: the channels leave the grid.
+    void clearRows(int first, int count, const QString &name = {});
+    // Moves the channel at `row` to `target`, the channels between shifting by one row.
+    void moveRow(int row, int target, const QString &name = {});
+
+    // Reordering of the channel at `row`; each gives the row the channel is at afterwards
+    // (for CH Del, the row itself). A row outside the command's range is left alone.
+    int chUp(int row);
+    int chDown(int row);
+    int chDel(int row);
 
     // Header texts in the current language, then every row decoded from the image.
     void refreshChannel();
-    void setGridTexts();
-    void fillGridFromImage();
-    // Encodes all 128 rows into their records; an unprogrammed row empties its record but
-    // keeps its name. Bytes between the records are not touched and the texts stay as they are.
+    // Encodes all 128 rows into the image; an unprogrammed row empties its record but keeps its
+    // name. The image is current after every edit, so this changes a byte only when the image
+    // was changed behind the table's back.
     void saveChData();
 
-    // Reordering of the channel at the state's grid row; the grid row follows the channel.
-    // A row outside the command's range is ignored.
-    void chUp();
-    void chDown();
-    void chDel();
-
-    // Snaps a MHz text to the raster of the state's current grid cell (see Frequency).
-    QString roundFrequency(const QString &text) const;
+    // Snaps a MHz text to the raster of a cell (see Frequency).
+    QString roundFrequency(const QString &text, GridCell cell) const;
 
     Workspace &workspace() const { return m_workspace; }
 
 private:
-    void swapRows(int row, int other);
-    void emitRowChanged(int row);
+    void setGridTexts();
+    void commitRows(int first, int last, const QString &name);
+    void followImage(const ImageDiff &diff);
+    void decodeRows(const QList<int> &channels);
+    void announceRows(int first, int last);
 
     Workspace &m_workspace;
     std::array<ChannelRow, RowCount> m_rows;

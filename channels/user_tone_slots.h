@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/image_diff.h"
+
 class MemoryImage;
 
 // The sixteen user CTCSS slots ("QT001".."QT016") and sixteen user DCS slots ("DT001N".."DT016N",
@@ -16,5 +18,11 @@ int slotOf(int toneIndex);
 // True for a user-slot index whose slot-empty bit (0xF50..0xF51 for QT, 0xF52..0xF53 for DT)
 // is set; false for every other index.
 bool slotEmpty(const MemoryImage &image, int toneIndex);
+
+// The four bytes of slot-empty bits, which every tone cell of the channel grid reads.
+constexpr ImageRange emptyBits()
+{
+    return {0xF50, 4};
+}
 
 } // namespace UserToneSlots

@@ -1,6 +1,7 @@
 #include "cli/clone_runner.h"
 
 #include "core/workspace.h"
+#include "link/clone_port.h"
 #include "link/clone_session.h"
 #include "link/port_map.h"
 #include "link/qt_serial_link.h"
@@ -11,8 +12,6 @@
 
 namespace {
 
-const QString CloneLineSettings = QStringLiteral("2400,N,8,1");
-constexpr int OpenFailedTextId = 1607;
 constexpr int BarWidth = 40;
 
 } // namespace
@@ -34,20 +33,19 @@ QString CloneRunner::resolvePort(const QString &port)
         return {};
     }
     QSettings settings;
-    const QString device = PortMap(settings).device(number);
-    if (device.isEmpty())
-        m_err << m_workspace.loadText(OpenFailedTextId) << u" No serial device for COM"_qs << number
-              << u".\n"_qs;
-    return device;
+    const Result<QString> device = ClonePort::deviceOf(m_workspace, settings, number);
+    if (device)
+        return device.value();
+    reportOpenFailure(device.error());
+    return {};
 }
 
 bool CloneRunner::run(
     const QString &device, CloneDirection direction, const ChannelFrequencyTexts &channels)
 {
     QtSerialLink link;
-    if (!link.open(device, CloneLineSettings)) {
-        m_err << m_workspace.loadText(OpenFailedTextId) << u' ' << device << u": "_qs
-              << link.errorString() << u'\n';
+    if (const Result<void> opened = ClonePort::open(link, device); !opened) {
+        reportOpenFailure(opened.error());
         return false;
     }
     CloneSession session(m_workspace, link, direction, channels);
@@ -81,4 +79,9 @@ void CloneRunner::showProgress(int value, int maximum)
     m_err << u"\r["_qs << QString(filled, u'#') << QString(BarWidth - filled, u'.') << u"] "_qs
           << QString::number(percent).rightJustified(3) << u'%';
     m_err.flush();
+}
+
+void CloneRunner::reportOpenFailure(const QString &reason)
+{
+    m_err << ClonePort::failureText(m_workspace, reason).replace(u'\n', u' ') << u'\n';
 }

@@ -26,6 +26,7 @@ public:
 
 private:
     void showProgress(int value, int maximum);
+    void reportOpenFailure(const QString &reason);
 
     Workspace &m_workspace;
     QTextStream &m_err;

@@ -34,9 +34,8 @@ int CommandChannels::run(const QStringList &arguments, QTextStream &out, QTextSt
 
     Workspace workspace;
     workspace.setLanguage(language == u"zh" ? 1 : 0);
-    workspace.image() = *image;
-    ChannelTable table(workspace);
-    table.refreshChannel();
+    workspace.replaceImage(*image);
+    const ChannelTable &table = workspace.channels();
     for (int row = 0; row < ChannelTable::RowCount; ++row) {
         QStringList fields;
         for (int column = 0; column < ChannelColumn::Count; ++column)

@@ -17,7 +17,6 @@ int CommandRead::run(const QStringList &arguments, QTextStream &, QTextStream &e
     if (!parser.isSet(port) || !parser.isSet(output) || !parser.positionalArguments().isEmpty())
         return CliSupport::usageError(synopsis(), err);
     Workspace workspace;
-    workspace.buildDefaultImage();
     CloneRunner runner(workspace, err);
     const QString device = runner.resolvePort(parser.value(port));
     if (device.isEmpty() || !runner.run(device, CloneDirection::Read))

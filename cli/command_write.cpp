@@ -1,6 +1,5 @@
 #include "cli/command_write.h"
 
-#include "channels/channel_table.h"
 #include "cli/cli_support.h"
 #include "cli/clone_runner.h"
 #include "core/workspace.h"
@@ -21,15 +20,11 @@ int CommandWrite::run(const QStringList &arguments, QTextStream &, QTextStream &
     if (!image)
         return Failed;
     Workspace workspace;
-    workspace.image() = *image;
-    ChannelTable table(workspace);
-    table.refreshChannel();
-    table.saveChData();
+    workspace.replaceImage(*image, Workspace::Replacement::Clean);
     CloneRunner runner(workspace, err);
     const QString device = runner.resolvePort(parser.value(port));
     if (device.isEmpty())
         return Failed;
-    return runner.run(device, CloneDirection::Write, ChannelFrequencyTexts::fromTable(table))
-        ? Success
-        : Failed;
+    const ChannelFrequencyTexts channels = ChannelFrequencyTexts::commitForWrite(workspace);
+    return runner.run(device, CloneDirection::Write, channels) ? Success : Failed;
 }

@@ -4,7 +4,7 @@
 #include <QStringList>
 
 // The process-wide values every window reads: language, model, port, file name, the frequency
-// bounds of the channel checks, and the grid cell being edited.
+// bounds of the channel checks and the direction of the last clone session.
 struct AppState
 {
     static constexpr int DefaultModel = 4;
@@ -20,9 +20,6 @@ struct AppState
     int freqLimitLow = 100;
     int channelCount = 128;
     int cloneDirection = 0; // 0 read from the radio, 1 write to the radio
-    int channelUnit = 0; // 625 (6.25 kHz) or 250 (2.5 kHz), in 10 Hz
-    int gridRow = 1;
-    int gridCol = 1;
 
     // Band ranges the model dialog offers, indexes 1..13 (index 0 unused).
     static const QStringList &bandTexts();

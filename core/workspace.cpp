@@ -1,23 +1,73 @@
 #include "core/workspace.h"
 
+#include "channels/channel_table.h"
+
+// A fresh workspace holds the default image, clean, as the program has it after start-up.
 Workspace::Workspace(QObject *parent)
     : QObject(parent)
+    , m_image(defaultImage())
+    , m_snapshot(m_image)
     , m_tones(m_texts.text(NoneTextId, 0))
+    , m_channels(std::make_unique<ChannelTable>(*this))
 {
+}
+
+Workspace::~Workspace() = default;
+
+bool Workspace::apply(const ImageEdit &edit)
+{
+    if (edit.diff.isEmpty())
+        return false;
+    edit.diff.applyTo(m_image);
+    emit imageChanged(edit.diff);
+    return true;
+}
+
+bool Workspace::edit(const QString &name, const std::function<void(MemoryImage &)> &change)
+{
+    MemoryImage changed = m_image;
+    change(changed);
+    return apply({name, ImageDiff::between(m_image, changed)});
+}
+
+void Workspace::replaceImage(const MemoryImage &image, Replacement replacement)
+{
+    const ImageDiff diff = ImageDiff::between(m_image, image);
+    m_image = image;
+    if (replacement == Replacement::Clean)
+        m_snapshot = m_image;
+    if (!diff.isEmpty())
+        emit imageChanged(diff);
 }
 
 void Workspace::setLanguage(int language)
 {
-    m_state.language = language == 1 ? 1 : 0;
+    const int chosen = language == 1 ? 1 : 0;
+    if (chosen == m_state.language)
+        return;
+    m_state.language = chosen;
     m_tones.setNoneText(loadText(NoneTextId));
+    emit languageChanged();
+}
+
+void Workspace::setFileName(const QString &fileName)
+{
+    if (m_state.fileName == fileName)
+        return;
+    m_state.fileName = fileName;
+    emit titleChanged();
 }
 
 void Workspace::setFrequencyLimits()
 {
+    const AppState before = m_state;
     m_state.freqLimitHigh = 550;
     m_state.freqLimitLow = 100;
     m_state.freqCheckHigh = 550;
     m_state.freqCheckLow = 100;
+    if (before.freqLimitHigh != m_state.freqLimitHigh
+        || before.freqLimitLow != m_state.freqLimitLow)
+        emit titleChanged();
 }
 
 QString Workspace::makeTitle()

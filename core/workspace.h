@@ -1,15 +1,32 @@
 #pragma once
 
 #include "core/app_state.h"
+#include "core/image_diff.h"
 #include "core/memory_image.h"
 #include "core/text_table.h"
 #include "core/tone_table.h"
 
 #include <QObject>
+#include <functional>
+#include <memory>
 
-// The one editing session of the program: the memory image, its clean snapshot, the
-// application state, the interface texts and the tone names. main() creates it and hands it
-// to the windows; tests make a fresh one each.
+class ChannelTable;
+
+// One change of the image and its name, as the user would call it ("Edit channel 5 Rx Freq").
+struct ImageEdit
+{
+    QString name;
+    ImageDiff diff;
+};
+
+// The document the program edits: the memory image, its clean snapshot, the application state,
+// the interface texts, the tone names and the channel table, the working copy of the channels.
+// main() creates it and hands it to the windows; tests make a fresh one each.
+//
+// Every change of the image goes through one door: apply() or edit() for a change made in
+// place, replaceImage() for a new image as a whole (New, Open, a completed read). Each
+// announces the bytes it changed with one imageChanged signal, and every view redraws from
+// that signal; a change that changes no byte announces nothing.
 class Workspace : public QObject
 {
     Q_OBJECT
@@ -18,26 +35,44 @@ public:
     static constexpr int NoneTextId = 1137;
 
     explicit Workspace(QObject *parent = nullptr);
+    ~Workspace() override;
 
-    MemoryImage &image() { return m_image; }
     const MemoryImage &image() const { return m_image; }
     const MemoryImage &snapshot() const { return m_snapshot; }
     AppState &state() { return m_state; }
     const AppState &state() const { return m_state; }
     const TextTable &texts() const { return m_texts; }
     const ToneTable &tones() const { return m_tones; }
+    ChannelTable &channels() { return *m_channels; }
+    const ChannelTable &channels() const { return *m_channels; }
+
+    // Applies the change; false when it changes no byte.
+    bool apply(const ImageEdit &edit);
+    // Runs `change` on a copy of the image and applies what it changed under `name`.
+    bool edit(const QString &name, const std::function<void(MemoryImage &)> &change);
+    // The whole image at once. `clean` also makes it the snapshot: it is what a file or the
+    // radio holds.
+    enum class Replacement { Unsaved, Clean };
+    void replaceImage(const MemoryImage &image, Replacement replacement = Replacement::Unsaved);
 
     // The interface text of an English text id in the current language.
     QString loadText(int id) const { return m_texts.text(id, m_state.language); }
     // Sets the language and renames the tone table's "None" entry to match.
     void setLanguage(int language);
 
-    void buildDefaultImage() { m_image = defaultImage(); }
+    void setFileName(const QString &fileName);
     void setFrequencyLimits();
     void takeSnapshot() { m_snapshot = m_image; }
     bool imageModified() const { return !(m_image == m_snapshot); }
     // The main window title; a file name ending in a backslash loses that backslash for good.
     QString makeTitle();
+
+signals:
+    // The image changed: exactly the bytes in `diff`.
+    void imageChanged(const ImageDiff &diff);
+    // The file name or the frequency limits of the title changed.
+    void titleChanged();
+    void languageChanged();
 
 private:
     MemoryImage m_image;
@@ -45,4 +80,5 @@ private:
     AppState m_state;
     TextTable m_texts;
     ToneTable m_tones;
+    std::unique_ptr<ChannelTable> m_channels;
 };

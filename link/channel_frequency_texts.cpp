@@ -1,6 +1,7 @@
 #include "link/channel_frequency_texts.h"
 
 #include "channels/channel_table.h"
+#include "core/workspace.h"
 
 ChannelFrequencyTexts ChannelFrequencyTexts::fromTable(const ChannelTable &table)
 {
@@ -10,4 +11,10 @@ ChannelFrequencyTexts ChannelFrequencyTexts::fromTable(const ChannelTable &table
         texts.tx.append(table.text(row, ChannelColumn::Tx));
     }
     return texts;
+}
+
+ChannelFrequencyTexts ChannelFrequencyTexts::commitForWrite(Workspace &workspace)
+{
+    workspace.channels().saveChData();
+    return fromTable(workspace.channels());
 }

@@ -1,10 +1,10 @@
 #include "link/clone_commands.h"
 
-#include "app/ui_services.h"
 #include "core/workspace.h"
 #include "link/clone_dialog.h"
-#include "link/port_map.h"
+#include "link/clone_port.h"
 #include "link/qt_serial_link.h"
+#include "ui/ui_services.h"
 
 #include <QSettings>
 
@@ -13,8 +13,6 @@ namespace {
 constexpr int ReadTextId = 1246;
 constexpr int WriteTextId = 1247;
 constexpr int ContinueTextId = 1606;
-constexpr int OpenFailedTextId = 1607;
-const QString CloneLineSettings = QStringLiteral("2400,N,8,1");
 
 } // namespace
 
@@ -30,35 +28,35 @@ CloneCommands::CloneCommands(
 
 bool CloneCommands::readFromRadio(QWidget *parent)
 {
-    return run(parent, CloneDirection::Read, {});
+    return run(parent, CloneDirection::Read);
 }
 
-bool CloneCommands::writeToRadio(QWidget *parent, const ChannelFrequencyTexts &channels)
+bool CloneCommands::writeToRadio(QWidget *parent)
 {
-    return run(parent, CloneDirection::Write, channels);
+    return run(parent, CloneDirection::Write);
 }
 
-bool CloneCommands::run(
-    QWidget *parent, CloneDirection direction, const ChannelFrequencyTexts &channels)
+bool CloneCommands::run(QWidget *parent, CloneDirection direction)
 {
     if (!confirm(parent, direction))
         return false;
     m_workspace.state().cloneDirection = static_cast<int>(direction);
-    const int port = m_workspace.state().portNumber;
-    const QString device = PortMap(m_settings).device(port);
+    const Result<QString> device
+        = ClonePort::deviceOf(m_workspace, m_settings, m_workspace.state().portNumber);
+    if (!device) {
+        reportOpenFailure(parent, device.error());
+        return false;
+    }
     const std::unique_ptr<SerialLink> link = m_linkFactory();
-    if (device.isEmpty()) {
-        reportOpenFailure(parent, QStringLiteral("No serial device for COM%1.").arg(port));
+    if (const Result<void> opened = ClonePort::open(*link, device.value()); !opened) {
+        reportOpenFailure(parent, opened.error());
         return false;
     }
-    if (!link->open(device, CloneLineSettings)) {
-        reportOpenFailure(parent, device + QStringLiteral(": ") + link->errorString());
-        return false;
-    }
+    const ChannelFrequencyTexts channels = direction == CloneDirection::Write
+        ? ChannelFrequencyTexts::commitForWrite(m_workspace)
+        : ChannelFrequencyTexts();
     CloneDialog dialog(m_workspace, m_ui, *link, direction, channels, parent);
     dialog.session().setTiming(m_timing);
-    if (direction == CloneDirection::Read)
-        connect(&dialog, &CloneDialog::completed, this, &CloneCommands::readCompleted);
     return dialog.exec() == QDialog::Accepted;
 }
 
@@ -78,8 +76,8 @@ bool CloneCommands::confirm(QWidget *parent, CloneDirection direction)
 void CloneCommands::reportOpenFailure(QWidget *parent, const QString &reason)
 {
     UiServices::Message message;
-    message.textId = OpenFailedTextId;
-    message.text = m_workspace.loadText(OpenFailedTextId) + u'\n' + reason;
+    message.textId = ClonePort::OpenFailedTextId;
+    message.text = ClonePort::failureText(m_workspace, reason);
     message.icon = UiServices::Icon::Critical;
     m_ui.show(parent, message);
 }

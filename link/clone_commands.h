@@ -31,18 +31,14 @@ public:
     void setLinkFactory(LinkFactory factory) { m_linkFactory = std::move(factory); }
     void setTiming(const CloneTiming &timing) { m_timing = timing; }
 
-    // True when a read completed: the image, snapshot and frequency limits are new.
-    // readCompleted was sent before the completion message, for the caller to rebuild the
-    // channel grid and the title.
+    // True when a read completed: the image, snapshot and frequency limits are new, and the
+    // views showed it before the completion message.
     bool readFromRadio(QWidget *parent);
-    // The grid must be committed first; `channels` are its RX and TX texts.
-    bool writeToRadio(QWidget *parent, const ChannelFrequencyTexts &channels);
-
-signals:
-    void readCompleted();
+    // Commits the channel table and writes the image with its channels.
+    bool writeToRadio(QWidget *parent);
 
 private:
-    bool run(QWidget *parent, CloneDirection direction, const ChannelFrequencyTexts &channels);
+    bool run(QWidget *parent, CloneDirection direction);
     bool confirm(QWidget *parent, CloneDirection direction);
     void reportOpenFailure(QWidget *parent, const QString &reason);
 

@@ -1,7 +1,7 @@
 #include "link/clone_dialog.h"
 
-#include "app/ui_services.h"
 #include "core/workspace.h"
+#include "ui/ui_services.h"
 
 #include <QLabel>
 #include <QProgressBar>

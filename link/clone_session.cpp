@@ -154,8 +154,7 @@ void CloneSession::complete()
 {
     m_link.close();
     if (m_transfer.direction() == CloneDirection::Read) {
-        m_workspace.image() = m_transfer.staging();
-        m_workspace.takeSnapshot();
+        m_workspace.replaceImage(m_transfer.staging(), Workspace::Replacement::Clean);
         m_workspace.setFrequencyLimits();
     }
     finish(State::Completed);

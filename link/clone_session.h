@@ -15,8 +15,8 @@ class Workspace;
 // time, the last step sends the closing message. A request whose reply does not come within
 // the reply timeout, or comes wrong, is sent again; seven such resends are allowed in the
 // whole session, then the session asks (retryRequested) and waits for retry() or cancel().
-// A completed read puts the bytes it collected into the workspace image, takes the snapshot
-// and resets the frequency limits; the caller then rebuilds the channel grid and the title.
+// A completed read replaces the workspace image with the bytes it collected, as a clean image,
+// and resets the frequency limits; every view follows the workspace's signals.
 // A read that does not complete and every write leave the image as it was.
 class CloneSession : public QObject
 {

@@ -1,6 +1,6 @@
 #include "link/port_map.h"
 
-#include "app/settings_keys.h"
+#include "core/settings_keys.h"
 
 #include <QFileInfo>
 #include <QSerialPortInfo>

@@ -1,9 +1,9 @@
-#include "app/settings_keys.h"
 #include "channel_test_rows.h"
 #include "channels/cell_editors.h"
 #include "channels/channel_form.h"
 #include "channels/channel_grid_view.h"
 #include "channels/channel_record.h"
+#include "core/settings_keys.h"
 #include "core/workspace.h"
 #include "scripted_ui_services.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/channel_editing.h"
+#include "ui/channel_editing.h"
 
 #include <QStringList>
 

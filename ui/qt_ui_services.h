@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/ui_services.h"
+#include "ui/ui_services.h"
 
 // Message boxes and file dialogs as the desktop shows them.
 class QtUiServices final : public UiServices

@@ -1,10 +1,10 @@
-#include "app/preferences.h"
+#include "core/preferences.h"
 
-#include "app/settings_keys.h"
 #include "core/app_state.h"
 #include "core/lenient_number.h"
 #include "core/memory_image.h"
 #include "core/radio_model.h"
+#include "core/settings_keys.h"
 
 #include <QSettings>
 #include <algorithm>

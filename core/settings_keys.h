@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/mouse_gesture.h"
+#include "core/mouse_gesture.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "app/mouse_gesture.h"
+#include "core/mouse_gesture.h"
 
 #include <QStringList>
 

@@ -1,0 +1,29 @@
+#include "link/clone_port.h"
+
+#include "core/workspace.h"
+#include "link/port_map.h"
+#include "link/serial_link.h"
+
+namespace ClonePort {
+
+Result<QString> deviceOf(const Workspace &workspace, QSettings &settings, int portNumber)
+{
+    const QString device = PortMap(settings).device(portNumber);
+    if (device.isEmpty())
+        return Failure {workspace.loadText(NoDeviceTextId).arg(portNumber)};
+    return device;
+}
+
+Result<void> open(SerialLink &link, const QString &device)
+{
+    if (!link.open(device, LineSettings))
+        return Failure {device + QStringLiteral(": ") + link.errorString()};
+    return {};
+}
+
+QString failureText(const Workspace &workspace, const QString &reason)
+{
+    return workspace.loadText(OpenFailedTextId) + u'\n' + reason;
+}
+
+} // namespace ClonePort

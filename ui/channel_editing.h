@@ -1,0 +1,13 @@
+#pragma once
+
+// What the main window's dispatcher needs of the channel window: close an open cell editor
+// (its text reaches the image on the way), show or hide the window, and give the grid the
+// keyboard again after a command.
+class ChannelEditing
+{
+public:
+    virtual ~ChannelEditing() = default;
+    virtual void transferFocus() = 0;
+    virtual void setWindowShown(bool shown) = 0;
+    virtual void focusGrid() = 0;
+};
