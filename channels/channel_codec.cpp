@@ -28,7 +28,7 @@ ChannelCodec::ChannelCodec(const Workspace &ws)
 
 int ChannelCodec::unitOf(const MemoryImage &image, int record)
 {
-    return StepCode::unitOf(image.bits(record + StepAndTone, 7, 5));
+    return StepCode::unitOf(static_cast<int>(Field::StepCode.at(record).read(image)));
 }
 
 // A remainder code is a count of units below 100 kHz. Codes whose product with the unit
@@ -42,11 +42,13 @@ std::optional<F10> ChannelCodec::readChannelFrequency(
         if (image.at(record + RxHigh) == 0xFF)
             return std::nullopt;
         const F10 high = image.at(record + RxHigh) * 256 + image.at(record + RxLow);
-        return high * HundredKhz + image.bits(record + RxFlags, 5, 0) * unit;
+        return high * HundredKhz
+            + static_cast<int>(Field::RxRemainder.at(record).read(image)) * unit;
     }
     const F10 high = image.at(record + OffsetHigh) * 256 + image.at(record + OffsetLow);
-    const F10 offset = high * HundredKhz + image.bits(record + TxFlags, 5, 0) * unit;
-    switch (image.bits(record + TxFlags, 7, 6)) {
+    const F10 offset
+        = high * HundredKhz + static_cast<int>(Field::TxRemainder.at(record).read(image)) * unit;
+    switch (Field::Direction.at(record).read(image)) {
     case Above:
         return rx + offset;
     case Below:
@@ -65,14 +67,15 @@ void ChannelCodec::writeChannelFrequency(
         const F10 high = value / HundredKhz;
         image.set(record + RxHigh, byteOf(high >> 8));
         image.set(record + RxLow, byteOf(high));
-        image.setBits(record + RxFlags, 5, 0, static_cast<unsigned>(value % HundredKhz / unit));
+        Field::RxRemainder.at(record).write(
+            image, static_cast<unsigned>(value % HundredKhz / unit));
         return;
     }
     F10 delta = value - rx;
     const Direction direction = delta == 0 ? Equal : (delta < 0 ? Below : Above);
     delta = qAbs(delta);
-    image.setBits(record + TxFlags, 7, 6, direction);
-    image.setBits(record + TxFlags, 5, 0, static_cast<unsigned>(delta % HundredKhz / unit));
+    Field::Direction.at(record).write(image, direction);
+    Field::TxRemainder.at(record).write(image, static_cast<unsigned>(delta % HundredKhz / unit));
     const F10 high = delta == 0 ? 0x0A : delta / HundredKhz;
     image.set(record + OffsetHigh, byteOf(high >> 8));
     image.set(record + OffsetLow, byteOf(high));
@@ -90,7 +93,7 @@ void ChannelCodec::decodeChannelRecord(const MemoryImage &image, int record, Cha
     row[ChannelColumn::Rx] = Frequency::mhzText(*rx);
     row[ChannelColumn::Tx]
         = Frequency::mhzText(*readChannelFrequency(image, record, unit, Kind::Tx, *rx));
-    const int mode = image.bits(record + StepAndTone, 2, 0);
+    const int mode = static_cast<int>(Field::ToneMode.at(record).read(image));
     row[ChannelColumn::Decode] = toneText(image, mode, true, image.at(record + DecodeTone));
     row[ChannelColumn::Encode] = toneText(image, mode, false, image.at(record + EncodeTone));
     decodeFlags(image, record, row);
@@ -111,13 +114,13 @@ QString ChannelCodec::toneText(const MemoryImage &image, int mode, bool decode, 
 void ChannelCodec::decodeFlags(const MemoryImage &image, int record, ChannelRow &row) const
 {
     const ChannelWords &w = m_words;
-    row[ChannelColumn::Vox] = image.bit(record + RxFlags, 7) ? w.off : w.on;
-    row[ChannelColumn::Bandwidth] = image.bit(record + RxFlags, 6) ? w.wide : w.narrow;
-    const int option = image.bits(record + Options, 7, 6);
+    row[ChannelColumn::Vox] = Field::VoxOff.at(record).isSet(image) ? w.off : w.on;
+    row[ChannelColumn::Bandwidth] = Field::Wide.at(record).isSet(image) ? w.wide : w.narrow;
+    const unsigned option = Field::Option.at(record).read(image);
     row[ChannelColumn::Option] = option == 1 ? w.compand : (option == 2 ? w.scramble : w.off);
-    row[ChannelColumn::ScanAdd] = image.bit(record + Options, 3) ? w.yes : w.no;
-    row[ChannelColumn::Bcl] = image.bit(record + Options, 4) ? w.off : w.on;
-    const int power = image.bits(record + Options, 1, 0);
+    row[ChannelColumn::ScanAdd] = Field::ScanAdd.at(record).isSet(image) ? w.yes : w.no;
+    row[ChannelColumn::Bcl] = Field::BclOff.at(record).isSet(image) ? w.off : w.on;
+    const unsigned power = Field::Power.at(record).read(image);
     row[ChannelColumn::Power] = power == 0 ? w.low : (power == 1 ? w.mid : w.high);
 }
 
@@ -129,7 +132,7 @@ void ChannelCodec::encodeChannelRecord(MemoryImage &image, int record, const Cha
     const F10 rx = Frequency::f10FromText(row[ChannelColumn::Rx]);
     const int step = StepCode::forRx(rx);
     const int unit = StepCode::unitOf(step);
-    image.setBits(record + StepAndTone, 7, 4, static_cast<unsigned>(step) << 1);
+    Field::StepAndCleared.at(record).write(image, static_cast<unsigned>(step) << 1);
     writeChannelFrequency(image, record, unit, Kind::Rx, rx);
     const QString &txText = row[ChannelColumn::Tx];
     const F10 tx = txText.isEmpty() ? rx : Frequency::f10FromText(txText);
@@ -144,9 +147,9 @@ void ChannelCodec::encodeTones(MemoryImage &image, int record, const ChannelRow 
     const int d = qMax(0, m_tones.indexOf(row[ChannelColumn::Decode]));
     const int e = qMax(0, m_tones.indexOf(row[ChannelColumn::Encode]));
     const ToneMode::Choice choice = ToneMode::choose(d, e);
-    image.setBits(record + StepAndTone, 2, 0, static_cast<unsigned>(choice.mode));
+    Field::ToneMode.at(record).write(image, static_cast<unsigned>(choice.mode));
     if (choice.clearsBit3)
-        image.setBit(record + StepAndTone, 3, false);
+        Field::KeptBit.at(record).set(image, false);
     image.set(record + DecodeTone, static_cast<quint8>(ToneMode::toneCode(d)));
     image.set(record + EncodeTone, static_cast<quint8>(ToneMode::toneCode(choice.encodeIndex)));
 }
@@ -156,14 +159,14 @@ void ChannelCodec::encodeTones(MemoryImage &image, int record, const ChannelRow 
 void ChannelCodec::encodeFlags(MemoryImage &image, int record, const ChannelRow &row) const
 {
     const ChannelWords &w = m_words;
-    image.setBit(record + RxFlags, 7, row[ChannelColumn::Vox] != w.on);
-    image.setBit(record + RxFlags, 6, row[ChannelColumn::Bandwidth] != w.narrow);
+    Field::VoxOff.at(record).set(image, row[ChannelColumn::Vox] != w.on);
+    Field::Wide.at(record).set(image, row[ChannelColumn::Bandwidth] != w.narrow);
     const QString &option = row[ChannelColumn::Option];
-    image.setBits(record + Options, 7, 6, option == w.compand ? 1 : (option == w.scramble ? 2 : 3));
-    image.setBit(record + Options, 3, row[ChannelColumn::ScanAdd] != w.no);
-    image.setBit(record + Options, 4, row[ChannelColumn::Bcl] != w.on);
+    Field::Option.at(record).write(image, option == w.compand ? 1 : (option == w.scramble ? 2 : 3));
+    Field::ScanAdd.at(record).set(image, row[ChannelColumn::ScanAdd] != w.no);
+    Field::BclOff.at(record).set(image, row[ChannelColumn::Bcl] != w.on);
     const QString &power = row[ChannelColumn::Power];
-    image.setBits(record + Options, 1, 0, power == w.low ? 0 : (power == w.high ? 2 : 1));
+    Field::Power.at(record).write(image, power == w.low ? 0 : (power == w.high ? 2 : 1));
 }
 
 void ChannelCodec::encodeName(MemoryImage &image, int record, const QString &name)

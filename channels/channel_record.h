@@ -1,6 +1,7 @@
 #pragma once
 
 #include "channels/frequency.h"
+#include "core/bit_field.h"
 
 // Where the 14-byte record of a memory channel lies in the image and what its bytes hold.
 // Eighteen records fill the first 252 bytes of each 512-byte block; the rest of a block is not
@@ -26,6 +27,23 @@ enum : int {
     StepAndTone = 9, // bits 7..5 step code, 4 cleared on encode, 3 kept, 2..0 tone mode
     Name = 10, // +10..+13: five 6-bit character codes
 };
+
+// The packed fields of a record, at their offsets; place them with .at(record).
+namespace Field {
+constexpr BitField VoxOff {RxFlags, 7, 7};
+constexpr BitField Wide {RxFlags, 6, 6};
+constexpr BitField RxRemainder {RxFlags, 5, 0};
+constexpr BitField Direction {TxFlags, 7, 6};
+constexpr BitField TxRemainder {TxFlags, 5, 0};
+constexpr BitField Option {Options, 7, 6}; // 1 compander, 2 scrambler, else off
+constexpr BitField BclOff {Options, 4, 4};
+constexpr BitField ScanAdd {Options, 3, 3};
+constexpr BitField Power {Options, 1, 0}; // 0 low, 1 mid, else high
+constexpr BitField StepCode {StepAndTone, 7, 5};
+constexpr BitField StepAndCleared {StepAndTone, 7, 4}; // the step code with bit 4 cleared
+constexpr BitField KeptBit {StepAndTone, 3, 3};
+constexpr BitField ToneMode {StepAndTone, 2, 0};
+} // namespace Field
 
 // TX direction, bits 7..6 of +5.
 enum Direction : unsigned { EqualUnused = 0, Above = 1, Below = 2, Equal = 3 };
