@@ -27,7 +27,7 @@ public:
 // Every channel programmed, with tones, flags and a name that vary from row to row.
 void programAllChannels(Workspace &ws)
 {
-    ChannelTable table(ws);
+    ChannelTable &table = ws.channels();
     const QStringList &tones = ws.tones().names();
     const char *powers[] = {"High", "Mid", "Low"};
     for (int row = 1; row <= ChannelTable::LastRow; ++row) {
@@ -37,10 +37,11 @@ void programAllChannels(Workspace &ws)
             QString::fromLatin1(powers[row % 3]), row % 2 ? u"Wide"_qs : u"Narrow"_qs, u"Yes"_qs,
             u"Off"_qs, u"Off"_qs, row % 4 ? u"Off"_qs : u"On"_qs, u"Off"_qs,
             u"CH"_qs + QString::number(row)};
+        ChannelRow texts;
         for (int c = 1; c <= 12; ++c)
-            table.setText(row, c, cells[c - 1]);
+            texts[c] = cells[c - 1];
+        table.writeRows(row, {texts});
     }
-    table.saveChData();
 }
 
 // Microseconds per call: the best and the mean of five batches of `calls` calls each.
@@ -81,9 +82,16 @@ int main(int argc, char *argv[])
     form->show();
     QApplication::processEvents();
 
-    measure("decode 128 channels into the table", 2000, [&] { form->table().fillGridFromImage(); });
-    measure("refreshChannel and repaint of the grid", 500, [&] {
-        form->refreshChannel();
+    measure("decode 128 channels into the table", 2000, [&] { form->table().refreshChannel(); });
+    // A change of every channel record, as after Open or a read, followed by the repaint the
+    // user sees; two images alternate so that every call changes all 128 rows.
+    const MemoryImage programmed = ws.image();
+    MemoryImage shifted = programmed;
+    for (int row = 1; row <= ChannelTable::LastRow; ++row)
+        shifted.set(ChannelRecord::address(row) + ChannelRecord::DecodeTone, quint8(row % 40));
+    bool flip = false;
+    measure("image change of 128 channels and repaint", 500, [&] {
+        ws.replaceImage((flip = !flip) ? shifted : programmed);
         form->grid().viewport()->repaint();
     });
     measure("commit of 128 rows (saveChData)", 2000, [&] { form->saveChData(); });

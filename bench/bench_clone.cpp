@@ -66,7 +66,6 @@ int main(int argc, char *argv[])
         return 1;
     }
     Workspace workspace;
-    workspace.buildDefaultImage();
     bool ok = true;
     for (CloneDirection direction : {CloneDirection::Read, CloneDirection::Write}) {
         QtSerialLink link;

@@ -1,8 +1,8 @@
 // Compress and decompress of a data file's 4112-byte content: the default image and an image
 // with all 128 channels programmed and named. Prints microseconds per operation.
-#include "../tests/fuzz/programmed_image.h"
 #include "core/data_file.h"
 #include "core/eliminator.h"
+#include "test_images.h"
 
 #include <QElapsedTimer>
 #include <cstdio>

@@ -1,12 +1,12 @@
 // Open of a data file to a painted channel grid, as the user sees it: the Open command reads
 // and decompresses the file, replaces the image, rebuilds the grid and the view repaints.
-#include "../tests/fuzz/programmed_image.h"
 #include "app/main_window.h"
 #include "channels/channel_form.h"
 #include "core/data_file.h"
 #include "core/settings_store.h"
 #include "core/workspace.h"
 #include "scripted_ui_services.h"
+#include "test_images.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -38,7 +38,7 @@ int main(int argc, char *argv[])
     QElapsedTimer timer;
     timer.start();
     for (int i = 0; i < runs; ++i) {
-        workspace.image().set(0xE00 + 14 * 2, quint8(i)); // a change, so Open asks to save
+        setByte(workspace, 0xE00 + 14 * 2, quint8(i)); // a change, so Open asks to save
         ui.answers.enqueue(UiServices::No);
         ui.openNames.enqueue(file);
         window.dispatch(u"miOpen"_qs);

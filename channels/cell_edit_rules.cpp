@@ -81,14 +81,12 @@ int CellEditRules::maxLength(int column)
     return column == Name ? ChannelName::MaxLength : FrequencyLength;
 }
 
+// A programmed row always shows a TX (a cleared one is stored and shown as TX equal to RX), so
+// the encode tone of a programmed row is always there to edit.
 GridCell CellEditRules::cellForClick(GridCell cell) const
 {
-    if (m_table.isProgrammed(cell.row)) {
-        if (cell.column == Encode && m_table.text(cell.row, Tx).isEmpty())
-            cell.column = Tx;
-    } else if (cell.column != Rx) {
+    if (!m_table.isProgrammed(cell.row))
         cell.column = Rx;
-    }
     return cell;
 }
 
@@ -186,8 +184,6 @@ CellEditRules::Verdict CellEditRules::validateText(GridCell cell, const QString 
         const QString value = validatedFrequency(cell, text, verdict);
         if (cell.column == Rx && row[Decode].isEmpty())
             fillNewChannelDefaults(row, value);
-        if (cell.column == Tx && row[Encode].isEmpty())
-            row[Encode] = m_table.workspace().tones().name(0);
         row[cell.column] = value;
     }
     m_table.writeRows(cell.row, {row});
@@ -254,9 +250,7 @@ GridCell CellEditRules::nextAfterTextEnter(GridCell cell) const
 GridCell CellEditRules::nextAfterListEnter(GridCell cell) const
 {
     do {
-        if (cell.column == Decode) {
-            cell.column = m_table.text(cell.row, Tx).isEmpty() ? Power : Encode;
-        } else if (cell.column == Name) {
+        if (cell.column == Name) {
             if (cell.row == ChannelTable::LastRow)
                 return cell;
             cell = {cell.row + 1, Rx};

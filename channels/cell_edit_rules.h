@@ -36,8 +36,7 @@ public:
     Editor editorAt(GridCell cell) const;
     static int maxLength(int column);
 
-    // A left click on a cell: an unprogrammed row edits its RX, a programmed row without TX
-    // edits its TX instead of the encode tone.
+    // A left click on a cell: an unprogrammed row edits its RX.
     GridCell cellForClick(GridCell cell) const;
     // Enter on the grid with no editor open.
     std::optional<GridCell> cellForGridEnter(GridCell cell) const;

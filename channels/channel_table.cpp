@@ -4,6 +4,7 @@
 #include "channels/user_tone_slots.h"
 #include "core/workspace.h"
 
+#include <QScopeGuard>
 #include <algorithm>
 
 namespace {
@@ -204,9 +205,13 @@ void ChannelTable::saveChData()
     commitRows(1, LastRow, QString());
 }
 
+// While the table commits its own rows, an unprogrammed row keeps the name typed into it: the
+// name is stored, but an empty record decodes without one.
 void ChannelTable::commitRows(int first, int last, const QString &name)
 {
     const ChannelCodec codec(m_workspace);
+    m_committing = {first, last};
+    const auto done = qScopeGuard([this] { m_committing = {1, 0}; });
     m_workspace.edit(name, [&](MemoryImage &image) {
         for (int row = first; row <= last; ++row) {
             const int record = ChannelRecord::address(row);
@@ -218,6 +223,12 @@ void ChannelTable::commitRows(int first, int last, const QString &name)
             }
         }
     });
+    // Texts that store what the record already held (a cleared TX) changed no byte, and must
+    // still show what is stored.
+    QList<int> written;
+    for (int row = first; row <= last; ++row)
+        written.append(row);
+    decodeRows(written);
 }
 
 void ChannelTable::followImage(const ImageDiff &diff)
@@ -233,6 +244,8 @@ void ChannelTable::decodeRows(const QList<int> &channels)
     int runFirst = 0;
     int runLast = 0;
     for (int row : channels) {
+        if (!isProgrammed(row) && row >= m_committing.first && row <= m_committing.second)
+            continue;
         ChannelRow decoded = m_rows[row];
         codec.decodeChannelRecord(image, ChannelRecord::address(row), decoded);
         if (decoded == m_rows[row])

@@ -7,6 +7,7 @@
 #include <QAbstractTableModel>
 #include <QList>
 #include <array>
+#include <utility>
 
 class ImageDiff;
 class Workspace;
@@ -77,4 +78,5 @@ private:
 
     Workspace &m_workspace;
     std::array<ChannelRow, RowCount> m_rows;
+    std::pair<int, int> m_committing {1, 0}; // the rows being committed, first and last
 };

@@ -6,6 +6,7 @@
 #include "core/workspace.h"
 #include "main_window_fixture.h"
 #include "scripted_ui_services.h"
+#include "test_images.h"
 
 #include <QDir>
 #include <QFile>
@@ -35,7 +36,7 @@ private slots:
 private:
     QString path(const char *name) const { return m_dir->filePath(QLatin1String(name)); }
     void writeFile(const QString &file, const QByteArray &bytes) const;
-    MemoryImage programmedImage() const;
+    MemoryImage oneChannelImage() const;
 
     QTemporaryDir *m_dir = nullptr;
     std::unique_ptr<MainWindowFixture> m_fixture;
@@ -74,7 +75,7 @@ void TestDataFileCommands::writeFile(const QString &file, const QByteArray &byte
     out.write(bytes);
 }
 
-MemoryImage TestDataFileCommands::programmedImage() const
+MemoryImage TestDataFileCommands::oneChannelImage() const
 {
     MemoryImage image = defaultImage();
     image.write(0x000, QByteArray::fromHex("05ABCA000AC00000FE6EFFFFFFFF"));
@@ -83,7 +84,7 @@ MemoryImage TestDataFileCommands::programmedImage() const
 
 void TestDataFileCommands::saveUntitledAsksForNameAndRenewsSnapshot()
 {
-    m_workspace->image() = programmedImage();
+    m_workspace->replaceImage(oneChannelImage());
     m_ui->saveNames.enqueue(path("radio.dat"));
     m_window->dispatch(u"miSave"_qs);
     QCOMPARE(m_ui->saveInitialNames, QStringList {u"Untitled.dat"_qs});
@@ -93,8 +94,8 @@ void TestDataFileCommands::saveUntitledAsksForNameAndRenewsSnapshot()
     QVERIFY(!m_workspace->imageModified());
     const auto loaded = loadDataFile(path("radio.dat"));
     QVERIFY(loaded);
-    QCOMPARE(loaded.value(), programmedImage());
-    QCOMPARE(m_channels->log.mid(0, 2), (QStringList {u"transferFocus"_qs, u"saveChData"_qs}));
+    QCOMPARE(loaded.value(), oneChannelImage());
+    QCOMPARE(m_channels->log.value(0), u"transferFocus"_qs);
 
     // A named file is saved again without a dialog.
     m_window->dispatch(u"miSave"_qs);
@@ -114,7 +115,7 @@ void TestDataFileCommands::failedSaveKeepsOldFileAndShowsSystemError()
     // A file standing where the folder should be: no user, root included, can write there.
     writeFile(path("notafolder"), "x");
     m_ui->saveNames.enqueue(path("notafolder") + u"/radio.dat"_qs);
-    m_workspace->image().set(0x10, 0x42);
+    setByte(*m_workspace, 0x110, 0x42);
     m_window->dispatch(u"miSaveAs"_qs);
     QCOMPARE(m_ui->shown.size(), 1);
     const UiServices::Message error = m_ui->shown.first();
@@ -145,7 +146,7 @@ void TestDataFileCommands::openModifiedQuestion()
 {
     QFETCH(int, answer);
     QFETCH(QString, saveAsName);
-    m_workspace->image().set(0x20, 0x01);
+    setByte(*m_workspace, 0x120, 0x01);
     m_ui->answers.enqueue(UiServices::Button(answer));
     m_ui->saveNames.enqueue(saveAsName.isEmpty() ? QString() : m_dir->filePath(saveAsName));
     m_window->dispatch(u"miOpen"_qs);
@@ -162,14 +163,13 @@ void TestDataFileCommands::openModifiedQuestion()
 
 void TestDataFileCommands::openLoadsImageTitleAndSnapshot()
 {
-    QVERIFY(saveDataFile(path("radio.dat"), programmedImage()));
+    QVERIFY(saveDataFile(path("radio.dat"), oneChannelImage()));
     m_ui->openNames.enqueue(path("radio.dat"));
     m_window->dispatch(u"miOpen"_qs);
     QVERIFY(m_ui->shown.isEmpty());
-    QCOMPARE(m_workspace->image(), programmedImage());
+    QCOMPARE(m_workspace->image(), oneChannelImage());
     QVERIFY(!m_workspace->imageModified());
     QCOMPARE(m_workspace->state().fileName, path("radio.dat"));
-    QVERIFY(m_channels->log.contains(u"refreshChannel"_qs));
     QVERIFY(m_window->windowTitle().contains(path("radio.dat")));
 
     // New after an open makes the image differ from the opened file.
@@ -184,7 +184,7 @@ void TestDataFileCommands::openRejects_data()
     QTest::addColumn<bool>("isFolder");
     QTest::addColumn<int>("textId");
     QTest::addColumn<QString>("title");
-    QByteArray lowerCase = dataFileContent(programmedImage());
+    QByteArray lowerCase = dataFileContent(oneChannelImage());
     lowerCase.replace(0, 6, "slqfeo");
     QTest::newRow("lower-case header")
         << compressData(lowerCase).value() << false << 1319 << u"Error"_qs;
@@ -203,8 +203,8 @@ void TestDataFileCommands::openRejects()
         QVERIFY(QDir().mkdir(file));
     else
         writeFile(file, content);
-    m_workspace->state().fileName = u"/keep/me.dat"_qs;
-    m_workspace->image() = programmedImage();
+    m_workspace->setFileName(u"/keep/me.dat"_qs);
+    m_workspace->replaceImage(oneChannelImage());
     m_workspace->takeSnapshot();
     m_ui->openNames.enqueue(file);
     m_window->dispatch(u"miOpen"_qs);
@@ -212,20 +212,19 @@ void TestDataFileCommands::openRejects()
     QTEST(m_ui->shown.first().textId, "textId");
     QTEST(m_ui->shown.first().title, "title");
     QVERIFY(!m_ui->shown.first().text.isEmpty());
-    QCOMPARE(m_workspace->image(), programmedImage());
+    QCOMPARE(m_workspace->image(), oneChannelImage());
     QCOMPARE(m_workspace->state().fileName, u"/keep/me.dat"_qs);
-    QVERIFY(!m_channels->log.contains(u"refreshChannel"_qs));
 }
 
 void TestDataFileCommands::closingWithUnsavedChangesAsks()
 {
     m_window->show();
-    m_workspace->image().set(0x30, 0x07);
+    setByte(*m_workspace, 0x130, 0x07);
     m_ui->answers.enqueue(UiServices::Cancel);
     m_window->close();
     QVERIFY(m_window->isVisible());
     QCOMPARE(m_ui->shownIds(), QList<int> {1320});
-    QCOMPARE(m_channels->log.mid(0, 2), (QStringList {u"transferFocus"_qs, u"saveChData"_qs}));
+    QCOMPARE(m_channels->log.value(0), u"transferFocus"_qs);
     m_ui->answers.enqueue(UiServices::No);
     m_window->close();
     QVERIFY(!m_window->isVisible());

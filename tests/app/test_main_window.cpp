@@ -74,21 +74,20 @@ void TestMainWindow::cleanup()
     m_fixture.reset();
 }
 
+// Every command closes an open cell editor first and gives the grid the keyboard afterwards.
 void TestMainWindow::dispatcherCommitOrder_data()
 {
     QTest::addColumn<QString>("key");
     QTest::addColumn<QStringList>("calls");
-    const QStringList commitOnly = {u"transferFocus"_qs, u"saveChData"_qs};
-    const QStringList noCommit = {u"transferFocus"_qs};
-    QTest::newRow("print commits") << u"miPrint"_qs << commitOnly;
-    QTest::newRow("write commits") << u"miWrite"_qs << commitOnly;
-    QTest::newRow("key commits") << u"miKey"_qs << commitOnly;
-    QTest::newRow("read does not") << u"miRead"_qs << noCommit;
-    QTest::newRow("model does not") << u"miModel"_qs << noCommit;
-    QTest::newRow("chinese commits, then refreshes")
-        << u"miChinese"_qs << (commitOnly + QStringList {u"refreshChannel"_qs});
+    const QStringList plain = {u"transferFocus"_qs, u"focusGrid"_qs};
+    QTest::newRow("print") << u"miPrint"_qs << plain;
+    QTest::newRow("write") << u"miWrite"_qs << plain;
+    QTest::newRow("key") << u"miKey"_qs << plain;
+    QTest::newRow("read") << u"miRead"_qs << plain;
+    QTest::newRow("model") << u"miModel"_qs << plain;
+    QTest::newRow("chinese") << u"miChinese"_qs << plain;
     QTest::newRow("channel window hides")
-        << u"miCH-Information"_qs << QStringList {u"transferFocus"_qs, u"hide"_qs};
+        << u"miCH-Information"_qs << QStringList {u"transferFocus"_qs, u"hide"_qs, u"focusGrid"_qs};
 }
 
 void TestMainWindow::dispatcherCommitOrder()
@@ -104,13 +103,13 @@ void TestMainWindow::unknownKeyDoesNothing()
     m_window->show();
     m_window->dispatch(u"miNoSuchTool"_qs);
     QVERIFY(m_window->isVisible());
-    QCOMPARE(m_channels->log, QStringList {u"transferFocus"_qs});
+    QCOMPARE(m_channels->log, (QStringList {u"transferFocus"_qs, u"focusGrid"_qs}));
 }
 
 void TestMainWindow::newAsksAndKeepsFileName()
 {
-    m_workspace->state().fileName = u"/tmp/radio.dat"_qs;
-    m_workspace->image().set(0x000, 0x05);
+    m_workspace->setFileName(u"/tmp/radio.dat"_qs);
+    m_workspace->edit({}, [](MemoryImage &image) { image.set(0x000, 0x05); });
     m_ui->answers.enqueue(UiServices::Cancel);
     m_window->dispatch(u"miNew"_qs);
     QCOMPARE(m_workspace->image().at(0x000), quint8(0x05));
@@ -125,7 +124,6 @@ void TestMainWindow::newAsksAndKeepsFileName()
     m_window->dispatch(u"miNew"_qs);
     QCOMPARE(m_workspace->image(), defaultImage());
     QCOMPARE(m_workspace->state().fileName, u"/tmp/radio.dat"_qs);
-    QVERIFY(m_channels->log.endsWith(u"refreshChannel"_qs));
 }
 
 void TestMainWindow::languageSwitchAndBack()

@@ -13,11 +13,14 @@ inline QString rowCells(const ChannelTable &table, int row)
     return texts.join(u'|');
 }
 
+// Writes a whole row as one edit, as a paste would.
 inline void setRowCells(ChannelTable &table, int row, const QString &cells)
 {
     const QStringList texts = cells.split(u'|');
+    ChannelRow written;
     for (int c = 1; c < ChannelColumn::Count; ++c)
-        table.setText(row, c, texts.value(c - 1));
+        written[c] = texts.value(c - 1);
+    table.writeRows(row, {written});
 }
 
 inline const QString NewChannel145

@@ -56,12 +56,14 @@ void TestCellEditRules::validateText_data()
         << "146.00750|145.12500|67.0|D023N|Low|Narrow|No|Off|On|On|Off|AB";
     QTest::newRow("clearing RX clears the row")
         << Programmed << 1 << "" << Verdict::Accepted << Empty;
-    QTest::newRow("clearing TX clears TX and the encode tone")
+    // The row shows what is stored at once: a cleared TX transmits on RX, and a decode tone
+    // without an encode tone is stored with the first CTCSS tone as encode tone.
+    QTest::newRow("clearing TX stores TX equal to RX")
         << Programmed << 2 << "" << Verdict::Accepted
-        << "145.12500||67.0||Low|Narrow|No|Off|On|On|Off|AB";
-    QTest::newRow("TX follows the RX raster and restores the encode tone")
+        << "145.12500|145.12500|67.0|67.0|Low|Narrow|No|Off|On|On|Off|AB";
+    QTest::newRow("TX follows the RX raster")
         << "145.00625||67.0||Low|Narrow|No|Off|On|On|Off|AB" << 2 << "145.6071" << Verdict::Accepted
-        << "145.00625|145.60625|67.0|None|Low|Narrow|No|Off|On|On|Off|AB";
+        << "145.00625|145.60625|67.0|67.0|Low|Narrow|No|Off|On|On|Off|AB";
     QTest::newRow("TX out of range") << Programmed << 2 << "9" << Verdict::OutOfRange
                                      << "145.12500|100.00000|67.0|D023N|Low|Narrow|No|Off|On|"
                                         "On|Off|AB";
@@ -78,7 +80,7 @@ void TestCellEditRules::validateText()
     QFETCH(Verdict, verdict);
     QFETCH(QString, after);
     Workspace ws;
-    ChannelTable table(ws);
+    ChannelTable &table = ws.channels();
     CellEditRules rules(table);
     setRowCells(table, 10, before);
     QCOMPARE(rules.validateText({10, column}, typed), verdict);
@@ -103,8 +105,9 @@ void TestCellEditRules::validateList_data()
         << 3 << "QT005" << true << qt5AndDt3 << "QT005" << Verdict::Accepted;
     QTest::newRow("defined user DCS inverted")
         << 4 << "DT003I" << true << qt5AndDt3 << "DT003I" << Verdict::Accepted;
+    // The refused encode tone becomes "None", which beside a decode tone is stored as "67.0".
     QTest::newRow("DCS slot bits are not the CTCSS ones")
-        << 4 << "DT005N" << true << qt5AndDt3 << "None" << Verdict::RefusedUserTone;
+        << 4 << "DT005N" << true << qt5AndDt3 << "67.0" << Verdict::RefusedUserTone;
     QTest::newRow("standard tone while the function is off")
         << 4 << "D023N" << false << allEmpty << "D023N" << Verdict::Accepted;
     QTest::newRow("power") << 5 << "Mid" << false << allEmpty << "Mid" << Verdict::Accepted;
@@ -119,9 +122,11 @@ void TestCellEditRules::validateList()
     QFETCH(QString, cell);
     QFETCH(Verdict, verdict);
     Workspace ws;
-    ws.image().setBit(0xE97, 7, functionOn);
-    ws.image().write(0xF50, slotBits);
-    ChannelTable table(ws);
+    ws.edit({}, [&](MemoryImage &image) {
+        image.setBit(0xE97, 7, functionOn);
+        image.write(0xF50, slotBits);
+    });
+    ChannelTable &table = ws.channels();
     CellEditRules rules(table);
     setRowCells(table, 3, Programmed);
     QCOMPARE(rules.validateList({3, column}, chosen), verdict);
@@ -131,16 +136,14 @@ void TestCellEditRules::validateList()
 void TestCellEditRules::movesAfterEnter()
 {
     Workspace ws;
-    ChannelTable table(ws);
+    ChannelTable &table = ws.channels();
     CellEditRules rules(table);
     setRowCells(table, 5, Programmed);
-    setRowCells(table, 6, u"145.12500||67.0||Low|Narrow|No|Off|On|On|Off|AB"_qs);
     QCOMPARE(rules.nextAfterTextEnter({5, 1}), (GridCell {5, 2}));
     QCOMPARE(rules.nextAfterTextEnter({5, 2}), (GridCell {5, 3}));
     QCOMPARE(rules.nextAfterTextEnter({5, 12}), (GridCell {6, 1}));
     QCOMPARE(rules.nextAfterTextEnter({128, 12}), (GridCell {128, 12}));
     QCOMPARE(rules.nextAfterListEnter({5, 3}), (GridCell {5, 4}));
-    QCOMPARE(rules.nextAfterListEnter({6, 3}), (GridCell {6, 5}));
     QCOMPARE(rules.nextAfterListEnter({5, 4}), (GridCell {5, 5}));
     QCOMPARE(rules.nextAfterListEnter({5, 7}), (GridCell {5, 9}));
     QCOMPARE(rules.nextAfterListEnter({5, 10}), (GridCell {5, 12}));
@@ -149,16 +152,13 @@ void TestCellEditRules::movesAfterEnter()
 void TestCellEditRules::gesturesChooseTheCell()
 {
     Workspace ws;
-    ChannelTable table(ws);
+    ChannelTable &table = ws.channels();
     CellEditRules rules(table);
     setRowCells(table, 5, Programmed);
-    setRowCells(table, 6, u"145.12500||67.0||Low|Narrow|No|Off|On|On|Off|AB"_qs);
-    // Clicks: an empty row edits its RX, a row without TX its TX instead of the encode tone.
+    // Clicks: an empty row edits its RX.
     QCOMPARE(rules.cellForClick({7, 9}), (GridCell {7, 1}));
-    QCOMPARE(rules.cellForClick({6, 4}), (GridCell {6, 2}));
     QCOMPARE(rules.cellForClick({5, 4}), (GridCell {5, 4}));
     QCOMPARE(rules.cellForGridEnter({7, 12}), (GridCell {7, 1}));
-    QCOMPARE(rules.cellForGridEnter({6, 4}), (GridCell {6, 2}));
     QCOMPARE(rules.cellForGridEnter({5, 12}), (GridCell {5, 12}));
     QVERIFY(!rules.cellForGridEnter({5, 0}));
     // Typed keys: digits start a frequency, name keys a name, anything else does nothing.
@@ -195,7 +195,7 @@ void TestCellEditRules::keyFilters()
 void TestCellEditRules::listContents()
 {
     Workspace ws;
-    ChannelTable table(ws);
+    ChannelTable &table = ws.channels();
     CellEditRules rules(table);
     QCOMPARE(rules.listItems(5), (QStringList {u"High"_qs, u"Mid"_qs, u"Low"_qs}));
     QCOMPARE(rules.listItems(8), (QStringList {u"Off"_qs, u"Beat Shift1"_qs, u"Beat Shift2"_qs}));

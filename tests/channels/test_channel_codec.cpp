@@ -26,9 +26,9 @@ QString cellsOf(const ChannelRow &row)
     return texts.join(u'|');
 }
 
-QByteArray recordOf(const Workspace &ws, int channel)
+QByteArray recordOf(const MemoryImage &image, int channel)
 {
-    return ws.image().read(ChannelRecord::address(channel), ChannelRecord::Size);
+    return image.read(ChannelRecord::address(channel), ChannelRecord::Size);
 }
 
 } // namespace
@@ -103,9 +103,10 @@ void TestChannelCodec::encode()
     QFETCH(QString, cells);
     QFETCH(QString, after);
     Workspace ws;
-    ws.image().write(ChannelRecord::address(7), QByteArray::fromHex(before.toLatin1()));
-    ChannelCodec(ws).encodeChannelRecord(7, rowOf(cells));
-    QCOMPARE(recordOf(ws, 7).toHex().toUpper(), after.toLatin1());
+    MemoryImage image;
+    image.write(ChannelRecord::address(7), QByteArray::fromHex(before.toLatin1()));
+    ChannelCodec(ws).encodeChannelRecord(image, ChannelRecord::address(7), rowOf(cells));
+    QCOMPARE(recordOf(image, 7).toHex().toUpper(), after.toLatin1());
 }
 
 void TestChannelCodec::decode_data()
@@ -164,28 +165,28 @@ void TestChannelCodec::decode()
     QFETCH(QString, record);
     QFETCH(QString, cells);
     Workspace ws;
-    ws.image().write(ChannelRecord::address(40), QByteArray::fromHex(record.toLatin1()));
+    MemoryImage image;
+    image.write(ChannelRecord::address(40), QByteArray::fromHex(record.toLatin1()));
     ChannelRow row = rowOf(u"1|2|3|4|5|6|7||9|10|11|12"_qs);
-    ChannelCodec(ws).decodeChannelRecord(40, row);
+    ChannelCodec(ws).decodeChannelRecord(image, ChannelRecord::address(40), row);
     QCOMPARE(cellsOf(row), cells);
 }
 
-// The unit of the remainders comes from each record's own step code, and stays set.
+// The unit of the remainders comes from each record's own step code.
 void TestChannelCodec::unitFollowsTheChannel()
 {
     Workspace ws;
-    ws.image().write(
-        ChannelRecord::address(1), QByteArray::fromHex("05AA01000AC00000FE4EFFFFFFFF"));
-    ws.image().write(
-        ChannelRecord::address(2), QByteArray::fromHex("05AA01000AC00000FE6EFFFFFFFF"));
+    MemoryImage image;
+    image.write(ChannelRecord::address(1), QByteArray::fromHex("05AA01000AC00000FE4EFFFFFFFF"));
+    image.write(ChannelRecord::address(2), QByteArray::fromHex("05AA01000AC00000FE6EFFFFFFFF"));
     ChannelCodec codec(ws);
     ChannelRow row;
-    codec.decodeChannelRecord(1, row);
+    codec.decodeChannelRecord(image, ChannelRecord::address(1), row);
     QCOMPARE(row[ChannelColumn::Rx], u"145.00625"_qs);
-    QCOMPARE(ws.state().channelUnit, 625);
-    codec.decodeChannelRecord(2, row);
+    QCOMPARE(ChannelCodec::unitOf(image, ChannelRecord::address(1)), 625);
+    codec.decodeChannelRecord(image, ChannelRecord::address(2), row);
     QCOMPARE(row[ChannelColumn::Rx], u"145.00250"_qs);
-    QCOMPARE(ws.state().channelUnit, 250);
+    QCOMPARE(ChannelCodec::unitOf(image, ChannelRecord::address(2)), 250);
 }
 
 // A record of any step code decodes with that code's unit, and re-encoding it keeps the
@@ -194,20 +195,21 @@ void TestChannelCodec::everyStepCodeRoundTrips()
 {
     for (int step = 0; step < 8; ++step) {
         Workspace ws;
+        MemoryImage image;
         QByteArray record = QByteArray::fromHex("05AAC5000445"
                                                 "0000FE0EFFFFFFFF");
         record[9] = static_cast<char>(step << 5 | 0x0E);
-        ws.image().write(ChannelRecord::address(3), record);
+        image.write(ChannelRecord::address(3), record);
         ChannelCodec codec(ws);
         ChannelRow row;
-        codec.decodeChannelRecord(3, row);
+        codec.decodeChannelRecord(image, ChannelRecord::address(3), row);
         const bool fine = step == 0 || step == 2 || step == 4;
         QCOMPARE(row[ChannelColumn::Rx], fine ? u"145.03125"_qs : u"145.01250"_qs);
         QCOMPARE(row[ChannelColumn::Tx], fine ? u"145.46250"_qs : u"145.42500"_qs);
-        codec.encodeChannelRecord(3, row);
-        QCOMPARE(ws.image().bits(ChannelRecord::address(3) + 9, 7, 5), fine ? 2 : 3);
+        codec.encodeChannelRecord(image, ChannelRecord::address(3), row);
+        QCOMPARE(image.bits(ChannelRecord::address(3) + 9, 7, 5), fine ? 2 : 3);
         ChannelRow again;
-        codec.decodeChannelRecord(3, again);
+        codec.decodeChannelRecord(image, ChannelRecord::address(3), again);
         QCOMPARE(cellsOf(again), cellsOf(row));
     }
 }
@@ -217,7 +219,8 @@ void TestChannelCodec::everyStepCodeRoundTrips()
 void TestChannelCodec::everyTonePairRoundTrips()
 {
     Workspace ws;
-    ws.image().write(0xF50, QByteArray(4, '\0'));
+    MemoryImage image;
+    image.write(0xF50, QByteArray(4, '\0'));
     ChannelCodec codec(ws);
     const QStringList &names = ws.tones().names();
     ChannelRow row = rowOf(u"145.12500|145.12500|||High|Wide|Yes||Off|Off|Off|"_qs);
@@ -225,9 +228,9 @@ void TestChannelCodec::everyTonePairRoundTrips()
         for (int e = 0; e < ToneTable::Count; ++e) {
             row[ChannelColumn::Decode] = names[d];
             row[ChannelColumn::Encode] = names[e];
-            codec.encodeChannelRecord(9, row);
+            codec.encodeChannelRecord(image, ChannelRecord::address(9), row);
             ChannelRow back;
-            codec.decodeChannelRecord(9, back);
+            codec.decodeChannelRecord(image, ChannelRecord::address(9), back);
             const QString expected = d != 0 && e == 0 ? names[1] : names[e];
             if (back[ChannelColumn::Decode] != names[d] || back[ChannelColumn::Encode] != expected)
                 QFAIL(qPrintable(u"tones %1 / %2"_qs.arg(names[d], names[e])));
@@ -262,16 +265,17 @@ void TestChannelCodec::decodeStaysInsideTheRecord()
     QRandomGenerator random(47);
     for (int run = 0; run < 500; ++run) {
         Workspace ws;
+        MemoryImage image;
         for (int a = 0; a < 0x400; ++a)
-            ws.image().set(a, static_cast<quint8>(random.bounded(256)));
-        const QByteArray record = recordOf(ws, 19);
+            image.set(a, static_cast<quint8>(random.bounded(256)));
+        const QByteArray record = recordOf(image, 19);
         ChannelRow first;
-        ChannelCodec(ws).decodeChannelRecord(19, first);
+        ChannelCodec(ws).decodeChannelRecord(image, ChannelRecord::address(19), first);
         for (int a = 0x1F0; a < 0x220; ++a)
-            ws.image().set(a, static_cast<quint8>(random.bounded(256)));
-        ws.image().write(ChannelRecord::address(19), record);
+            image.set(a, static_cast<quint8>(random.bounded(256)));
+        image.write(ChannelRecord::address(19), record);
         ChannelRow second;
-        ChannelCodec(ws).decodeChannelRecord(19, second);
+        ChannelCodec(ws).decodeChannelRecord(image, ChannelRecord::address(19), second);
         QCOMPARE(cellsOf(second), cellsOf(first));
     }
 }

@@ -6,6 +6,7 @@
 #include "core/settings_keys.h"
 #include "core/workspace.h"
 #include "scripted_ui_services.h"
+#include "test_images.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -35,7 +36,7 @@ private slots:
     void outOfRangeIsClampedWithAWarning();
     void escapeRestoresTheCell();
     void clearingRxClearsTheRow();
-    void clearedTxIsEditedFromTheEncodeTone();
+    void clearedTxShowsWhatIsStored();
     void clickOnAnEmptyRowEditsRx();
     void listsChooseAndMoveOn();
     void refusedUserTone();
@@ -117,12 +118,8 @@ void TestChannelForm::press(Qt::Key key)
 
 QString TestChannelForm::current() const
 {
-    const AppState &state = m_ws->state();
     const GridCell cell = m_form->grid().currentCell();
-    return u"%1,%2 state %3,%4"_qs.arg(cell.row)
-        .arg(cell.column)
-        .arg(state.gridRow)
-        .arg(state.gridCol);
+    return u"%1,%2"_qs.arg(cell.row).arg(cell.column);
 }
 
 void TestChannelForm::newChannelFromTheKeyboard()
@@ -137,7 +134,7 @@ void TestChannelForm::newChannelFromTheKeyboard()
     QVERIFY(!editor->isVisible());
     QCOMPARE(
         rowCells(table(), 1), u"145.50000|145.50000|None|None|High|Wide|Yes|Off|Off|Off|Off|"_qs);
-    QCOMPARE(current(), u"1,2 state 1,2"_qs);
+    QCOMPARE(current(), u"1,2"_qs);
     QCOMPARE(QApplication::focusWidget(), &grid());
     QVERIFY(m_ui->shown.isEmpty());
     // Enter opens the TX editor on its whole text; typing replaces it.
@@ -147,7 +144,7 @@ void TestChannelForm::newChannelFromTheKeyboard()
     type(u"145.6071x"_qs);
     press(Qt::Key_Return);
     QCOMPARE(table().text(1, ChannelColumn::Tx), u"145.60750"_qs);
-    QCOMPARE(current(), u"1,3 state 1,3"_qs);
+    QCOMPARE(current(), u"1,3"_qs);
 }
 
 void TestChannelForm::outOfRangeIsClampedWithAWarning_data()
@@ -206,23 +203,25 @@ void TestChannelForm::clearingRxClearsTheRow()
     QCOMPARE(rowCells(table(), 3), u"|||||||||||"_qs);
 }
 
-void TestChannelForm::clearedTxIsEditedFromTheEncodeTone()
+// A cleared TX is stored as TX equal to RX, and the grid shows that at once rather than an
+// empty cell that the next refresh would fill.
+void TestChannelForm::clearedTxShowsWhatIsStored()
 {
-    setRowCells(table(), 2, NewChannel145);
+    setRowCells(table(), 2, u"145.12500|145.72500|None|None|High|Wide|Yes|Off|Off|Off|Off|"_qs);
     clickCell(2, ChannelColumn::Tx);
     press(Qt::Key_Backspace);
     press(Qt::Key_Return);
-    QCOMPARE(rowCells(table(), 2), u"145.12500||None||High|Wide|Yes|Off|Off|Off|Off|"_qs);
+    QCOMPARE(rowCells(table(), 2), NewChannel145);
     grid().setCurrentCell({2, ChannelColumn::Encode});
     press(Qt::Key_Return);
-    QCOMPARE(current(), u"2,2 state 2,2"_qs);
-    QVERIFY(m_form->editors().textEditor()->isVisible());
+    QCOMPARE(current(), u"2,4"_qs);
+    QVERIFY(m_form->editors().list(CellEditRules::Editor::ToneList)->isVisible());
 }
 
 void TestChannelForm::clickOnAnEmptyRowEditsRx()
 {
     clickCell(9, ChannelColumn::Vox);
-    QCOMPARE(current(), u"9,1 state 9,1"_qs);
+    QCOMPARE(current(), u"9,1"_qs);
     QVERIFY(m_form->editors().textEditor()->isVisible());
     // Keys that start nothing do nothing: a letter on a frequency, a digit on a list column.
     press(Qt::Key_Escape);
@@ -246,12 +245,12 @@ void TestChannelForm::listsChooseAndMoveOn()
     press(Qt::Key_Return);
     QCOMPARE(table().text(4, ChannelColumn::ScanAdd), u"No"_qs);
     // The beat shift column has no width and is passed over.
-    QCOMPARE(current(), u"4,9 state 4,9"_qs);
+    QCOMPARE(current(), u"4,9"_qs);
     press(Qt::Key_Return);
     press(Qt::Key_Down);
     press(Qt::Key_Return);
     QCOMPARE(table().text(4, ChannelColumn::Bcl), u"On"_qs);
-    QCOMPARE(current(), u"4,10 state 4,10"_qs);
+    QCOMPARE(current(), u"4,10"_qs);
 }
 
 void TestChannelForm::refusedUserTone()
@@ -267,7 +266,7 @@ void TestChannelForm::refusedUserTone()
     QCOMPARE(m_ui->shown.first().title, u"ZR47"_qs);
     QCOMPARE(m_ui->shown.first().icon, UiServices::Icon::Warning);
     QCOMPARE(table().text(5, ChannelColumn::Decode), u"None"_qs);
-    QCOMPARE(current(), u"5,4 state 5,4"_qs);
+    QCOMPARE(current(), u"5,4"_qs);
 }
 
 void TestChannelForm::nameEditorOnTheLastRow()
@@ -281,16 +280,16 @@ void TestChannelForm::nameEditorOnTheLastRow()
     press(Qt::Key_Return);
     QVERIFY(!editor->isVisible());
     QCOMPARE(table().text(128, ChannelColumn::Name), u"AB-9Z"_qs);
-    QCOMPARE(current(), u"128,12 state 128,12"_qs);
+    QCOMPARE(current(), u"128,12"_qs);
     // A first key typed on the grid may be one the editor refuses; the commit drops it.
     grid().setCurrentCell({127, ChannelColumn::Name});
     type(u"*"_qs);
     QCOMPARE(editor->text(), u"*"_qs);
     type(u"a"_qs);
     press(Qt::Key_Return);
-    QCOMPARE(current(), u"128,1 state 128,1"_qs);
+    QCOMPARE(current(), u"128,1"_qs);
     m_form->saveChData();
-    m_form->refreshChannel();
+    table().refreshChannel();
     QCOMPARE(table().text(127, ChannelColumn::Name), QString());
     QCOMPARE(
         m_ws->image().read(ChannelRecord::address(127) + 10, 4).toHex(), QByteArray("fcaffffc"));
@@ -309,7 +308,7 @@ void TestChannelForm::transferFocusValidatesTheOpenEditor()
     type(u"146"_qs);
     clickCell(5, ChannelColumn::Rx);
     QCOMPARE(table().text(2, ChannelColumn::Rx), u"146.00000"_qs);
-    QCOMPARE(current(), u"5,1 state 5,1"_qs);
+    QCOMPARE(current(), u"5,1"_qs);
     QVERIFY(m_form->editors().textEditor()->isVisible());
     type(u"147"_qs);
     press(Qt::Key_Tab);
@@ -320,7 +319,7 @@ void TestChannelForm::transferFocusValidatesTheOpenEditor()
 void TestChannelForm::commitAfterDelete()
 {
     for (int a = 0x0FC; a < 0x200; ++a)
-        m_ws->image().set(a, static_cast<quint8>(a));
+        setByte(*m_ws, a, static_cast<quint8>(a));
     const QByteArray between = m_ws->image().read(0x0FC, 0x200 - 0x0FC);
     for (int row = 1; row <= 4; ++row)
         setRowCells(table(), row, NewChannel145);
@@ -344,14 +343,14 @@ void TestChannelForm::reorderButtons()
     QTest::mouseClick(m_form->chUpButton(), Qt::LeftButton);
     QCOMPARE(rowCells(table(), 1), second);
     QCOMPARE(rowCells(table(), 2), NewChannel145);
-    QCOMPARE(current(), u"1,5 state 1,5"_qs);
+    QCOMPARE(current(), u"1,5"_qs);
     QCOMPARE(QApplication::focusWidget(), &grid());
     QTest::mouseClick(m_form->chUpButton(), Qt::LeftButton);
     QCOMPARE(rowCells(table(), 1), second);
     QTest::mouseClick(m_form->chDownButton(), Qt::LeftButton);
     QTest::mouseClick(m_form->chDownButton(), Qt::LeftButton);
     QCOMPARE(rowCells(table(), 3), second);
-    QCOMPARE(current(), u"3,5 state 3,5"_qs);
+    QCOMPARE(current(), u"3,5"_qs);
 }
 
 void TestChannelForm::closeBoxHidesAndCommits()
@@ -400,7 +399,6 @@ void TestChannelForm::languageSwitch()
     type(u"145.5"_qs);
     m_form->saveChData();
     m_ws->setLanguage(1);
-    m_form->refreshChannel();
     QCOMPARE(m_form->windowTitle(), u"信道信息"_qs);
     QCOMPARE(m_form->chUpButton()->text(), u"信道上移"_qs);
     QCOMPARE(m_form->chDelButton()->text(), u"信道删除"_qs);
@@ -418,7 +416,7 @@ void TestChannelForm::editorKeysStayInTheEditor()
     for (Qt::Key key : {Qt::Key_Down, Qt::Key_Up, Qt::Key_PageDown})
         QTest::keyClick(m_form->editors().textEditor(), key);
     type(u"5"_qs);
-    QCOMPARE(current(), u"1,1 state 1,1"_qs);
+    QCOMPARE(current(), u"1,1"_qs);
     QCOMPARE(m_form->editors().textEditor()->text(), u"145"_qs);
     setRowCells(table(), 3, NewChannel145);
     clickCell(3, ChannelColumn::Bandwidth);
@@ -426,7 +424,7 @@ void TestChannelForm::editorKeysStayInTheEditor()
     QVERIFY(list->isVisible());
     for (Qt::Key key : {Qt::Key_Left, Qt::Key_Right, Qt::Key_PageDown, Qt::Key_Escape, Qt::Key_Tab})
         QTest::keyClick(list, key);
-    QCOMPARE(current(), u"3,6 state 3,6"_qs);
+    QCOMPARE(current(), u"3,6"_qs);
 }
 
 // Only typed keys pass the editor's filter: text dragged onto it is refused like a paste.

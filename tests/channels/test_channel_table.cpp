@@ -1,8 +1,10 @@
 #include "channel_test_rows.h"
 #include "channels/channel_record.h"
 #include "core/workspace.h"
+#include "test_images.h"
 
 #include <QAbstractItemModelTester>
+#include <QSignalSpy>
 #include <QTest>
 
 class TestChannelTable : public QObject
@@ -16,21 +18,19 @@ private slots:
     void commitAfterDeleteTouchesOnlyRecords();
     void nameOfAnUnprogrammedRowIsStored();
     void reordering();
-    void commitDoesNotRefreshTheGrid();
-    void roundFrequencyReadsTheCurrentCell();
+    void editShowsWhatIsStored();
+    void roundFrequencyReadsTheCell();
 };
 
 void TestChannelTable::passesTheModelTester()
 {
     Workspace ws;
-    ChannelTable table(ws);
+    ChannelTable &table = ws.channels();
     QAbstractItemModelTester tester(&table, QAbstractItemModelTester::FailureReportingMode::QtTest);
     table.refreshChannel();
     setRowCells(table, 2, NewChannel145);
-    ws.state().gridRow = 2;
-    table.chUp();
-    table.chDown();
-    table.chDel();
+    table.chDown(table.chUp(2));
+    table.chDel(2);
     ws.setLanguage(1);
     table.refreshChannel();
     QCOMPARE(table.rowCount(), 129);
@@ -43,9 +43,9 @@ void TestChannelTable::passesTheModelTester()
 void TestChannelTable::refreshOfTheDefaultImage()
 {
     Workspace ws;
-    ChannelTable table(ws);
+    ChannelTable &table = ws.channels();
     setRowCells(table, 9, NewChannel145);
-    table.refreshChannel();
+    ws.replaceImage(defaultImage());
     for (int row = 1; row <= ChannelTable::LastRow; ++row) {
         QCOMPARE(table.text(row, ChannelColumn::Number), QString::number(row));
         QCOMPARE(rowCells(table, row), u"|||||||||||"_qs);
@@ -62,7 +62,7 @@ void TestChannelTable::refreshOfTheDefaultImage()
 void TestChannelTable::languageSwitchKeepsTextsAndBytesConsistent()
 {
     Workspace ws;
-    ChannelTable table(ws);
+    ChannelTable &table = ws.channels();
     setRowCells(table, 1, u"145.00625|145.60625|67.0|None|Mid|Narrow|No|Off|On|On|Compand|AB"_qs);
     table.saveChData();
     const QByteArray english = ws.image().toByteArray();
@@ -79,15 +79,14 @@ void TestChannelTable::commitAfterDeleteTouchesOnlyRecords()
 {
     Workspace ws;
     for (int a = 0x0FC; a < 0x200; ++a)
-        ws.image().set(a, static_cast<quint8>(a));
+        setByte(ws, a, static_cast<quint8>(a));
     const QByteArray between = ws.image().read(0x0FC, 0x200 - 0x0FC);
-    ChannelTable table(ws);
+    ChannelTable &table = ws.channels();
     for (int row = 1; row <= 20; ++row)
         setRowCells(table, row, NewChannel145);
     table.saveChData();
     const QByteArray programmed = ws.image().read(ChannelRecord::address(2), 14);
-    ws.state().gridRow = 3;
-    table.chDel();
+    table.chDel(3);
     QCOMPARE(rowCells(table, 3), u"|||||||||||"_qs);
     table.saveChData();
     QCOMPARE(ws.image().read(ChannelRecord::address(3), 14), QByteArray(14, '\xFF'));
@@ -100,7 +99,7 @@ void TestChannelTable::commitAfterDeleteTouchesOnlyRecords()
 void TestChannelTable::nameOfAnUnprogrammedRowIsStored()
 {
     Workspace ws;
-    ChannelTable table(ws);
+    ChannelTable &table = ws.channels();
     table.setText(7, ChannelColumn::Name, u"AB"_qs);
     table.saveChData();
     QCOMPARE(ws.image().read(ChannelRecord::address(7), 14).toHex().toUpper(),
@@ -109,73 +108,70 @@ void TestChannelTable::nameOfAnUnprogrammedRowIsStored()
     QCOMPARE(rowCells(table, 7), u"|||||||||||"_qs);
 }
 
+// Each command gives the row the channel is at afterwards; the image follows every move.
 void TestChannelTable::reordering()
 {
     Workspace ws;
-    ChannelTable table(ws);
+    ChannelTable &table = ws.channels();
     const QString five
         = u"146.00000|146.60000|67.0|D023N|Low|Narrow|No|Beat Shift1|On|On|Scramble|R5"_qs;
     const QString six = u"147.00000|147.00000|None|None|High|Wide|Yes|Off|Off|Off|Off|R6"_qs;
     setRowCells(table, 1, NewChannel145);
     setRowCells(table, 5, five);
     setRowCells(table, 6, six);
-    AppState &state = ws.state();
 
-    state.gridRow = 1;
-    table.chUp();
-    QCOMPARE(state.gridRow, 1);
+    QCOMPARE(table.chUp(1), 1);
     QCOMPARE(rowCells(table, 1), NewChannel145);
-    state.gridRow = 128;
-    table.chDown();
-    QCOMPARE(state.gridRow, 128);
-    state.gridRow = 2;
-    table.chUp();
-    QCOMPARE(state.gridRow, 1);
+    QCOMPARE(table.chDown(128), 128);
+    QCOMPARE(table.chUp(2), 1);
     QCOMPARE(rowCells(table, 2), NewChannel145);
     QCOMPARE(rowCells(table, 1), u"|||||||||||"_qs);
     QCOMPARE(table.text(1, ChannelColumn::Number), u"1"_qs);
 
-    state.gridRow = 5;
-    table.chDown();
-    QCOMPARE(state.gridRow, 6);
+    QCOMPARE(table.chDown(5), 6);
     QCOMPARE(rowCells(table, 6), five);
     QCOMPARE(rowCells(table, 5), six);
+    const QByteArray stored = ws.image().toByteArray();
     table.saveChData();
+    QCOMPARE(ws.image().toByteArray(), stored);
     table.refreshChannel();
     // Everything but the beat shift, which is never stored, travels with the channel.
-    QCOMPARE(rowCells(table, 6),
-        u"146.00000|146.60000|67.0|D023N|Low|Narrow|No|Beat Shift1|On|On|Scramble|R5"_qs);
+    QCOMPARE(rowCells(table, 6), five);
     QCOMPARE(table.text(5, ChannelColumn::Name), u"R6"_qs);
 
-    state.gridRow = 0;
-    table.chDel();
-    table.chUp();
+    QCOMPARE(table.chDel(0), 0);
+    QCOMPARE(table.chUp(0), 0);
     QCOMPARE(rowCells(table, 6), five);
 }
 
-void TestChannelTable::commitDoesNotRefreshTheGrid()
+// A row is committed when it is written, and the grid then shows what the record holds: a
+// decode tone without an encode tone is stored with the first CTCSS tone as encode tone.
+void TestChannelTable::editShowsWhatIsStored()
 {
     Workspace ws;
-    ChannelTable table(ws);
+    ChannelTable &table = ws.channels();
+    QSignalSpy changes(&ws, &Workspace::imageChanged);
     setRowCells(table, 4, u"145.12500|145.12500|D023N|None|High|Wide|Yes|Off|Off|Off|Off|"_qs);
-    table.saveChData();
-    QCOMPARE(table.text(4, ChannelColumn::Encode), u"None"_qs);
-    table.refreshChannel();
+    QCOMPARE(changes.size(), 1);
     QCOMPARE(table.text(4, ChannelColumn::Encode), u"67.0"_qs);
+    table.setText(4, ChannelColumn::Tx, QString());
+    QCOMPARE(table.text(4, ChannelColumn::Tx), u"145.12500"_qs);
+    QCOMPARE(changes.size(), 1); // TX equal to RX was stored already
+    table.setText(4, ChannelColumn::BeatShift, u"Beat Shift2"_qs);
+    QCOMPARE(table.text(4, ChannelColumn::BeatShift), u"Beat Shift2"_qs);
+    QCOMPARE(changes.size(), 1);
+    table.saveChData();
+    QCOMPARE(changes.size(), 1);
 }
 
-void TestChannelTable::roundFrequencyReadsTheCurrentCell()
+void TestChannelTable::roundFrequencyReadsTheCell()
 {
     Workspace ws;
-    ChannelTable table(ws);
+    ChannelTable &table = ws.channels();
     table.setText(3, ChannelColumn::Rx, u"145.00625"_qs);
-    ws.state().gridRow = 3;
-    ws.state().gridCol = 2;
-    QCOMPARE(table.roundFrequency(u"145.6071"_qs), u"145.60625"_qs);
-    ws.state().gridCol = 1;
-    QCOMPARE(table.roundFrequency(u"145.0071"_qs), u"145.00750"_qs);
-    ws.state().gridCol = 5;
-    QCOMPARE(table.roundFrequency(u"145.0071"_qs), u"145.0071"_qs);
+    QCOMPARE(table.roundFrequency(u"145.6071"_qs, {3, 2}), u"145.60625"_qs);
+    QCOMPARE(table.roundFrequency(u"145.0071"_qs, {3, 1}), u"145.00750"_qs);
+    QCOMPARE(table.roundFrequency(u"145.0071"_qs, {3, 5}), u"145.0071"_qs);
 }
 
 QTEST_GUILESS_MAIN(TestChannelTable)

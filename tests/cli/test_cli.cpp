@@ -89,8 +89,8 @@ void TestCli::channelsPrintsTheGrid()
 
     Workspace workspace;
     workspace.setLanguage(language);
-    workspace.image() = image;
-    ChannelTable table(workspace);
+    workspace.replaceImage(image);
+    ChannelTable &table = workspace.channels();
     table.refreshChannel();
     const QStringList lines = run.out.split(u'\n', Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 129);

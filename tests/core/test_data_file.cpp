@@ -1,6 +1,6 @@
 #include "core/data_file.h"
 #include "core/eliminator.h"
-#include "fuzz/programmed_image.h"
+#include "test_images.h"
 
 #include <QDir>
 #include <QSaveFile>

@@ -1,5 +1,6 @@
 #include "core/lenient_number.h"
 #include "core/workspace.h"
+#include "test_images.h"
 
 #include <QTest>
 
@@ -43,15 +44,13 @@ void TestWorkspace::defaultImageBytes()
 void TestWorkspace::modifiedAfterStartNewAndEdit()
 {
     Workspace ws;
-    ws.buildDefaultImage();
-    ws.takeSnapshot();
     QVERIFY(!ws.imageModified());
-    ws.buildDefaultImage(); // New right after start-up
+    ws.replaceImage(defaultImage()); // New right after start-up
     QVERIFY(!ws.imageModified());
-    ws.image().set(0x000, 0x05);
+    setByte(ws, 0x000, 0x05);
     QVERIFY(ws.imageModified());
     ws.takeSnapshot(); // as after an open
-    ws.buildDefaultImage(); // New after an opened file
+    ws.replaceImage(defaultImage()); // New after an opened file
     QVERIFY(ws.imageModified());
 }
 

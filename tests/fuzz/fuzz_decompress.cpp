@@ -5,7 +5,7 @@
 #include "container_check.h"
 #include "core/data_file.h"
 #include "core/eliminator.h"
-#include "programmed_image.h"
+#include "test_images.h"
 
 #include <QElapsedTimer>
 #include <QList>

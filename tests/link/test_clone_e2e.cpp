@@ -6,6 +6,7 @@
 #include "link/qt_serial_link.h"
 #include "scripted_ui_services.h"
 #include "sim_process.h"
+#include "test_images.h"
 
 #include <QSettings>
 #include <QSignalSpy>
@@ -13,22 +14,6 @@
 #include <QTest>
 
 namespace {
-
-// An image in which every byte tells its address apart from its neighbours.
-MemoryImage patternImage(int seed)
-{
-    MemoryImage image;
-    for (int a = 0; a < MemoryImage::Size; ++a)
-        image.set(a, static_cast<quint8>(a * 7 + a / 256 + seed));
-    return image;
-}
-
-MemoryImage filled(quint8 value)
-{
-    MemoryImage image;
-    image.fill(value);
-    return image;
-}
 
 // The image bytes a read brings from the radio, and those a write sends to it.
 QList<std::pair<int, int>> readRegions()
@@ -91,7 +76,7 @@ void TestCloneE2e::init()
 {
     m_dir = new QTemporaryDir;
     m_workspace = new Workspace;
-    m_workspace->image() = filled(0x11);
+    m_workspace->replaceImage(filled(0x11));
     m_workspace->takeSnapshot();
     m_link = new QtSerialLink;
 }
@@ -155,7 +140,7 @@ void TestCloneE2e::fullWriteDeliversTheWriteBuffer()
     const QString saved = m_dir->filePath(u"received.dat"_qs);
     const MemoryImage radio = filled(0x5A);
     QVERIFY(startRadio({u"--save"_qs, saved}, radio));
-    m_workspace->image() = patternImage(9);
+    m_workspace->replaceImage(patternImage(9));
     ChannelFrequencyTexts channels;
     for (int c = 1; c <= 128; ++c) {
         // Every third channel lies between the bands and goes out empty.
@@ -247,15 +232,15 @@ void TestCloneE2e::readCommandThroughThePortMap()
     ScriptedUiServices ui;
     CloneCommands commands(*m_workspace, ui, settings);
     commands.setTiming(Quick);
-    QSignalSpy completed(&commands, &CloneCommands::readCompleted);
-    int completedBeforeMessage = -1; // the grid is rebuilt before "Reading completed!" shows
+    QSignalSpy changed(m_workspace, &Workspace::imageChanged);
+    int changedBeforeMessage = -1; // the grid shows the read before "Reading completed!" shows
     ui.onShow = [&](const UiServices::Message &m) {
         if (m.textId == 1332)
-            completedBeforeMessage = int(completed.size());
+            changedBeforeMessage = int(changed.size());
     };
     QVERIFY(commands.readFromRadio(nullptr));
-    QCOMPARE(completed.size(), 1);
-    QCOMPARE(completedBeforeMessage, 1);
+    QCOMPARE(changed.size(), 1);
+    QCOMPARE(changedBeforeMessage, 1);
     QCOMPARE(ui.shownIds(), (QList<int> {1246, 1332}));
     QCOMPARE(m_workspace->image(), merged(filled(0x11), radio, readRegions()));
 }

@@ -4,19 +4,11 @@
 #include "link/clone_protocol.h"
 #include "link/clone_transfer.h"
 #include "link/write_buffer.h"
+#include "test_images.h"
 
 #include <QTest>
 
 namespace {
-
-// An image whose every byte tells its address apart from its neighbours.
-MemoryImage patternImage()
-{
-    MemoryImage image;
-    for (int a = 0; a < MemoryImage::Size; ++a)
-        image.set(a, static_cast<quint8>(a * 7 + a / 256));
-    return image;
-}
 
 QByteArray identification(int lower1, int upper1, int lower2, int upper2)
 {
@@ -361,7 +353,7 @@ void TestCloneProtocol::identificationChecksAFreshBuffer()
 void TestCloneProtocol::channelTextsFromTheGrid()
 {
     Workspace workspace;
-    ChannelTable table(workspace);
+    ChannelTable &table = workspace.channels();
     table.refreshChannel();
     table.setText(1, ChannelColumn::Rx, u"145.00000"_qs);
     table.setText(128, ChannelColumn::Rx, u"440.00000"_qs);

@@ -1,6 +1,7 @@
 #include "core/workspace.h"
 #include "fake_serial_link.h"
 #include "link/clone_session.h"
+#include "test_images.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -40,13 +41,6 @@ struct FakeRadio
     }
 };
 
-MemoryImage filled(quint8 value)
-{
-    MemoryImage image;
-    image.fill(value);
-    return image;
-}
-
 QByteArray identification()
 {
     return QByteArrayLiteral("XTZR47");
@@ -85,7 +79,7 @@ private:
 void TestCloneSession::init()
 {
     m_workspace = new Workspace;
-    m_workspace->image() = filled(0x11);
+    m_workspace->replaceImage(filled(0x11));
     m_workspace->takeSnapshot();
     m_workspace->state().freqLimitHigh = 480;
     m_radio = FakeRadio {filled(0x22), {}, 0};
@@ -140,7 +134,7 @@ void TestCloneSession::completedReadReplacesImage()
 
 void TestCloneSession::completedWriteLeavesImage()
 {
-    m_workspace->image() = defaultImage();
+    m_workspace->replaceImage(defaultImage());
     CloneSession *session = makeSession(CloneDirection::Write, Fast);
     QSignalSpy finished(session, &CloneSession::finished);
     session->start();

@@ -5,6 +5,7 @@
 #include "link/port_dialog.h"
 #include "link/port_map.h"
 #include "scripted_ui_services.h"
+#include "test_images.h"
 
 #include <QLabel>
 #include <QProgressBar>
@@ -29,13 +30,6 @@ QByteArray answer(const QByteArray &message, bool silent)
     if (message.startsWith('W'))
         return "\x06";
     return {};
-}
-
-MemoryImage filled(quint8 value)
-{
-    MemoryImage image;
-    image.fill(value);
-    return image;
 }
 
 const CloneTiming Quick {0, 30, 0, 0, 0};
@@ -81,7 +75,7 @@ void TestLinkDialogs::init()
     m_settings = new QSettings(m_dir->filePath(u"zr47.ini"_qs), QSettings::IniFormat);
     m_settings->setValue(PortMap::settingsKey(1), u"/dev/ttyFAKE"_qs);
     m_workspace = new Workspace;
-    m_workspace->image() = filled(0x11);
+    m_workspace->replaceImage(filled(0x11));
     m_workspace->takeSnapshot();
     m_ui = new ScriptedUiServices;
     m_written.clear();
@@ -209,7 +203,7 @@ void TestLinkDialogs::portCannotOpen()
     m_workspace->state().portNumber = port;
     m_openError = openError;
     CloneCommands *commands = makeCommands();
-    QVERIFY(!commands->writeToRadio(nullptr, {}));
+    QVERIFY(!commands->writeToRadio(nullptr));
     QCOMPARE(m_ui->shownIds(), (QList<int> {1247, 1607}));
     const UiServices::Message &failure = m_ui->shown.last();
     QCOMPARE(failure.text, u"Cannot Open Communication Port.\n"_qs + reason);
@@ -221,9 +215,9 @@ void TestLinkDialogs::portCannotOpen()
 void TestLinkDialogs::readCompletes()
 {
     CloneCommands *commands = makeCommands();
-    QSignalSpy completed(commands, &CloneCommands::readCompleted);
+    QSignalSpy changed(m_workspace, &Workspace::imageChanged);
     QVERIFY(commands->readFromRadio(nullptr));
-    QCOMPARE(completed.size(), 1);
+    QCOMPARE(changed.size(), 1);
     QCOMPARE(m_workspace->state().cloneDirection, 0);
     QCOMPARE(m_ui->shownIds(), (QList<int> {1246, 1332}));
     const UiServices::Message &done = m_ui->shown.last();
@@ -268,10 +262,10 @@ void TestLinkDialogs::retryOrCancel()
 void TestLinkDialogs::writeCompletes()
 {
     CloneCommands *commands = makeCommands();
-    QSignalSpy completed(commands, &CloneCommands::readCompleted);
-    m_workspace->image() = defaultImage();
-    QVERIFY(commands->writeToRadio(nullptr, {}));
-    QCOMPARE(completed.size(), 0);
+    m_workspace->replaceImage(defaultImage());
+    QSignalSpy changed(m_workspace, &Workspace::imageChanged);
+    QVERIFY(commands->writeToRadio(nullptr));
+    QCOMPARE(changed.size(), 0);
     QCOMPARE(m_workspace->state().cloneDirection, 1);
     QCOMPARE(m_ui->shownIds(), (QList<int> {1247, 1333}));
     QCOMPARE(m_ui->shown.first().text, u"Write data to radio\r\nDo you wish to continue?"_qs);

@@ -9,15 +9,11 @@ class ChannelSpy final : public ChannelEditing
 {
 public:
     void transferFocus() override { log.append(QStringLiteral("transferFocus")); }
-    void saveChData() override { log.append(QStringLiteral("saveChData")); }
-    void refreshChannel() override { log.append(QStringLiteral("refreshChannel")); }
     void setWindowShown(bool shown) override
     {
         log.append(shown ? QStringLiteral("show") : QStringLiteral("hide"));
     }
-    ChannelFrequencyTexts frequencyTexts() const override { return frequencies; }
-
-    ChannelFrequencyTexts frequencies;
+    void focusGrid() override { log.append(QStringLiteral("focusGrid")); }
 
     QStringList log;
 };

@@ -1,6 +1,32 @@
 #pragma once
 
 #include "core/memory_image.h"
+#include "core/workspace.h"
+
+// Images for tests, fuzz seeds and benchmarks, and the short ways tests change a workspace's
+// image (through its door, as the windows do).
+
+// Every byte `value`.
+inline MemoryImage filled(quint8 value)
+{
+    MemoryImage image;
+    image.fill(value);
+    return image;
+}
+
+// Every byte tells its address apart from its neighbours.
+inline MemoryImage patternImage(int seed = 0)
+{
+    MemoryImage image;
+    for (int a = 0; a < MemoryImage::Size; ++a)
+        image.set(a, static_cast<quint8>(a * 7 + a / 256 + seed));
+    return image;
+}
+
+inline void setByte(Workspace &workspace, int address, quint8 value)
+{
+    workspace.edit({}, [=](MemoryImage &image) { image.set(address, value); });
+}
 
 // An image as a dealer would program it, for tests, fuzz seeds and benchmarks: all 128
 // channels on a 12.5 kHz raster from 136 MHz, TX equal to RX, CTCSS tones, options varied
