@@ -38,7 +38,7 @@ const QList<std::pair<const char *, QList<Entry>>> &menuLayout()
                 {"miNons", {}, false}}},
         {"miClone",
             {{"miRead", QKeySequence(Qt::CTRL | Qt::Key_R), false},
-                {"miWrite", QKeySequence(Qt::CTRL | Qt::Key_W), false}}},
+                {"miWrite", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_W), false}}},
         {"miSetup",
             {{"miTestMode", {}, false}, {"miSeparator", {}, false},
                 {"miCommunicationPort", {}, false}, {"miModel", {}, false},

@@ -122,14 +122,26 @@ void ChannelForm::setWindowShown(bool shown)
 }
 
 // The first time it shows inside the MDI area, the window takes the size that shows every
-// column and 28 rows, as far as the area allows.
+// column and 28 rows, as far as the area allows. Later it keeps inside the area when the area
+// shrinks, as when the Chinese menu and toolbar grow taller.
 void ChannelForm::showEvent(QShowEvent *event)
 {
     QMdiSubWindow::showEvent(event);
     if (m_sized || !mdiArea())
         return;
     m_sized = true;
-    resize(sizeHint().boundedTo(mdiArea()->viewport()->size()));
+    mdiArea()->viewport()->installEventFilter(this);
+    fitIntoArea(sizeHint());
+}
+
+void ChannelForm::fitIntoArea(QSize wanted)
+{
+    const QSize room = mdiArea()->viewport()->size();
+    resize(wanted.boundedTo(room));
+    const QPoint inside(qBound(0, x(), qMax(0, room.width() - width())),
+        qBound(0, y(), qMax(0, room.height() - height())));
+    if (inside != pos())
+        move(inside);
 }
 
 void ChannelForm::closeEvent(QCloseEvent *event)
@@ -153,6 +165,9 @@ bool ChannelForm::eventFilter(QObject *watched, QEvent *event)
         emit memoryMapRequested();
         return true;
     }
+    if (mdiArea() && watched == mdiArea()->viewport() && event->type() == QEvent::Resize
+        && !isMaximized())
+        fitIntoArea(size());
     // A click on the window's empty area closes an open editor.
     if (watched == m_content && event->type() == QEvent::MouseButtonPress)
         transferFocus();

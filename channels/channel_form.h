@@ -52,6 +52,7 @@ private:
     QWidget *buildContent();
     QPushButton *makeButton(QWidget *parent, int (ChannelTable::*command)(int), QKeySequence key);
     void setGridTexts();
+    void fitIntoArea(QSize wanted);
     void followActivation(Qt::WindowStates oldState, Qt::WindowStates newState);
     bool isMemoryMapGesture(QEvent *event) const;
     void reorder(int (ChannelTable::*command)(int));

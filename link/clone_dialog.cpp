@@ -47,11 +47,15 @@ CloneDialog::CloneDialog(Workspace &workspace, UiServices &ui, SerialLink &link,
     connect(&m_session, &CloneSession::finished, this, &CloneDialog::onFinished);
 }
 
+// Centred on its owner, where the user is looking, and not wherever the window manager would
+// put a fixed-size window.
 void CloneDialog::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     if (m_started)
         return;
+    if (const QWidget *owner = parentWidget())
+        move(owner->window()->frameGeometry().center() - rect().center());
     m_started = true;
     // Started from the event loop, once the window is on the screen.
     QTimer::singleShot(0, &m_session, &CloneSession::start);

@@ -1,7 +1,9 @@
 #include "ui/qt_ui_services.h"
 
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QSpacerItem>
 
 namespace {
 
@@ -36,6 +38,19 @@ constexpr ButtonPair buttonPairs[] = {
     {UiServices::Retry, QMessageBox::Retry},
 };
 
+// A box with a short text ("读取完成！") would be too narrow for its own title, which the
+// window manager then cuts to "Z…": a spacer keeps it as wide as the title needs.
+void keepTitleReadable(QMessageBox &box)
+{
+    auto *grid = qobject_cast<QGridLayout *>(box.layout());
+    if (!grid)
+        return;
+    const int titleRoom = 160; // icon and buttons of the title bar
+    const int width = qMax(260, box.fontMetrics().horizontalAdvance(box.windowTitle()) + titleRoom);
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+        grid->rowCount(), 0, 1, grid->columnCount());
+}
+
 } // namespace
 
 UiServices::Button QtUiServices::show(QWidget *parent, const Message &message)
@@ -49,6 +64,7 @@ UiServices::Button QtUiServices::show(QWidget *parent, const Message &message)
                 box.setDefaultButton(pair.qt);
         }
     }
+    keepTitleReadable(box);
     const int answer = box.exec();
     for (const ButtonPair &pair : buttonPairs) {
         if (answer == pair.qt)

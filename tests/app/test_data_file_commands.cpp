@@ -24,6 +24,7 @@ private slots:
     void cleanup();
 
     void saveUntitledAsksForNameAndRenewsSnapshot();
+    void saveAsAddsTheExtension();
     void saveAsCancelChangesNothing();
     void failedSaveKeepsOldFileAndShowsSystemError();
     void openModifiedQuestion_data();
@@ -102,6 +103,15 @@ void TestDataFileCommands::saveUntitledAsksForNameAndRenewsSnapshot()
     QCOMPARE(m_ui->saveInitialNames.size(), 1);
 }
 
+void TestDataFileCommands::saveAsAddsTheExtension()
+{
+    m_ui->saveNames.enqueue(path("radio"));
+    m_window->dispatch(u"miSaveAs"_qs);
+    QCOMPARE(m_workspace->state().fileName, path("radio.dat"));
+    QVERIFY(QFile::exists(path("radio.dat")));
+    QVERIFY(!QFile::exists(path("radio")));
+}
+
 void TestDataFileCommands::saveAsCancelChangesNothing()
 {
     m_window->dispatch(u"miSaveAs"_qs);
@@ -123,6 +133,9 @@ void TestDataFileCommands::failedSaveKeepsOldFileAndShowsSystemError()
     QCOMPARE(error.icon, UiServices::Icon::Warning);
     QVERIFY(!error.text.isEmpty());
     QVERIFY(m_workspace->imageModified());
+    // The name stays the one that holds the data, so the next Save asks again.
+    QCOMPARE(m_workspace->state().fileName, u"Untitled.dat"_qs);
+    QVERIFY(m_window->windowTitle().endsWith(u"Untitled.dat]"_qs));
     QFile old(path("notafolder"));
     QVERIFY(old.open(QIODevice::ReadOnly));
     QCOMPARE(old.readAll(), QByteArray("x"));

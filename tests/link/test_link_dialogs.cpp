@@ -21,15 +21,7 @@ namespace {
 // Answers the clone protocol with 0x33 for every byte read, unless told to be silent.
 QByteArray answer(const QByteArray &message, bool silent)
 {
-    if (silent)
-        return {};
-    if (message == "XTZR47")
-        return QByteArray::fromHex("06000000000000000000055006CC0FA012C0");
-    if (message.startsWith('R'))
-        return "\x06" + QByteArray(static_cast<quint8>(message[1]), '\x33');
-    if (message.startsWith('W'))
-        return "\x06";
-    return {};
+    return silent ? QByteArray() : FakeSerialLink::cloneAnswer(message);
 }
 
 const CloneTiming Quick {0, 30, 0, 0, 0};

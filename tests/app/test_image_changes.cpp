@@ -1,0 +1,158 @@
+#include "app/application.h"
+#include "app/main_window.h"
+#include "channels/channel_codec.h"
+#include "channels/channel_form.h"
+#include "channels/channel_grid_view.h"
+#include "channels/channel_table.h"
+#include "core/data_file.h"
+#include "core/workspace.h"
+#include "fake_serial_link.h"
+#include "link/clone_commands.h"
+#include "link/port_map.h"
+#include "scripted_ui_services.h"
+#include "test_images.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+// Every command that changes the image does so through the workspace's one door: exactly one
+// change signal, after which every view shows the image.
+class TestImageChanges : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void oneSignalAndTheViewsFollow_data();
+    void oneSignalAndTheViewsFollow();
+
+private:
+    void viewsShowTheImage() const;
+
+    QTemporaryDir m_dir;
+    Workspace *m_ws = nullptr;
+    ScriptedUiServices *m_ui = nullptr;
+    MainWindow *m_window = nullptr;
+    ChannelForm *m_form = nullptr;
+};
+
+using Step = std::function<void(TestImageChanges *, MainWindow &, ChannelForm &)>;
+Q_DECLARE_METATYPE(Step)
+
+void TestImageChanges::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    Application::configureSettings();
+}
+
+void TestImageChanges::init()
+{
+    QSettings().clear();
+    QSettings().setValue(PortMap::settingsKey(1), u"/dev/ttyFAKE"_qs);
+    m_ws = new Workspace;
+    m_ui = new ScriptedUiServices;
+    m_window = new MainWindow(*m_ws, *m_ui);
+    m_form = m_window->createChannelWindow();
+    m_window->cloneCommands()->setTiming({0, 30, 0, 0, 0});
+    m_window->cloneCommands()->setLinkFactory([] {
+        auto link = std::make_unique<FakeSerialLink>();
+        link->responder = [](const QByteArray &bytes) {
+            return FakeSerialLink::cloneAnswer(bytes, '\x05');
+        };
+        return link;
+    });
+    m_window->start();
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_window));
+    // Two programmed channels for the commands to move and delete.
+    for (int row : {1, 2}) {
+        ChannelRow texts = m_ws->channels().row(row);
+        texts[ChannelColumn::Rx] = u"14%1.12500"_qs.arg(row + 4);
+        m_ws->channels().writeRows(row, {texts});
+    }
+    m_form->grid().setCurrentCell({2, ChannelColumn::Power});
+    m_form->grid().setFocus();
+}
+
+void TestImageChanges::cleanup()
+{
+    delete m_window;
+    delete m_ui;
+    delete m_ws;
+}
+
+void TestImageChanges::oneSignalAndTheViewsFollow_data()
+{
+    QTest::addColumn<Step>("step");
+    const QString file = m_dir.filePath(u"open.dat"_qs);
+    QVERIFY(saveDataFile(file, programmedImage()));
+    QTest::newRow("New") << Step([](TestImageChanges *t, MainWindow &window, ChannelForm &) {
+        t->m_ui->answers.enqueue(UiServices::Ok);
+        window.dispatch(u"miNew"_qs);
+    });
+    QTest::newRow("Open") << Step([file](TestImageChanges *t, MainWindow &window, ChannelForm &) {
+        t->m_ui->answers.enqueue(UiServices::No); // do not save the two channels
+        t->m_ui->openNames.enqueue(file);
+        window.dispatch(u"miOpen"_qs);
+    });
+    QTest::newRow("Read") << Step([](TestImageChanges *, MainWindow &window, ChannelForm &) {
+        window.dispatch(u"miRead"_qs);
+    });
+    QTest::newRow("cell edit") << Step([](TestImageChanges *, MainWindow &, ChannelForm &form) {
+        form.grid().setCurrentCell({5, ChannelColumn::Rx});
+        QTest::keyClicks(&form.grid(), u"446.1"_qs);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    });
+    QTest::newRow("CH Up key") << Step([](TestImageChanges *, MainWindow &, ChannelForm &form) {
+        QTest::keyClick(&form.grid(), Qt::Key_Up, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(form.grid().currentCell(), (GridCell {1, ChannelColumn::Power}));
+    });
+    QTest::newRow("CH Down key") << Step([](TestImageChanges *, MainWindow &, ChannelForm &form) {
+        QTest::keyClick(&form.grid(), Qt::Key_Down, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(form.grid().currentCell(), (GridCell {3, ChannelColumn::Power}));
+    });
+    QTest::newRow("CH Del key") << Step([](TestImageChanges *, MainWindow &, ChannelForm &form) {
+        QTest::keyClick(&form.grid(), Qt::Key_Delete, Qt::ControlModifier);
+        QVERIFY(!form.table().isProgrammed(2));
+    });
+    QTest::newRow("CH Up button") << Step([](TestImageChanges *, MainWindow &, ChannelForm &form) {
+        QTest::mouseClick(form.chUpButton(), Qt::LeftButton);
+    });
+}
+
+void TestImageChanges::oneSignalAndTheViewsFollow()
+{
+    QFETCH(Step, step);
+    QSignalSpy changes(m_ws, &Workspace::imageChanged);
+    step(this, *m_window, *m_form);
+    QCOMPARE(changes.size(), 1);
+    viewsShowTheImage();
+    // The grid has the keyboard as soon as the main window is active again.
+    QTRY_COMPARE(m_window->focusWidget(), &m_form->grid());
+}
+
+// The grid holds what decoding the image gives (the beat shift, which is not stored, aside),
+// and the title names the current file.
+void TestImageChanges::viewsShowTheImage() const
+{
+    const ChannelCodec codec(*m_ws);
+    const ChannelTable &table = m_ws->channels();
+    for (int row = 1; row <= ChannelTable::LastRow; ++row) {
+        ChannelRow decoded = table.row(row);
+        codec.decodeChannelRecord(m_ws->image(), ChannelRecord::address(row), decoded);
+        QCOMPARE(table.row(row), decoded);
+        const QModelIndex cell = m_form->grid().model()->index(row, ChannelColumn::Rx);
+        QCOMPARE(cell.data().toString(), decoded[ChannelColumn::Rx]);
+    }
+    QCOMPARE(m_window->windowTitle(), m_ws->makeTitle());
+}
+
+QTEST_MAIN(TestImageChanges)
+#include "test_image_changes.moc"

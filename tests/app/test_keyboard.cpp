@@ -1,0 +1,108 @@
+#include "app/application.h"
+#include "app/command_bar.h"
+#include "app/main_window.h"
+#include "channels/cell_editors.h"
+#include "channels/channel_form.h"
+#include "channels/channel_grid_view.h"
+#include "channels/channel_table.h"
+#include "core/workspace.h"
+#include "scripted_ui_services.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTest>
+
+// The keyboard in the main window with the channel window showing: every shortcut of the
+// menus reaches its command, and after a command the grid has the keyboard again.
+class TestKeyboard : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void everyShortcutReachesItsCommand();
+    void menuCommandGivesTheGridTheKeyboard();
+
+private:
+    Workspace *m_ws = nullptr;
+    ScriptedUiServices *m_ui = nullptr;
+    MainWindow *m_window = nullptr;
+    ChannelForm *m_form = nullptr;
+};
+
+void TestKeyboard::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    Application::configureSettings();
+}
+
+void TestKeyboard::init()
+{
+    QSettings().clear();
+    m_ws = new Workspace;
+    m_ui = new ScriptedUiServices;
+    m_window = new MainWindow(*m_ws, *m_ui);
+    m_form = m_window->createChannelWindow();
+    m_window->start();
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_window));
+    QTRY_COMPARE(QApplication::focusWidget(), &m_form->grid());
+}
+
+void TestKeyboard::cleanup()
+{
+    delete m_window;
+    delete m_ui;
+    delete m_ws;
+}
+
+// A shortcut that another action of the window also claims (the channel window's own close
+// key, say) is ambiguous to Qt and does nothing at all.
+void TestKeyboard::everyShortcutReachesItsCommand()
+{
+    CommandBar *bar = m_window->commandBar();
+    QObject::disconnect(bar, &CommandBar::toolClicked, m_window, &MainWindow::dispatch);
+    QSignalSpy clicked(bar, &CommandBar::toolClicked);
+    int tried = 0;
+    for (QAction *action : m_window->findChildren<QAction *>()) {
+        if (action->shortcut().isEmpty() || action->objectName().isEmpty()
+            || !action->objectName().startsWith(u"mi"))
+            continue;
+        clicked.clear();
+        const QKeyCombination key = action->shortcut()[0];
+        QTest::keyClick(&m_form->grid(), key.key(), key.keyboardModifiers());
+        QVERIFY2(clicked.size() == 1 && clicked.first().first() == action->objectName(),
+            qPrintable(action->objectName() + u' ' + action->shortcut().toString()));
+        ++tried;
+    }
+    QVERIFY(tried >= 8);
+}
+
+// Through the menu, the command commits the open editor's text, and the grid, not the editor
+// that went away, has the keyboard afterwards.
+void TestKeyboard::menuCommandGivesTheGridTheKeyboard()
+{
+    QTest::keyClick(&m_form->grid(), '1');
+    QTest::keyClicks(QApplication::focusWidget(), u"45"_qs);
+    QVERIFY(m_form->editors().isOpen());
+    QAction *english = m_window->commandBar()->tool(u"miLanguage"_qs, u"miEnglish"_qs);
+    QMenu *setup = m_window->findChild<QMenu *>(u"miLanguage"_qs);
+    setup->popup(m_window->geometry().center());
+    QVERIFY(QTest::qWaitForWindowExposed(setup));
+    QTest::mouseClick(setup, Qt::LeftButton, {}, setup->actionGeometry(english).center());
+    QVERIFY(!m_form->editors().isOpen());
+    QCOMPARE(m_ws->channels().text(1, ChannelColumn::Rx), u"145.00000"_qs);
+    QTRY_COMPARE(QApplication::focusWidget(), &m_form->grid());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QCOMPARE(m_form->grid().currentCell().row, 2);
+}
+
+QTEST_MAIN(TestKeyboard)
+#include "test_keyboard.moc"
