@@ -1,5 +1,6 @@
 #include "app/about_dialog.h"
 
+#include "core/text_ids.h"
 #include "core/workspace.h"
 
 #include <QFrame>
@@ -13,7 +14,7 @@ AboutDialog::AboutDialog(const Workspace &workspace, QWidget *parent)
             | Qt::WindowCloseButtonHint)
 {
     setObjectName(u"frmAbout"_qs);
-    setWindowTitle(workspace.loadText(1118) + u" ZR47"_qs);
+    setWindowTitle(workspace.loadText(TextId::About) + u" ZR47"_qs);
 
     m_lblAbout = new QLabel(aboutText(workspace), this);
     m_lblAbout->setObjectName(u"LblAbout"_qs);
@@ -27,7 +28,7 @@ AboutDialog::AboutDialog(const Workspace &workspace, QWidget *parent)
     line->setFrameShape(QFrame::HLine);
     line->setFrameShadow(QFrame::Sunken);
 
-    auto *close = new QPushButton(workspace.loadText(1156), this);
+    auto *close = new QPushButton(workspace.loadText(TextId::OkButton), this);
     close->setObjectName(u"CmdClose"_qs);
     close->setDefault(true);
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
@@ -44,12 +45,12 @@ AboutDialog::AboutDialog(const Workspace &workspace, QWidget *parent)
 QString AboutDialog::aboutText(const Workspace &workspace)
 {
     const QStringList lines = {
-        u"  ZR47 "_qs + workspace.loadText(1335),
-        u"   "_qs + workspace.loadText(1336) + u"1.00"_qs,
+        u"  ZR47 "_qs + workspace.loadText(TextId::Software),
+        u"   "_qs + workspace.loadText(TextId::VersionPrefix) + u"1.00"_qs,
         QString(),
-        u"   "_qs + workspace.loadText(1337) + u" 2013-12-12"_qs,
-        u"   "_qs + workspace.loadText(1338) + u" 2013"_qs,
-        u"   "_qs + workspace.loadText(1339),
+        u"   "_qs + workspace.loadText(TextId::Released) + u" 2013-12-12"_qs,
+        u"   "_qs + workspace.loadText(TextId::Copyright) + u" 2013"_qs,
+        u"   "_qs + workspace.loadText(TextId::AllRightsReserved),
     };
     return lines.join(u"\r\n"_qs);
 }

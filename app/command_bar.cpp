@@ -1,5 +1,7 @@
 #include "app/command_bar.h"
 
+#include "core/text_ids.h"
+
 #include <QAction>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -53,33 +55,33 @@ const QList<std::pair<const char *, QList<Entry>>> &menuLayout()
 const QList<CommandBar::Caption> &CommandBar::menuCaptions()
 {
     static const QList<Caption> captions = {
-        {MenuBarBand, u"miFile"_qs, 1001},
-        {MenuBarBand, u"miProgram"_qs, 1020},
-        {MenuBarBand, u"miClone"_qs, 1040},
-        {MenuBarBand, u"miSetup"_qs, 1027},
-        {MenuBarBand, u"miHelp"_qs, 1041},
-        {u"miFile"_qs, u"miNew"_qs, 1002},
-        {u"miFile"_qs, u"miOpen"_qs, 1003},
-        {u"miFile"_qs, u"miSave"_qs, 1004},
-        {u"miFile"_qs, u"miSaveAs"_qs, 1005},
-        {u"miFile"_qs, u"miPrint"_qs, 1006},
-        {u"miFile"_qs, u"miPrintPreview"_qs, 1007},
-        {u"miFile"_qs, u"miExit"_qs, 1008},
-        {u"miProgram"_qs, u"miCH-Information"_qs, 1012},
-        {u"miProgram"_qs, u"miFunctionSet"_qs, 1013},
-        {u"miProgram"_qs, u"miKey"_qs, 1014},
-        {u"miProgram"_qs, u"miNons"_qs, 1604},
+        {MenuBarBand, u"miFile"_qs, TextId::MenuFile},
+        {MenuBarBand, u"miProgram"_qs, TextId::MenuProgram},
+        {MenuBarBand, u"miClone"_qs, TextId::MenuClone},
+        {MenuBarBand, u"miSetup"_qs, TextId::MenuSetup},
+        {MenuBarBand, u"miHelp"_qs, TextId::MenuHelp},
+        {u"miFile"_qs, u"miNew"_qs, TextId::MenuNew},
+        {u"miFile"_qs, u"miOpen"_qs, TextId::MenuOpen},
+        {u"miFile"_qs, u"miSave"_qs, TextId::MenuSave},
+        {u"miFile"_qs, u"miSaveAs"_qs, TextId::MenuSaveAs},
+        {u"miFile"_qs, u"miPrint"_qs, TextId::MenuPrint},
+        {u"miFile"_qs, u"miPrintPreview"_qs, TextId::MenuPrintPreview},
+        {u"miFile"_qs, u"miExit"_qs, TextId::MenuExit},
+        {u"miProgram"_qs, u"miCH-Information"_qs, TextId::MenuChannelInformation},
+        {u"miProgram"_qs, u"miFunctionSet"_qs, TextId::MenuOptionalFeatures},
+        {u"miProgram"_qs, u"miKey"_qs, TextId::MenuKeyAssignment},
+        {u"miProgram"_qs, u"miNons"_qs, TextId::NonstandardTone},
         // The batch edit and model tools carry their windows' captions.
-        {u"miProgram"_qs, u"miBatchEdit"_qs, 1346},
-        {u"miSetup"_qs, u"miModel"_qs, 1368},
-        {u"miClone"_qs, u"miRead"_qs, 1021},
-        {u"miClone"_qs, u"miWrite"_qs, 1022},
-        {u"miSetup"_qs, u"miTestMode"_qs, 1023},
-        {u"miSetup"_qs, u"miCommunicationPort"_qs, 1028},
-        {u"miSetup"_qs, u"miLanguage"_qs, 1029},
-        {u"miLanguage"_qs, u"miChinese"_qs, 1182},
-        {u"miLanguage"_qs, u"miEnglish"_qs, 1181},
-        {u"miHelp"_qs, u"miAbout"_qs, 1043},
+        {u"miProgram"_qs, u"miBatchEdit"_qs, TextId::BatchChannelEdit},
+        {u"miSetup"_qs, u"miModel"_qs, TextId::ModelInformationCaption},
+        {u"miClone"_qs, u"miRead"_qs, TextId::MenuReadFromRadio},
+        {u"miClone"_qs, u"miWrite"_qs, TextId::MenuWriteToRadio},
+        {u"miSetup"_qs, u"miTestMode"_qs, TextId::MenuTestMode},
+        {u"miSetup"_qs, u"miCommunicationPort"_qs, TextId::MenuCommunicationPort},
+        {u"miSetup"_qs, u"miLanguage"_qs, TextId::MenuLanguageSetup},
+        {u"miLanguage"_qs, u"miChinese"_qs, TextId::Chinese},
+        {u"miLanguage"_qs, u"miEnglish"_qs, TextId::English},
+        {u"miHelp"_qs, u"miAbout"_qs, TextId::MenuAbout},
     };
     return captions;
 }
@@ -87,13 +89,13 @@ const QList<CommandBar::Caption> &CommandBar::menuCaptions()
 const QList<CommandBar::Caption> &CommandBar::toolbarTooltips()
 {
     static const QList<Caption> tooltips = {
-        {ToolbarBand, u"miNew"_qs, 1112},
-        {ToolbarBand, u"miOpen"_qs, 1113},
-        {ToolbarBand, u"miSave"_qs, 1114},
-        {ToolbarBand, u"miPrint"_qs, 1115},
-        {ToolbarBand, u"miRead"_qs, 1116},
-        {ToolbarBand, u"miWrite"_qs, 1117},
-        {ToolbarBand, u"miAbout"_qs, 1118},
+        {ToolbarBand, u"miNew"_qs, TextId::New},
+        {ToolbarBand, u"miOpen"_qs, TextId::Open},
+        {ToolbarBand, u"miSave"_qs, TextId::Save},
+        {ToolbarBand, u"miPrint"_qs, TextId::Print},
+        {ToolbarBand, u"miRead"_qs, TextId::Read},
+        {ToolbarBand, u"miWrite"_qs, TextId::Write},
+        {ToolbarBand, u"miAbout"_qs, TextId::About},
     };
     return tooltips;
 }

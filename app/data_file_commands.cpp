@@ -1,6 +1,7 @@
 #include "app/data_file_commands.h"
 
 #include "core/data_file.h"
+#include "core/text_ids.h"
 #include "core/workspace.h"
 #include "ui/message_text.h"
 
@@ -8,9 +9,6 @@
 #include <QWidget>
 
 namespace {
-
-constexpr int ModifiedQuestionId = 1320;
-constexpr int IncorrectFileTypeId = 1319;
 
 } // namespace
 
@@ -58,8 +56,9 @@ bool DataFileCommands::saveChangesFirst()
 {
     if (!m_workspace.imageModified())
         return true;
-    const UiServices::Message question = textMessage(m_workspace, ModifiedQuestionId, u"ZR47"_qs,
-        UiServices::Icon::Warning, UiServices::Yes | UiServices::No | UiServices::Cancel);
+    const UiServices::Message question
+        = textMessage(m_workspace, TextId::FileModifiedSaveNow, u"ZR47"_qs,
+            UiServices::Icon::Warning, UiServices::Yes | UiServices::No | UiServices::Cancel);
     switch (m_ui.show(m_window, question)) {
     case UiServices::Yes:
         return saveDataFile();
@@ -82,7 +81,7 @@ void DataFileCommands::openDataFile()
         if (loaded.error().kind == DataFileError::Kind::Unreadable)
             warnSystemError(loaded.error().message);
         else
-            inform(IncorrectFileTypeId, u"Error"_qs, UiServices::Icon::Critical);
+            inform(TextId::IncorrectFileType, u"Error"_qs, UiServices::Icon::Critical);
         return;
     }
     m_workspace.replaceImage(loaded.value(), Workspace::Replacement::Clean);

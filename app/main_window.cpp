@@ -7,6 +7,7 @@
 #include "channels/channel_table.h"
 #include "core/preferences.h"
 #include "core/settings_keys.h"
+#include "core/text_ids.h"
 #include "core/workspace.h"
 #include "link/clone_commands.h"
 #include "link/port_dialog.h"
@@ -219,8 +220,8 @@ void MainWindow::newImage()
 {
     UiServices::Message message;
     message.title = u"Alert!"_qs;
-    message.textId = 1322;
-    message.text = m_workspace.loadText(1322);
+    message.textId = TextId::AllDataWillBeCleared;
+    message.text = m_workspace.loadText(TextId::AllDataWillBeCleared);
     message.icon = UiServices::Icon::Warning;
     message.buttons = UiServices::Ok | UiServices::Cancel;
     message.defaultButton = UiServices::Cancel;

@@ -2,6 +2,7 @@
 
 #include "channels/channel_grid_view.h"
 #include "channels/channel_table.h"
+#include "core/text_ids.h"
 #include "core/workspace.h"
 #include "ui/ui_services.h"
 
@@ -15,9 +16,6 @@
 using Editor = CellEditRules::Editor;
 
 namespace {
-
-constexpr int OutOfRangeTextId = 1321;
-constexpr int RefusedToneTextId = 1605;
 
 bool isEnter(const QKeyEvent *event)
 {
@@ -193,9 +191,9 @@ void CellEditors::validate(Editor editor, const QString &text)
 {
     if (editor == Editor::Text) {
         if (m_rules.validateText(m_cell, text) == CellEditRules::Verdict::OutOfRange)
-            warn(OutOfRangeTextId);
+            warn(TextId::FrequencyIsOutOfRange);
     } else if (m_rules.validateList(m_cell, text) == CellEditRules::Verdict::RefusedUserTone) {
-        warn(RefusedToneTextId);
+        warn(TextId::NonstandardToneInvalid);
     }
 }
 

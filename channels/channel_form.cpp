@@ -4,6 +4,7 @@
 #include "channels/channel_grid_view.h"
 #include "channels/channel_table.h"
 #include "core/settings_keys.h"
+#include "core/text_ids.h"
 #include "core/workspace.h"
 
 #include <QAction>
@@ -16,11 +17,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-constexpr int CaptionTextId = 1100;
-constexpr int ChUpTextId = 1400;
-constexpr int ChDownTextId = 1401;
-constexpr int ChDelTextId = 1402;
 
 } // namespace
 
@@ -102,10 +98,10 @@ void ChannelForm::focusGrid()
 
 void ChannelForm::setGridTexts()
 {
-    setWindowTitle(m_workspace.loadText(CaptionTextId));
-    m_chUp->setText(m_workspace.loadText(ChUpTextId));
-    m_chDown->setText(m_workspace.loadText(ChDownTextId));
-    m_chDel->setText(m_workspace.loadText(ChDelTextId));
+    setWindowTitle(m_workspace.loadText(TextId::ChannelWindowCaption));
+    m_chUp->setText(m_workspace.loadText(TextId::CHUp));
+    m_chDown->setText(m_workspace.loadText(TextId::CHDown));
+    m_chDel->setText(m_workspace.loadText(TextId::CHDel));
     m_grid->setCornerText(m_table.text(0, 0));
 }
 

@@ -2,6 +2,7 @@
 
 #include "channels/channel_codec.h"
 #include "channels/user_tone_slots.h"
+#include "core/text_ids.h"
 #include "core/workspace.h"
 
 #include <QScopeGuard>
@@ -10,19 +11,19 @@
 namespace {
 
 constexpr int headerTextIds[ChannelColumn::Count] = {
-    1120,
-    1121,
-    1122,
-    1123,
-    1124,
-    1127,
-    1128,
-    1132,
-    1131,
-    1129,
-    1382,
-    1383,
-    1349,
+    TextId::ChannelNumberColumn,
+    TextId::RxFreqColumn,
+    TextId::TxFreqColumn,
+    TextId::DecodeColumn,
+    TextId::EncodeColumn,
+    TextId::TxPowerColumn,
+    TextId::BandwidthColumn,
+    TextId::ScanAddColumn,
+    TextId::BeatShiftColumn,
+    TextId::BclColumn,
+    TextId::VoxColumn,
+    TextId::OptionColumn,
+    TextId::NameColumn,
 };
 
 QList<int> allChannels()

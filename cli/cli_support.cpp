@@ -2,13 +2,12 @@
 
 #include "cli/cli_command.h"
 #include "core/data_file.h"
+#include "core/text_ids.h"
 #include "core/text_table.h"
 
 #include <QTextStream>
 
 namespace {
-
-constexpr int IncorrectFileTypeId = 1319;
 
 } // namespace
 
@@ -38,7 +37,7 @@ std::optional<MemoryImage> CliSupport::loadImage(const QString &path, QTextStrea
         break;
     case DataFileError::Kind::Empty:
     case DataFileError::Kind::IncorrectType:
-        err << path << u": "_qs << TextTable().text(IncorrectFileTypeId, 0) << u'\n';
+        err << path << u": "_qs << TextTable().text(TextId::IncorrectFileType, 0) << u'\n';
         break;
     }
     return std::nullopt;

@@ -1,5 +1,6 @@
 #include "cli/clone_runner.h"
 
+#include "core/text_ids.h"
 #include "core/workspace.h"
 #include "link/clone_port.h"
 #include "link/clone_session.h"
@@ -64,7 +65,7 @@ bool CloneRunner::run(
         showProgress(1, 1);
     m_err << u'\n';
     if (gaveUp)
-        m_err << u"The radio on "_qs << device << u" does not answer.\n"_qs;
+        m_err << m_workspace.loadText(TextId::RadioDoesNotAnswer).arg(device) << u'\n';
     m_err.flush();
     return session.state() == CloneSession::State::Completed;
 }

@@ -1,13 +1,14 @@
 #include "core/workspace.h"
 
 #include "channels/channel_table.h"
+#include "core/text_ids.h"
 
 // A fresh workspace holds the default image, clean, as the program has it after start-up.
 Workspace::Workspace(QObject *parent)
     : QObject(parent)
     , m_image(defaultImage())
     , m_snapshot(m_image)
-    , m_tones(m_texts.text(NoneTextId, 0))
+    , m_tones(m_texts.text(TextId::NoneTone, 0))
     , m_channels(std::make_unique<ChannelTable>(*this))
 {
 }
@@ -46,7 +47,7 @@ void Workspace::setLanguage(int language)
     if (chosen == m_state.language)
         return;
     m_state.language = chosen;
-    m_tones.setNoneText(loadText(NoneTextId));
+    m_tones.setNoneText(loadText(TextId::NoneTone));
     emit languageChanged();
 }
 

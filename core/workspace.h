@@ -3,6 +3,7 @@
 #include "core/app_state.h"
 #include "core/image_diff.h"
 #include "core/memory_image.h"
+#include "core/text_ids.h"
 #include "core/text_table.h"
 #include "core/tone_table.h"
 
@@ -32,8 +33,6 @@ class Workspace : public QObject
     Q_OBJECT
 
 public:
-    static constexpr int NoneTextId = 1137;
-
     explicit Workspace(QObject *parent = nullptr);
     ~Workspace() override;
 

@@ -1,5 +1,6 @@
 #include "link/clone_commands.h"
 
+#include "core/text_ids.h"
 #include "core/workspace.h"
 #include "link/clone_dialog.h"
 #include "link/clone_port.h"
@@ -9,10 +10,6 @@
 #include <QSettings>
 
 namespace {
-
-constexpr int ReadTextId = 1246;
-constexpr int WriteTextId = 1247;
-constexpr int ContinueTextId = 1606;
 
 } // namespace
 
@@ -64,9 +61,10 @@ bool CloneCommands::confirm(QWidget *parent, CloneDirection direction)
 {
     UiServices::Message message;
     message.title = QStringLiteral("ZR47");
-    message.textId = direction == CloneDirection::Read ? ReadTextId : WriteTextId;
+    message.textId
+        = direction == CloneDirection::Read ? TextId::ReadDataFromRadio : TextId::WriteDataToRadio;
     message.text = m_workspace.loadText(message.textId) + QStringLiteral("\r\n")
-        + m_workspace.loadText(ContinueTextId);
+        + m_workspace.loadText(TextId::DoYouWishToContinue);
     message.icon = UiServices::Icon::Question;
     message.buttons = UiServices::Ok | UiServices::Cancel;
     message.defaultButton = UiServices::Ok;
@@ -76,7 +74,7 @@ bool CloneCommands::confirm(QWidget *parent, CloneDirection direction)
 void CloneCommands::reportOpenFailure(QWidget *parent, const QString &reason)
 {
     UiServices::Message message;
-    message.textId = ClonePort::OpenFailedTextId;
+    message.textId = TextId::CannotOpenPort;
     message.text = ClonePort::failureText(m_workspace, reason);
     message.icon = UiServices::Icon::Critical;
     m_ui.show(parent, message);

@@ -1,5 +1,6 @@
 #include "link/clone_dialog.h"
 
+#include "core/text_ids.h"
 #include "core/workspace.h"
 #include "ui/ui_services.h"
 
@@ -9,13 +10,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-constexpr int ReadCaptionTextId = 1246;
-constexpr int WriteCaptionTextId = 1247;
-constexpr int RetryTextId = 1331;
-constexpr int ReadDoneTextId = 1332;
-constexpr int WriteDoneTextId = 1333;
-constexpr int ErrorTitleTextId = 1608;
 
 } // namespace
 
@@ -30,7 +24,7 @@ CloneDialog::CloneDialog(Workspace &workspace, UiServices &ui, SerialLink &link,
 {
     setModal(true);
     setWindowTitle(workspace.loadText(
-        direction == CloneDirection::Read ? ReadCaptionTextId : WriteCaptionTextId));
+        direction == CloneDirection::Read ? TextId::ReadDataFromRadio : TextId::WriteDataToRadio));
     m_progress = new QProgressBar(this);
     m_progress->setRange(0, m_session.totalSteps());
     m_progress->setTextVisible(false);
@@ -70,9 +64,9 @@ void CloneDialog::reject()
 void CloneDialog::askRetry()
 {
     UiServices::Message message;
-    message.title = m_workspace.loadText(ErrorTitleTextId);
-    message.text = m_workspace.loadText(RetryTextId);
-    message.textId = RetryTextId;
+    message.title = m_workspace.loadText(TextId::ErrorTitle);
+    message.text = m_workspace.loadText(TextId::CheckConnectionRetry);
+    message.textId = TextId::CheckConnectionRetry;
     message.icon = UiServices::Icon::Critical;
     message.buttons = UiServices::Retry | UiServices::Cancel;
     message.defaultButton = UiServices::Retry;
@@ -93,7 +87,7 @@ void CloneDialog::onFinished(CloneSession::State outcome)
     const bool read = m_session.transfer().direction() == CloneDirection::Read;
     UiServices::Message message;
     message.title = QStringLiteral("ZR47");
-    message.textId = read ? ReadDoneTextId : WriteDoneTextId;
+    message.textId = read ? TextId::ReadingCompleted : TextId::WritingCompleted;
     message.text = m_workspace.loadText(message.textId);
     message.icon = UiServices::Icon::Information;
     m_ui.show(parentWidget(), message);

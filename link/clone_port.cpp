@@ -1,5 +1,6 @@
 #include "link/clone_port.h"
 
+#include "core/text_ids.h"
 #include "core/workspace.h"
 #include "link/port_map.h"
 #include "link/serial_link.h"
@@ -10,7 +11,7 @@ Result<QString> deviceOf(const Workspace &workspace, QSettings &settings, int po
 {
     const QString device = PortMap(settings).device(portNumber);
     if (device.isEmpty())
-        return Failure {workspace.loadText(NoDeviceTextId).arg(portNumber)};
+        return Failure {workspace.loadText(TextId::NoSerialDeviceForPort).arg(portNumber)};
     return device;
 }
 
@@ -23,7 +24,7 @@ Result<void> open(SerialLink &link, const QString &device)
 
 QString failureText(const Workspace &workspace, const QString &reason)
 {
-    return workspace.loadText(OpenFailedTextId) + u'\n' + reason;
+    return workspace.loadText(TextId::CannotOpenPort) + u'\n' + reason;
 }
 
 } // namespace ClonePort

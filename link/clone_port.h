@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/result.h"
+#include "core/text_ids.h"
 
 #include <QString>
 
@@ -13,8 +14,6 @@ class Workspace;
 namespace ClonePort {
 
 inline const QString LineSettings = QStringLiteral("2400,N,8,1");
-constexpr int NoDeviceTextId = 5001;
-constexpr int OpenFailedTextId = 1607;
 
 // The device of a port number 1..20 through the port map; the failure says that no device
 // stands behind the number.

@@ -1,5 +1,6 @@
 #include "link/clone_session.h"
 
+#include "core/text_ids.h"
 #include "core/workspace.h"
 #include "link/serial_link.h"
 
@@ -126,8 +127,8 @@ void CloneSession::acceptReply()
         setState(State::Transferring);
     } else {
         const int percent = qRound(100.0 * (m_progress + 1) / totalSteps());
-        setProgress(
-            m_progress + 1, m_workspace.loadText(PercentTextId) + QString::number(percent) + u'%');
+        setProgress(m_progress + 1,
+            m_workspace.loadText(TextId::CompletionPercentage) + QString::number(percent) + u'%');
     }
     scheduleSend();
 }
@@ -184,7 +185,7 @@ void CloneSession::setState(State state)
 
 void CloneSession::resetProgress()
 {
-    setProgress(0, m_workspace.loadText(PercentTextId) + QStringLiteral(":  0%"));
+    setProgress(0, m_workspace.loadText(TextId::CompletionPercentage) + QStringLiteral(":  0%"));
 }
 
 void CloneSession::setProgress(int value, const QString &label)

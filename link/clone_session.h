@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/text_ids.h"
 #include "link/clone_timing.h"
 #include "link/clone_transfer.h"
 
@@ -36,7 +37,6 @@ public:
     Q_ENUM(State)
 
     static constexpr int AutoRetryLimit = 7;
-    static constexpr int PercentTextId = 1330;
 
     CloneSession(Workspace &workspace, SerialLink &link, CloneDirection direction,
         ChannelFrequencyTexts channels = {}, QObject *parent = nullptr);

@@ -1,5 +1,6 @@
 #include "link/port_dialog.h"
 
+#include "core/text_ids.h"
 #include "core/workspace.h"
 #include "link/port_map.h"
 #include "link/port_probe.h"
@@ -17,10 +18,6 @@
 namespace {
 
 constexpr int Columns = 4;
-constexpr int PortTextId = 1249;
-constexpr int CaptionTextId = 1248;
-constexpr int OkTextId = 1156;
-constexpr int CancelTextId = 1157;
 
 QString deviceToolTip(const QString &device)
 {
@@ -39,10 +36,10 @@ PortDialog::PortDialog(
             | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint)
     , m_workspace(workspace)
 {
-    setWindowTitle(workspace.loadText(CaptionTextId));
+    setWindowTitle(workspace.loadText(TextId::CommunicationPortCaption));
     auto *frame = new QGroupBox(this);
     auto *grid = new QGridLayout(frame);
-    const QString prefix = workspace.loadText(PortTextId);
+    const QString prefix = workspace.loadText(TextId::ComPrefix);
     for (int port = 1; port <= PortMap::PortCount; ++port) {
         auto *option = new QRadioButton(prefix + QString::number(port), frame);
         const QString device = ports.device(port);
@@ -56,9 +53,9 @@ PortDialog::PortDialog(
         option(current)->setChecked(true);
 
     auto *buttons = new QDialogButtonBox(this);
-    buttons->addButton(workspace.loadText(OkTextId), QDialogButtonBox::AcceptRole)
+    buttons->addButton(workspace.loadText(TextId::OkButton), QDialogButtonBox::AcceptRole)
         ->setDefault(true);
-    buttons->addButton(workspace.loadText(CancelTextId), QDialogButtonBox::RejectRole);
+    buttons->addButton(workspace.loadText(TextId::CancelButton), QDialogButtonBox::RejectRole);
     connect(buttons, &QDialogButtonBox::accepted, this, &PortDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &PortDialog::reject);
 
@@ -80,7 +77,7 @@ std::optional<QString> PortDialog::choosePort(
 
 QString PortDialog::portStatusText(const Workspace &workspace)
 {
-    return workspace.loadText(PortTextId) + QString::number(workspace.state().portNumber);
+    return workspace.loadText(TextId::ComPrefix) + QString::number(workspace.state().portNumber);
 }
 
 bool PortDialog::probeDevice(const QString &device)

@@ -84,21 +84,36 @@ static void scan(const QDir &dir, bool top, const QRegularExpression &call,
     }
 }
 
+// Every named id is in the table in both languages, and no source file asks for a text by a
+// bare number instead of its name.
 void TestTextTable::everyLoadTextIdExists()
 {
     const TextTable table;
-    const QRegularExpression call(
+    QFile names(QStringLiteral(ZR47_SOURCE_DIR "/core/text_ids.h"));
+    QVERIFY(names.open(QIODevice::ReadOnly));
+    const QRegularExpression named(
+        QStringLiteral(R"(^\s+(\w+) = (\d+),)"), QRegularExpression::MultilineOption);
+    QStringList missing;
+    int count = 0;
+    for (const QRegularExpressionMatch &m : named.globalMatch(QString::fromUtf8(names.readAll()))) {
+        const int id = m.captured(2).toInt();
+        if (!table.contains(id, 0) || !table.contains(id, 1))
+            missing.append(m.captured(1));
+        ++count;
+    }
+    QCOMPARE(count, table.englishIds().size());
+    QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QStringLiteral(", "))));
+
+    const QRegularExpression bare(
         QStringLiteral(R"(\b(?:loadText\s*\(\s*|textId\s*=\s*|\w*Id\s*=\s*)([1-9]\d{3,4})\b)"));
     QList<std::pair<int, QString>> found;
     int files = 0;
-    scan(QDir(QStringLiteral(ZR47_SOURCE_DIR)), true, call, found, files);
+    scan(QDir(QStringLiteral(ZR47_SOURCE_DIR)), true, bare, found, files);
     QVERIFY(files > 0);
-    QStringList missing;
-    for (const auto &[id, where] : found) {
-        if (!table.contains(id, 0) || !table.contains(id, 1))
-            missing.append(QStringLiteral("%1 at %2").arg(id).arg(where));
-    }
-    QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QStringLiteral("; "))));
+    QStringList numbered;
+    for (const auto &[id, where] : found)
+        numbered.append(QStringLiteral("%1 at %2").arg(id).arg(where));
+    QVERIFY2(numbered.isEmpty(), qPrintable(numbered.join(QStringLiteral("; "))));
 }
 
 void TestTextTable::spotChecks_data()
