@@ -43,10 +43,7 @@ void Workspace::replaceImage(const MemoryImage &image, Replacement replacement)
 
 void Workspace::setLanguage(int language)
 {
-    const int chosen = language == 1 ? 1 : 0;
-    if (chosen == m_state.language)
-        return;
-    m_state.language = chosen;
+    m_state.language = language == 1 ? 1 : 0;
     m_tones.setNoneText(loadText(TextId::NoneTone));
     emit languageChanged();
 }

@@ -2,6 +2,7 @@
 #include "app/application.h"
 #include "app/command_bar.h"
 #include "app/main_window.h"
+#include "channels/channel_table.h"
 #include "core/mouse_gesture.h"
 #include "core/preferences.h"
 #include "core/settings_keys.h"
@@ -259,6 +260,10 @@ void TestMainWindow::startExitStart()
     QCOMPARE(second.workspace().state().language, 1);
     QCOMPARE(
         second.mainWindow().commandBar()->tool(u"miFile"_qs, u"miNew"_qs)->text(), u"新建(&N)"_qs);
+    // The channel grid starts in the stored language too, headers and list words alike.
+    const ChannelTable &table = second.workspace().channels();
+    QCOMPARE(table.headerData(ChannelColumn::Rx, Qt::Horizontal).toString(), u"接收频率"_qs);
+    QCOMPARE(second.workspace().tones().name(0), u"无"_qs);
 }
 
 void TestMainWindow::aboutText()
