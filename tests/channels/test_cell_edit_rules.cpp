@@ -26,8 +26,12 @@ private slots:
     void validateList();
     void movesAfterEnter();
     void gesturesChooseTheCell();
+    void keyFilters_data();
     void keyFilters();
+    void listContents_data();
     void listContents();
+    void listSelection_data();
+    void listSelection();
 };
 
 void TestCellEditRules::validateText_data()
@@ -179,37 +183,73 @@ void TestCellEditRules::gesturesChooseTheCell()
     QCOMPARE(rules.editorAt({5, 3}), CellEditRules::Editor::ToneList);
 }
 
+void TestCellEditRules::keyFilters_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QChar>("key");
+    QTest::addColumn<QChar>("taken"); // null: dropped
+    QTest::newRow("name letter upper-cased") << 12 << QChar(u'a') << QChar(u'A');
+    QTest::newRow("name hyphen") << 12 << QChar(u'-') << QChar(u'-');
+    QTest::newRow("name star") << 12 << QChar(u'*') << QChar();
+    QTest::newRow("name space") << 12 << QChar(u' ') << QChar();
+    QTest::newRow("RX digit") << 1 << QChar(u'7') << QChar(u'7');
+    QTest::newRow("TX point") << 2 << QChar(u'.') << QChar(u'.');
+    QTest::newRow("RX letter") << 1 << QChar(u'a') << QChar();
+}
+
 void TestCellEditRules::keyFilters()
 {
-    QCOMPARE(CellEditRules::textEditorKey(12, u'a'), QChar(u'A'));
-    QCOMPARE(CellEditRules::textEditorKey(12, u'-'), QChar(u'-'));
-    QCOMPARE(CellEditRules::textEditorKey(12, u'*'), QChar());
-    QCOMPARE(CellEditRules::textEditorKey(12, u' '), QChar());
-    QCOMPARE(CellEditRules::textEditorKey(1, u'7'), QChar(u'7'));
-    QCOMPARE(CellEditRules::textEditorKey(2, u'.'), QChar(u'.'));
-    QCOMPARE(CellEditRules::textEditorKey(1, u'a'), QChar());
-    QCOMPARE(CellEditRules::maxLength(12), 5);
-    QCOMPARE(CellEditRules::maxLength(1), 9);
+    QFETCH(int, column);
+    QFETCH(QChar, key);
+    QTEST(CellEditRules::textEditorKey(column, key), "taken");
+    QCOMPARE(CellEditRules::maxLength(column), column == 12 ? 5 : 9);
+}
+
+void TestCellEditRules::listContents_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QStringList>("items");
+    QTest::newRow("power") << 0 << 5 << QStringList {u"High"_qs, u"Mid"_qs, u"Low"_qs};
+    QTest::newRow("beat shift") << 0 << 8
+                                << QStringList {u"Off"_qs, u"Beat Shift1"_qs, u"Beat Shift2"_qs};
+    QTest::newRow("scan add") << 0 << 7 << QStringList {u"No"_qs, u"Yes"_qs};
+    QTest::newRow("BCL in Chinese") << 1 << 9 << QStringList {u"关"_qs, u"开"_qs};
 }
 
 void TestCellEditRules::listContents()
 {
+    QFETCH(int, language);
+    QFETCH(int, column);
     Workspace ws;
-    ChannelTable &table = ws.channels();
-    CellEditRules rules(table);
-    QCOMPARE(rules.listItems(5), (QStringList {u"High"_qs, u"Mid"_qs, u"Low"_qs}));
-    QCOMPARE(rules.listItems(8), (QStringList {u"Off"_qs, u"Beat Shift1"_qs, u"Beat Shift2"_qs}));
-    QCOMPARE(rules.listItems(7), (QStringList {u"No"_qs, u"Yes"_qs}));
-    QCOMPARE(rules.listItems(3).size(), 313);
-    QCOMPARE(rules.listSelection(7, u"Yes"_qs), 1);
-    QCOMPARE(rules.listSelection(6, u"Wide"_qs), 0);
-    QCOMPARE(rules.listSelection(6, u"?"_qs), 1);
-    QCOMPARE(rules.listSelection(5, u"Mid"_qs), 1);
-    QCOMPARE(rules.listSelection(5, u""_qs), -1);
-    QCOMPARE(rules.listSelection(4, u"D023N"_qs), 68);
-    ws.setLanguage(1);
-    QCOMPARE(rules.listItems(9), (QStringList {u"关"_qs, u"开"_qs}));
-    QCOMPARE(rules.listItems(3).first(), u"无"_qs);
+    ws.setLanguage(language);
+    CellEditRules rules(ws.channels());
+    QTEST(rules.listItems(column), "items");
+    const QStringList tones = rules.listItems(ChannelColumn::Decode);
+    QCOMPARE(tones.size(), 313);
+    QCOMPARE(tones.first(), language ? u"无"_qs : u"None"_qs);
+}
+
+void TestCellEditRules::listSelection_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("cell");
+    QTest::addColumn<int>("selection");
+    QTest::newRow("two choices, second") << 7 << u"Yes"_qs << 1;
+    QTest::newRow("two choices, first") << 6 << u"Wide"_qs << 0;
+    QTest::newRow("two choices, unknown text") << 6 << u"?"_qs << 1;
+    QTest::newRow("three choices") << 5 << u"Mid"_qs << 1;
+    QTest::newRow("three choices, empty") << 5 << QString() << -1;
+    QTest::newRow("tone") << 4 << u"D023N"_qs << 68;
+}
+
+void TestCellEditRules::listSelection()
+{
+    QFETCH(int, column);
+    QFETCH(QString, cell);
+    Workspace ws;
+    CellEditRules rules(ws.channels());
+    QTEST(rules.listSelection(column, cell), "selection");
 }
 
 QTEST_GUILESS_MAIN(TestCellEditRules)

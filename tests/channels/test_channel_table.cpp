@@ -19,6 +19,7 @@ private slots:
     void nameOfAnUnprogrammedRowIsStored();
     void reordering();
     void editShowsWhatIsStored();
+    void everyEditIsAnnounced();
     void roundFrequencyReadsTheCell();
 };
 
@@ -162,6 +163,36 @@ void TestChannelTable::editShowsWhatIsStored()
     QCOMPARE(changes.size(), 1);
     table.saveChData();
     QCOMPARE(changes.size(), 1);
+}
+
+// A view that copies only the cells the table announces ends up showing what the table holds,
+// whatever edits and image changes happened: no change goes unannounced.
+void TestChannelTable::everyEditIsAnnounced()
+{
+    Workspace ws;
+    ChannelTable &table = ws.channels();
+    QList<QStringList> seen;
+    for (int row = 0; row < ChannelTable::RowCount; ++row)
+        seen.append(QStringList(table.row(row).begin(), table.row(row).end()));
+    connect(&table, &QAbstractItemModel::dataChanged, this,
+        [&](const QModelIndex &from, const QModelIndex &to) {
+            for (int row = from.row(); row <= to.row(); ++row) {
+                for (int c = from.column(); c <= to.column(); ++c)
+                    seen[row][c] = table.text(row, c);
+            }
+        });
+    setRowCells(table, 3, NewChannel145);
+    table.setText(3, ChannelColumn::Name, u"AB"_qs);
+    table.setText(4, ChannelColumn::Name, u"CD"_qs);
+    table.moveRow(3, 9);
+    table.clearRows(8, 2);
+    setRowCells(table, 20, NewChannel145);
+    table.setText(20, ChannelColumn::BeatShift, u"Beat Shift1"_qs); // stores no byte
+    ws.edit({}, [](MemoryImage &image) { image.write(0xF50, QByteArray(4, '\0')); });
+    ws.replaceImage(programmedImage());
+    ws.setLanguage(1);
+    for (int row = 0; row < ChannelTable::RowCount; ++row)
+        QCOMPARE(seen[row], QStringList(table.row(row).begin(), table.row(row).end()));
 }
 
 void TestChannelTable::roundFrequencyReadsTheCell()
