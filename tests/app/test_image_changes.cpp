@@ -11,6 +11,7 @@
 #include "link/port_map.h"
 #include "scripted_ui_services.h"
 #include "test_images.h"
+#include "window_with_grid.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -37,6 +38,7 @@ private:
     void viewsShowTheImage() const;
 
     QTemporaryDir m_dir;
+    std::unique_ptr<WindowWithGrid> m_fixture;
     Workspace *m_ws = nullptr;
     ScriptedUiServices *m_ui = nullptr;
     MainWindow *m_window = nullptr;
@@ -56,10 +58,11 @@ void TestImageChanges::init()
 {
     QSettings().clear();
     QSettings().setValue(PortMap::settingsKey(1), u"/dev/ttyFAKE"_qs);
-    m_ws = new Workspace;
-    m_ui = new ScriptedUiServices;
-    m_window = new MainWindow(*m_ws, *m_ui);
-    m_form = m_window->createChannelWindow();
+    m_fixture = std::make_unique<WindowWithGrid>();
+    m_ws = &m_fixture->workspace;
+    m_ui = &m_fixture->ui;
+    m_window = &m_fixture->window;
+    m_form = m_fixture->form;
     m_window->cloneCommands()->setTiming({0, 30, 0, 0, 0});
     m_window->cloneCommands()->setLinkFactory([] {
         auto link = std::make_unique<FakeSerialLink>();
@@ -68,9 +71,7 @@ void TestImageChanges::init()
         };
         return link;
     });
-    m_window->start();
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowActive(m_window));
+    QVERIFY(m_fixture->start());
     // Two programmed channels for the commands to move and delete.
     for (int row : {1, 2}) {
         ChannelRow texts = m_ws->channels().row(row);
@@ -83,9 +84,7 @@ void TestImageChanges::init()
 
 void TestImageChanges::cleanup()
 {
-    delete m_window;
-    delete m_ui;
-    delete m_ws;
+    m_fixture.reset();
 }
 
 void TestImageChanges::oneSignalAndTheViewsFollow_data()

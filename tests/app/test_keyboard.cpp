@@ -7,6 +7,7 @@
 #include "channels/channel_table.h"
 #include "core/workspace.h"
 #include "scripted_ui_services.h"
+#include "window_with_grid.h"
 
 #include <QAction>
 #include <QApplication>
@@ -31,6 +32,7 @@ private slots:
     void menuCommandGivesTheGridTheKeyboard();
 
 private:
+    std::unique_ptr<WindowWithGrid> m_fixture;
     Workspace *m_ws = nullptr;
     ScriptedUiServices *m_ui = nullptr;
     MainWindow *m_window = nullptr;
@@ -46,21 +48,18 @@ void TestKeyboard::initTestCase()
 void TestKeyboard::init()
 {
     QSettings().clear();
-    m_ws = new Workspace;
-    m_ui = new ScriptedUiServices;
-    m_window = new MainWindow(*m_ws, *m_ui);
-    m_form = m_window->createChannelWindow();
-    m_window->start();
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowActive(m_window));
+    m_fixture = std::make_unique<WindowWithGrid>();
+    m_ws = &m_fixture->workspace;
+    m_ui = &m_fixture->ui;
+    m_window = &m_fixture->window;
+    m_form = m_fixture->form;
+    QVERIFY(m_fixture->start());
     QTRY_COMPARE(QApplication::focusWidget(), &m_form->grid());
 }
 
 void TestKeyboard::cleanup()
 {
-    delete m_window;
-    delete m_ui;
-    delete m_ws;
+    m_fixture.reset();
 }
 
 // A shortcut that another action of the window also claims (the channel window's own close

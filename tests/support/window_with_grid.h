@@ -1,0 +1,31 @@
+#pragma once
+
+#include "app/main_window.h"
+#include "channels/channel_form.h"
+#include "core/workspace.h"
+#include "scripted_ui_services.h"
+
+#include <QTest>
+
+// A started, shown and active main window with the real channel window in it, on a fresh
+// workspace with scripted message boxes. Declaration order is teardown order in reverse.
+struct WindowWithGrid
+{
+    WindowWithGrid()
+        : form(window.createChannelWindow())
+    {
+    }
+
+    // Starts the window; false when it never became the active window.
+    bool start()
+    {
+        window.start();
+        window.show();
+        return QTest::qWaitForWindowActive(&window);
+    }
+
+    Workspace workspace;
+    ScriptedUiServices ui;
+    MainWindow window {workspace, ui};
+    ChannelForm *form;
+};
