@@ -10,6 +10,7 @@
 #include "link/clone_commands.h"
 #include "link/port_map.h"
 #include "scripted_ui_services.h"
+#include "simulated_radio.h"
 #include "test_images.h"
 
 #include <QApplication>
@@ -63,9 +64,7 @@ void TestImageChanges::init()
     m_window->cloneCommands()->setTiming({0, 30, 0, 0, 0});
     m_window->cloneCommands()->setLinkFactory([] {
         auto link = std::make_unique<FakeSerialLink>();
-        link->responder = [](const QByteArray &bytes) {
-            return FakeSerialLink::cloneAnswer(bytes, '\x05');
-        };
+        link->responder = SimulatedRadio::responder(filled(0x05));
         return link;
     });
     m_window->start();
