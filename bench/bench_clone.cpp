@@ -1,19 +1,36 @@
 // Duration of a full read and a full write against the simulated radio pacing its replies at
 // 2400 baud, each as a ratio to the wire time: every byte of the session both ways, 10 bits a
-// byte (8N1). The sessions run with the real intervals of the clone protocol.
+// byte (8N1), and the time a step takes beyond its bytes. The sessions run with the real
+// intervals of the clone protocol. The radio is zr47sim's own, on a pseudo-terminal and a
+// thread of its own; it keeps each byte's deadline to well below a millisecond, so what lies
+// beyond the wire time is the application's.
 #include "core/workspace.h"
 #include "link/clone_session.h"
 #include "link/qt_serial_link.h"
-#include "sim_process.h"
+#include "pseudo_terminal.h"
+#include "radio_simulator.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QThread>
 #include <cstdio>
+#include <memory>
 
 namespace {
 
 constexpr int Baud = 2400;
+
+// Stops the radio's thread on every way out of main.
+struct JoinOnExit
+{
+    QThread &thread;
+    ~JoinOnExit()
+    {
+        thread.quit();
+        thread.wait();
+    }
+};
 
 // Bytes on the wire for a whole session without resends: every request and every reply.
 qint64 wireBytes(CloneDirection direction)
@@ -50,8 +67,11 @@ bool runSession(
     }
     const qint64 bytes = wireBytes(direction);
     const double wire = bytes * 10.0 / Baud;
-    std::printf("%-5s %4lld bytes  wire %6.3f s  session %6.3f s  ratio %.3f  resends %d\n", name,
-        static_cast<long long>(bytes), wire, seconds, seconds / wire, session.autoRetries());
+    const double beyondMs = (seconds - wire) * 1000 / (cloneTotalSteps(direction) + 1);
+    std::printf("%-5s %4lld bytes  wire %6.3f s  session %6.3f s  ratio %.3f  "
+                "beyond the wire %.2f ms a step  resends %d\n",
+        name, static_cast<long long>(bytes), wire, seconds, seconds / wire, beyondMs,
+        session.autoRetries());
     return true;
 }
 
@@ -60,17 +80,27 @@ bool runSession(
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
-    SimProcess radio({QStringLiteral("--baud-pacing")});
-    if (radio.devicePath().isEmpty()) {
-        std::printf("zr47sim did not start: %s\n", qPrintable(radio.errorText()));
+    PseudoTerminal terminal;
+    if (const Result<void> opened = terminal.open(); !opened) {
+        std::printf("no pseudo-terminal: %s\n", qPrintable(opened.error()));
         return 1;
     }
+    SimOptions options;
+    options.pacingBaud = Baud;
+    // The radio lives and answers on its thread; quitting the thread ends its event loop.
+    std::unique_ptr<QThread> radioThread(QThread::create([&terminal, &options] {
+        RadioSimulator radio(terminal.masterFd(), RadioMemory(), options);
+        QEventLoop loop;
+        loop.exec();
+    }));
+    radioThread->start();
+    const JoinOnExit stop {*radioThread};
     Workspace workspace;
     bool ok = true;
     for (CloneDirection direction : {CloneDirection::Read, CloneDirection::Write}) {
         QtSerialLink link;
-        if (!link.open(radio.devicePath(), QStringLiteral("2400,N,8,1"))) {
-            std::printf("cannot open %s: %s\n", qPrintable(radio.devicePath()),
+        if (!link.open(terminal.devicePath(), QStringLiteral("2400,N,8,1"))) {
+            std::printf("cannot open %s: %s\n", qPrintable(terminal.devicePath()),
                 qPrintable(link.errorString()));
             return 1;
         }

@@ -1,8 +1,13 @@
 #include "link/band_limits.h"
 
+#include "link/clone_protocol.h"
+
 #include <QtGlobal>
 
 namespace {
+
+constexpr qsizetype LimitsAt = 10;
+constexpr qsizetype ModelLength = LimitsAt - 1;
 
 int bigEndian16(QByteArrayView bytes, qsizetype at)
 {
@@ -13,10 +18,22 @@ int bigEndian16(QByteArrayView bytes, qsizetype at)
 
 std::optional<BandLimits> BandLimits::fromIdentification(QByteArrayView reply)
 {
-    if (reply.size() < 18)
+    if (reply.size() < CloneProtocol::IdentificationReplyLength)
         return std::nullopt;
-    return BandLimits {bigEndian16(reply, 10), bigEndian16(reply, 12), bigEndian16(reply, 14),
-        bigEndian16(reply, 16)};
+    return BandLimits {bigEndian16(reply, LimitsAt), bigEndian16(reply, LimitsAt + 2),
+        bigEndian16(reply, LimitsAt + 4), bigEndian16(reply, LimitsAt + 6)};
+}
+
+QByteArray BandLimits::identificationReply(QByteArrayView model) const
+{
+    QByteArray reply(1, CloneProtocol::Ack);
+    reply.append(model.first(qMin(model.size(), ModelLength)));
+    reply.append(LimitsAt - reply.size(), '\0');
+    for (int limit : {lower1, upper1, lower2, upper2}) {
+        reply.append(static_cast<char>(limit >> 8 & 0xFF));
+        reply.append(static_cast<char>(limit & 0xFF));
+    }
+    return reply;
 }
 
 bool BandLimits::contains(Frequency::F10 f) const

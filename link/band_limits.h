@@ -2,6 +2,7 @@
 
 #include "channels/frequency.h"
 
+#include <QByteArray>
 #include <QByteArrayView>
 #include <optional>
 
@@ -17,6 +18,10 @@ struct BandLimits
 
     // The limits of an identification reply (bytes 11..18); nothing when it is too short.
     static std::optional<BandLimits> fromIdentification(QByteArrayView reply);
+    // The identification reply of a radio with these limits: the acknowledge, `model` in bytes
+    // 2..10 (which the program does not examine; at most nine bytes, zeros after it), then the
+    // four limits.
+    QByteArray identificationReply(QByteArrayView model = {}) const;
     // Whether an exact frequency lies inside the bands: at least lower1, at most upper2, and
     // not in the gap above upper1 and below lower2.
     bool contains(Frequency::F10 f10) const;

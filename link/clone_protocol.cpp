@@ -2,9 +2,6 @@
 
 namespace {
 
-constexpr int RadioBase = 0xA000;
-// The user tone table sits apart from the rest in the radio.
-constexpr int RadioToneTable = 0xB210;
 constexpr int ImageToneTable = 0xF00;
 constexpr int ToneSteps = 6;
 
@@ -13,12 +10,12 @@ const QByteArray FinalWrite = QByteArrayLiteral("\x57\x03\xAE\xD3\x09\x0A\x1B");
 
 CloneBlock imageBlock(int imageAddress, int length)
 {
-    return {RadioBase + imageAddress, imageAddress, length};
+    return {radioAddressOf(imageAddress).value(), imageAddress, length};
 }
 
 CloneBlock toneBlock(int index)
 {
-    return {RadioToneTable + index * 16, ImageToneTable + index * 16, 16};
+    return imageBlock(ImageToneTable + index * 16, 16);
 }
 
 QByteArray request(char command, const CloneBlock &block)
@@ -32,6 +29,26 @@ QByteArray request(char command, const CloneBlock &block)
 }
 
 } // namespace
+
+std::optional<int> imageAddressOf(int radioAddress)
+{
+    for (const CloneBlock &region : CloneProtocol::AddressMap) {
+        const int offset = radioAddress - region.radioAddress;
+        if (offset >= 0 && offset < region.length)
+            return region.imageAddress + offset;
+    }
+    return std::nullopt;
+}
+
+std::optional<int> radioAddressOf(int imageAddress)
+{
+    for (const CloneBlock &region : CloneProtocol::AddressMap) {
+        const int offset = imageAddress - region.imageAddress;
+        if (offset >= 0 && offset < region.length)
+            return region.radioAddress + offset;
+    }
+    return std::nullopt;
+}
 
 int cloneTotalSteps(CloneDirection direction)
 {
@@ -83,12 +100,14 @@ ClonePacket buildClonePacket(CloneDirection direction, int step, const MemoryIma
         const std::optional<CloneBlock> block = readBlock(step);
         if (!block)
             return {};
-        return {request('R', *block), block->length + 1};
+        return {request(CloneProtocol::ReadCommand, *block), block->length + 1};
     }
     if (step == total - 1)
         return {FinalWrite, 1};
     const std::optional<CloneBlock> block = writeBlock(step);
     if (!block)
         return {};
-    return {request('W', *block) + writeBuffer.read(block->imageAddress, block->length), 1};
+    return {request(CloneProtocol::WriteCommand, *block)
+            + writeBuffer.read(block->imageAddress, block->length),
+        1};
 }

@@ -12,6 +12,15 @@
 
 enum class CloneDirection { Read = 0, Write = 1 };
 
+// A run of bytes that lies at `radioAddress` in the radio and at `imageAddress` in the image:
+// what one step moves, or one region of the address map.
+struct CloneBlock
+{
+    int radioAddress;
+    int imageAddress;
+    int length;
+};
+
 namespace CloneProtocol {
 
 constexpr int ReadSteps = 140;
@@ -22,22 +31,29 @@ inline const QByteArray Identification = QByteArrayLiteral("XTZR47");
 inline const QByteArray Closing = QByteArrayLiteral("DONE");
 // Sent only when the user gives up a session.
 inline const QByteArray Cancel = QByteArrayLiteral("E");
+// The first bytes of a read request (then the length and the radio address, 4 bytes in all)
+// and of a write packet (the same four, then the data).
+constexpr char ReadCommand = 'R';
+constexpr char WriteCommand = 'W';
+constexpr int RequestHeaderLength = 4;
+
+// Where the image lies in the radio's memory: image 0x000..0xEFF at radio 0xA000..0xAEFF, and
+// the user tone table, image 0xF00..0xF5F, apart from it at radio 0xB210..0xB26F. The rest of
+// the image has no place in the radio.
+inline constexpr CloneBlock AddressMap[] = {{0xA000, 0x000, 0xF00}, {0xB210, 0xF00, 0x60}};
 
 } // namespace CloneProtocol
+
+// The image address that a radio address holds; nothing where the radio holds no image byte.
+std::optional<int> imageAddressOf(int radioAddress);
+// The radio address that holds an image address; nothing for image bytes the radio lacks.
+std::optional<int> radioAddressOf(int imageAddress);
 
 // What one step sends and how many reply bytes it waits for (0: no reply).
 struct ClonePacket
 {
     QByteArray bytes;
     int replyLength = 0;
-};
-
-// A run of bytes that one step moves: where it lies in the radio and in the image.
-struct CloneBlock
-{
-    int radioAddress;
-    int imageAddress;
-    int length;
 };
 
 // The total number of steps after the identification (140 for a read, 126 for a write).

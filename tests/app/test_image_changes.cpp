@@ -10,6 +10,7 @@
 #include "link/clone_commands.h"
 #include "link/port_map.h"
 #include "scripted_ui_services.h"
+#include "simulated_radio.h"
 #include "test_images.h"
 #include "window_with_grid.h"
 
@@ -66,9 +67,7 @@ void TestImageChanges::init()
     m_window->cloneCommands()->setTiming({0, 30, 0, 0, 0});
     m_window->cloneCommands()->setLinkFactory([] {
         auto link = std::make_unique<FakeSerialLink>();
-        link->responder = [](const QByteArray &bytes) {
-            return FakeSerialLink::cloneAnswer(bytes, '\x05');
-        };
+        link->responder = SimulatedRadio::responder(filled(0x05));
         return link;
     });
     QVERIFY(m_fixture->start());

@@ -12,14 +12,7 @@ namespace {
 
 QByteArray identification(int lower1, int upper1, int lower2, int upper2)
 {
-    QByteArray reply(18, '\x55');
-    reply[0] = CloneProtocol::Ack;
-    const int limits[] = {lower1, upper1, lower2, upper2};
-    for (int i = 0; i < 4; ++i) {
-        reply[10 + 2 * i] = static_cast<char>(limits[i] >> 8);
-        reply[11 + 2 * i] = static_cast<char>(limits[i]);
-    }
-    return reply;
+    return BandLimits {lower1, upper1, lower2, upper2}.identificationReply();
 }
 
 // 128 channels, all on 145 MHz unless given.
@@ -53,6 +46,8 @@ private slots:
     void readPackets();
     void writePackets_data();
     void writePackets();
+    void addressMap_data();
+    void addressMap();
     void readAndWriteRegions();
     void replies_data();
     void replies();
@@ -130,17 +125,45 @@ void TestCloneProtocol::writePackets()
     QCOMPARE(packet.replyLength, replyLength);
 }
 
+void TestCloneProtocol::addressMap_data()
+{
+    // -1: no image byte there, or no place in the radio.
+    QTest::addColumn<int>("radio");
+    QTest::addColumn<int>("image");
+    QTest::newRow("first") << 0xA000 << 0x000;
+    QTest::newRow("a channel record") << 0xA20E << 0x20E;
+    QTest::newRow("last below the tones") << 0xAEFF << 0xEFF;
+    QTest::newRow("first tone byte") << 0xB210 << 0xF00;
+    QTest::newRow("last tone byte") << 0xB26F << 0xF5F;
+    QTest::newRow("radio below the image") << 0x9FFF << -1;
+    QTest::newRow("radio after 0xAEFF") << 0xAF00 << -1;
+    QTest::newRow("radio just before the tones") << 0xB20F << -1;
+    QTest::newRow("radio after the tones") << 0xB270 << -1;
+    QTest::newRow("image after the tones") << -1 << 0xF60;
+    QTest::newRow("image end") << -1 << 0xFFF;
+}
+
+void TestCloneProtocol::addressMap()
+{
+    QFETCH(int, radio);
+    QFETCH(int, image);
+    if (radio >= 0)
+        QCOMPARE(imageAddressOf(radio).value_or(-1), image);
+    if (image >= 0)
+        QCOMPARE(radioAddressOf(image).value_or(-1), radio);
+}
+
 void TestCloneProtocol::readAndWriteRegions()
 {
-    // Every image byte a session moves, against the regions the radio's memory map gives;
-    // each block lies at its radio address less 0xA000, the tone table at 0xB210 = 0xF00.
+    // Every image byte a session moves, against the regions the radio's memory map gives.
     bool mapped = true;
     const auto covered = [&mapped](auto block, int steps) {
         QList<int> count(MemoryImage::Size, 0);
         for (int step = 0; step <= steps; ++step) {
             if (const std::optional<CloneBlock> b = block(step)) {
-                const int offset = b->imageAddress >= 0xF00 ? 0xB210 - 0xF00 : 0xA000;
-                mapped = mapped && b->radioAddress - b->imageAddress == offset;
+                mapped = mapped && imageAddressOf(b->radioAddress) == b->imageAddress
+                    && imageAddressOf(b->radioAddress + b->length - 1)
+                        == b->imageAddress + b->length - 1;
                 for (int a = b->imageAddress; a < b->imageAddress + b->length; ++a)
                     ++count[a];
             }
@@ -172,7 +195,7 @@ void TestCloneProtocol::replies_data()
     QTest::addColumn<bool>("accepted");
     const QByteArray id = identification(1360, 1740, 4000, 4800);
     QByteArray oddId = id;
-    oddId.replace(1, 9, QByteArray(9, '\0'));
+    oddId.replace(1, 9, QByteArray(9, '\x55'));
     QByteArray nakId = id;
     nakId[0] = 0x15;
     const QByteArray data = QByteArray(1, '\x06') + QByteArray(14, '\x42');

@@ -1,52 +1,12 @@
 #include "core/workspace.h"
 #include "fake_serial_link.h"
 #include "link/clone_session.h"
+#include "simulated_radio.h"
 #include "test_images.h"
 
 #include <QSignalSpy>
 #include <QTest>
-
-namespace {
-
-// A radio behind the fake link: answers the clone protocol from its memory (image layout),
-// with a hook that may spoil or swallow the answer to the n-th request (counted from 1).
-struct FakeRadio
-{
-    MemoryImage memory;
-    std::function<QByteArray(int request, QByteArray reply)> fault;
-    int requests = 0;
-
-    QByteArray answer(const QByteArray &message)
-    {
-        QByteArray reply;
-        if (message == "XTZR47") {
-            reply = QByteArray::fromHex("06000000000000000000055006CC0FA012C0");
-        } else if (message.startsWith('R') || message.startsWith('W')) {
-            const int length = static_cast<quint8>(message[1]);
-            const int radio
-                = static_cast<quint8>(message[2]) << 8 | static_cast<quint8>(message[3]);
-            const int image = radio >= 0xB210 ? radio - 0xB210 + 0xF00 : radio - 0xA000;
-            if (message.startsWith('W')) {
-                if (image + length <= MemoryImage::Size && radio != 0xAED3)
-                    memory.write(image, message.sliced(4));
-                reply = "\x06";
-            } else {
-                reply = "\x06" + memory.read(image, length);
-            }
-        } else {
-            return {};
-        }
-        ++requests;
-        return fault ? fault(requests, reply) : reply;
-    }
-};
-
-QByteArray identification()
-{
-    return QByteArrayLiteral("XTZR47");
-}
-
-} // namespace
+#include <optional>
 
 class TestCloneSession : public QObject
 {
@@ -72,7 +32,7 @@ private:
 
     Workspace *m_workspace = nullptr;
     FakeSerialLink *m_link = nullptr;
-    FakeRadio m_radio;
+    std::optional<SimulatedRadio> m_radio;
     CloneSession *m_session = nullptr;
 };
 
@@ -82,10 +42,10 @@ void TestCloneSession::init()
     m_workspace->replaceImage(filled(0x11));
     m_workspace->takeSnapshot();
     m_workspace->state().freqLimitHigh = 480;
-    m_radio = FakeRadio {filled(0x22), {}, 0};
+    m_radio.emplace(filled(0x22));
     m_link = new FakeSerialLink;
     m_link->responder = [this](const QByteArray &bytes) {
-        return m_radio.answer(bytes);
+        return m_radio->answer(bytes);
     };
     QVERIFY(m_link->open(u"/dev/ttyUSB0"_qs, u"2400,N,8,1"_qs));
 }
@@ -121,7 +81,7 @@ void TestCloneSession::completedReadReplacesImage()
     QVERIFY(finished.wait());
     QCOMPARE(finished.first().first().value<CloneSession::State>(), CloneSession::State::Completed);
     QCOMPARE(m_link->written.size(), 141);
-    QCOMPARE(m_link->written.last(), QByteArray("DONE"));
+    QCOMPARE(m_link->written.last(), CloneProtocol::Closing);
     QVERIFY(!m_link->isOpen());
     // What the protocol reads is the radio's; the rest of the image is kept.
     QCOMPARE(m_workspace->image().at(0x000), 0x22);
@@ -144,20 +104,21 @@ void TestCloneSession::completedWriteLeavesImage()
     QCOMPARE(m_workspace->image(), defaultImage());
     QCOMPARE(m_workspace->snapshot(), filled(0x11));
     // With no channel programmed the work mode byte goes out as 0; the image keeps its 0x00.
-    QCOMPARE(m_radio.memory.at(0xE91), 0x00);
-    QCOMPARE(m_radio.memory.read(0xE00, 0x40), session->transfer().writeBuffer().read(0xE00, 0x40));
+    QCOMPARE(m_radio->memory().at(0xE91), 0x00);
+    QCOMPARE(
+        m_radio->memory().read(0xE00, 0x40), session->transfer().writeBuffer().read(0xE00, 0x40));
 }
 
 void TestCloneSession::silentRadioAsksAfterSevenResends()
 {
-    m_radio.fault = [](int, const QByteArray &) {
+    m_radio->fault = [](int, const QByteArray &) {
         return QByteArray();
     };
     CloneSession *session = makeSession(CloneDirection::Read, QuickTimeout);
     QSignalSpy asked(session, &CloneSession::retryRequested);
     session->start();
     QVERIFY(asked.wait());
-    QCOMPARE(count(identification()), 8);
+    QCOMPARE(count(CloneProtocol::Identification), 8);
     QCOMPARE(m_link->written.size(), 8);
     QCOMPARE(session->state(), CloneSession::State::AskingRetry);
     QTest::qWait(60);
@@ -167,7 +128,7 @@ void TestCloneSession::silentRadioAsksAfterSevenResends()
 void TestCloneSession::cancelSendsEAndKeepsImage()
 {
     // The radio answers the identification and forty reads, then falls silent.
-    m_radio.fault = [](int request, const QByteArray &reply) {
+    m_radio->fault = [](int request, const QByteArray &reply) {
         return request <= 41 ? reply : QByteArray();
     };
     CloneSession *session = makeSession(CloneDirection::Read, QuickTimeout);
@@ -176,8 +137,8 @@ void TestCloneSession::cancelSendsEAndKeepsImage()
     session->start();
     QVERIFY(finished.wait());
     QCOMPARE(session->state(), CloneSession::State::Cancelled);
-    QCOMPARE(m_link->written.last(), QByteArray("E"));
-    QCOMPARE(count("DONE"), 0);
+    QCOMPARE(m_link->written.last(), CloneProtocol::Cancel);
+    QCOMPARE(count(CloneProtocol::Closing), 0);
     QVERIFY(!m_link->isOpen());
     QCOMPARE(m_workspace->image(), filled(0x11));
     QCOMPARE(m_workspace->snapshot(), filled(0x11));
@@ -186,7 +147,7 @@ void TestCloneSession::cancelSendsEAndKeepsImage()
 void TestCloneSession::retryStartsFromIdentification()
 {
     bool silent = true;
-    m_radio.fault = [&silent](int, const QByteArray &reply) {
+    m_radio->fault = [&silent](int, const QByteArray &reply) {
         return silent ? QByteArray() : reply;
     };
     CloneSession *session = makeSession(CloneDirection::Read, QuickTimeout);
@@ -199,7 +160,7 @@ void TestCloneSession::retryStartsFromIdentification()
     session->start();
     QVERIFY(finished.wait());
     QCOMPARE(session->state(), CloneSession::State::Completed);
-    QCOMPARE(count(identification()), 9);
+    QCOMPARE(count(CloneProtocol::Identification), 9);
     QCOMPARE(session->autoRetries(), 0);
     QCOMPARE(m_workspace->image().at(0x000), 0x22);
 }
@@ -207,7 +168,7 @@ void TestCloneSession::retryStartsFromIdentification()
 void TestCloneSession::wrongFirstByteIsResentAtOnce()
 {
     // Request 5 is read step 4; the reply timeout is far longer than the test may take.
-    m_radio.fault = [](int request, QByteArray reply) {
+    m_radio->fault = [](int request, QByteArray reply) {
         if (request == 5)
             reply[0] = 0x15;
         return reply;
@@ -226,7 +187,7 @@ void TestCloneSession::wrongFirstByteIsResentAtOnce()
 void TestCloneSession::resendsAreSharedByTheSession()
 {
     // Eight wrong replies spread over the session: the eighth is one too many.
-    m_radio.fault = [](int request, QByteArray reply) {
+    m_radio->fault = [](int request, QByteArray reply) {
         if (request % 10 == 0 && request <= 80)
             reply[0] = 0x15;
         return reply;
@@ -236,13 +197,13 @@ void TestCloneSession::resendsAreSharedByTheSession()
     session->start();
     QVERIFY(asked.wait());
     QCOMPARE(session->autoRetries(), 7);
-    QCOMPARE(m_radio.requests, 80);
+    QCOMPARE(m_radio->requests(), 80);
     QCOMPARE(m_workspace->image(), filled(0x11));
 }
 
 void TestCloneSession::progressAndLabel()
 {
-    m_radio.fault = [](int request, QByteArray reply) {
+    m_radio->fault = [](int request, QByteArray reply) {
         if (request == 71)
             reply[0] = 0x15;
         return reply;
@@ -266,8 +227,7 @@ void TestCloneSession::progressAndLabel()
     QCOMPARE(labels.last().first().toString(), prefix + u"50%"_qs);
 
     // A whole read without a fault ends at 139 of 140, 99%.
-    m_radio.fault = {};
-    m_radio.requests = 0;
+    m_radio->fault = {};
     QVERIFY(m_link->open(u"/dev/ttyUSB0"_qs, u"2400,N,8,1"_qs));
     CloneSession again(*m_workspace, *m_link, CloneDirection::Read);
     again.setTiming(Fast);
@@ -281,7 +241,7 @@ void TestCloneSession::progressAndLabel()
 void TestCloneSession::unpluggedCableIsReopened()
 {
     CloneSession *session = makeSession(CloneDirection::Read, QuickTimeout);
-    m_radio.fault = [this](int request, const QByteArray &reply) {
+    m_radio->fault = [this](int request, const QByteArray &reply) {
         if (request == 30)
             m_link->unplug();
         return reply;

@@ -5,6 +5,7 @@
 #include "link/port_dialog.h"
 #include "link/port_map.h"
 #include "scripted_ui_services.h"
+#include "simulated_radio.h"
 #include "test_images.h"
 
 #include <QLabel>
@@ -15,14 +16,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <optional>
 
 namespace {
-
-// Answers the clone protocol with 0x33 for every byte read, unless told to be silent.
-QByteArray answer(const QByteArray &message, bool silent)
-{
-    return silent ? QByteArray() : FakeSerialLink::cloneAnswer(message);
-}
 
 const CloneTiming Quick {0, 30, 0, 0, 0};
 
@@ -58,7 +54,8 @@ private:
     CloneCommands *m_commands = nullptr;
     QList<QByteArray> m_written;
     QString m_openError;
-    bool m_silent = false;
+    // Every byte it holds is 0x33.
+    std::optional<SimulatedRadio> m_radio;
 };
 
 void TestLinkDialogs::init()
@@ -72,7 +69,7 @@ void TestLinkDialogs::init()
     m_ui = new ScriptedUiServices;
     m_written.clear();
     m_openError.clear();
-    m_silent = false;
+    m_radio.emplace(filled(0x33));
 }
 
 void TestLinkDialogs::cleanup()
@@ -94,8 +91,7 @@ CloneCommands *TestLinkDialogs::makeCommands()
         link->openError = m_openError;
         link->responder = [this](const QByteArray &bytes) {
             m_written.append(bytes);
-            // A silent radio answers again once the user has been asked to retry.
-            return answer(bytes, m_silent && m_ui->shown.size() < 2);
+            return m_radio->answer(bytes);
         };
         return link;
     });
@@ -236,7 +232,10 @@ void TestLinkDialogs::retryOrCancel()
     QFETCH(bool, retry);
     QFETCH(QString, title);
     m_workspace->setLanguage(language);
-    m_silent = true;
+    // The radio is silent until the user has been asked to retry.
+    m_radio->fault = [this](int, const QByteArray &reply) {
+        return m_ui->shown.size() < 2 ? QByteArray() : reply;
+    };
     CloneCommands *commands = makeCommands();
     m_ui->answers.enqueue(UiServices::Ok);
     m_ui->answers.enqueue(retry ? UiServices::Retry : UiServices::Cancel);
@@ -246,8 +245,8 @@ void TestLinkDialogs::retryOrCancel()
     QCOMPARE(question.title, title);
     QCOMPARE(question.icon, UiServices::Icon::Critical);
     QCOMPARE(question.buttons, UiServices::Retry | UiServices::Cancel);
-    QCOMPARE(m_written.count("XTZR47"), retry ? 9 : 8);
-    QCOMPARE(m_written.last(), retry ? QByteArray("DONE") : QByteArray("E"));
+    QCOMPARE(m_written.count(CloneProtocol::Identification), retry ? 9 : 8);
+    QCOMPARE(m_written.last(), retry ? CloneProtocol::Closing : CloneProtocol::Cancel);
     QCOMPARE(m_workspace->image().at(0), retry ? 0x33 : 0x11);
 }
 
@@ -270,9 +269,11 @@ void TestLinkDialogs::closingTheDialogStopsTheSession()
     FakeSerialLink link;
     QVERIFY(link.open(u"/dev/ttyFAKE"_qs, u"2400,N,8,1"_qs));
     // The identification and two reads are answered, then nothing.
-    int answered = 0;
-    link.responder = [&answered](const QByteArray &bytes) {
-        return ++answered <= 3 ? answer(bytes, false) : QByteArray();
+    m_radio->fault = [](int request, const QByteArray &reply) {
+        return request <= 3 ? reply : QByteArray();
+    };
+    link.responder = [this](const QByteArray &bytes) {
+        return m_radio->answer(bytes);
     };
     CloneDialog dialog(*m_workspace, *m_ui, link, CloneDirection::Read);
     QCOMPARE(dialog.windowTitle(), u"Read data from radio"_qs);
@@ -283,7 +284,7 @@ void TestLinkDialogs::closingTheDialogStopsTheSession()
     QCOMPARE(dialog.progressBar()->value(), 2);
     QCOMPARE(dialog.percentLabel()->text(), u"Completion percentage1%"_qs);
     QVERIFY(!link.isOpen());
-    QVERIFY(!link.written.contains("E"));
+    QVERIFY(!link.written.contains(CloneProtocol::Cancel));
     QVERIFY(m_ui->shown.isEmpty());
     QCOMPARE(m_workspace->image(), filled(0x11));
 }

@@ -46,14 +46,3 @@ void FakeSerialLink::unplug()
     m_unplugged = true;
     m_open = false;
 }
-
-QByteArray FakeSerialLink::cloneAnswer(const QByteArray &message, char fill)
-{
-    if (message == "XTZR47")
-        return QByteArray::fromHex("06000000000000000000055006CC0FA012C0");
-    if (message.startsWith('R'))
-        return "\x06" + QByteArray(static_cast<quint8>(message[1]), fill);
-    if (message.startsWith('W'))
-        return "\x06";
-    return {};
-}

@@ -42,9 +42,6 @@ public:
     QStringList openedPorts;
     QStringList openedSettings;
 
-    // What a radio that answers at once says to a clone message: `fill` for every byte read.
-    static QByteArray cloneAnswer(const QByteArray &message, char fill = '\x33');
-
 protected:
     bool openPort(const QString &port, const QString &settings) override;
 

@@ -1,6 +1,7 @@
 #include "radio_memory.h"
 
 #include "core/data_file.h"
+#include "link/clone_protocol.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -42,21 +43,12 @@ Result<void> RadioMemory::save(const QString &path) const
     return {};
 }
 
-int RadioMemory::memoryAddress(int radioAddress)
-{
-    if (radioAddress >= 0xA000 && radioAddress <= 0xAEFF)
-        return radioAddress - 0xA000;
-    if (radioAddress >= 0xB210 && radioAddress <= 0xB26F)
-        return radioAddress - 0xB210 + 0xF00;
-    return -1;
-}
-
 QByteArray RadioMemory::read(int radioAddress, int count) const
 {
     QByteArray bytes;
     for (int i = 0; i < count; ++i) {
-        const int address = memoryAddress(radioAddress + i);
-        bytes.append(static_cast<char>(address < 0 ? 0xFF : m_image.at(address)));
+        const std::optional<int> address = imageAddressOf(radioAddress + i);
+        bytes.append(static_cast<char>(address ? m_image.at(*address) : 0xFF));
     }
     return bytes;
 }
@@ -64,8 +56,7 @@ QByteArray RadioMemory::read(int radioAddress, int count) const
 void RadioMemory::write(int radioAddress, QByteArrayView bytes)
 {
     for (qsizetype i = 0; i < bytes.size(); ++i) {
-        const int address = memoryAddress(radioAddress + static_cast<int>(i));
-        if (address >= 0)
-            m_image.set(address, static_cast<quint8>(bytes[i]));
+        if (const std::optional<int> address = imageAddressOf(radioAddress + static_cast<int>(i)))
+            m_image.set(*address, static_cast<quint8>(bytes[i]));
     }
 }

@@ -6,9 +6,9 @@
 #include <QByteArray>
 #include <QString>
 
-// The simulated radio's configuration memory, kept in image layout: radio addresses
-// 0xA000..0xAEFF are memory 0x000..0xEFF, and the user tone table at radio 0xB210..0xB26F is
-// memory 0xF00..0xF5F. Other radio addresses hold nothing: they read as 0xFF and keep no write.
+// The simulated radio's configuration memory, kept in image layout and reached through the
+// clone protocol's address map (imageAddressOf). Radio addresses outside the map hold nothing:
+// they read as 0xFF and keep no write.
 class RadioMemory
 {
 public:
@@ -27,8 +27,5 @@ public:
     const MemoryImage &image() const { return m_image; }
 
 private:
-    // The memory address of a radio address, or -1 when there is none.
-    static int memoryAddress(int radioAddress);
-
     MemoryImage m_image = defaultImage();
 };

@@ -1,13 +1,13 @@
 #include "radio_protocol.h"
 
+#include "link/clone_protocol.h"
+
 #include <QtGlobal>
 
 namespace {
 
-const QByteArray Identification = QByteArrayLiteral("XTZR47");
-const QByteArray Closing = QByteArrayLiteral("DONE");
+using namespace CloneProtocol;
 const QByteArray LeaveTestMode = QByteArrayLiteral("done");
-constexpr char Ack = 0x06;
 constexpr int EntryCodeLength = 6;
 
 int byteAt(const QByteArray &bytes, qsizetype i)
@@ -92,12 +92,14 @@ qsizetype RadioProtocol::missing() const
         return done;
     const char head = m_buffer.front();
     if (m_session == Session::Clone) {
-        if (head == 'E')
+        const qsizetype header = RequestHeaderLength;
+        if (m_buffer.startsWith(Cancel))
             return 0;
-        if (head == 'R')
-            return qMax<qsizetype>(0, 4 - size);
-        if (head == 'W')
-            return size < 2 ? 4 - size : qMax<qsizetype>(0, 4 + byteAt(m_buffer, 1) - size);
+        if (head == ReadCommand)
+            return qMax<qsizetype>(0, header - size);
+        if (head == WriteCommand)
+            return size < 2 ? header - size
+                            : qMax<qsizetype>(0, header + byteAt(m_buffer, 1) - size);
         return -1;
     }
     if (const qsizetype leave = missingFor(m_buffer, LeaveTestMode); leave >= 0)
@@ -133,21 +135,13 @@ RadioProtocol::Message RadioProtocol::identify()
 {
     m_buffer.remove(0, Identification.size());
     m_session = Session::Clone;
-    QByteArray reply(18, '\0');
-    reply[0] = Ack;
-    reply.replace(1, 6, "ZR47SM");
-    const int limits[] = {m_bands.lower1, m_bands.upper1, m_bands.lower2, m_bands.upper2};
-    for (int i = 0; i < 4; ++i) {
-        reply[10 + 2 * i] = static_cast<char>(limits[i] >> 8);
-        reply[11 + 2 * i] = static_cast<char>(limits[i] & 0xFF);
-    }
-    return {QStringLiteral("identify"), reply, true, false};
+    return {QStringLiteral("identify"), m_bands.identificationReply("ZR47SM"), true, false};
 }
 
 RadioProtocol::Message RadioProtocol::cloneMessage()
 {
-    if (m_buffer.front() == 'E') {
-        m_buffer.remove(0, 1);
+    if (m_buffer.startsWith(Cancel)) {
+        m_buffer.remove(0, Cancel.size());
         m_session = Session::Idle;
         m_wrote = false;
         return {QStringLiteral("cancel"), {}, false, false};
@@ -155,15 +149,16 @@ RadioProtocol::Message RadioProtocol::cloneMessage()
     const char command = m_buffer.front();
     const int length = byteAt(m_buffer, 1);
     const int address = byteAt(m_buffer, 2) << 8 | byteAt(m_buffer, 3);
-    const QString trace = QStringLiteral("%1 %2 %3")
-                              .arg(command == 'R' ? u"read"_qs : u"write"_qs, hex(address, 4))
-                              .arg(length);
-    if (command == 'R') {
-        m_buffer.remove(0, 4);
+    const QString trace
+        = QStringLiteral("%1 %2 %3")
+              .arg(command == ReadCommand ? u"read"_qs : u"write"_qs, hex(address, 4))
+              .arg(length);
+    if (command == ReadCommand) {
+        m_buffer.remove(0, RequestHeaderLength);
         return {trace, Ack + m_memory.read(address, length), true, false};
     }
-    m_memory.write(address, QByteArrayView(m_buffer).sliced(4, length));
-    m_buffer.remove(0, 4 + length);
+    m_memory.write(address, QByteArrayView(m_buffer).sliced(RequestHeaderLength, length));
+    m_buffer.remove(0, RequestHeaderLength + length);
     m_wrote = true;
     return {trace, QByteArray(1, Ack), true, false};
 }

@@ -1,14 +1,45 @@
 #include "reply_pacer.h"
 
-#include <algorithm>
+#include <cerrno>
+#include <ctime>
+#include <sys/prctl.h>
 #include <unistd.h>
+
+namespace {
+
+// The timer, which counts in whole milliseconds, is aimed this long before a byte is due, so
+// that it wakes the radio before the deadline and not after it; from a wake-up that close, the
+// rest is slept on the monotonic clock to the exact deadline.
+constexpr qint64 WakeAheadNs = 1'500'000;
+constexpr qint64 SleepWithinNs = WakeAheadNs + 1'000'000;
+// A sleep may end late by the scheduler's wake-up latency; the last stretch is spun instead.
+constexpr qint64 SpinNs = 250'000;
+
+qint64 monotonicNs()
+{
+    timespec now {};
+    ::clock_gettime(CLOCK_MONOTONIC, &now);
+    return qint64(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
+}
+
+void sleepUntil(qint64 deadlineNs)
+{
+    const qint64 wakeNs = deadlineNs - SpinNs;
+    const timespec wake {
+        static_cast<time_t>(wakeNs / 1'000'000'000), static_cast<long>(wakeNs % 1'000'000'000)};
+    while (::clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &wake, nullptr) == EINTR) { }
+    while (monotonicNs() < deadlineNs) { }
+}
+
+} // namespace
 
 ReplyPacer::ReplyPacer(int fd, int baud, QObject *parent)
     : QObject(parent)
     , m_fd(fd)
     , m_byteNs(baud > 0 ? 10'000'000'000LL / baud : 0)
 {
-    m_clock.start();
+    // Sleeps end when asked, not up to the default 50 us later.
+    ::prctl(PR_SET_TIMERSLACK, 1UL);
     m_timer.setSingleShot(true);
     m_timer.setTimerType(Qt::PreciseTimer);
     connect(&m_timer, &QTimer::timeout, this, &ReplyPacer::writeDue);
@@ -22,7 +53,7 @@ void ReplyPacer::send(const QByteArray &reply, qsizetype requestLength)
     }
     if (m_pending.isEmpty()) {
         // The line is free: the reply starts once the request has arrived in full.
-        m_nextDueNs = m_clock.nsecsElapsed() + (requestLength + 1) * m_byteNs;
+        m_nextDueNs = monotonicNs() + (requestLength + 1) * m_byteNs;
     }
     m_pending.append(reply);
     writeDue();
@@ -30,7 +61,11 @@ void ReplyPacer::send(const QByteArray &reply, qsizetype requestLength)
 
 void ReplyPacer::writeDue()
 {
-    const qint64 now = m_clock.nsecsElapsed();
+    qint64 now = monotonicNs();
+    if (!m_pending.isEmpty() && m_nextDueNs > now && m_nextDueNs - now <= SleepWithinNs) {
+        sleepUntil(m_nextDueNs);
+        now = monotonicNs();
+    }
     qsizetype due = 0;
     while (due < m_pending.size() && m_nextDueNs + due * m_byteNs <= now)
         ++due;
@@ -40,8 +75,8 @@ void ReplyPacer::writeDue()
         m_nextDueNs += due * m_byteNs;
     }
     if (!m_pending.isEmpty()) {
-        const qint64 waitNs = std::max<qint64>(0, m_nextDueNs - now);
-        m_timer.start(static_cast<int>((waitNs + 999'999) / 1'000'000));
+        const qint64 wakeNs = m_nextDueNs - WakeAheadNs - now;
+        m_timer.start(static_cast<int>(qMax<qint64>(0, wakeNs) / 1'000'000));
     }
 }
 
