@@ -268,17 +268,19 @@ void TestLinkDialogs::closingTheDialogStopsTheSession()
 {
     FakeSerialLink link;
     QVERIFY(link.open(u"/dev/ttyFAKE"_qs, u"2400,N,8,1"_qs));
-    // The identification and two reads are answered, then nothing.
-    m_radio->fault = [](int request, const QByteArray &reply) {
+    CloneDialog dialog(*m_workspace, *m_ui, link, CloneDirection::Read);
+    // The identification and two reads are answered; the user closes the dialog as the third
+    // read goes out, however long the first ones took.
+    m_radio->fault = [&dialog](int request, const QByteArray &reply) {
+        if (request == 4)
+            QTimer::singleShot(0, &dialog, &CloneDialog::reject);
         return request <= 3 ? reply : QByteArray();
     };
     link.responder = [this](const QByteArray &bytes) {
         return m_radio->answer(bytes);
     };
-    CloneDialog dialog(*m_workspace, *m_ui, link, CloneDirection::Read);
     QCOMPARE(dialog.windowTitle(), u"Read data from radio"_qs);
     QCOMPARE(dialog.progressBar()->maximum(), 140);
-    QTimer::singleShot(100, &dialog, &CloneDialog::reject);
     QCOMPARE(dialog.exec(), int(QDialog::Rejected));
     QCOMPARE(dialog.session().state(), CloneSession::State::Aborted);
     QCOMPARE(dialog.progressBar()->value(), 2);
