@@ -3,11 +3,12 @@
 #include "cli/command_channels.h"
 #include "cli/command_dump.h"
 #include "cli/command_new.h"
+#include "cli/command_print.h"
 #include "cli/command_read.h"
 #include "cli/command_write.h"
 #include "core/settings_store.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QTextStream>
 #include <cstdio>
 #include <memory>
@@ -15,7 +16,14 @@
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication app(argc, argv);
+    // Printing lays text out with the system's fonts, which takes a Gui application; it needs
+    // no display. Every other command is a plain core application.
+    const bool printing = argc > 1 && qstrcmp(argv[1], "print") == 0;
+    if (printing && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    const std::unique_ptr<QCoreApplication> app = printing
+        ? std::make_unique<QGuiApplication>(argc, argv)
+        : std::make_unique<QCoreApplication>(argc, argv);
     SettingsStore::configure();
     QTextStream out(stdout);
     QTextStream err(stderr);
@@ -26,8 +34,9 @@ int main(int argc, char *argv[])
     commands.push_back(std::make_unique<CommandDump>());
     commands.push_back(std::make_unique<CommandRead>());
     commands.push_back(std::make_unique<CommandWrite>());
+    commands.push_back(std::make_unique<CommandPrint>());
 
-    const QStringList arguments = app.arguments().mid(1);
+    const QStringList arguments = app->arguments().mid(1);
     const QString name = arguments.value(0);
     for (const auto &command : commands) {
         if (command->name() == name)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 class MemoryImage;
 
 // The radio's model number: 0..3 are the VHF variants, 4..12 the UHF ones (13..15 only come
@@ -15,6 +17,9 @@ inline bool isVhf(int model)
 {
     return model < 4;
 }
+// The band of a model as the model dialog shows it, "150 - 174(MHz)" for model 0; the models
+// 13..15, which only a stored preference gives, show as model 4.
+QString bandText(int model);
 // Writes 0xF0 | model into the model byte and the band bit (0 VHF, 1 UHF), keeping the
 // other bits of the band byte.
 void record(MemoryImage &image, int model);

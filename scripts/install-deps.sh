@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-serialport-dev qt6-translations-l10n libgl-dev
-  fonts-noto-cjk clang-format
+  fonts-noto-cjk clang-format poppler-utils
 )
 [ "${1:-}" = "--with-display" ] && packages+=(xvfb xauth)
 

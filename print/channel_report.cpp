@@ -1,0 +1,159 @@
+#include "print/channel_report.h"
+
+#include "channels/channel_columns.h"
+#include "channels/channel_table.h"
+#include "core/radio_model.h"
+#include "core/text_ids.h"
+#include "core/workspace.h"
+
+#include <QFileInfo>
+#include <QFontMetricsF>
+#include <QLocale>
+#include <QPageLayout>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPdfWriter>
+
+namespace {
+
+// Printed column widths in parts of the page width, by the channel window's widths.
+constexpr double Widths[ChannelColumn::Count] = {5, 11, 11, 9, 9, 9, 9, 9, 0, 7, 7, 0, 10};
+
+struct Layout
+{
+    QRectF page;
+    double line = 0; // height of a text line
+    double rowHeight = 0;
+    int rowsPerPage = 0;
+};
+
+Layout layoutFor(QPainter &painter, const QRectF &page)
+{
+    Layout layout;
+    layout.page = page;
+    layout.line = QFontMetricsF(painter.font(), painter.device()).height();
+    layout.rowHeight = layout.line * 1.4;
+    // Header line, a gap, the column titles; the page number at the foot.
+    const double fixed = layout.line * 3 + layout.rowHeight + layout.line * 2;
+    layout.rowsPerPage = qMax(1, static_cast<int>((page.height() - fixed) / layout.rowHeight));
+    return layout;
+}
+
+void drawRow(QPainter &painter, const Layout &layout, double y, const QStringList &cells, bool bold)
+{
+    const QList<int> columns = ChannelReport::printedColumns();
+    double total = 0;
+    for (int c : columns)
+        total += Widths[c];
+    QFont font = painter.font();
+    font.setBold(bold);
+    painter.setFont(font);
+    double x = layout.page.left();
+    for (int i = 0; i < columns.size(); ++i) {
+        const double width = layout.page.width() * Widths[columns[i]] / total;
+        const QRectF cell(x, y, width, layout.rowHeight);
+        painter.drawText(cell.adjusted(2, 0, -2, 0), Qt::AlignCenter, cells.value(i));
+        x += width;
+    }
+    painter.drawLine(QPointF(layout.page.left(), y + layout.rowHeight),
+        QPointF(layout.page.right(), y + layout.rowHeight));
+    font.setBold(false);
+    painter.setFont(font);
+}
+
+} // namespace
+
+ChannelReport::ChannelReport(const Workspace &workspace, QDateTime printedAt)
+    : m_workspace(workspace)
+    , m_printedAt(std::move(printedAt))
+{
+}
+
+QList<int> ChannelReport::printedColumns()
+{
+    QList<int> columns;
+    for (int c = 0; c < ChannelColumn::Count; ++c) {
+        if (!ChannelColumn::isHidden(c))
+            columns.append(c);
+    }
+    return columns;
+}
+
+QString ChannelReport::pageHeader() const
+{
+    const AppState &state = m_workspace.state();
+    const QString variant = RadioModel::isVhf(state.model) ? u"VHF"_qs : u"UHF"_qs;
+    return QStringLiteral("%1   ZR47(%2) %3   %4")
+        .arg(QFileInfo(state.fileName).fileName(), variant, RadioModel::bandText(state.model),
+            QLocale().toString(m_printedAt.date(), QLocale::ShortFormat));
+}
+
+QStringList ChannelReport::columnTitles() const
+{
+    QStringList titles;
+    for (int c : printedColumns())
+        titles.append(m_workspace.channels().text(0, c));
+    return titles;
+}
+
+QList<QStringList> ChannelReport::rows() const
+{
+    const ChannelTable &table = m_workspace.channels();
+    QList<QStringList> rows;
+    for (int row = 1; row <= ChannelTable::LastRow; ++row) {
+        if (!table.isProgrammed(row))
+            continue;
+        QStringList cells;
+        for (int c : printedColumns())
+            cells.append(table.text(row, c));
+        rows.append(cells);
+    }
+    return rows;
+}
+
+bool ChannelReport::render(QPagedPaintDevice &device) const
+{
+    QPainter painter;
+    if (!painter.begin(&device))
+        return false;
+    // Spacing other than the default keeps "ff" and "fl" as letters, so that a search in the
+    // PDF for "Off" or a file name finds them.
+    QFont font = painter.font();
+    font.setLetterSpacing(QFont::PercentageSpacing, 100.01);
+    painter.setFont(font);
+    const QRectF page = device.pageLayout().paintRectPixels(device.logicalDpiX());
+    const Layout layout = layoutFor(painter, QRectF(QPointF(0, 0), page.size()));
+    const QList<QStringList> channels = rows();
+    const int pages = qMax(
+        1, static_cast<int>((channels.size() + layout.rowsPerPage - 1) / layout.rowsPerPage));
+    for (int p = 0; p < pages; ++p) {
+        if (p > 0)
+            device.newPage();
+        double y = layout.page.top();
+        painter.drawText(QRectF(layout.page.left(), y, layout.page.width(), layout.line),
+            Qt::AlignLeft | Qt::AlignVCenter, pageHeader());
+        y += layout.line * 2;
+        drawRow(painter, layout, y, columnTitles(), true);
+        y += layout.rowHeight;
+        for (int i = p * layout.rowsPerPage;
+             i < qMin<qsizetype>(channels.size(), (p + 1) * layout.rowsPerPage); ++i) {
+            drawRow(painter, layout, y, channels[i], false);
+            y += layout.rowHeight;
+        }
+        painter.drawText(QRectF(layout.page.left(), layout.page.bottom() - layout.line,
+                             layout.page.width(), layout.line),
+            Qt::AlignCenter, QStringLiteral("%1 / %2").arg(p + 1).arg(pages));
+    }
+    return painter.end();
+}
+
+bool ChannelReport::writePdf(const QString &path) const
+{
+    QPdfWriter pdf(path);
+    pdf.setPageSize(QPageSize(QPageSize::A4));
+    pdf.setPageOrientation(QPageLayout::Landscape);
+    pdf.setPageMargins(QMarginsF(12, 12, 12, 12), QPageLayout::Millimeter);
+    pdf.setTitle(QFileInfo(m_workspace.state().fileName).fileName());
+    pdf.setCreator(u"ZR47"_qs);
+    return render(pdf);
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+class QPagedPaintDevice;
+class Workspace;
+
+// The printed channel list: every programmed channel with the columns the channel window shows,
+// in the current language, on as many pages as it takes. Each page carries the file name, the
+// model and band, the date and its page number; a channel row is never split across pages. The
+// window prints, previews and exports it as PDF, and zr47ctl prints it without a display.
+class ChannelReport
+{
+public:
+    explicit ChannelReport(
+        const Workspace &workspace, QDateTime printedAt = QDateTime::currentDateTime());
+
+    // Lays the report out on the device's pages; false when the device cannot be painted on.
+    bool render(QPagedPaintDevice &device) const;
+    // Writes the report as a PDF file.
+    bool writePdf(const QString &path) const;
+
+    // The grid columns on paper: those the channel window shows.
+    static QList<int> printedColumns();
+    // The header line of every page, before the page number.
+    QString pageHeader() const;
+    QStringList columnTitles() const;
+    // The programmed channels, each as the texts of the printed columns.
+    QList<QStringList> rows() const;
+
+private:
+    const Workspace &m_workspace;
+    QDateTime m_printedAt;
+};
