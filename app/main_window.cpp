@@ -3,6 +3,7 @@
 #include "app/about_dialog.h"
 #include "app/command_bar.h"
 #include "app/data_file_commands.h"
+#include "app/print_commands.h"
 #include "channels/channel_form.h"
 #include "channels/channel_table.h"
 #include "core/preferences.h"
@@ -46,8 +47,9 @@ const MainWindow::Command MainWindow::commands[] = {
     {"miOpen", true, &MainWindow::openDataFile},
     {"miSave", true, &MainWindow::saveDataFile},
     {"miSaveAs", true, &MainWindow::saveDataFileAs},
-    {"miPrint", true, nullptr},
+    {"miPrint", true, &MainWindow::print},
     {"miPrintPreview", true, &MainWindow::showPreview},
+    {"miExportPdf", true, &MainWindow::exportPdf},
     {"miRead", false, &MainWindow::readFromRadio},
     {"miWrite", true, &MainWindow::writeToRadio},
     {"miChinese", true, &MainWindow::switchToChinese},
@@ -73,6 +75,7 @@ MainWindow::MainWindow(Workspace &workspace, UiServices &ui, QWidget *parent)
     connect(m_bar, &CommandBar::toolClicked, this, &MainWindow::dispatch);
     m_files = new DataFileCommands(workspace, ui, this);
     m_clone = new CloneCommands(workspace, ui, m_settings, this);
+    m_print = new PrintCommands(workspace, ui, this);
     connect(&workspace, &Workspace::titleChanged, this, &MainWindow::updateTitle);
     connect(&workspace, &Workspace::languageChanged, this, &MainWindow::setInterfaceTexts);
     m_mdi = new QMdiArea(this);
@@ -270,12 +273,19 @@ void MainWindow::showPortDialog()
         m_portPanel->setText(*panelText);
 }
 
+void MainWindow::print()
+{
+    m_print->print();
+}
+
 void MainWindow::showPreview()
 {
-    QDialog preview(this);
-    preview.setObjectName(u"frmPreview"_qs);
-    preview.setWindowTitle(u"Form1"_qs);
-    preview.exec();
+    m_print->preview();
+}
+
+void MainWindow::exportPdf()
+{
+    m_print->exportPdf();
 }
 
 void MainWindow::switchLanguage(int language)

@@ -9,6 +9,7 @@ class ChannelForm;
 class CloneCommands;
 class CommandBar;
 class DataFileCommands;
+class PrintCommands;
 class QLabel;
 class QMdiArea;
 class UiServices;
@@ -71,7 +72,9 @@ private:
     void readFromRadio();
     void writeToRadio();
     void showPortDialog();
+    void print();
     void showPreview();
+    void exportPdf();
     void switchToChinese() { switchLanguage(1); }
     void switchToEnglish() { switchLanguage(0); }
     void switchLanguage(int language);
@@ -85,6 +88,7 @@ private:
     CommandBar *m_bar = nullptr;
     DataFileCommands *m_files = nullptr;
     CloneCommands *m_clone = nullptr;
+    PrintCommands *m_print = nullptr;
     QSettings m_settings;
     QTranslator m_toolkitTexts; // Qt's own button and dialog texts in Chinese
     QMdiArea *m_mdi = nullptr;

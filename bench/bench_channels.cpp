@@ -22,6 +22,11 @@ public:
     Button show(QWidget *, const Message &) override { return Ok; }
     QString openFileName(QWidget *, const QString &) override { return {}; }
     QString saveFileName(QWidget *, const QString &, const QString &) override { return {}; }
+    bool choosePrinter(QWidget *, QPrinter &) override { return false; }
+    void previewPrint(
+        QWidget *, QPrinter &, const QString &, const std::function<void(QPrinter &)> &) override
+    {
+    }
 };
 
 // Every channel programmed, with tones, flags and a name that vary from row to row.

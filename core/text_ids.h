@@ -163,6 +163,8 @@ enum : int {
     ErrorTitle = 1608, // Error
     NoSerialDeviceForPort = 5001, // No serial device for COM%1.
     RadioDoesNotAnswer = 5002, // The radio on %1 does not answer.
+    MenuExportPdf = 5003, // &Export PDF...
+    PdfNotWritten = 5004, // The PDF file could not be written.
     DataWillBeClearedContinue = 10000, // Datas will be Cleared,continue?
 };
 

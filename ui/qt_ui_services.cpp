@@ -3,6 +3,9 @@
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QSpacerItem>
 
 namespace {
@@ -83,4 +86,23 @@ QString QtUiServices::saveFileName(
     QWidget *parent, const QString &filter, const QString &initialName)
 {
     return QFileDialog::getSaveFileName(parent, QString(), initialName, filter);
+}
+
+bool QtUiServices::choosePrinter(QWidget *parent, QPrinter &printer)
+{
+    QPrintDialog dialog(&printer, parent);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+void QtUiServices::previewPrint(QWidget *parent, QPrinter &printer, const QString &title,
+    const std::function<void(QPrinter &)> &paint)
+{
+    QPrintPreviewDialog dialog(&printer, parent);
+    dialog.setObjectName(u"frmPreview"_qs);
+    dialog.setWindowTitle(title);
+    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
+        [&paint](QPrinter *target) { paint(*target); });
+    if (parent)
+        dialog.resize(parent->window()->size() * 9 / 10);
+    dialog.exec();
 }

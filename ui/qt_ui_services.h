@@ -2,7 +2,7 @@
 
 #include "ui/ui_services.h"
 
-// Message boxes and file dialogs as the desktop shows them.
+// Message boxes, file dialogs and print dialogs as the desktop shows them.
 class QtUiServices final : public UiServices
 {
 public:
@@ -10,4 +10,7 @@ public:
     QString openFileName(QWidget *parent, const QString &filter) override;
     QString saveFileName(
         QWidget *parent, const QString &filter, const QString &initialName) override;
+    bool choosePrinter(QWidget *parent, QPrinter &printer) override;
+    void previewPrint(QWidget *parent, QPrinter &printer, const QString &title,
+        const std::function<void(QPrinter &)> &paint) override;
 };

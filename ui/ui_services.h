@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
+class QPrinter;
 class QWidget;
 
 // Every message box and file dialog of the application goes through this interface, so that
@@ -32,5 +34,11 @@ public:
     virtual QString openFileName(QWidget *parent, const QString &filter) = 0;
     // A file to save to, asking before an existing file is replaced; empty on cancel.
     virtual QString saveFileName(QWidget *parent, const QString &filter, const QString &initialName)
+        = 0;
+    // The system's print dialog for `printer`; false when the user cancels.
+    virtual bool choosePrinter(QWidget *parent, QPrinter &printer) = 0;
+    // A print preview of what `paint` draws on a printer, until the user closes it.
+    virtual void previewPrint(QWidget *parent, QPrinter &printer, const QString &title,
+        const std::function<void(QPrinter &)> &paint)
         = 0;
 };

@@ -1,5 +1,7 @@
 #include "scripted_ui_services.h"
 
+#include <QPrinter>
+
 UiServices::Button ScriptedUiServices::show(QWidget *, const Message &message)
 {
     shown.append(message);
@@ -36,4 +38,24 @@ QList<int> ScriptedUiServices::shownIds() const
     for (const Message &m : shown)
         ids.append(m.textId);
     return ids;
+}
+
+bool ScriptedUiServices::choosePrinter(QWidget *, QPrinter &printer)
+{
+    if (printTo.isEmpty())
+        return false;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(printTo);
+    return true;
+}
+
+void ScriptedUiServices::previewPrint(QWidget *, QPrinter &printer, const QString &title,
+    const std::function<void(QPrinter &)> &paint)
+{
+    previewTitles.append(title);
+    if (previewTo.isEmpty())
+        return;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(previewTo);
+    paint(printer);
 }

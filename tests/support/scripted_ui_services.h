@@ -16,6 +16,11 @@ public:
     QString openFileName(QWidget *parent, const QString &filter) override;
     QString saveFileName(
         QWidget *parent, const QString &filter, const QString &initialName) override;
+    // Answers the print dialog with `printTo` (a PDF file; empty: cancel).
+    bool choosePrinter(QWidget *parent, QPrinter &printer) override;
+    // Paints the preview once on a PDF printer into `previewTo`, when set.
+    void previewPrint(QWidget *parent, QPrinter &printer, const QString &title,
+        const std::function<void(QPrinter &)> &paint) override;
 
     QQueue<Button> answers;
     QQueue<QString> openNames; // empty text = the user cancels
@@ -25,6 +30,9 @@ public:
     std::function<void(const Message &)> onShow;
     QStringList fileFilters;
     QStringList saveInitialNames;
+    QString printTo;
+    QString previewTo;
+    QStringList previewTitles;
 
     // Ids of the table texts shown so far, in order.
     QList<int> shownIds() const;

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QObject>
+
+class QPrinter;
+class QWidget;
+class UiServices;
+class Workspace;
+
+// Print, Print Preview and Export PDF of the channel list. The dispatcher has committed the
+// channel grid before any of these runs, so the report shows what is stored.
+class PrintCommands : public QObject
+{
+    Q_OBJECT
+
+public:
+    static inline const QString PdfFilter = QStringLiteral("PDF (*.pdf)");
+
+    PrintCommands(Workspace &workspace, UiServices &ui, QWidget *window);
+
+    // The system's print dialog, then the report on the printer chosen.
+    void print();
+    void preview();
+    // True when the PDF was written.
+    bool exportPdf();
+
+private:
+    void setUp(QPrinter &printer) const;
+
+    Workspace &m_workspace;
+    UiServices &m_ui;
+    QWidget *m_window;
+};
