@@ -22,7 +22,8 @@ DataFileCommands::DataFileCommands(Workspace &workspace, UiServices &ui, QWidget
 
 bool DataFileCommands::writeDataFile(const QString &path)
 {
-    const Result<void> saved = ::saveDataFile(path, m_workspace.image());
+    const Result<void> saved
+        = ::saveDataFile(path, m_workspace.image(), m_workspace.state().language);
     if (!saved) {
         warnSystemError(saved.error());
         return false;

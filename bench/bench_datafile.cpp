@@ -1,5 +1,8 @@
 // Compress and decompress of a data file's 4112-byte content: the default image and an image
-// with all 128 channels programmed and named. Prints microseconds per operation.
+// with all 128 channels programmed and named. Prints microseconds per operation. Then the
+// time the data-file decoder takes to refuse each container of the fuzz corpus that is made to
+// keep a decompressor busy, and the worst of them.
+#include "bomb_containers.h"
 #include "core/data_file.h"
 #include "core/eliminator.h"
 #include "test_images.h"
@@ -38,6 +41,37 @@ void measure(const char *name, const MemoryImage &image)
         int(quint8(stored.back())), compress, decompress);
 }
 
+// Refuses the container again and again for a fifth of a second (at least once).
+double refusalMilliseconds(const QByteArray &container)
+{
+    QElapsedTimer timer;
+    timer.start();
+    int refusals = 0;
+    do {
+        if (decodeDataFile(container).ok())
+            std::printf("(accepted!)\n");
+        ++refusals;
+    } while (timer.elapsed() < 200);
+    return double(timer.nsecsElapsed()) / 1e6 / refusals;
+}
+
+void measureRefusals()
+{
+    double worst = 0;
+    const char *worstName = "";
+    for (const BombContainer &bomb : bombContainers()) {
+        const double ms = refusalMilliseconds(bomb.bytes);
+        std::printf("refuse %-30s %8lld bytes, %3d passes: %.3f ms\n", bomb.name,
+            static_cast<long long>(bomb.bytes.size()), int(quint8(bomb.bytes.back())), ms);
+        if (ms > worst) {
+            worst = ms;
+            worstName = bomb.name;
+        }
+    }
+    std::printf("worst refusal: %.3f ms (%s); the bound is %lld bytes per pass\n", worst, worstName,
+        static_cast<long long>(DataFileLongestPass));
+}
+
 } // namespace
 
 int main()
@@ -45,5 +79,6 @@ int main()
     std::printf("%d repetitions each\n", Repetitions);
     measure("default image", defaultImage());
     measure("128 channels, named", programmedImage());
+    measureRefusals();
     return 0;
 }

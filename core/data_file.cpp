@@ -1,9 +1,15 @@
 #include "core/data_file.h"
 
 #include "core/eliminator.h"
+#include "core/file_replacement.h"
 
 #include <QFile>
 #include <QSaveFile>
+#include <cerrno>
+#include <fcntl.h>
+#include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -13,6 +19,49 @@ constexpr qsizetype HeaderSize = DataFileContentSize - MemoryImage::Size;
 Failure<DataFileError> incorrectType(const QString &detail)
 {
     return Failure {DataFileError {DataFileError::Kind::IncorrectType, detail}};
+}
+
+Failure<DataFileError> unreadable(const QString &reason)
+{
+    return Failure {DataFileError {DataFileError::Kind::Unreadable, reason}};
+}
+
+// A folder is unreadable in the system's words; a device, a FIFO or a socket is no data file.
+std::optional<Failure<DataFileError>> notRegular(mode_t mode)
+{
+    if (S_ISREG(mode))
+        return std::nullopt;
+    if (S_ISDIR(mode))
+        return unreadable(qt_error_string(EISDIR));
+    return incorrectType(u"not a regular file"_qs);
+}
+
+// Opens `path` for reading only if it is a regular file. A FIFO with no writer would block
+// the open itself, a device node could block or never end, so the path is looked at first,
+// and opened without blocking and without becoming a controlling terminal; the check is made
+// again on what was opened, in case the path changed in between.
+Result<void, DataFileError> openRegularFile(QFile &file, const QString &path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    struct stat status
+    {
+    };
+    if (::stat(name.constData(), &status) != 0)
+        return unreadable(qt_error_string(errno));
+    if (auto refused = notRegular(status.st_mode))
+        return *refused;
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return unreadable(qt_error_string(errno));
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(fd);
+        return incorrectType(u"not a regular file"_qs);
+    }
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return unreadable(file.errorString());
+    }
+    return {};
 }
 
 } // namespace
@@ -36,7 +85,7 @@ Result<MemoryImage, DataFileError> decodeDataFile(QByteArrayView stored)
 {
     if (stored.isEmpty())
         return Failure {DataFileError {DataFileError::Kind::Empty, u"the file is empty"_qs}};
-    const Result<QByteArray> content = decompressData(stored);
+    const Result<QByteArray> content = decompressData(stored, DataFileLongestPass);
     if (!content)
         return incorrectType(content.error());
     const QByteArray &bytes = content.value();
@@ -67,12 +116,12 @@ Result<MemoryImage, DataFileError> readDataFile(QIODevice &device)
     for (;;) {
         const qint64 count = device.read(chunk, sizeof chunk);
         if (count < 0)
-            return Failure {DataFileError {DataFileError::Kind::Unreadable, device.errorString()}};
+            return unreadable(device.errorString());
         if (count == 0)
             break;
         stored.append(chunk, count);
-        // Nothing longer can be decompressed, so stop reading instead of filling memory.
-        if (stored.size() > EliminatorMaxSize + 1)
+        // No data file is longer, so stop reading instead of filling memory.
+        if (stored.size() > DataFileLongestPass + 1)
             return incorrectType(u"too large to be a data file"_qs);
     }
     return decodeDataFile(stored);
@@ -80,28 +129,24 @@ Result<MemoryImage, DataFileError> readDataFile(QIODevice &device)
 
 Result<void> saveDataFile(QSaveFile &file, const MemoryImage &image)
 {
-    if (!file.open(QIODevice::WriteOnly))
-        return Failure {file.errorString()};
-    if (Result<void> written = writeDataFile(file, image); !written) {
-        // The new content goes nowhere; the old file is never touched.
-        file.cancelWriting();
-        return written;
-    }
-    if (!file.commit())
-        return Failure {file.errorString()};
-    return {};
+    const Result<QByteArray> stored = encodeDataFile(image);
+    if (!stored)
+        return Failure {stored.error()};
+    return commitSaveFile(file, stored.value());
 }
 
-Result<void> saveDataFile(const QString &path, const MemoryImage &image)
+Result<void> saveDataFile(const QString &path, const MemoryImage &image, int language)
 {
-    QSaveFile file(path);
-    return saveDataFile(file, image);
+    const Result<QByteArray> stored = encodeDataFile(image);
+    if (!stored)
+        return Failure {stored.error()};
+    return replaceFile(path, stored.value(), language);
 }
 
 Result<MemoryImage, DataFileError> loadDataFile(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return Failure {DataFileError {DataFileError::Kind::Unreadable, file.errorString()}};
+    QFile file;
+    if (const Result<void, DataFileError> opened = openRegularFile(file, path); !opened)
+        return Failure {opened.error()};
     return readDataFile(file);
 }

@@ -1,6 +1,8 @@
 #include "core/eliminator.h"
 
+#include <algorithm>
 #include <array>
+#include <cstring>
 #include <optional>
 
 namespace {
@@ -110,12 +112,16 @@ std::optional<QByteArray> eliminatePass(QByteArrayView input)
     return output;
 }
 
-// Reads one pass back. Every read is checked against the bytes that are there.
+// Reads one pass back. Every read is checked against the bytes that are there. The output
+// length follows from the header, so it is checked against the bound first and then written
+// in place, without growing a buffer byte by byte: a container at the bound costs at most a
+// few hundred thousand simple steps.
 class PassReader
 {
 public:
-    explicit PassReader(QByteArrayView input)
+    PassReader(QByteArrayView input, qsizetype longest)
         : m_input(input)
+        , m_longest(longest)
     {
     }
 
@@ -134,12 +140,16 @@ public:
         if (m_k > GroupSize * (f - CodeSectionStart))
             return Failure {u"more eliminated bytes than the code section can place"_qs};
         const qsizetype outputSize = m_input.size() - m_codeEnd + m_k;
-        if (outputSize > EliminatorMaxSize)
-            return Failure {u"pass output too large"_qs};
-        m_output.reserve(outputSize);
+        if (outputSize > m_longest)
+            return Failure {
+                u"pass output of %1 bytes, more than %2"_qs.arg(outputSize).arg(m_longest)};
+        m_output = QByteArray(outputSize, Qt::Uninitialized);
+        m_out = m_output.data();
         if (const auto failure = readCodes())
             return Failure {*failure};
-        m_output.append(m_input.sliced(m_literal));
+        // Every eliminated byte is placed, so the remaining literals fill the output exactly.
+        copyLiterals(m_input.size() - m_literal);
+        Q_ASSERT(m_written == outputSize);
         return std::move(m_output);
     }
 
@@ -161,41 +171,56 @@ private:
     bool restoreRun(quint8 code)
     {
         const int run = (code & 0x7F) + GroupSize;
-        if (!copyLiterals(run))
+        if (run > m_input.size() - m_literal)
             return false;
-        if (run != LongRun)
-            putEliminated();
+        copyLiterals(run);
+        if (run != LongRun) {
+            m_out[m_written++] = m_b;
+            ++m_produced;
+        }
         return true;
     }
 
     bool restoreGroup(quint8 bitmap)
     {
-        for (int bit = GroupSize - 1; bit >= 0 && m_produced < m_k; --bit) {
-            if (bitmap & (1 << bit))
-                putEliminated();
-            else if (!copyLiterals(1))
-                return false;
+        // Locals, not members: a store through a char pointer may alias any member, which
+        // would make the compiler reload them all after every byte.
+        const char b = m_b;
+        char *out = m_out + m_written;
+        const char *literal = m_input.data() + m_literal;
+        const char *const literalEnd = m_input.data() + m_input.size();
+        qsizetype toPlace = m_k - m_produced;
+        bool complete = true;
+        for (int bit = GroupSize - 1; bit >= 0 && toPlace > 0; --bit) {
+            if (bitmap & (1 << bit)) {
+                *out++ = b;
+                --toPlace;
+            } else if (literal == literalEnd) {
+                complete = false;
+                break;
+            } else {
+                *out++ = *literal++;
+            }
         }
-        return true;
+        m_written = out - m_out;
+        m_literal = literal - m_input.data();
+        m_produced = m_k - toPlace;
+        return complete;
     }
 
-    bool copyLiterals(qsizetype count)
+    // `count` literals, which the caller has checked are there.
+    void copyLiterals(qsizetype count)
     {
-        if (count > m_input.size() - m_literal)
-            return false;
-        m_output.append(m_input.sliced(m_literal, count));
+        std::memcpy(m_out + m_written, m_input.data() + m_literal, size_t(count));
+        m_written += count;
         m_literal += count;
-        return true;
-    }
-
-    void putEliminated()
-    {
-        m_output.append(m_b);
-        ++m_produced;
     }
 
     QByteArrayView m_input;
+    qsizetype m_longest;
     QByteArray m_output;
+    char *m_out = nullptr;
+    qsizetype m_written = 0;
     qsizetype m_codeEnd = 0;
     qsizetype m_literal = 0;
     char m_b = 0;
@@ -203,9 +228,9 @@ private:
     qsizetype m_produced = 0;
 };
 
-Result<QByteArray> restorePass(QByteArrayView input)
+Result<QByteArray> restorePass(QByteArrayView input, qsizetype longest)
 {
-    return PassReader(input).restore();
+    return PassReader(input, longest).restore();
 }
 
 } // namespace
@@ -228,16 +253,18 @@ Result<QByteArray> compressData(QByteArrayView data)
     return current;
 }
 
-Result<QByteArray> decompressData(QByteArrayView container)
+Result<QByteArray> decompressData(QByteArrayView container, qsizetype longest)
 {
+    longest = std::min(longest, EliminatorMaxSize);
     if (container.isEmpty())
         return Failure {u"no pass count"_qs};
-    if (container.size() > EliminatorMaxSize + 1)
-        return Failure {u"container too large"_qs};
+    if (container.size() - 1 > longest)
+        return Failure {
+            u"container data of %1 bytes, more than %2"_qs.arg(container.size() - 1).arg(longest)};
     const int passes = quint8(container.back());
     QByteArray current = container.first(container.size() - 1).toByteArray();
     for (int pass = 1; pass <= passes; ++pass) {
-        Result<QByteArray> restored = restorePass(current);
+        Result<QByteArray> restored = restorePass(current, longest);
         if (!restored)
             return Failure {u"pass %1 of %2: %3"_qs.arg(pass).arg(passes).arg(restored.error())};
         current = std::move(restored).value();

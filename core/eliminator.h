@@ -19,5 +19,7 @@ inline constexpr qsizetype EliminatorMaxSize = 0xFFFFFF;
 Result<QByteArray> compressData(QByteArrayView data);
 
 // The data a container holds. Every field is checked against the bytes actually there, so a
-// damaged or foreign file fails here instead of reading past its end or growing without bound.
-Result<QByteArray> decompressData(QByteArrayView container);
+// damaged or foreign file fails here instead of reading past its end. `longest` bounds the
+// data: a container whose data, or whose pass output, would be longer fails before that pass
+// is restored, so a small container cannot make the work grow toward the format's limit.
+Result<QByteArray> decompressData(QByteArrayView container, qsizetype longest = EliminatorMaxSize);

@@ -165,6 +165,7 @@ enum : int {
     RadioDoesNotAnswer = 5002, // The radio on %1 does not answer.
     MenuExportPdf = 5003, // &Export PDF...
     PdfNotWritten = 5004, // The PDF file could not be written.
+    NotRegularFile = 5151, // Not a regular file: a data file can only replace a regular file.
     DataWillBeClearedContinue = 10000, // Datas will be Cleared,continue?
 };
 

@@ -1,9 +1,11 @@
 #include "app/application.h"
 #include "app/data_file_commands.h"
 #include "app/main_window.h"
+#include "bomb_containers.h"
 #include "core/data_file.h"
 #include "core/eliminator.h"
 #include "core/workspace.h"
+#include "file_size_limit.h"
 #include "main_window_fixture.h"
 #include "scripted_ui_services.h"
 #include "test_images.h"
@@ -13,6 +15,11 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cerrno>
+#include <sys/stat.h>
+
+// What an open or save test finds at its path besides a file.
+enum class AtPath { File, Folder, Fifo };
 
 class TestDataFileCommands : public QObject
 {
@@ -27,6 +34,8 @@ private slots:
     void saveAsAddsTheExtension();
     void saveAsCancelChangesNothing();
     void failedSaveKeepsOldFileAndShowsSystemError();
+    void refusedSaveKeepsOldFile_data();
+    void refusedSaveKeepsOldFile();
     void openModifiedQuestion_data();
     void openModifiedQuestion();
     void openLoadsImageTitleAndSnapshot();
@@ -141,6 +150,47 @@ void TestDataFileCommands::failedSaveKeepsOldFileAndShowsSystemError()
     QCOMPARE(old.readAll(), QByteArray("x"));
 }
 
+// A disk that refuses the write for real (a file-size limit), or a FIFO where the file should
+// be: the warning says why, the file stays as it was and the image still counts as modified.
+void TestDataFileCommands::refusedSaveKeepsOldFile_data()
+{
+    QTest::addColumn<AtPath>("atPath");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("disk refuses the write") << AtPath::File << qt_error_string(EFBIG);
+    QTest::newRow("FIFO") << AtPath::Fifo
+                          << u"Not a regular file: a data file can only replace a regular file."_qs;
+}
+
+void TestDataFileCommands::refusedSaveKeepsOldFile()
+{
+    QFETCH(AtPath, atPath);
+    const QString file = path("radio.dat");
+    const QByteArray old = encodeDataFile(defaultImage()).value();
+    if (atPath == AtPath::Fifo)
+        QCOMPARE(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);
+    else
+        writeFile(file, old);
+    m_workspace->setFileName(file);
+    m_workspace->replaceImage(oneChannelImage());
+    {
+        const FileSizeLimit limit(16);
+        m_window->dispatch(u"miSave"_qs);
+    }
+    QCOMPARE(m_ui->shown.size(), 1);
+    QCOMPARE(m_ui->shown.first().title, u"ZR47"_qs);
+    QCOMPARE(m_ui->shown.first().icon, UiServices::Icon::Warning);
+    QTEST(m_ui->shown.first().text, "text");
+    QVERIFY(m_workspace->imageModified());
+    QCOMPARE(QFileInfo(file).isFile(), atPath == AtPath::File);
+    if (atPath == AtPath::File) {
+        QFile kept(file);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), old);
+    }
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::System | QDir::Hidden),
+        QStringList {u"radio.dat"_qs});
+}
+
 void TestDataFileCommands::openModifiedQuestion_data()
 {
     QTest::addColumn<int>("answer");
@@ -194,26 +244,32 @@ void TestDataFileCommands::openLoadsImageTitleAndSnapshot()
 void TestDataFileCommands::openRejects_data()
 {
     QTest::addColumn<QByteArray>("content");
-    QTest::addColumn<bool>("isFolder");
+    QTest::addColumn<AtPath>("atPath");
     QTest::addColumn<int>("textId");
     QTest::addColumn<QString>("title");
     QByteArray lowerCase = dataFileContent(oneChannelImage());
     lowerCase.replace(0, 6, "slqfeo");
     QTest::newRow("lower-case header")
-        << compressData(lowerCase).value() << false << 1319 << u"Error"_qs;
+        << compressData(lowerCase).value() << AtPath::File << 1319 << u"Error"_qs;
     QTest::newRow("not compressed data")
-        << QByteArray("hello world") << false << 1319 << u"Error"_qs;
-    QTest::newRow("empty file") << QByteArray() << false << 1319 << u"Error"_qs;
-    QTest::newRow("a folder") << QByteArray() << true << 0 << u"ZR47"_qs;
+        << QByteArray("hello world") << AtPath::File << 1319 << u"Error"_qs;
+    QTest::newRow("empty file") << QByteArray() << AtPath::File << 1319 << u"Error"_qs;
+    QTest::newRow("a folder") << QByteArray() << AtPath::Folder << 0 << u"ZR47"_qs;
+    // A FIFO with no writer would freeze the window until something wrote to it.
+    QTest::newRow("a FIFO") << QByteArray() << AtPath::Fifo << 1319 << u"Error"_qs;
+    QTest::newRow("a small file that restores to 16 MiB")
+        << bombContainers().first().bytes << AtPath::File << 1319 << u"Error"_qs;
 }
 
 void TestDataFileCommands::openRejects()
 {
     QFETCH(QByteArray, content);
-    QFETCH(bool, isFolder);
+    QFETCH(AtPath, atPath);
     const QString file = path("bad.dat");
-    if (isFolder)
+    if (atPath == AtPath::Folder)
         QVERIFY(QDir().mkdir(file));
+    else if (atPath == AtPath::Fifo)
+        QCOMPARE(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);
     else
         writeFile(file, content);
     m_workspace->setFileName(u"/keep/me.dat"_qs);

@@ -1,10 +1,14 @@
+#include "bomb_containers.h"
 #include "channels/channel_table.h"
 #include "core/data_file.h"
 #include "core/workspace.h"
+#include "file_size_limit.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cerrno>
+#include <sys/stat.h>
 
 // Runs the real zr47ctl binary, as scripts do.
 class TestCli : public QObject
@@ -19,6 +23,7 @@ private slots:
     void channelsPrintsTheGrid();
     void errors_data();
     void errors();
+    void fullDiskKeepsOldFile();
 
 private:
     struct Run
@@ -27,15 +32,18 @@ private:
         QString out;
         QString err;
     };
-    Run zr47ctl(const QStringList &arguments) const;
+    Run zr47ctl(const QStringList &arguments, rlim_t fileSizeLimit = RLIM_INFINITY) const;
     QString path(const char *name) const { return m_dir->filePath(QLatin1String(name)); }
 
     std::unique_ptr<QTemporaryDir> m_dir;
 };
 
-TestCli::Run TestCli::zr47ctl(const QStringList &arguments) const
+TestCli::Run TestCli::zr47ctl(const QStringList &arguments, rlim_t fileSizeLimit) const
 {
     QProcess process;
+    if (fileSizeLimit != RLIM_INFINITY)
+        process.setChildProcessModifier(
+            [fileSizeLimit] { FileSizeLimit::applyForGood(fileSizeLimit); });
     process.start(QStringLiteral(ZR47CTL_PATH), arguments);
     process.waitForFinished(30000);
     return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
@@ -120,6 +128,13 @@ void TestCli::errors_data()
     QTest::newRow("bad model") << QStringList {u"new"_qs, u"-o"_qs, u"x.dat"_qs, u"--model"_qs,
         u"13"_qs} << 2 << u"--model"_qs;
     QTest::newRow("no output") << QStringList {u"new"_qs} << 2 << u"usage"_qs;
+    // Opening a FIFO with no writer would wait forever; replacing it would destroy it.
+    QTest::newRow("FIFO to read") << QStringList {u"channels"_qs, u"FIFO"_qs} << 1
+                                  << u"Incorrect File Type."_qs;
+    QTest::newRow("FIFO to write")
+        << QStringList {u"new"_qs, u"-o"_qs, u"FIFO"_qs} << 1 << u"FIFO: Not a regular file"_qs;
+    QTest::newRow("small file restoring to 16 MiB")
+        << QStringList {u"channels"_qs, u"BOMB"_qs} << 1 << u"Incorrect File Type."_qs;
 }
 
 void TestCli::errors()
@@ -131,8 +146,16 @@ void TestCli::errors()
         QVERIFY(bad.open(QIODevice::WriteOnly));
         bad.write("not a data file at all");
     }
+    if (arguments.contains(u"FIFO"_qs))
+        QCOMPARE(::mkfifo(QFile::encodeName(path("FIFO")).constData(), 0600), 0);
+    if (arguments.contains(u"BOMB"_qs)) {
+        QFile bomb(path("BOMB"));
+        QVERIFY(bomb.open(QIODevice::WriteOnly));
+        bomb.write(bombContainers().first().bytes);
+    }
     for (QString &argument : arguments) {
-        if (argument == u"BAD" || argument == u"x.dat")
+        if (argument == u"BAD" || argument == u"x.dat" || argument == u"FIFO"
+            || argument == u"BOMB")
             argument = path(qPrintable(argument));
     }
     const Run run = zr47ctl(arguments);
@@ -140,6 +163,24 @@ void TestCli::errors()
     QVERIFY2(run.err.contains(message), qPrintable(run.err));
     QCOMPARE(run.err.count(u'\n') >= 1, true);
     QVERIFY(run.out.isEmpty());
+    if (arguments.contains(path("FIFO")))
+        QVERIFY(!QFileInfo(path("FIFO")).isFile());
+}
+
+// The disk refuses the write for real (a file-size limit on zr47ctl): the old file stays
+// byte for byte and zr47ctl says why and fails.
+void TestCli::fullDiskKeepsOldFile()
+{
+    QVERIFY(saveDataFile(path("radio.dat"), defaultImage()));
+    const QByteArray old = encodeDataFile(defaultImage()).value();
+    const Run run = zr47ctl({u"new"_qs, u"-o"_qs, path("radio.dat"), u"--model"_qs, u"1"_qs}, 16);
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(run.err, path("radio.dat") + u": "_qs + qt_error_string(EFBIG) + u'\n');
+    QFile kept(path("radio.dat"));
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), old);
+    QCOMPARE(
+        QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList {u"radio.dat"_qs});
 }
 
 QTEST_GUILESS_MAIN(TestCli)

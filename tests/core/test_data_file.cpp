@@ -1,5 +1,7 @@
+#include "bomb_containers.h"
 #include "core/data_file.h"
 #include "core/eliminator.h"
+#include "file_size_limit.h"
 #include "test_images.h"
 
 #include <QDir>
@@ -8,11 +10,12 @@
 #include <QTest>
 #include <cerrno>
 #include <cstring>
+#include <sys/stat.h>
 
 using Kind = DataFileError::Kind;
 
-// What stands at the path a load test opens.
-enum class AtPath { Nothing, Folder, File };
+// What stands at the path a load or save test uses.
+enum class AtPath { Nothing, Folder, File, Fifo, Device, LinkToFile };
 
 namespace {
 
@@ -94,6 +97,40 @@ protected:
     qint64 writeData(const char *, qint64) override { return -1; }
 };
 
+// Puts `atPath` at `path` (a device is not made: the path becomes /dev/null); gives the path.
+QString prepare(AtPath atPath, const QString &path, const QByteArray &bytes = {})
+{
+    switch (atPath) {
+    case AtPath::Nothing:
+        break;
+    case AtPath::Folder:
+        QDir().mkdir(path);
+        break;
+    case AtPath::File:
+        writeAll(path, bytes);
+        break;
+    case AtPath::Fifo:
+        ::mkfifo(QFile::encodeName(path).constData(), 0600);
+        break;
+    case AtPath::Device:
+        return u"/dev/null"_qs;
+    case AtPath::LinkToFile:
+        writeAll(path + u".target"_qs, bytes);
+        QFile::link(path + u".target"_qs, path);
+        break;
+    }
+    return path;
+}
+
+mode_t fileType(const QString &path)
+{
+    struct stat status
+    {
+    };
+    ::lstat(QFile::encodeName(path).constData(), &status);
+    return status.st_mode & S_IFMT;
+}
+
 } // namespace
 
 class TestDataFile : public QObject
@@ -104,8 +141,13 @@ private slots:
     void defaultImageFile();
     void decode_data();
     void decode();
+    void bombs_data();
+    void bombs();
     void saveReplacesOldFileAndLoadsBack();
     void failedWriteKeepsOldFile();
+    void fileSizeLimitKeepsOldFile();
+    void saveOntoSpecialFiles_data();
+    void saveOntoSpecialFiles();
     void saveUnderRegularFileFails();
     void saveIntoReadOnlyFolderKeepsOldFile();
     void loadFailures_data();
@@ -168,6 +210,33 @@ void TestDataFile::decode()
         QTEST(decoded.error().kind, "kind");
 }
 
+// Containers that would restore far more than a data file holds are refused on the size a
+// pass header announces, before that pass is restored; the one that stays within the bound to
+// the end is refused on its length.
+void TestDataFile::bombs_data()
+{
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<QString>("reason");
+    const QList<BombContainer> bombs = bombContainers();
+    const QString reasons[] = {u"pass 5 of 9: pass output of 7019 bytes, more than 4367"_qs,
+        u"pass 9 of 253: pass output of 8713 bytes, more than 4367"_qs,
+        u"container data of 2301785 bytes, more than 4367"_qs, u"content is 2582 bytes"_qs,
+        u"content is 4300 bytes"_qs};
+    QCOMPARE(bombs.size(), std::size(reasons));
+    for (qsizetype i = 0; i < bombs.size(); ++i)
+        QTest::addRow("%s", bombs[i].name) << bombs[i].bytes << reasons[i];
+}
+
+void TestDataFile::bombs()
+{
+    QFETCH(QByteArray, stored);
+    QFETCH(QString, reason);
+    const Result<MemoryImage, DataFileError> decoded = decodeDataFile(stored);
+    QVERIFY(!decoded.ok());
+    QCOMPARE(decoded.error().kind, Kind::IncorrectType);
+    QVERIFY2(decoded.error().message.contains(reason), qPrintable(decoded.error().message));
+}
+
 void TestDataFile::saveReplacesOldFileAndLoadsBack()
 {
     QTemporaryDir dir;
@@ -196,6 +265,53 @@ void TestDataFile::failedWriteKeepsOldFile()
     }
     QCOMPARE(readAll(path), old);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList {u"radio.dat"_qs});
+}
+
+// The kernel refuses the write for real, as a full disk does; the old file stays byte for byte
+// and the reason is the system's.
+void TestDataFile::fileSizeLimitKeepsOldFile()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"radio.dat"_qs);
+    const QByteArray old = encodeDataFile(defaultImage()).value();
+    writeAll(path, old);
+    Result<void> saved;
+    {
+        const FileSizeLimit limit(16);
+        saved = saveDataFile(path, programmedImage());
+    }
+    QVERIFY(!saved.ok());
+    QCOMPARE(saved.error(), qt_error_string(EFBIG));
+    QCOMPARE(readAll(path), old);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList {u"radio.dat"_qs});
+}
+
+void TestDataFile::saveOntoSpecialFiles_data()
+{
+    QTest::addColumn<AtPath>("atPath");
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("FIFO") << AtPath::Fifo << false;
+    QTest::newRow("folder") << AtPath::Folder << false;
+    QTest::newRow("link to a regular file") << AtPath::LinkToFile << true;
+}
+
+void TestDataFile::saveOntoSpecialFiles()
+{
+    QFETCH(AtPath, atPath);
+    QFETCH(bool, saved);
+    QTemporaryDir dir;
+    const QString path = prepare(atPath, dir.filePath(u"radio.dat"_qs), "old");
+    const mode_t type = fileType(path);
+
+    const Result<void> result = saveDataFile(path, programmedImage(), 1);
+    QCOMPARE(result.ok(), saved);
+    if (!saved)
+        QCOMPARE(result.error(), u"不是普通文件：数据文件只能替换普通文件。"_qs);
+    // What stood at the path is still there: the FIFO, the folder, or the link, which now
+    // leads to the new file.
+    QCOMPARE(fileType(path), type);
+    if (saved)
+        QCOMPARE(readAll(path), encodeDataFile(programmedImage()).value());
 }
 
 void TestDataFile::saveUnderRegularFileFails()
@@ -237,10 +353,17 @@ void TestDataFile::loadFailures_data()
 
     QTest::newRow("missing") << AtPath::Nothing << QByteArray() << Kind::Unreadable
                              << qt_error_string(ENOENT);
-    QTest::newRow("folder") << AtPath::Folder << QByteArray() << Kind::Unreadable << QString();
+    QTest::newRow("folder") << AtPath::Folder << QByteArray() << Kind::Unreadable
+                            << qt_error_string(EISDIR);
     QTest::newRow("empty") << AtPath::File << QByteArray() << Kind::Empty << QString();
     QTest::newRow("text file") << AtPath::File << QByteArray("channel list\n")
                                << Kind::IncorrectType << QString();
+    // Opening a FIFO with no writer would wait for one forever.
+    QTest::newRow("FIFO") << AtPath::Fifo << QByteArray() << Kind::IncorrectType << QString();
+    QTest::newRow("device") << AtPath::Device << QByteArray() << Kind::IncorrectType << QString();
+    QTest::newRow("one byte over the longest data file")
+        << AtPath::File << QByteArray(DataFileLongestPass + 2, '\0') << Kind::IncorrectType
+        << u"too large to be a data file"_qs;
 }
 
 void TestDataFile::loadFailures()
@@ -248,11 +371,7 @@ void TestDataFile::loadFailures()
     QFETCH(AtPath, atPath);
     QFETCH(QByteArray, bytes);
     QTemporaryDir dir;
-    const QString path = dir.filePath(u"radio.dat"_qs);
-    if (atPath == AtPath::Folder)
-        QVERIFY(QDir(dir.path()).mkdir(u"radio.dat"_qs));
-    else if (atPath == AtPath::File)
-        writeAll(path, bytes);
+    const QString path = prepare(atPath, dir.filePath(u"radio.dat"_qs), bytes);
 
     const Result<MemoryImage, DataFileError> loaded = loadDataFile(path);
     QVERIFY(!loaded.ok());

@@ -55,6 +55,20 @@ QByteArray spacedZeros(int groups)
     return bytes;
 }
 
+// One pass that restores `eliminated` bytes 'a', placed by bitmap codes, then `literals`.
+QByteArray eliminatedPass(qsizetype eliminated, const QByteArray &literals)
+{
+    QByteArray codes(eliminated / 7, '\x7F');
+    if (const int rest = int(eliminated % 7))
+        codes.append(static_cast<char>(0x7F & ~((1 << (7 - rest)) - 1)));
+    const qsizetype f = 4 + codes.size();
+    QByteArray pass;
+    pass.append(static_cast<char>(f >> 16)).append(static_cast<char>(f >> 8)).append(char(f));
+    pass.append('a').append(static_cast<char>(eliminated >> 16));
+    pass.append(static_cast<char>(eliminated >> 8)).append(static_cast<char>(eliminated));
+    return pass + codes + literals;
+}
+
 } // namespace
 
 class TestEliminator : public QObject
@@ -71,6 +85,8 @@ private slots:
     void roundTrip();
     void malformedContainersFail_data();
     void malformedContainersFail();
+    void dataFileBound_data();
+    void dataFileBound();
 };
 
 // Inputs whose containers follow from the format by hand; each is also decompressed back.
@@ -225,6 +241,40 @@ void TestEliminator::malformedContainersFail()
     const Result<QByteArray> restored = decompressData(container);
     QVERIFY(!restored.ok());
     QVERIFY(!restored.error().isEmpty());
+}
+
+// The loader's bound, 4367 bytes, holds for the stored data and for every pass output: a
+// container exactly at it is restored, one byte over is refused although the format allows it.
+void TestEliminator::dataFileBound_data()
+{
+    QTest::addColumn<QByteArray>("container");
+    QTest::addColumn<qsizetype>("restoredSize"); // 0: refused
+    QTest::newRow("stored data at the bound")
+        << QByteArray(4367, 'x') + hex("00") << qsizetype(4367);
+    QTest::newRow("stored data one byte over") << QByteArray(4368, 'x') + hex("00") << qsizetype(0);
+    QTest::newRow("pass output at the bound")
+        << eliminatedPass(4360, "bcdefgh") + hex("01") << qsizetype(4367);
+    QTest::newRow("pass output one byte over")
+        << eliminatedPass(4361, "bcdefgh") + hex("01") << qsizetype(0);
+    // The over-long pass compressed once more: it fails as the second pass restored.
+    QByteArray inner = compressData(eliminatedPass(4361, "bcdefgh")).value();
+    inner.back() = static_cast<char>(quint8(inner.back()) + 1);
+    QTest::newRow("later pass output one byte over") << inner << qsizetype(0);
+}
+
+void TestEliminator::dataFileBound()
+{
+    QFETCH(QByteArray, container);
+    QFETCH(qsizetype, restoredSize);
+    QCOMPARE(DataFileLongestPass, qsizetype(4367));
+    const Result<QByteArray> unbounded = decompressData(container);
+    QVERIFY(unbounded.ok());
+    const Result<QByteArray> bounded = decompressData(container, DataFileLongestPass);
+    QCOMPARE(bounded.ok(), restoredSize > 0);
+    if (bounded.ok()) {
+        QCOMPARE(bounded.value(), unbounded.value());
+        QCOMPARE(bounded.value().size(), restoredSize);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestEliminator)

@@ -7,8 +7,8 @@ namespace {
 
 std::optional<QString> checkDecompressed(const QByteArray &data)
 {
-    if (data.size() > EliminatorMaxSize)
-        return u"decompressed past the size limit"_qs;
+    if (data.size() > DataFileLongestPass)
+        return u"decompressed past the data-file bound"_qs;
     const Result<QByteArray> again = compressData(data);
     // A 256th pass is the one refusal compression may give for data of a legal size.
     if (!again.ok())
@@ -47,7 +47,7 @@ std::optional<QString> checkDataFile(
 ContainerOutcome checkContainer(QByteArrayView container)
 {
     ContainerOutcome outcome;
-    const Result<QByteArray> content = decompressData(container);
+    const Result<QByteArray> content = decompressData(container, DataFileLongestPass);
     const Result<MemoryImage, DataFileError> decoded = decodeDataFile(container);
     outcome.decompressed = content.ok();
     outcome.dataFile = decoded.ok();

@@ -1,7 +1,11 @@
-// Feeds the decompressor and the data-file decoder random and damaged containers: mutations
-// of real data files (bit flips, changed bytes, truncations, insertions, deletions, changed
-// pass counts) and random bytes. Usage: fuzz_decompress [iterations [seed]]. Exits 1 with the
-// offending input in hex at the first broken promise.
+// Feeds the decompressor and the data-file decoder its corpus as it stands, then random and
+// damaged containers: mutations of the corpus (bit flips, changed bytes, truncations,
+// insertions, deletions, changed pass counts) and random bytes. The corpus holds real data
+// files, compressed odds and ends, and containers made to keep a decompressor busy. Every
+// input must be handled within a time limit, counted in processor time so that a busy machine
+// does not trip it. Usage: fuzz_decompress [iterations [seed [limit-ms]]]. Exits 1 with the
+// offending input in hex (its start, for a long one) at the first broken promise.
+#include "bomb_containers.h"
 #include "container_check.h"
 #include "core/data_file.h"
 #include "core/eliminator.h"
@@ -9,14 +13,16 @@
 
 #include <QElapsedTimer>
 #include <QList>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <random>
 
 namespace {
 
-// Real containers to damage: data files of several images and compressed odds and ends.
-QList<QByteArray> seedContainers()
+// Real containers: data files of several images and compressed odds and ends.
+QList<QByteArray> realContainers()
 {
     MemoryImage cleared = defaultImage();
     cleared.fill(0x00);
@@ -33,6 +39,13 @@ QList<QByteArray> seedContainers()
     for (const QByteArray &data : odds)
         seeds.append(compressData(data).value());
     return seeds;
+}
+
+double threadMilliseconds()
+{
+    timespec now {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
 }
 
 class Mutator
@@ -118,7 +131,29 @@ struct Tally
     long long inputs = 0;
     long long decompressed = 0;
     long long dataFiles = 0;
+    double slowestMs = 0;
 };
+
+// Checks one input within the time limit; false after reporting a broken promise.
+bool check(const QByteArray &input, const char *what, long long index, quint64 seed, double limitMs,
+    Tally &tally)
+{
+    const double start = threadMilliseconds();
+    ContainerOutcome outcome = checkContainer(input);
+    const double elapsed = threadMilliseconds() - start;
+    if (!outcome.problem && elapsed > limitMs)
+        outcome.problem = u"took %1 ms, more than %2 ms"_qs.arg(elapsed, 0, 'f', 1).arg(limitMs);
+    ++tally.inputs;
+    tally.decompressed += outcome.decompressed;
+    tally.dataFiles += outcome.dataFile;
+    tally.slowestMs = std::max(tally.slowestMs, elapsed);
+    if (!outcome.problem)
+        return true;
+    std::fprintf(stderr, "%s %lld (seed %llu): %s\n%s\n", what, index, seed,
+        qPrintable(*outcome.problem),
+        input.first(std::min<qsizetype>(input.size(), 4096)).toHex().constData());
+    return false;
+}
 
 } // namespace
 
@@ -126,11 +161,28 @@ int main(int argc, char *argv[])
 {
     const long long iterations = argc > 1 ? std::atoll(argv[1]) : 1000000;
     const quint64 seed = argc > 2 ? std::strtoull(argv[2], nullptr, 10) : 1;
-    const QList<QByteArray> seeds = seedContainers();
+    // An input, with its recompression checks, takes a few milliseconds in a Debug build and
+    // some more under the sanitizers; a container that keeps the decompressor busy took seconds.
+    const double limitMs = argc > 3 ? std::atof(argv[3]) : 250.0;
+    // The corpus: the real containers and the bombs. The real containers and the small bombs
+    // are mutated. A large bomb would only meet the size check again, and one that fails only
+    // after all its passes would make each mutation cost milliseconds without reaching other
+    // paths.
+    QList<QByteArray> seeds = realContainers();
+    QList<QByteArray> corpus = seeds;
+    for (const BombContainer &bomb : bombContainers()) {
+        corpus.append(bomb.bytes);
+        if (bomb.bytes.size() < 1024)
+            seeds.append(bomb.bytes);
+    }
     Mutator mutator(seed);
     Tally tally;
     QElapsedTimer timer;
     timer.start();
+    for (qsizetype i = 0; i < corpus.size(); ++i) {
+        if (!check(corpus.at(i), "corpus entry", i, seed, limitMs, tally))
+            return 1;
+    }
     for (long long i = 0; i < iterations; ++i) {
         QByteArray input;
         switch (mutator.below(10)) {
@@ -145,17 +197,12 @@ int main(int argc, char *argv[])
             for (qsizetype m = 1 + mutator.below(4); m > 0; --m)
                 mutator.mutate(input);
         }
-        const ContainerOutcome outcome = checkContainer(input);
-        ++tally.inputs;
-        tally.decompressed += outcome.decompressed;
-        tally.dataFiles += outcome.dataFile;
-        if (outcome.problem) {
-            std::fprintf(stderr, "input %lld (seed %llu): %s\n%s\n", i, seed,
-                qPrintable(*outcome.problem), input.toHex().constData());
+        if (!check(input, "input", i, seed, limitMs, tally))
             return 1;
-        }
     }
-    std::printf("%lld inputs (seed %llu) in %.1f s: %lld decompressed, %lld opened as data files\n",
-        tally.inputs, seed, double(timer.elapsed()) / 1000.0, tally.decompressed, tally.dataFiles);
+    std::printf("%lld inputs (seed %llu) in %.1f s: %lld decompressed, %lld opened as data "
+                "files; slowest %.3f ms of processor time (limit %.0f ms)\n",
+        tally.inputs, seed, double(timer.elapsed()) / 1000.0, tally.decompressed, tally.dataFiles,
+        tally.slowestMs, limitMs);
     return 0;
 }

@@ -1,10 +1,10 @@
 #include "radio_memory.h"
 
 #include "core/data_file.h"
+#include "core/file_replacement.h"
 #include "link/clone_protocol.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 namespace {
 
@@ -34,12 +34,13 @@ Result<RadioMemory> RadioMemory::load(const QString &path)
 
 Result<void> RadioMemory::save(const QString &path) const
 {
-    if (isDataFile(path))
-        return saveDataFile(path, m_image);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(m_image.toByteArray()) != MemoryImage::Size
-        || !file.commit())
-        return Failure {QStringLiteral("%1: %2").arg(path, file.errorString())};
+    if (isDataFile(path)) {
+        if (const Result<void> saved = saveDataFile(path, m_image); !saved)
+            return Failure {QStringLiteral("%1: %2").arg(path, saved.error())};
+        return {};
+    }
+    if (const Result<void> saved = replaceFile(path, m_image.toByteArray()); !saved)
+        return Failure {QStringLiteral("%1: %2").arg(path, saved.error())};
     return {};
 }
 
