@@ -1,5 +1,7 @@
 #include "cli/clone_runner.h"
 
+#include "cli/cli_command.h"
+#include "cli/stop_signals.h"
 #include "core/text_ids.h"
 #include "core/workspace.h"
 #include "link/clone_port.h"
@@ -50,8 +52,16 @@ bool CloneRunner::run(
         return false;
     }
     CloneSession session(m_workspace, link, direction, channels);
+    session.setEmptiedChannelsApproval([this](int count, const BandLimits &bands) {
+        return approveEmptiedChannels(count, bands);
+    });
     QEventLoop loop;
     bool gaveUp = false;
+    // From here on Ctrl+C or SIGTERM cancels the session on the wire ("E", then the port
+    // closes) instead of ending the program mid-session.
+    const StopSignals stopSignals;
+    QObject::connect(
+        &stopSignals, &StopSignals::stopRequested, &loop, [&session] { session.cancel(); });
     QObject::connect(&session, &CloneSession::progressChanged, &loop,
         [this](int value, int maximum) { showProgress(value, maximum); });
     QObject::connect(&session, &CloneSession::retryRequested, &loop, [&] {
@@ -63,11 +73,38 @@ bool CloneRunner::run(
     loop.exec();
     if (session.state() == CloneSession::State::Completed)
         showProgress(1, 1);
-    m_err << u'\n';
+    endProgressLine();
     if (gaveUp)
         m_err << m_workspace.loadText(TextId::RadioDoesNotAnswer).arg(device) << u'\n';
+    // A stop that came as the session ended still means: do not go on to save.
+    m_stopSignal = stopSignals.caught();
+    if (m_stopSignal != 0)
+        m_err << m_workspace.loadText(TextId::SessionStopped) << u'\n';
     m_err.flush();
-    return session.state() == CloneSession::State::Completed;
+    return m_stopSignal == 0 && session.state() == CloneSession::State::Completed;
+}
+
+int CloneRunner::failureExitCode() const
+{
+    return m_stopSignal != 0 ? 128 + m_stopSignal : CliCommand::Failed;
+}
+
+bool CloneRunner::approveEmptiedChannels(int count, const BandLimits &bands)
+{
+    endProgressLine();
+    m_err << m_workspace.loadText(TextId::ChannelsOutsideBands).arg(count).arg(bands.text())
+          << u'\n';
+    if (!m_sendEmptiedChannels)
+        m_err << m_workspace.loadText(TextId::NothingWrittenUseForce) << u'\n';
+    m_err.flush();
+    return m_sendEmptiedChannels;
+}
+
+void CloneRunner::endProgressLine()
+{
+    if (m_progressLineOpen)
+        m_err << u'\n';
+    m_progressLineOpen = false;
 }
 
 void CloneRunner::showProgress(int value, int maximum)
@@ -79,6 +116,7 @@ void CloneRunner::showProgress(int value, int maximum)
     const int filled = percent * BarWidth / 100;
     m_err << u"\r["_qs << QString(filled, u'#') << QString(BarWidth - filled, u'.') << u"] "_qs
           << QString::number(percent).rightJustified(3) << u'%';
+    m_progressLineOpen = true;
     m_err.flush();
 }
 

@@ -5,13 +5,15 @@
 
 #include <QString>
 
+struct BandLimits;
 class QTextStream;
 class Workspace;
 
 // Runs one clone session for zr47ctl on the same engine as the application's clone dialog,
 // with a progress bar on standard error. There is nobody to ask "Retry or Cancel?": when the
 // radio stays silent after the automatic resends, the session is cancelled (the radio is sent
-// "E") and the run fails.
+// "E") and the run fails. So it does when zr47ctl is stopped by Ctrl+C or SIGTERM during the
+// session, and when a write would send programmed channels as empty without leave to.
 class CloneRunner
 {
 public:
@@ -20,15 +22,26 @@ public:
     // The device of a port argument: a number 1..20 through the port map, or a device path.
     // Empty after writing the reason to the error stream.
     QString resolvePort(const QString &port);
+    // A write whose radio bands leave programmed channels out sends them as empty instead of
+    // giving up (zr47ctl write --force).
+    void setSendEmptiedChannels(bool send) { m_sendEmptiedChannels = send; }
     // True when the session completed.
     bool run(const QString &device, CloneDirection direction,
         const ChannelFrequencyTexts &channels = {});
+    // The exit code of a run that did not complete: 128 + the signal that stopped it, as a
+    // shell reports a program the signal ended, else a plain failure.
+    int failureExitCode() const;
 
 private:
     void showProgress(int value, int maximum);
     void reportOpenFailure(const QString &reason);
+    void endProgressLine();
+    bool approveEmptiedChannels(int count, const BandLimits &bands);
 
     Workspace &m_workspace;
     QTextStream &m_err;
     int m_shownPercent = -1;
+    bool m_progressLineOpen = false;
+    bool m_sendEmptiedChannels = false;
+    int m_stopSignal = 0;
 };

@@ -19,7 +19,9 @@ int CommandRead::run(const QStringList &arguments, QTextStream &, QTextStream &e
     Workspace workspace;
     CloneRunner runner(workspace, err);
     const QString device = runner.resolvePort(parser.value(port));
-    if (device.isEmpty() || !runner.run(device, CloneDirection::Read))
+    if (device.isEmpty())
         return Failed;
+    if (!runner.run(device, CloneDirection::Read))
+        return runner.failureExitCode();
     return CliSupport::saveImage(parser.value(output), workspace.image(), err) ? Success : Failed;
 }

@@ -11,7 +11,9 @@ int CommandWrite::run(const QStringList &arguments, QTextStream &, QTextStream &
 {
     QCommandLineParser parser;
     const QCommandLineOption port(u"port"_qs, u"port number 1..20 or device"_qs, u"P"_qs);
-    parser.addOption(port);
+    const QCommandLineOption force(
+        u"force"_qs, u"send channels outside the radio's bands as empty"_qs);
+    parser.addOptions({port, force});
     if (!CliSupport::parse(parser, arguments, synopsis(), err))
         return UsageError;
     if (!parser.isSet(port) || parser.positionalArguments().size() != 1)
@@ -22,9 +24,10 @@ int CommandWrite::run(const QStringList &arguments, QTextStream &, QTextStream &
     Workspace workspace;
     workspace.replaceImage(*image, Workspace::Replacement::Clean);
     CloneRunner runner(workspace, err);
+    runner.setSendEmptiedChannels(parser.isSet(force));
     const QString device = runner.resolvePort(parser.value(port));
     if (device.isEmpty())
         return Failed;
     const ChannelFrequencyTexts channels = ChannelFrequencyTexts::commitForWrite(workspace);
-    return runner.run(device, CloneDirection::Write, channels) ? Success : Failed;
+    return runner.run(device, CloneDirection::Write, channels) ? Success : runner.failureExitCode();
 }

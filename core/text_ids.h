@@ -166,6 +166,9 @@ enum : int {
     MenuExportPdf = 5003, // &Export PDF...
     PdfNotWritten = 5004, // The PDF file could not be written.
     NotRegularFile = 5151, // Not a regular file: a data file can only replace a regular file.
+    ChannelsOutsideBands = 5152, // Programmed channels outside the radio's bands (%2): %1. ...
+    NothingWrittenUseForce = 5153, // Nothing was written to the radio. Add --force to write anyway.
+    SessionStopped = 5154, // Stopped: the session with the radio was cancelled.
     DataWillBeClearedContinue = 10000, // Datas will be Cleared,continue?
 };
 

@@ -2,6 +2,7 @@
 
 #include "link/clone_protocol.h"
 
+#include <QString>
 #include <QtGlobal>
 
 namespace {
@@ -42,4 +43,13 @@ bool BandLimits::contains(Frequency::F10 f) const
         return Frequency::F10(tenths) * (Frequency::PerMhz / 10);
     };
     return f >= limit(lower1) && f <= limit(upper2) && (f <= limit(upper1) || f >= limit(lower2));
+}
+
+QString BandLimits::text() const
+{
+    const auto mhz = [](int tenths) {
+        return QString::number(tenths / 10.0, 'f', 1);
+    };
+    return QStringLiteral("%1-%2 MHz, %3-%4 MHz")
+        .arg(mhz(lower1), mhz(upper1), mhz(lower2), mhz(upper2));
 }

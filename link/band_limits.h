@@ -25,5 +25,7 @@ struct BandLimits
     // Whether an exact frequency lies inside the bands: at least lower1, at most upper2, and
     // not in the gap above upper1 and below lower2.
     bool contains(Frequency::F10 f10) const;
+    // The two bands in MHz for messages: "136.0-174.0 MHz, 400.0-480.0 MHz".
+    QString text() const;
     bool operator==(const BandLimits &) const = default;
 };

@@ -54,6 +54,11 @@ bool CloneCommands::run(QWidget *parent, CloneDirection direction)
         : ChannelFrequencyTexts();
     CloneDialog dialog(m_workspace, m_ui, *link, direction, channels, parent);
     dialog.session().setTiming(m_timing);
+    if (direction == CloneDirection::Write)
+        dialog.session().setEmptiedChannelsApproval(
+            [this, &dialog](int count, const BandLimits &bands) {
+                return confirmChannelsSentEmpty(&dialog, count, bands);
+            });
     return dialog.exec() == QDialog::Accepted;
 }
 
@@ -68,6 +73,21 @@ bool CloneCommands::confirm(QWidget *parent, CloneDirection direction)
     message.icon = UiServices::Icon::Question;
     message.buttons = UiServices::Ok | UiServices::Cancel;
     message.defaultButton = UiServices::Ok;
+    return m_ui.show(parent, message) == UiServices::Ok;
+}
+
+bool CloneCommands::confirmChannelsSentEmpty(QWidget *parent, int count, const BandLimits &bands)
+{
+    // The write question again, with what the write would do to the channels.
+    UiServices::Message message;
+    message.title = QStringLiteral("ZR47");
+    message.textId = TextId::ChannelsOutsideBands;
+    message.text = m_workspace.loadText(TextId::WriteDataToRadio) + QStringLiteral("\r\n")
+        + m_workspace.loadText(TextId::ChannelsOutsideBands).arg(count).arg(bands.text())
+        + QStringLiteral("\r\n") + m_workspace.loadText(TextId::DoYouWishToContinue);
+    message.icon = UiServices::Icon::Warning;
+    message.buttons = UiServices::Ok | UiServices::Cancel;
+    message.defaultButton = UiServices::Cancel;
     return m_ui.show(parent, message) == UiServices::Ok;
 }
 

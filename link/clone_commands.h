@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 
+struct BandLimits;
 class QSettings;
 class QWidget;
 class SerialLink;
@@ -16,7 +17,8 @@ class Workspace;
 
 // The main window's Read and Write commands: ask first, open the port of the current port
 // number at 2400,N,8,1, and run the clone dialog. A port that cannot be opened is reported
-// with the system's reason and no session runs.
+// with the system's reason and no session runs. A write whose radio reports bands that leave
+// programmed channels out asks again, with their number, before it sends anything.
 class CloneCommands : public QObject
 {
     Q_OBJECT
@@ -40,6 +42,8 @@ public:
 private:
     bool run(QWidget *parent, CloneDirection direction);
     bool confirm(QWidget *parent, CloneDirection direction);
+    // Asked by a write whose radio bands leave programmed channels out.
+    bool confirmChannelsSentEmpty(QWidget *parent, int count, const BandLimits &bands);
     void reportOpenFailure(QWidget *parent, const QString &reason);
 
     Workspace &m_workspace;

@@ -5,6 +5,7 @@
 #include "link/serial_link.h"
 
 #include <algorithm>
+#include <utility>
 
 CloneSession::CloneSession(Workspace &workspace, SerialLink &link, CloneDirection direction,
     ChannelFrequencyTexts channels, QObject *parent)
@@ -88,6 +89,14 @@ void CloneSession::scheduleSend()
 
 void CloneSession::sendRequest()
 {
+    // Asked from the send tick, not while a reply is being read, so that a question shown
+    // here waits on a quiet link.
+    if (std::exchange(m_approvalDue, false) && m_approveEmptiedChannels
+        && !m_approveEmptiedChannels(
+            m_transfer.channelsSentEmpty(), m_transfer.bandLimits().value())) {
+        cancel();
+        return;
+    }
     const ClonePacket packet = m_transfer.buildClonePacket(m_step);
     // Cleared before the request goes out, never after: a reply that comes back at once
     // must not be thrown away with stale bytes.
@@ -125,6 +134,8 @@ void CloneSession::acceptReply()
     ++m_step;
     if (identification) {
         setState(State::Transferring);
+        m_approvalDue
+            = m_transfer.direction() == CloneDirection::Write && m_transfer.channelsSentEmpty() > 0;
     } else {
         const int percent = qRound(100.0 * (m_progress + 1) / totalSteps());
         setProgress(m_progress + 1,

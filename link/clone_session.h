@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
+#include <functional>
 
 class SerialLink;
 class Workspace;
@@ -41,7 +42,16 @@ public:
     CloneSession(Workspace &workspace, SerialLink &link, CloneDirection direction,
         ChannelFrequencyTexts channels = {}, QObject *parent = nullptr);
 
+    // Asked when a write has identified the radio and its bands would send programmed
+    // channels as empty: how many, and the bands. It is asked before the first write request;
+    // false gives the session up as cancel() does. Without it the write goes on.
+    using EmptiedChannelsApproval = std::function<bool(int channels, const BandLimits &bands)>;
+
     void setTiming(const CloneTiming &timing) { m_timing = timing; }
+    void setEmptiedChannelsApproval(EmptiedChannelsApproval approval)
+    {
+        m_approveEmptiedChannels = std::move(approval);
+    }
     void start();
     // The answer Retry to retryRequested: the session starts again from the identification.
     void retry();
@@ -86,6 +96,8 @@ private:
     SerialLink &m_link;
     CloneTransfer m_transfer;
     CloneTiming m_timing;
+    EmptiedChannelsApproval m_approveEmptiedChannels;
+    bool m_approvalDue = false;
     QTimer m_sendTimer;
     QTimer m_replyTimer;
     QTimer m_closeTimer;

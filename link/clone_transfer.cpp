@@ -41,6 +41,7 @@ bool CloneTransfer::handleIdentification(QByteArrayView reply)
         // A retried session may meet another radio: the check starts from the image again.
         m_writeBuffer = prepareWriteBuffer(m_source, m_channels);
         checkChannels(m_writeBuffer, m_channels, *limits);
+        m_channelsSentEmpty = ::channelsSentEmpty(m_channels, *limits);
     }
     return true;
 }

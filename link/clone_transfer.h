@@ -30,6 +30,9 @@ public:
     const MemoryImage &staging() const { return m_staging; }
     const MemoryImage &writeBuffer() const { return m_writeBuffer; }
     const std::optional<BandLimits> &bandLimits() const { return m_bandLimits; }
+    // A write, once the radio is identified: the programmed channels its bands leave out,
+    // which go out empty.
+    int channelsSentEmpty() const { return m_channelsSentEmpty; }
 
 private:
     bool handleIdentification(QByteArrayView reply);
@@ -40,4 +43,5 @@ private:
     MemoryImage m_staging;
     MemoryImage m_writeBuffer;
     std::optional<BandLimits> m_bandLimits;
+    int m_channelsSentEmpty = 0;
 };

@@ -18,6 +18,11 @@ int firstProgrammed(const ChannelFrequencyTexts &channels)
     return 0;
 }
 
+bool rxInBands(const ChannelFrequencyTexts &channels, const BandLimits &bands, int channel)
+{
+    return bands.contains(Frequency::f10FromText(channels.rxText(channel)));
+}
+
 } // namespace
 
 MemoryImage prepareWriteBuffer(const MemoryImage &image, const ChannelFrequencyTexts &channels)
@@ -41,7 +46,7 @@ void checkChannels(
 {
     for (int channel = 1; channel <= ChannelCount; ++channel) {
         const int record = ChannelRecord::address(channel);
-        if (!bands.contains(Frequency::f10FromText(channels.rxText(channel)))) {
+        if (!rxInBands(channels, bands, channel)) {
             writeBuffer.write(record, QByteArray(ChannelRecord::Size, '\xFF'));
             continue;
         }
@@ -52,4 +57,12 @@ void checkChannels(
             writeBuffer.setBits(record + ChannelRecord::TxFlags, 7, 6, ChannelRecord::Equal);
         }
     }
+}
+
+int channelsSentEmpty(const ChannelFrequencyTexts &channels, const BandLimits &bands)
+{
+    int count = 0;
+    for (int channel = 1; channel <= ChannelCount; ++channel)
+        count += channels.isProgrammed(channel) && !rxInBands(channels, bands, channel);
+    return count;
 }

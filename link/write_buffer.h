@@ -18,3 +18,7 @@ MemoryImage prepareWriteBuffer(const MemoryImage &image, const ChannelFrequencyT
 // (an empty TX text included) is sent as transmitting on its receive frequency.
 void checkChannels(
     MemoryImage &writeBuffer, const ChannelFrequencyTexts &channels, const BandLimits &bands);
+
+// How many programmed channels the channel check would send as empty, so that a write can
+// ask before it empties them (a radio reporting limits of zero would lose every channel).
+int channelsSentEmpty(const ChannelFrequencyTexts &channels, const BandLimits &bands);

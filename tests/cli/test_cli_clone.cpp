@@ -4,6 +4,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <csignal>
 
 // zr47ctl read and write against the simulated radio on a real pseudo-terminal.
 class TestCliClone : public QObject
@@ -15,6 +16,10 @@ private slots:
     void readKeepsDefaultBytesOutsideTheReadRegions();
     void writeSendsWhatTheWindowWould();
     void silentRadioFailsWithoutWritingAFile();
+    void writeRefusesToEmptyChannelsUnlessForced_data();
+    void writeRefusesToEmptyChannelsUnlessForced();
+    void stopSignalCancelsTheSession_data();
+    void stopSignalCancelsTheSession();
 
 private:
     int zr47ctl(const QStringList &arguments, QString *err = nullptr) const;
@@ -79,7 +84,8 @@ void TestCliClone::writeSendsWhatTheWindowWould()
     QVERIFY(saveDataFile(path("out.dat"), image));
     SimProcess sim({u"--save"_qs, path("radio.dat"), u"--bands"_qs, u"1360,1740,4000,4800"_qs});
     QVERIFY(!sim.devicePath().isEmpty());
-    QCOMPARE(zr47ctl({u"write"_qs, u"--port"_qs, sim.devicePath(), path("out.dat")}), 0);
+    QCOMPARE(
+        zr47ctl({u"write"_qs, u"--port"_qs, sim.devicePath(), path("out.dat"), u"--force"_qs}), 0);
     QTRY_VERIFY(QFile::exists(path("radio.dat")));
     const MemoryImage radio = loadDataFile(path("radio.dat")).value();
     QCOMPARE(radio.read(0x000, 14), image.read(0x000, 14));
@@ -95,6 +101,87 @@ void TestCliClone::silentRadioFailsWithoutWritingAFile()
         zr47ctl({u"read"_qs, u"--port"_qs, sim.devicePath(), u"-o"_qs, path("read.dat")}, &err), 1);
     QVERIFY2(err.contains(u"does not answer"_qs), qPrintable(err));
     QVERIFY(!QFile::exists(path("read.dat")));
+}
+
+// Bands that leave programmed channels out: without --force nothing is written, the radio is
+// sent "E" and zr47ctl fails, saying how many channels; with it they go out empty.
+void TestCliClone::writeRefusesToEmptyChannelsUnlessForced_data()
+{
+    QTest::addColumn<QString>("bands");
+    QTest::addColumn<bool>("force");
+    QTest::addColumn<QString>("count");
+    QTest::newRow("zero limits") << u"0,0,0,0"_qs << false << u"0.0-0.0 MHz, 0.0-0.0 MHz): 2."_qs;
+    QTest::newRow("UHF radio") << u"4000,4800,4800,4800"_qs << false
+                               << u"400.0-480.0 MHz, 480.0-480.0 MHz): 1."_qs;
+    QTest::newRow("zero limits, forced") << u"0,0,0,0"_qs << true << u"): 2."_qs;
+}
+
+void TestCliClone::writeRefusesToEmptyChannelsUnlessForced()
+{
+    QFETCH(QString, bands);
+    QFETCH(bool, force);
+    QFETCH(QString, count);
+    MemoryImage image = defaultImage();
+    image.write(0x000, QByteArray::fromHex("05ABCA000AC00000FE6E2A0FFFFC")); // 145.125 MHz
+    image.write(0x00E, QByteArray::fromHex("10CCC0000AC00000FE6EFFFFFFFF")); // 430.000 MHz
+    QVERIFY(saveDataFile(path("out.dat"), image));
+    SimProcess sim({u"--trace"_qs, u"--save"_qs, path("radio.dat"), u"--bands"_qs, bands});
+    QVERIFY(!sim.devicePath().isEmpty());
+    QStringList arguments {u"write"_qs, u"--port"_qs, sim.devicePath(), path("out.dat")};
+    if (force)
+        arguments.append(u"--force"_qs);
+    QString err;
+    QCOMPARE(zr47ctl(arguments, &err), force ? 0 : 1);
+    QVERIFY2(
+        err.contains(u"Programmed channels outside the radio's bands ("_qs) && err.contains(count),
+        qPrintable(err));
+    QCOMPARE(
+        err.contains(u"Nothing was written to the radio. Add --force to write anyway."_qs), !force);
+    if (force) {
+        QVERIFY(sim.waitForTrace(u"saved"_qs));
+        QCOMPARE(loadDataFile(path("radio.dat")).value().read(0x000, 28), QByteArray(28, '\xFF'));
+    } else {
+        QVERIFY(sim.waitForTrace(u"cancel"_qs));
+        QCOMPARE(sim.trace(), (QStringList {u"identify"_qs, u"cancel"_qs}));
+    }
+}
+
+// Ctrl+C (SIGINT) or SIGTERM during a session: the radio is sent "E" as the window's Cancel
+// does, no file is written, and the exit code says which signal stopped zr47ctl.
+void TestCliClone::stopSignalCancelsTheSession_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<int>("signal");
+    QTest::newRow("read, Ctrl+C") << u"read"_qs << SIGINT;
+    QTest::newRow("write, SIGTERM") << u"write"_qs << SIGTERM;
+}
+
+void TestCliClone::stopSignalCancelsTheSession()
+{
+    QFETCH(QString, command);
+    QFETCH(int, signal);
+    QVERIFY(saveDataFile(path("out.dat"), defaultImage()));
+    SimProcess sim({u"--trace"_qs, u"--save"_qs, path("radio.dat")});
+    QVERIFY(!sim.devicePath().isEmpty());
+    QProcess process;
+    process.start(QStringLiteral(ZR47CTL_PATH),
+        command == u"read"
+            ? QStringList {u"read"_qs, u"--port"_qs, sim.devicePath(), u"-o"_qs, path("read.dat")}
+            : QStringList {u"write"_qs, u"--port"_qs, sim.devicePath(), path("out.dat")});
+    QVERIFY(process.waitForStarted());
+    // Well into the session: the radio has answered a few data requests.
+    QVERIFY(sim.waitForTrace(u"identify"_qs));
+    QTRY_VERIFY_WITH_TIMEOUT(sim.trace().size() >= 5, 10000);
+    ::kill(pid_t(process.processId()), signal);
+    QVERIFY(process.waitForFinished(10000));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), 128 + signal);
+    QVERIFY(QString::fromUtf8(process.readAllStandardError())
+                .contains(u"Stopped: the session with the radio was cancelled."_qs));
+    QVERIFY(sim.waitForTrace(u"cancel"_qs));
+    QVERIFY(!sim.trace().contains(u"done"_qs));
+    QVERIFY(!QFile::exists(path("read.dat")));
+    QVERIFY(!QFile::exists(path("radio.dat")));
 }
 
 QTEST_GUILESS_MAIN(TestCliClone)

@@ -367,10 +367,16 @@ void TestCloneProtocol::identificationChecksAFreshBuffer()
     CloneTransfer transfer(CloneDirection::Write, patternImage(), texts);
     QVERIFY(transfer.handleCloneReply(0, identification(1360, 1740, 4000, 4800)));
     QCOMPARE(transfer.writeBuffer().read(0, 14), patternImage().read(0, 14));
+    QCOMPARE(transfer.channelsSentEmpty(), 0);
     QVERIFY(transfer.handleCloneReply(0, identification(1360, 1740, 4400, 4800)));
     QCOMPARE(transfer.writeBuffer().read(0, 14), QByteArray(14, '\xFF'));
+    QCOMPARE(transfer.channelsSentEmpty(), 1);
     QVERIFY(transfer.handleCloneReply(0, identification(1360, 1740, 4000, 4800)));
     QCOMPARE(transfer.writeBuffer().read(0, 14), patternImage().read(0, 14));
+    QCOMPARE(transfer.channelsSentEmpty(), 0);
+    // A radio that reports limits of zero would receive no channel at all.
+    QVERIFY(transfer.handleCloneReply(0, identification(0, 0, 0, 0)));
+    QCOMPARE(transfer.channelsSentEmpty(), 128);
 }
 
 void TestCloneProtocol::channelTextsFromTheGrid()

@@ -1,3 +1,4 @@
+#include "core/text_ids.h"
 #include "core/workspace.h"
 #include "fake_serial_link.h"
 #include "link/clone_commands.h"
@@ -42,6 +43,8 @@ private slots:
     void retryOrCancel_data();
     void retryOrCancel();
     void writeCompletes();
+    void writeAsksBeforeEmptyingChannels_data();
+    void writeAsksBeforeEmptyingChannels();
     void closingTheDialogStopsTheSession();
 
 private:
@@ -262,6 +265,57 @@ void TestLinkDialogs::writeCompletes()
     QCOMPARE(m_ui->shown.first().text, u"Write data to radio\r\nDo you wish to continue?"_qs);
     QCOMPARE(m_written.size(), 127);
     QCOMPARE(m_workspace->image(), defaultImage());
+}
+
+// The radio's bands (136-174 and 400-480 MHz) leave channel 2 out: the write asks, with the
+// write question's words and the number of channels, before it sends any data.
+void TestLinkDialogs::writeAsksBeforeEmptyingChannels_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QString>("text");
+    const QString english = u"Write data to radio\r\nProgrammed channels outside the radio's "
+                            u"bands (136.0-174.0 MHz, 400.0-480.0 MHz): 1. They will be written "
+                            u"to the radio as empty channels.\r\nDo you wish to continue?"_qs;
+    QTest::newRow("OK") << 0 << int(UiServices::Ok) << english;
+    QTest::newRow("Cancel") << 0 << int(UiServices::Cancel) << english;
+    QTest::newRow("Cancel, Chinese")
+        << 1 << int(UiServices::Cancel)
+        << u"向对讲机写入数据\r\n超出对讲机频段（136.0-174.0 MHz, 400.0-480.0 MHz）的已编程信道：1 "
+           u"个。它们将作为空信道写入对讲机。\r\n是否继续？"_qs;
+}
+
+void TestLinkDialogs::writeAsksBeforeEmptyingChannels()
+{
+    QFETCH(int, language);
+    QFETCH(int, answer);
+    m_workspace->setLanguage(language);
+    // Channel 1 at 145.125 MHz, channel 2 at 300.125 MHz between the bands, channel 3 at 440.
+    MemoryImage image = defaultImage();
+    image.write(0x000, QByteArray::fromHex("05ABCA000AC00000FE6E2A0FFFFC"));
+    image.write(0x00E, QByteArray::fromHex("0BB8CA000AC00000FE6EFFFFFFFF"));
+    image.write(0x01C, QByteArray::fromHex("1130C0000AC00000FE6EFFFFFFFF"));
+    m_workspace->replaceImage(image);
+    CloneCommands *commands = makeCommands();
+    m_ui->answers.enqueue(UiServices::Ok);
+    m_ui->answers.enqueue(UiServices::Button(answer));
+    const bool written = answer == UiServices::Ok;
+    QCOMPARE(commands->writeToRadio(nullptr), written);
+    QCOMPARE(m_ui->shownIds(),
+        written ? (QList<int> {
+            TextId::WriteDataToRadio, TextId::ChannelsOutsideBands, TextId::WritingCompleted})
+                : (QList<int> {TextId::WriteDataToRadio, TextId::ChannelsOutsideBands}));
+    const UiServices::Message &question = m_ui->shown.at(1);
+    QTEST(question.text, "text");
+    QCOMPARE(question.title, u"ZR47"_qs);
+    QCOMPARE(question.icon, UiServices::Icon::Warning);
+    QCOMPARE(question.buttons, UiServices::Ok | UiServices::Cancel);
+    QCOMPARE(question.defaultButton, UiServices::Cancel);
+    QCOMPARE(m_written.first(), QByteArray("XTZR47"));
+    if (written)
+        QCOMPARE(m_written.size(), 127);
+    else
+        QCOMPARE(m_written, (QList<QByteArray> {"XTZR47", "E"}));
 }
 
 void TestLinkDialogs::closingTheDialogStopsTheSession()
