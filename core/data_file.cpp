@@ -43,9 +43,7 @@ std::optional<Failure<DataFileError>> notRegular(mode_t mode)
 Result<void, DataFileError> openRegularFile(QFile &file, const QString &path)
 {
     const QByteArray name = QFile::encodeName(path);
-    struct stat status
-    {
-    };
+    struct stat status = {};
     if (::stat(name.constData(), &status) != 0)
         return unreadable(qt_error_string(errno));
     if (auto refused = notRegular(status.st_mode))

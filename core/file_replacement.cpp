@@ -14,9 +14,7 @@ namespace {
 // which then reports the system's reason.
 bool isReplaceable(const QString &path)
 {
-    struct stat status
-    {
-    };
+    struct stat status = {};
     if (::stat(QFile::encodeName(path).constData(), &status) != 0)
         return true;
     return S_ISREG(status.st_mode);
