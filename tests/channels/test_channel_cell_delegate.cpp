@@ -33,10 +33,18 @@ QPalette darkPalette()
     return palette;
 }
 
-QImage cells(ChannelGridView &grid)
+// The cells painted as on a screen of one device pixel per pixel and of two, where the texts
+// fall on other fractions of a device pixel.
+QList<QImage> cells(ChannelGridView &grid)
 {
-    grid.viewport()->repaint();
-    return grid.viewport()->grab().toImage();
+    QList<QImage> images;
+    for (int ratio : {1, 2}) {
+        QImage image(grid.viewport()->size() * ratio, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        grid.viewport()->render(&image);
+        images.append(image);
+    }
+    return images;
 }
 
 // Whether the image holds the colour exactly, as the solid stems of text do.
@@ -88,13 +96,14 @@ void TestChannelCellDelegate::paintsAsTheStandardDelegate()
         grid.setFont(font);
     }
 
-    const QImage painted = cells(grid);
+    const QList<QImage> painted = cells(grid);
     QStyledItemDelegate standard;
     grid.setItemDelegate(&standard);
-    const QImage expected = cells(grid);
-    QVERIFY(holds(expected, palette.color(QPalette::Text)));
-    QVERIFY(holds(expected, palette.color(QPalette::Highlight)));
-    QCOMPARE(painted, expected);
+    const QList<QImage> expected = cells(grid);
+    QVERIFY(holds(expected[0], palette.color(QPalette::Text)));
+    QVERIFY(holds(expected[0], palette.color(QPalette::Highlight)));
+    QCOMPARE(painted[0], expected[0]);
+    QCOMPARE(painted[1], expected[1]);
 }
 
 QTEST_MAIN(TestChannelCellDelegate)
