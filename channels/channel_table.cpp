@@ -133,7 +133,7 @@ void ChannelTable::writeRows(int first, const QList<ChannelRow> &rows, const QSt
     if (changedLast == 0)
         return;
     announceRows(changedFirst, changedLast);
-    commitRows(changedFirst, changedLast, name);
+    commitRows(changedFirst, changedLast, name, true);
 }
 
 void ChannelTable::clearRows(int first, int count, const QString &name)
@@ -203,12 +203,13 @@ void ChannelTable::setGridTexts()
 
 void ChannelTable::saveChData()
 {
-    commitRows(1, LastRow, QString());
+    // Every row shows what its record holds already: the commit of each edit decoded it.
+    commitRows(1, LastRow, QString(), false);
 }
 
 // While the table commits its own rows, an unprogrammed row keeps the name typed into it: the
 // name is stored, but an empty record decodes without one.
-void ChannelTable::commitRows(int first, int last, const QString &name)
+void ChannelTable::commitRows(int first, int last, const QString &name, bool newTexts)
 {
     const ChannelCodec codec(m_workspace);
     m_committing = {first, last};
@@ -224,6 +225,8 @@ void ChannelTable::commitRows(int first, int last, const QString &name)
             }
         }
     });
+    if (!newTexts)
+        return;
     // Texts that store what the record already held (a cleared TX) changed no byte, and must
     // still show what is stored.
     QList<int> written;
