@@ -1,6 +1,7 @@
-// Time of the channel window's two bulk jobs with all 128 channels programmed: rebuilding the
-// grid from the image (decode of every record and the repaint of the visible grid, offscreen)
-// and committing all 128 rows into the image.
+// Time of the channel window's bulk jobs with all 128 channels programmed: decoding every
+// record into the table, a change of every channel record through the workspace followed by
+// the repaint of the visible grid (offscreen), and committing all 128 rows into the image.
+// An argument runs only the jobs whose names contain it.
 #include "channels/channel_form.h"
 #include "channels/channel_grid_view.h"
 #include "channels/channel_table.h"
@@ -49,9 +50,14 @@ void programAllChannels(Workspace &ws)
     }
 }
 
+// The jobs to run: those whose name contains the first argument, or all of them.
+QString jobFilter;
+
 // Microseconds per call: the best and the mean of five batches of `calls` calls each.
 void measure(const char *name, int calls, const std::function<void()> &job)
 {
+    if (!QString::fromLatin1(name).contains(jobFilter))
+        return;
     for (int i = 0; i < calls / 10 + 1; ++i)
         job();
     double best = 1e300;
@@ -76,6 +82,8 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    if (argc > 1)
+        jobFilter = QString::fromLocal8Bit(argv[1]);
     Workspace ws;
     programAllChannels(ws);
     SilentUi ui;

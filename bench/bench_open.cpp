@@ -1,7 +1,11 @@
 // Open of a data file to a painted channel grid, as the user sees it: the Open command reads
-// and decompresses the file, replaces the image, rebuilds the grid and the view repaints.
+// and decompresses the file and replaces the image, the grid follows, and the event loop
+// paints what changed. Two files whose 128 channels all differ are opened in turn, so that
+// every Open repaints every visible row of the grid.
 #include "app/main_window.h"
 #include "channels/channel_form.h"
+#include "channels/channel_grid_view.h"
+#include "channels/channel_record.h"
 #include "core/data_file.h"
 #include "core/settings_store.h"
 #include "core/workspace.h"
@@ -12,18 +16,54 @@
 #include <QElapsedTimer>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
+#include <limits>
+
+namespace {
+
+// Counts the paints of the grid's cells, to show that each Open was painted.
+class PaintCounter : public QObject
+{
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        paints += event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+// Every channel with the next CTCSS tone as its decode tone.
+MemoryImage nextDecodeTones(MemoryImage image)
+{
+    for (int row = 1; row <= ChannelRecord::Count; ++row) {
+        const int address = ChannelRecord::address(row) + ChannelRecord::DecodeTone;
+        image.set(address, quint8((image.at(address) + 1) % 50));
+    }
+    return image;
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QStandardPaths::setTestModeEnabled(true);
     SettingsStore::configure();
     QTemporaryDir dir;
-    const QString file = dir.filePath(u"programmed.dat"_qs);
-    if (!saveDataFile(file, programmedImage())) {
-        std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
-        return 1;
+    const MemoryImage images[2] = {programmedImage(), nextDecodeTones(programmedImage())};
+    const QString files[2]
+        = {dir.filePath(u"programmed.dat"_qs), dir.filePath(u"next-tones.dat"_qs)};
+    for (int k = 0; k < 2; ++k) {
+        if (!saveDataFile(files[k], images[k])) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(files[k]));
+            return 1;
+        }
     }
 
     Workspace workspace;
@@ -33,19 +73,28 @@ int main(int argc, char *argv[])
     window.start();
     window.show();
     QCoreApplication::processEvents();
+    PaintCounter counter;
+    form->grid().viewport()->installEventFilter(&counter);
 
     const int runs = 200;
-    QElapsedTimer timer;
-    timer.start();
+    qint64 total = 0;
+    qint64 best = std::numeric_limits<qint64>::max();
     for (int i = 0; i < runs; ++i) {
-        setByte(workspace, 0xE00 + 14 * 2, quint8(i)); // a change, so Open asks to save
+        setByte(workspace, 0xE1C, quint8(i)); // a change outside the grid, so Open asks to save
+        QCoreApplication::processEvents();
         ui.answers.enqueue(UiServices::No);
-        ui.openNames.enqueue(file);
+        ui.openNames.enqueue(files[i % 2]);
+        QElapsedTimer timer;
+        timer.start();
         window.dispatch(u"miOpen"_qs);
-        form->repaint();
+        QCoreApplication::processEvents();
+        const qint64 elapsed = timer.nsecsElapsed();
+        total += elapsed;
+        best = std::min(best, elapsed);
     }
-    const double perOpen = timer.nsecsElapsed() / 1e3 / runs;
-    std::printf("open of a 128-channel data file to a painted grid: %.0f us per open (%d runs)\n",
-        perOpen, runs);
-    return workspace.image() == programmedImage() ? 0 : 1;
+    std::printf("open of a 128-channel data file to a painted grid: %7.0f us best, %7.0f us mean "
+                "(%d runs, %d grid paints)\n",
+        best / 1e3, total / 1e3 / runs, runs, counter.paints);
+    const bool ok = workspace.image() == images[(runs - 1) % 2] && counter.paints >= runs;
+    return ok ? 0 : 1;
 }

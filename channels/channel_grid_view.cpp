@@ -1,5 +1,6 @@
 #include "channels/channel_grid_view.h"
 
+#include "channels/channel_cell_delegate.h"
 #include "channels/channel_columns.h"
 
 #include <QAbstractButton>
@@ -41,6 +42,7 @@ ChannelGridView::ChannelGridView(QWidget *parent)
     setTabKeyNavigation(false);
     setCornerButtonEnabled(false);
     setWordWrap(false);
+    setItemDelegate(new ChannelCellDelegate(this));
     horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     horizontalHeader()->setSectionsClickable(false);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);

@@ -10,7 +10,7 @@ class QAbstractButton;
 // header row and the zero-width columns hidden. It opens no editor of its own; it reports the
 // gestures that open the channel editors (Enter, a typed character, a left-button release on a
 // cell) and leaves every other key typed on it to the view's navigation; keys an open editor
-// does not use go nowhere.
+// does not use go nowhere. Its cells are painted by a ChannelCellDelegate.
 class ChannelGridView : public QTableView
 {
     Q_OBJECT

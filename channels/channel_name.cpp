@@ -1,18 +1,35 @@
 #include "channels/channel_name.h"
 
 #include <array>
+#include <string_view>
 
 namespace ChannelName {
+namespace {
+
+// The character of each code; the empty entries are 0.
+constexpr char codeCharacters[] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ\0\0-\0\0";
+constexpr int CodeCount = sizeof codeCharacters - 1;
+static_assert(CodeCount == 41);
+
+// The code of each ASCII character, NoCharacter where the table has none.
+constexpr std::array<quint8, 128> codesByCharacter = [] {
+    std::array<quint8, 128> codes {};
+    codes.fill(NoCharacter);
+    for (int code = 0; code < CodeCount; ++code) {
+        if (codeCharacters[code] != '\0')
+            codes[static_cast<unsigned char>(codeCharacters[code])] = static_cast<quint8>(code);
+    }
+    return codes;
+}();
+
+} // namespace
 
 const QStringList &nameCharTable()
 {
     static const QStringList table = [] {
         QStringList t;
-        for (char c = '0'; c <= '9'; ++c)
-            t.append(QString(QLatin1Char(c)));
-        for (char c = 'A'; c <= 'Z'; ++c)
-            t.append(QString(QLatin1Char(c)));
-        t << QString() << QString() << QStringLiteral("-") << QString() << QString();
+        for (char c : std::string_view(codeCharacters, CodeCount))
+            t.append(c ? QString(QLatin1Char(c)) : QString());
         return t;
     }();
     return table;
@@ -20,8 +37,8 @@ const QStringList &nameCharTable()
 
 int codeOf(QChar character)
 {
-    const int code = static_cast<int>(nameCharTable().indexOf(QString(character)));
-    return code < 0 ? NoCharacter : code;
+    const char16_t u = character.unicode();
+    return u < codesByCharacter.size() ? codesByCharacter[u] : NoCharacter;
 }
 
 QByteArray pack(const QString &name)
@@ -55,12 +72,13 @@ QString unpack(QByteArrayView packed)
         b(2) & 0x3F,
         b(3) >> 2,
     };
-    QString name;
+    QChar name[MaxLength];
+    int length = 0;
     for (unsigned code : codes) {
-        if (code < static_cast<unsigned>(nameCharTable().size()))
-            name += nameCharTable().at(code);
+        if (code < CodeCount && codeCharacters[code] != '\0')
+            name[length++] = QLatin1Char(codeCharacters[code]);
     }
-    return name;
+    return QString(name, length);
 }
 
 } // namespace ChannelName

@@ -119,21 +119,19 @@ void ChannelTable::writeRows(int first, const QList<ChannelRow> &rows, const QSt
     const int last = std::min<int>(LastRow, first + static_cast<int>(rows.size()) - 1);
     if (first < 1 || last < first)
         return;
-    int changedFirst = RowCount;
-    int changedLast = 0;
+    QList<int> changed;
     for (int row = first; row <= last; ++row) {
         ChannelRow texts = rows.at(row - first);
         texts[ChannelColumn::Number] = m_rows[row][ChannelColumn::Number];
         if (texts == m_rows[row])
             continue;
         m_rows[row] = texts;
-        changedFirst = std::min(changedFirst, row);
-        changedLast = row;
+        changed.append(row);
     }
-    if (changedLast == 0)
+    if (changed.isEmpty())
         return;
-    announceRows(changedFirst, changedLast);
-    commitRows(changedFirst, changedLast, name);
+    announceRows(changed);
+    commitRows(changed.first(), changed.last(), name, true);
 }
 
 void ChannelTable::clearRows(int first, int count, const QString &name)
@@ -203,12 +201,13 @@ void ChannelTable::setGridTexts()
 
 void ChannelTable::saveChData()
 {
-    commitRows(1, LastRow, QString());
+    // Every row shows what its record holds already: the commit of each edit decoded it.
+    commitRows(1, LastRow, QString(), false);
 }
 
 // While the table commits its own rows, an unprogrammed row keeps the name typed into it: the
 // name is stored, but an empty record decodes without one.
-void ChannelTable::commitRows(int first, int last, const QString &name)
+void ChannelTable::commitRows(int first, int last, const QString &name, bool newTexts)
 {
     const ChannelCodec codec(m_workspace);
     m_committing = {first, last};
@@ -224,6 +223,8 @@ void ChannelTable::commitRows(int first, int last, const QString &name)
             }
         }
     });
+    if (!newTexts)
+        return;
     // Texts that store what the record already held (a cleared TX) changed no byte, and must
     // still show what is stored.
     QList<int> written;
@@ -237,13 +238,12 @@ void ChannelTable::followImage(const ImageDiff &diff)
     decodeRows(channelsTouched(diff));
 }
 
-// Only rows whose texts come out different are announced, in runs of neighbouring rows.
+// Only rows whose texts come out different are announced.
 void ChannelTable::decodeRows(const QList<int> &channels)
 {
     const ChannelCodec codec(m_workspace);
     const MemoryImage &image = m_workspace.image();
-    int runFirst = 0;
-    int runLast = 0;
+    QList<int> changed;
     for (int row : channels) {
         if (!isProgrammed(row) && row >= m_committing.first && row <= m_committing.second)
             continue;
@@ -252,22 +252,22 @@ void ChannelTable::decodeRows(const QList<int> &channels)
         if (decoded == m_rows[row])
             continue;
         m_rows[row] = std::move(decoded);
-        if (runFirst != 0 && row != runLast + 1) {
-            announceRows(runFirst, runLast);
-            runFirst = 0;
-        }
-        if (runFirst == 0)
-            runFirst = row;
-        runLast = row;
+        changed.append(row);
     }
-    if (runFirst != 0)
-        announceRows(runFirst, runLast);
+    announceRows(changed);
 }
 
-void ChannelTable::announceRows(int first, int last)
+// Rows in ascending order, announced in runs of neighbouring rows.
+void ChannelTable::announceRows(const QList<int> &rows)
 {
-    emit dataChanged(
-        index(first, ChannelColumn::Rx), index(last, ChannelColumn::Count - 1), {Qt::DisplayRole});
+    for (qsizetype k = 0; k < rows.size();) {
+        qsizetype end = k + 1;
+        while (end < rows.size() && rows[end] == rows[end - 1] + 1)
+            ++end;
+        emit dataChanged(index(rows[k], ChannelColumn::Rx),
+            index(rows[end - 1], ChannelColumn::Count - 1), {Qt::DisplayRole});
+        k = end;
+    }
 }
 
 QString ChannelTable::roundFrequency(const QString &text, GridCell cell) const

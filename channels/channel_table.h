@@ -71,10 +71,11 @@ public:
 
 private:
     void setGridTexts();
-    void commitRows(int first, int last, const QString &name);
+    // `newTexts`: the rows hold texts just written, which the commit decodes again.
+    void commitRows(int first, int last, const QString &name, bool newTexts);
     void followImage(const ImageDiff &diff);
     void decodeRows(const QList<int> &channels);
-    void announceRows(int first, int last);
+    void announceRows(const QList<int> &rows);
 
     Workspace &m_workspace;
     std::array<ChannelRow, RowCount> m_rows;

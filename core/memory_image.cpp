@@ -2,25 +2,6 @@
 
 #include <QtGlobal>
 
-std::size_t MemoryImage::checked(int address)
-{
-    Q_ASSERT_X(address >= 0 && address < Size, "MemoryImage", "address outside 0x000..0xFFF");
-    return static_cast<std::size_t>(address);
-}
-
-quint8 MemoryImage::bits(int address, int hi, int lo) const
-{
-    const unsigned mask = (1U << (hi - lo + 1)) - 1U;
-    return static_cast<quint8>((at(address) >> lo) & mask);
-}
-
-void MemoryImage::setBits(int address, int hi, int lo, unsigned value)
-{
-    const unsigned mask = ((1U << (hi - lo + 1)) - 1U) << lo;
-    const unsigned kept = at(address) & ~mask;
-    set(address, static_cast<quint8>(kept | ((value << lo) & mask)));
-}
-
 QByteArray MemoryImage::read(int address, int count) const
 {
     Q_ASSERT(count >= 0 && address + count <= Size);

@@ -22,9 +22,18 @@ public:
     void set(int address, quint8 value) { m_bytes.at(checked(address)) = value; }
 
     // Bits hi..lo of a byte, shifted down to bit 0.
-    quint8 bits(int address, int hi, int lo) const;
+    quint8 bits(int address, int hi, int lo) const
+    {
+        const unsigned mask = (1U << (hi - lo + 1)) - 1U;
+        return static_cast<quint8>((at(address) >> lo) & mask);
+    }
     // Store value into bits hi..lo of a byte, keeping the others.
-    void setBits(int address, int hi, int lo, unsigned value);
+    void setBits(int address, int hi, int lo, unsigned value)
+    {
+        const unsigned mask = ((1U << (hi - lo + 1)) - 1U) << lo;
+        const unsigned kept = at(address) & ~mask;
+        set(address, static_cast<quint8>(kept | ((value << lo) & mask)));
+    }
     bool bit(int address, int bit) const { return bits(address, bit, bit) != 0; }
     void setBit(int address, int bit, bool on) { setBits(address, bit, bit, on ? 1U : 0U); }
 
@@ -41,7 +50,12 @@ public:
     bool operator==(const MemoryImage &other) const = default;
 
 private:
-    static std::size_t checked(int address);
+    static std::size_t checked(int address)
+    {
+        Q_ASSERT_X(address >= 0 && address < Size, "MemoryImage", "address outside 0x000..0xFFF");
+        return static_cast<std::size_t>(address);
+    }
+
     std::array<quint8, Size> m_bytes;
 };
 

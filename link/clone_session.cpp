@@ -14,11 +14,15 @@ CloneSession::CloneSession(Workspace &workspace, SerialLink &link, CloneDirectio
     , m_link(link)
     , m_transfer(direction, workspace.image(), std::move(channels))
 {
-    for (QTimer *timer : {&m_sendTimer, &m_replyTimer, &m_closeTimer}) {
+    for (QTimer *timer : {&m_sendTimer, &m_spacingTimer, &m_replyTimer, &m_closeTimer}) {
         timer->setSingleShot(true);
         timer->setTimerType(Qt::PreciseTimer);
     }
     connect(&m_sendTimer, &QTimer::timeout, this, &CloneSession::sendRequest);
+    connect(&m_spacingTimer, &QTimer::timeout, this, [this] {
+        if (std::exchange(m_sendWhenRested, false))
+            sendRequest();
+    });
     connect(&m_replyTimer, &QTimer::timeout, this, &CloneSession::onReplyTimeout);
     connect(&m_closeTimer, &QTimer::timeout, this, &CloneSession::complete);
     connect(&m_link, &SerialLink::dataArrived, this, &CloneSession::onDataArrived);
@@ -78,9 +82,8 @@ void CloneSession::abort()
 
 void CloneSession::scheduleSend()
 {
-    // The next request waits for the send tick, and for the rest of the radio's pause after
-    // the previous request. The pause runs while the reply is on the wire, so it costs
-    // nothing unless the reply came back faster than the pause.
+    // The first request of a session and each resend wait for the send tick, and for the
+    // rest of the radio's pause after the previous request.
     qint64 wait = m_timing.sendTick;
     if (m_sinceRequest.isValid())
         wait = std::max(wait, m_timing.requestSpacing - m_sinceRequest.elapsed());
@@ -103,6 +106,8 @@ void CloneSession::sendRequest()
     m_link.clearInput();
     m_link.write(packet.bytes);
     m_sinceRequest.start();
+    if (m_timing.requestSpacing > 0)
+        m_spacingTimer.start(m_timing.requestSpacing);
     if (m_step == totalSteps()) {
         setState(State::Closing);
         m_closeTimer.start(m_timing.closePause);
@@ -141,7 +146,17 @@ void CloneSession::acceptReply()
         setProgress(m_progress + 1,
             m_workspace.loadText(TextId::CompletionPercentage) + QString::number(percent) + u'%');
     }
-    scheduleSend();
+    sendWhenRested();
+}
+
+// The next request goes out at once, or when the radio's pause after the previous request
+// is over; at 2400 baud a reply takes longer than the pause, so it is over already.
+void CloneSession::sendWhenRested()
+{
+    if (m_spacingTimer.isActive())
+        m_sendWhenRested = true;
+    else
+        sendRequest();
 }
 
 void CloneSession::onReplyTimeout()
@@ -181,6 +196,8 @@ void CloneSession::finish(State outcome)
 
 void CloneSession::stopTimers()
 {
+    m_sendWhenRested = false;
+    m_spacingTimer.stop();
     m_sendTimer.stop();
     m_replyTimer.stop();
     m_closeTimer.stop();

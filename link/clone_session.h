@@ -84,6 +84,7 @@ private:
     void sendRequest();
     void onDataArrived();
     void acceptReply();
+    void sendWhenRested();
     void onReplyTimeout();
     void complete();
     void finish(State outcome);
@@ -99,6 +100,7 @@ private:
     EmptiedChannelsApproval m_approveEmptiedChannels;
     bool m_approvalDue = false;
     QTimer m_sendTimer;
+    QTimer m_spacingTimer; // runs for the radio's pause after each request
     QTimer m_replyTimer;
     QTimer m_closeTimer;
     QElapsedTimer m_sinceRequest;
@@ -106,6 +108,7 @@ private:
     int m_step = 0;
     int m_replyLength = 0;
     bool m_awaitingReply = false;
+    bool m_sendWhenRested = false; // a reply was accepted during the pause
     int m_autoRetries = 0;
     int m_progress = 0;
     QString m_label;

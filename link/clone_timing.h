@@ -6,7 +6,7 @@
 // session scale them down; a session with a real radio uses the defaults.
 struct CloneTiming
 {
-    int sendTick = 1; // from an accepted reply to the next request
+    int sendTick = 1; // before the first request of a session and before each resend
     int replyTimeout = 500; // from a request to giving up on its reply
     int requestSpacing = 20; // least time from one request to the next, for the radio to rest
     int closePause = 5; // after the closing or cancel message, before the port closes

@@ -20,6 +20,7 @@ private slots:
     void reordering();
     void editShowsWhatIsStored();
     void everyEditIsAnnounced();
+    void announcesOnlyRowsWhoseTextsChanged();
     void roundFrequencyReadsTheCell();
 };
 
@@ -193,6 +194,48 @@ void TestChannelTable::everyEditIsAnnounced()
     ws.setLanguage(1);
     for (int row = 0; row < ChannelTable::RowCount; ++row)
         QCOMPARE(seen[row], QStringList(table.row(row).begin(), table.row(row).end()));
+}
+
+// The first and last row of each announced change.
+static QList<QPair<int, int>> announced(const QSignalSpy &spy)
+{
+    QList<QPair<int, int>> rows;
+    for (const QList<QVariant> &change : spy)
+        rows.append({change[0].toModelIndex().row(), change[1].toModelIndex().row()});
+    return rows;
+}
+
+void TestChannelTable::announcesOnlyRowsWhoseTextsChanged()
+{
+    Workspace ws;
+    ChannelTable &table = ws.channels();
+    for (int row : {3, 4, 9})
+        setRowCells(table, row, NewChannel145);
+    QSignalSpy rows(&table, &QAbstractItemModel::dataChanged);
+    QSignalSpy headers(&table, &QAbstractItemModel::headerDataChanged);
+
+    table.refreshChannel();
+    table.saveChData();
+    setByte(ws, 0xE1C, 0x12); // a VFO byte, in no channel record
+    QCOMPARE(rows.size(), 0);
+
+    QList<ChannelRow> written = table.rows(3, 7);
+    written[0][ChannelColumn::Name] = u"A"_qs;
+    written[6][ChannelColumn::Name] = u"B"_qs;
+    table.writeRows(3, written);
+    QCOMPARE(announced(rows), (QList<QPair<int, int>> {{3, 3}, {9, 9}}));
+
+    // Bytes that change no text: the tone bytes of empty records and of a channel without
+    // tones. Rows 3, 4 and 9 get other names.
+    rows.clear();
+    MemoryImage image = ws.image();
+    for (int row : {4, 5, 6, 9})
+        image.set(ChannelRecord::address(row) + ChannelRecord::DecodeTone, 0x01);
+    for (int row : {3, 4, 9})
+        image.set(ChannelRecord::address(row) + ChannelRecord::Name, 0x00);
+    ws.replaceImage(image);
+    QCOMPARE(announced(rows), (QList<QPair<int, int>> {{3, 4}, {9, 9}}));
+    QCOMPARE(headers.size(), 0);
 }
 
 void TestChannelTable::roundFrequencyReadsTheCell()

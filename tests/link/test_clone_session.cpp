@@ -4,6 +4,7 @@
 #include "simulated_radio.h"
 #include "test_images.h"
 
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
 #include <optional>
@@ -18,6 +19,7 @@ private slots:
 
     void completedReadReplacesImage();
     void completedWriteLeavesImage();
+    void requestFollowsReplyAfterThePause();
     void silentRadioAsksAfterSevenResends();
     void cancelSendsEAndKeepsImage();
     void retryStartsFromIdentification();
@@ -107,6 +109,29 @@ void TestCloneSession::completedWriteLeavesImage()
     QCOMPARE(m_radio->memory().at(0xE91), 0x00);
     QCOMPARE(
         m_radio->memory().read(0xE00, 0x40), session->transfer().writeBuffer().read(0xE00, 0x40));
+}
+
+// An accepted reply is followed by the next request as soon as the radio's pause since the
+// previous request is over; only the first request waits for the send tick. A session that
+// waited for the tick after every reply would take over five seconds here.
+void TestCloneSession::requestFollowsReplyAfterThePause()
+{
+    QList<qint64> sent;
+    QElapsedTimer clock;
+    clock.start();
+    m_radio.fault = [&](int, const QByteArray &reply) {
+        sent.append(clock.nsecsElapsed());
+        return reply;
+    };
+    CloneSession *session = makeSession(CloneDirection::Read, CloneTiming {40, 60000, 5, 0, 0});
+    QSignalSpy finished(session, &CloneSession::finished);
+    session->start();
+    QVERIFY(finished.wait(3000));
+    QCOMPARE(session->state(), CloneSession::State::Completed);
+    QCOMPARE(sent.size(), 140);
+    QVERIFY(sent.first() >= 40'000'000);
+    for (qsizetype k = 1; k < sent.size(); ++k)
+        QVERIFY2(sent[k] - sent[k - 1] >= 5'000'000, qPrintable(QString::number(k)));
 }
 
 void TestCloneSession::silentRadioAsksAfterSevenResends()
