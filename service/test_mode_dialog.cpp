@@ -62,7 +62,8 @@ bool holdsTestMode(State state)
 
 TestModeDialog::TestModeDialog(
     Workspace &workspace, UiServices &ui, QSettings &settings, SerialLink &link, QWidget *parent)
-    : QDialog(parent)
+    : QDialog(parent,
+        Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint)
     , m_workspace(workspace)
     , m_ui(ui)
     , m_settings(settings)

@@ -20,6 +20,6 @@ QSize UpDownControl::sizeHint() const
     option.rect = QRect(QPoint(0, 0), full);
     const QRect up
         = style()->subControlRect(QStyle::CC_SpinBox, &option, QStyle::SC_SpinBoxUp, this);
-    // The buttons and the frame on their side, twice: once for the side the text would use.
-    return {up.width() + 2 * (full.width() - up.right() - 1) + 2, full.height()};
+    // The buttons, the frame on their side and as much again on the other.
+    return {up.width() + 2 * (full.width() - up.right() - 1), full.height()};
 }
