@@ -165,6 +165,8 @@ enum : int {
     RadioDoesNotAnswer = 5002, // The radio on %1 does not answer.
     MenuExportPdf = 5003, // &Export PDF...
     PdfNotWritten = 5004, // The PDF file could not be written.
+    DataSlider = 5300, // Data slider
+    DataUpDown = 5301, // Data up-down
     DataWillBeClearedContinue = 10000, // Datas will be Cleared,continue?
 };
 

@@ -1,5 +1,6 @@
 #include "service/test_mode_dialog.h"
 
+#include "core/text_ids.h"
 #include "core/workspace.h"
 #include "link/clone_port.h"
 #include "ui/ui_services.h"
@@ -23,27 +24,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-constexpr int CaptionTextId = 1403;
-constexpr int TuningItemsTextId = 1404;
-constexpr int HighPowerTextId = 1268;
-constexpr int MidPowerTextId = 1405;
-constexpr int LowPowerTextId = 1269;
-constexpr int MaxDeviationTextId = 1271;
-constexpr int DeviationTextId = 1406;
-constexpr int TestFrequencyTextId = 1245;
-constexpr int LowTextId = 1148;
-constexpr int HighTextId = 1147;
-constexpr int WidthTextId = 1128;
-constexpr int MinTextId = 1328;
-constexpr int MaxTextId = 1329;
-constexpr int DataTextId = 1407;
-constexpr int RunTextId = 1408;
-constexpr int OkTextId = 1156;
-constexpr int CloseTextId = 1348;
-constexpr int CancelTextId = 1157;
-constexpr int SliderTextId = 5300;
-constexpr int UpDownTextId = 5301;
 
 constexpr int TwipsPerPixel = 15;
 constexpr int TreeMinimumWidth = 1500 / TwipsPerPixel;
@@ -70,7 +50,7 @@ TestModeDialog::TestModeDialog(
     , m_session(link, TestModeProtocol::entryCode(settings))
 {
     setModal(true);
-    setWindowTitle(workspace.loadText(CaptionTextId));
+    setWindowTitle(workspace.loadText(TextId::TestModeCaption));
     m_splitter = new QSplitter(Qt::Horizontal, this);
     m_splitter->setChildrenCollapsible(false);
     m_splitter->setOpaqueResize(false); // a bar follows the pointer; the panels move on release
@@ -93,16 +73,16 @@ QWidget *TestModeDialog::buildTree()
     m_tree = new QTreeWidget(this);
     m_tree->setHeaderHidden(true);
     m_tree->setMinimumWidth(TreeMinimumWidth);
-    m_tree->setAccessibleName(m_workspace.loadText(TuningItemsTextId));
-    auto *root = new QTreeWidgetItem(m_tree, {m_workspace.loadText(TuningItemsTextId)});
+    m_tree->setAccessibleName(m_workspace.loadText(TextId::TuningItems));
+    auto *root = new QTreeWidgetItem(m_tree, {m_workspace.loadText(TextId::TuningItems)});
     // "QT Deviation" in English; Chinese writes the two together.
     const QString deviation = (m_workspace.state().language == 0 ? u" "_qs : QString())
-        + m_workspace.loadText(DeviationTextId);
+        + m_workspace.loadText(TextId::Deviation);
     const std::pair<TuningItem, QString> items[] = {
-        {TuningItem::HighPower, m_workspace.loadText(HighPowerTextId)},
-        {TuningItem::MidPower, m_workspace.loadText(MidPowerTextId)},
-        {TuningItem::LowPower, m_workspace.loadText(LowPowerTextId)},
-        {TuningItem::MaxDeviation, m_workspace.loadText(MaxDeviationTextId)},
+        {TuningItem::HighPower, m_workspace.loadText(TextId::RFHighPower)},
+        {TuningItem::MidPower, m_workspace.loadText(TextId::RFMidPower)},
+        {TuningItem::LowPower, m_workspace.loadText(TextId::RFLowPower)},
+        {TuningItem::MaxDeviation, m_workspace.loadText(TextId::MaxDeviation)},
         {TuningItem::QtDeviation, u"QT"_qs + deviation},
         {TuningItem::DqtDeviation, u"DQT"_qs + deviation},
     };
@@ -119,9 +99,9 @@ QWidget *TestModeDialog::buildPanel()
     auto *panel = new QWidget(this);
     m_frame = new QGroupBox(panel);
     m_frame->installEventFilter(this); // a click on the frame commits the typed value
-    m_frequency = buildOptions(TestFrequencyTextId, m_workspace.loadText(LowTextId),
-        m_workspace.loadText(HighTextId), m_frequencyOptions);
-    m_width = buildOptions(WidthTextId, u"25KHz"_qs, u"12.5KHz"_qs, m_widthOptions);
+    m_frequency = buildOptions(TextId::TestFrequency, m_workspace.loadText(TextId::Low),
+        m_workspace.loadText(TextId::High), m_frequencyOptions);
+    m_width = buildOptions(TextId::BandwidthColumn, u"25KHz"_qs, u"12.5KHz"_qs, m_widthOptions);
     auto *options = new QHBoxLayout;
     options->addWidget(m_frequency);
     options->addWidget(m_width);
@@ -163,29 +143,29 @@ QGroupBox *TestModeDialog::buildOptions(
 QGroupBox *TestModeDialog::buildValueControls()
 {
     auto *frame = new QGroupBox(m_frame);
-    frame->setAccessibleName(m_workspace.loadText(DataTextId));
+    frame->setAccessibleName(m_workspace.loadText(TextId::Data));
     m_slider = new QSlider(Qt::Horizontal, frame);
     m_slider->setRange(0, TestModeProtocol::valueMaximum(0));
     // The value changes when the handle is let go; while it moves only the text follows.
     m_slider->setTracking(false);
-    m_slider->setAccessibleName(m_workspace.loadText(SliderTextId));
+    m_slider->setAccessibleName(m_workspace.loadText(TextId::DataSlider));
     m_text = new QLineEdit(u"0"_qs, frame);
     m_text->setMaxLength(3);
     m_text->setValidator(
         new QRegularExpressionValidator(QRegularExpression(u"\\d{0,3}"_qs), m_text));
     m_text->setFixedWidth(m_text->fontMetrics().horizontalAdvance(u"0000"_qs) + 12);
-    m_text->setAccessibleName(m_workspace.loadText(DataTextId));
+    m_text->setAccessibleName(m_workspace.loadText(TextId::Data));
     m_text->installEventFilter(this);
     m_upDown = new UpDownControl(frame);
     m_upDown->setRange(0, m_slider->maximum());
-    m_upDown->setAccessibleName(m_workspace.loadText(UpDownTextId));
-    auto *data = new QLabel(m_workspace.loadText(DataTextId) + u"  :"_qs, frame);
+    m_upDown->setAccessibleName(m_workspace.loadText(TextId::DataUpDown));
+    auto *data = new QLabel(m_workspace.loadText(TextId::Data) + u"  :"_qs, frame);
     data->setBuddy(m_text);
 
     auto *layout = new QGridLayout(frame);
-    layout->addWidget(new QLabel(m_workspace.loadText(MinTextId), frame), 0, 0);
+    layout->addWidget(new QLabel(m_workspace.loadText(TextId::Min), frame), 0, 0);
     layout->addWidget(m_slider, 0, 1, 1, 3);
-    layout->addWidget(new QLabel(m_workspace.loadText(MaxTextId), frame), 0, 4);
+    layout->addWidget(new QLabel(m_workspace.loadText(TextId::Max), frame), 0, 4);
     layout->addWidget(data, 1, 1, Qt::AlignRight);
     layout->addWidget(m_text, 1, 2);
     layout->addWidget(m_upDown, 1, 3, Qt::AlignLeft);
@@ -287,7 +267,7 @@ void TestModeDialog::onValueRead(int value)
 void TestModeDialog::reportOpenFailure(const QString &reason)
 {
     UiServices::Message message;
-    message.textId = ClonePort::OpenFailedTextId;
+    message.textId = TextId::CannotOpenPort;
     message.text = ClonePort::failureText(m_workspace, reason);
     m_ui.show(this, message);
 }
@@ -300,8 +280,8 @@ void TestModeDialog::updateControls()
              static_cast<QWidget *>(m_width)})
         choice->setEnabled(idle);
     const bool holding = holdsTestMode(state);
-    m_run->setText(m_workspace.loadText(holding ? OkTextId : RunTextId));
-    m_close->setText(m_workspace.loadText(holding ? CancelTextId : CloseTextId));
+    m_run->setText(m_workspace.loadText(holding ? TextId::OkButton : TextId::RunButton));
+    m_close->setText(m_workspace.loadText(holding ? TextId::CancelButton : TextId::CloseBatch));
     const bool waiting = state == State::Active || state == State::Adjusting;
     m_run->setEnabled(!m_closing && (state == State::Idle || waiting));
     m_close->setEnabled(!m_closing && state != State::Storing && state != State::Leaving);

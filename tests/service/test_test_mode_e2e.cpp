@@ -8,6 +8,7 @@
 #include "scripted_ui_services.h"
 #include "service/test_mode_dialog.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QPushButton>
 #include <QRadioButton>
@@ -208,11 +209,12 @@ void TestTestModeE2e::silentRadioReturnsToIdle()
 {
     QVERIFY(startRadio({u"--silent"_qs}));
     TestModeDialog *dialog = makeDialog(*m_settings);
+    QElapsedTimer clock;
+    clock.start();
     dialog->runButton()->click();
     QCOMPARE(dialog->session().state(), State::Entering);
-    QTest::qWait(300);
-    QCOMPARE(dialog->session().state(), State::Entering); // the reply timeout is 500 ms
     QTRY_COMPARE(dialog->session().state(), State::Idle);
+    QVERIFY(clock.elapsed() >= 500); // the reply timeout
     QCOMPARE(dialog->runButton()->text(), u"&Run"_qs);
     QVERIFY(dialog->tree()->isEnabled());
     QVERIFY(m_ui->shown.isEmpty());
