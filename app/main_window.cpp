@@ -12,6 +12,8 @@
 #include "core/workspace.h"
 #include "link/clone_commands.h"
 #include "link/port_dialog.h"
+#include "link/qt_serial_link.h"
+#include "service/test_mode_dialog.h"
 #include "ui/channel_editing.h"
 #include "ui/ui_services.h"
 
@@ -61,7 +63,7 @@ const MainWindow::Command MainWindow::commands[] = {
     {"miKey", true, nullptr},
     {"miCH-Information", false, &MainWindow::toggleChannelWindow},
     {"miModel", false, nullptr},
-    {"miTestMode", false, nullptr},
+    {"miTestMode", false, &MainWindow::showTestMode},
     {"miAbout", false, &MainWindow::showAbout},
     {"miExit", false, &MainWindow::exitProgram},
 };
@@ -299,6 +301,13 @@ void MainWindow::toggleChannelWindow()
     if (m_channels)
         m_channels->setWindowShown(!shown);
     setChannelWindowChecked(!shown);
+}
+
+void MainWindow::showTestMode()
+{
+    QtSerialLink link;
+    TestModeDialog dialog(m_workspace, m_ui, m_settings, link, this);
+    dialog.exec();
 }
 
 void MainWindow::showAbout()

@@ -79,6 +79,7 @@ private:
     void switchToEnglish() { switchLanguage(0); }
     void switchLanguage(int language);
     void toggleChannelWindow();
+    void showTestMode();
     void showAbout();
     void exitProgram() { close(); }
 

@@ -2,6 +2,7 @@
 
 #include "core/mouse_gesture.h"
 
+#include <QByteArray>
 #include <QString>
 
 // Every value the programs keep in the settings store, with its default.
@@ -29,5 +30,10 @@ inline const MouseGesture DefaultTestModeGesture
 inline const QString MemoryMapGesture = QStringLiteral("Gestures/OpenMemoryMap");
 inline const MouseGesture DefaultMemoryMapGesture
     = {Qt::RightButton, Qt::ControlModifier | Qt::ShiftModifier};
+
+// The six upper-case letters that put the radio into its service test mode. The settings are
+// the one place that holds them: they are never logged, shown or written anywhere else.
+inline const QString TestModeEntryCode = QStringLiteral("TestMode/EntryCode");
+inline const QByteArray DefaultTestModeEntryCode = QByteArrayLiteral("ZRTUNE");
 
 } // namespace SettingsKeys

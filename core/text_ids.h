@@ -169,6 +169,8 @@ enum : int {
     ChannelsOutsideBands = 5152, // Programmed channels outside the radio's bands (%2): %1. ...
     NothingWrittenUseForce = 5153, // Nothing was written to the radio. Add --force to write anyway.
     SessionStopped = 5154, // Stopped: the session with the radio was cancelled.
+    DataSlider = 5300, // Data slider
+    DataUpDown = 5301, // Data up-down
     DataWillBeClearedContinue = 10000, // Datas will be Cleared,continue?
 };
 

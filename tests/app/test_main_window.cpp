@@ -9,13 +9,16 @@
 #include "core/workspace.h"
 #include "main_window_fixture.h"
 #include "scripted_ui_services.h"
+#include "service/test_mode_dialog.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QTest>
+#include <QTimer>
 
 class TestMainWindow : public QObject
 {
@@ -190,6 +193,16 @@ void TestMainWindow::statusBarGestureTogglesTestMode()
     QTest::mouseClick(bar, Qt::RightButton, Qt::ControlModifier | Qt::ShiftModifier);
     QVERIFY(testMode->isVisible());
     QVERIFY(separator->isVisible());
+    // The revealed tool opens the test-mode dialog, modal.
+    QString opened;
+    QTimer::singleShot(0, m_window, [&opened] {
+        if (auto *dialog = qobject_cast<TestModeDialog *>(QApplication::activeModalWidget())) {
+            opened = dialog->windowTitle();
+            dialog->reject();
+        }
+    });
+    testMode->trigger();
+    QCOMPARE(opened, u"Test Mode"_qs);
     QSettings().setValue(SettingsKeys::TestModeGesture, u"Alt+MiddleButton"_qs);
     QTest::mouseClick(bar, Qt::RightButton, Qt::ControlModifier | Qt::ShiftModifier);
     QVERIFY(testMode->isVisible());

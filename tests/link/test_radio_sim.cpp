@@ -81,6 +81,9 @@ void TestRadioSim::testModeSession()
     memory.write(0xAEE2, "\x80");
     memory.write(0xAEEC, "\x1A\x60");
     RadioProtocol protocol(memory, BandLimits {}, true);
+    protocol.setEntryCode("QWERTY");
+    // Only the entry code opens test mode.
+    QCOMPARE(replyTo(protocol, "ZRTUNE"), QByteArray());
     QCOMPARE(replyTo(protocol, "QWERTY"), QByteArray(18, '\x06'));
     // Read value: the stored value until an adjustment, then the adjusted one.
     QCOMPARE(replyTo(protocol, QByteArray::fromHex("54000200")).toHex(), QByteArray("548000"));
@@ -90,9 +93,18 @@ void TestRadioSim::testModeSession()
     QCOMPARE(memory.read(0xAEE2, 1), QByteArray("\x80"));
     // Leave, store, end.
     QCOMPARE(replyTo(protocol, "done"), QByteArray("\x06"));
+    // A code the radio does not know reads as empty memory.
+    QCOMPARE(replyTo(protocol, QByteArray::fromHex("54C80200")).toHex(), QByteArray("54ff00"));
     QCOMPARE(replyTo(protocol, QByteArray::fromHex("5701AEE2C800")), QByteArray("\x06"));
-    QCOMPARE(replyTo(protocol, QByteArray::fromHex("5702AEEC0E20")), QByteArray("\x06"));
-    QCOMPARE(replyTo(protocol, "DONE"), QByteArray());
+    // Each Store is shown with the value it stored, traced or not.
+    const RadioProtocol::Message store = protocol.feed(QByteArray::fromHex("5702AEEC0E20")).first();
+    QCOMPARE(store.reply, QByteArray("\x06"));
+    QCOMPARE(store.trace, u"test-store AEEC 0E 20 = 398"_qs);
+    QVERIFY(store.shown);
+    // A test session that stored ends like a write session: --save saves the memory.
+    const RadioProtocol::Message end = protocol.feed("DONE").first();
+    QVERIFY(end.reply.isEmpty());
+    QVERIFY(end.endsWrite);
     QCOMPARE(memory.read(0xAEE2, 2).toHex(), QByteArray("c8ff"));
     QCOMPARE(memory.read(0xAEEC, 2).toHex(), QByteArray("0e20"));
 }

@@ -1,23 +1,30 @@
 // zr47sim: a simulated ZR47 radio on a pseudo-terminal, for tests, demos and training.
+#include "core/settings_store.h"
 #include "pseudo_terminal.h"
 #include "radio_memory.h"
 #include "radio_simulator.h"
+#include "service/test_mode_protocol.h"
 #include "sim_options.h"
 
 #include <QCoreApplication>
+#include <QSettings>
 #include <cstdio>
 
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
-    const Result<SimOptions> options = SimOptions::parse(QCoreApplication::arguments());
-    if (!options) {
-        std::fprintf(stderr, "%s\n", qPrintable(options.error()));
+    const Result<SimOptions> parsed = SimOptions::parse(QCoreApplication::arguments());
+    if (!parsed) {
+        std::fprintf(stderr, "%s\n", qPrintable(parsed.error()));
         return 2;
     }
-    Result<RadioMemory> memory = options.value().memoryFile.isEmpty()
+    SimOptions options = parsed.value();
+    // The simulated radio takes the test-mode entry code this user's programmer is set to.
+    SettingsStore::configure();
+    options.entryCode = TestModeProtocol::entryCode(QSettings());
+    Result<RadioMemory> memory = options.memoryFile.isEmpty()
         ? Result<RadioMemory>(RadioMemory())
-        : RadioMemory::load(options.value().memoryFile);
+        : RadioMemory::load(options.memoryFile);
     if (!memory) {
         std::fprintf(stderr, "zr47sim: %s\n", qPrintable(memory.error()));
         return 1;
@@ -27,7 +34,7 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "zr47sim: %s\n", qPrintable(opened.error()));
         return 1;
     }
-    RadioSimulator radio(terminal.masterFd(), std::move(memory).value(), options.value());
+    RadioSimulator radio(terminal.masterFd(), std::move(memory).value(), options);
     std::fprintf(stdout, "%s\n", qPrintable(terminal.devicePath()));
     std::fflush(stdout);
     return app.exec();

@@ -1,6 +1,8 @@
 #include "radio_protocol.h"
 
+#include "core/settings_keys.h"
 #include "link/clone_protocol.h"
+#include "service/test_mode_protocol.h"
 
 #include <QtGlobal>
 
@@ -8,7 +10,6 @@ namespace {
 
 using namespace CloneProtocol;
 const QByteArray LeaveTestMode = QByteArrayLiteral("done");
-constexpr int EntryCodeLength = 6;
 
 int byteAt(const QByteArray &bytes, qsizetype i)
 {
@@ -18,25 +19,6 @@ int byteAt(const QByteArray &bytes, qsizetype i)
 QString hex(int value, int width)
 {
     return QStringLiteral("%1").arg(value, width, 16, QChar(u'0')).toUpper();
-}
-
-// The radio address where the tuning value of a test-mode code is stored, and its width.
-std::pair<int, int> tuningStorage(int code)
-{
-    if (code <= 2)
-        return {0xAEE2 + code, 1};
-    if (code <= 6)
-        return {0xAEE6 + (code - 3) * 2, 2};
-    return {0xAEEE + (code - 7), 1};
-}
-
-bool upperLetters(QByteArrayView bytes)
-{
-    for (char c : bytes) {
-        if (c < 'A' || c > 'Z')
-            return false;
-    }
-    return true;
 }
 
 // Bytes still missing for `message` when the buffer begins with it, -1 when it does not.
@@ -54,6 +36,7 @@ RadioProtocol::RadioProtocol(RadioMemory &memory, const BandLimits &bands, bool 
     : m_memory(memory)
     , m_bands(bands)
     , m_testMode(testMode)
+    , m_entryCode(SettingsKeys::DefaultTestModeEntryCode)
 {
 }
 
@@ -82,12 +65,8 @@ qsizetype RadioProtocol::missing() const
     const qsizetype size = m_buffer.size();
     if (const qsizetype id = missingFor(m_buffer, Identification); id >= 0)
         return id;
-    if (m_session == Session::Idle) {
-        const qsizetype have = qMin<qsizetype>(size, EntryCodeLength);
-        if (m_testMode && upperLetters(QByteArrayView(m_buffer).first(have)))
-            return EntryCodeLength - have;
-        return -1;
-    }
+    if (m_session == Session::Idle)
+        return m_testMode && !m_entryCode.isEmpty() ? missingFor(m_buffer, m_entryCode) : -1;
     if (const qsizetype done = missingFor(m_buffer, Closing); done >= 0)
         return done;
     const char head = m_buffer.front();
@@ -116,14 +95,15 @@ RadioProtocol::Message RadioProtocol::take()
     if (m_buffer.startsWith(Identification))
         return identify();
     if (m_session == Session::Idle) {
-        m_buffer.remove(0, EntryCodeLength);
+        m_buffer.remove(0, m_entryCode.size());
         m_session = Session::Test;
+        m_wrote = false;
         m_liveValues.clear();
         return {QStringLiteral("test-entry"), QByteArray(18, Ack), true, false};
     }
     if (m_buffer.startsWith(Closing)) {
         m_buffer.remove(0, Closing.size());
-        const bool wrote = m_session == Session::Clone && m_wrote;
+        const bool wrote = m_wrote;
         m_session = Session::Idle;
         m_wrote = false;
         return {QStringLiteral("done"), {}, false, wrote};
@@ -165,6 +145,7 @@ RadioProtocol::Message RadioProtocol::cloneMessage()
 
 RadioProtocol::Message RadioProtocol::testMessage()
 {
+    using namespace TestModeProtocol;
     if (m_buffer.startsWith(LeaveTestMode)) {
         m_buffer.remove(0, LeaveTestMode.size());
         return {QStringLiteral("test-leave"), QByteArray(1, Ack), true, false};
@@ -172,26 +153,41 @@ RadioProtocol::Message RadioProtocol::testMessage()
     const QByteArray message = m_buffer.left(m_buffer.front() == 'W' ? 6 : 4);
     m_buffer.remove(0, message.size());
     const int code = byteAt(message, 1);
+    const int width = isMaxDeviation(code) ? 2 : 1;
     if (message.front() == 'T') {
-        const auto [address, width] = tuningStorage(code);
-        const QByteArray value = m_liveValues.value(code, m_memory.read(address, width));
+        // A code the radio does not know reads as empty memory.
+        const QByteArray value
+            = m_liveValues.value(code, m_memory.read(storageAddress(code), width));
         return {QStringLiteral("test-read %1").arg(code),
             QByteArray(1, 'T') + value.leftJustified(2, '\0'), true, false};
     }
     if (message.front() == 'A') {
-        const int width = tuningStorage(code).second;
         m_liveValues.insert(code, message.sliced(2, width));
         return {QStringLiteral("test-adjust %1 %2")
                     .arg(code)
                     .arg(QString::fromLatin1(message.sliced(2).toHex(' ').toUpper())),
             QByteArray(1, Ack), true, false};
     }
-    // Store: 'W', the value's width in bytes, 0xAE, the low byte of the storage address, then
-    // two value bytes (the second is padding for a one-byte value).
+    return store(message);
+}
+
+RadioProtocol::Message RadioProtocol::store(const QByteArray &message)
+{
+    // 'W', the value's width in bytes, 0xAE, the low byte of the storage address, then two
+    // value bytes (the second is padding for a one-byte value).
     const int width = qBound(1, byteAt(message, 1), 2);
     const int address = byteAt(message, 2) << 8 | byteAt(message, 3);
     m_memory.write(address, message.sliced(4, width));
-    return {QStringLiteral("test-store %1 %2")
-                .arg(hex(address, 4), QString::fromLatin1(message.sliced(4).toHex(' ').toUpper())),
-        QByteArray(1, Ack), true, false};
+    m_wrote = true;
+    QString trace
+        = QStringLiteral("test-store %1 %2")
+              .arg(hex(address, 4), QString::fromLatin1(message.sliced(4).toHex(' ').toUpper()));
+    for (int code = 0; code < TestModeProtocol::CodeCount; ++code) {
+        if (TestModeProtocol::storageAddress(code) == address)
+            trace += QStringLiteral(" = %1").arg(
+                TestModeProtocol::decodeValue(code, message.sliced(3)));
+    }
+    Message stored {trace, QByteArray(1, Ack), true, false};
+    stored.shown = true;
+    return stored;
 }

@@ -23,9 +23,13 @@ public:
         bool request = false; // the message waits for a reply (the fault options count these)
         bool endsWrite = false; // a clone session that wrote something has closed
         qsizetype requestLength = 0; // bytes the message took on the line
+        bool shown = false; // printed also when the messages are not traced (what a Store stored)
     };
 
     RadioProtocol(RadioMemory &memory, const BandLimits &bands, bool testMode);
+
+    // The letters that put the radio into test mode (the settings' entry code by default).
+    void setEntryCode(const QByteArray &code) { m_entryCode = code; }
 
     // Takes the bytes received; returns the messages they completed, in order.
     QList<Message> feed(QByteArrayView bytes);
@@ -39,12 +43,14 @@ private:
     Message identify();
     Message cloneMessage();
     Message testMessage();
+    Message store(const QByteArray &message);
 
     RadioMemory &m_memory;
     BandLimits m_bands;
     bool m_testMode;
+    QByteArray m_entryCode;
     Session m_session = Session::Idle;
-    bool m_wrote = false;
+    bool m_wrote = false; // a write session, or a test session that stored, changed memory
     QByteArray m_buffer;
     // Values adjusted in test mode but not yet stored, by tuning code.
     QHash<int, QByteArray> m_liveValues;

@@ -12,6 +12,7 @@ RadioSimulator::RadioSimulator(
     , m_pacer(fd, options.pacingBaud)
     , m_notifier(fd, QSocketNotifier::Read)
 {
+    m_protocol.setEntryCode(options.entryCode);
     connect(&m_notifier, &QSocketNotifier::activated, this, &RadioSimulator::onReadable);
 }
 
@@ -28,7 +29,7 @@ void RadioSimulator::onReadable()
 
 void RadioSimulator::handle(const RadioProtocol::Message &message)
 {
-    trace(message.trace);
+    trace(message.trace, message.shown);
     if (message.endsWrite && !m_options.saveFile.isEmpty()) {
         if (const Result<void> saved = m_memory.save(m_options.saveFile); saved)
             trace(QStringLiteral("saved"));
@@ -52,9 +53,9 @@ QByteArray RadioSimulator::faulted(QByteArray reply)
     return reply;
 }
 
-void RadioSimulator::trace(const QString &line)
+void RadioSimulator::trace(const QString &line, bool shown)
 {
-    if (!m_options.trace)
+    if (!m_options.trace && !shown)
         return;
     std::fprintf(stdout, "%s\n", qPrintable(line));
     std::fflush(stdout);

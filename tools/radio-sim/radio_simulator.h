@@ -25,7 +25,8 @@ private:
     void handle(const RadioProtocol::Message &message);
     // The reply after the fault options; empty when the radio stays silent.
     QByteArray faulted(QByteArray reply);
-    void trace(const QString &line);
+    // One line on standard output when messages are traced, or when it is always `shown`.
+    void trace(const QString &line, bool shown = false);
 
     int m_fd;
     SimOptions m_options;

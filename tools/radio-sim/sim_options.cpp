@@ -46,9 +46,13 @@ Result<SimOptions> SimOptions::parse(const QStringList &arguments)
     parser.addOptions({
         {QStringLiteral("bands"), QStringLiteral("Band limits in 0.1 MHz."),
             QStringLiteral("l1,u1,l2,u2"), QStringLiteral("1360,1740,4000,4800")},
-        {QStringLiteral("save"), QStringLiteral("Save the memory here after each write."),
+        {QStringLiteral("save"),
+            QStringLiteral("Save the memory here after each write or test-mode Store."),
             QStringLiteral("file")},
-        {QStringLiteral("test-mode"), QStringLiteral("Also answer the service test mode.")},
+        {QStringLiteral("test-mode"),
+            QStringLiteral("Also answer the service test mode, entered with the entry code of "
+                           "the settings; each Store is printed, and --save also saves after a "
+                           "test session that stored.")},
         {QStringLiteral("silent"), QStringLiteral("Never answer.")},
         {QStringLiteral("wrong-first-byte"),
             QStringLiteral("Answer request N with a wrong first byte, once."), QStringLiteral("N")},

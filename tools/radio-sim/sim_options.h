@@ -3,6 +3,7 @@
 #include "core/result.h"
 #include "link/band_limits.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -14,6 +15,8 @@ struct SimOptions
     QString saveFile; // saved after every write session that closed with DONE
     BandLimits bands {1360, 1740, 4000, 4800};
     bool testMode = false;
+    QByteArray
+        entryCode; // of the test mode: the one the settings hold, never from the command line
     bool silent = false; // never answers
     int wrongFirstByteAt = 0; // the request with this number (from 1) gets a wrong first byte, once
     int stopAfter = 0; // answers this many requests, then falls silent (0: never)
