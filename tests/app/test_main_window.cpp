@@ -11,11 +11,13 @@
 #include "scripted_ui_services.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QTest>
+#include <QTimer>
 
 class TestMainWindow : public QObject
 {
@@ -95,6 +97,10 @@ void TestMainWindow::dispatcherCommitOrder()
 {
     QFETCH(QString, key);
     m_ui->answers.enqueue(UiServices::Cancel); // Read and Write ask before they open a port
+    QTimer::singleShot(0, this, [] { // the model dialog is modal: the user cancels it
+        if (QWidget *dialog = QApplication::activeModalWidget())
+            dialog->close();
+    });
     m_window->dispatch(key);
     QTEST(m_channels->log, "calls");
 }
