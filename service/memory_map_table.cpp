@@ -7,11 +7,6 @@ namespace {
 // Enter from the last column moves to the next row only in the first 128 rows of the table.
 constexpr int LastWrappingRow = 126;
 
-QString hexByte(quint8 value)
-{
-    return QString::number(value, 16).toUpper().rightJustified(2, u'0');
-}
-
 int hexDigit(QChar c)
 {
     const char16_t u = c.unicode();
@@ -64,9 +59,14 @@ QVariant MemoryMapTable::headerData(int section, Qt::Orientation orientation, in
     return {};
 }
 
+QString MemoryMapTable::hexText(quint8 value)
+{
+    return QString::number(value, 16).toUpper().rightJustified(2, u'0');
+}
+
 QString MemoryMapTable::cellText(int row, int column) const
 {
-    return hexByte(m_copy.at(row, column));
+    return hexText(m_copy.at(row, column));
 }
 
 void MemoryMapTable::commitText(int row, int column, const QString &text)

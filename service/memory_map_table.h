@@ -26,6 +26,8 @@ public:
         int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
     QString cellText(int row, int column) const;
+    // A byte as two upper-case hex digits.
+    static QString hexText(quint8 value);
     // Commits an editor's text into a cell: empty is "FF", one digit gets a leading zero.
     void commitText(int row, int column, const QString &text);
     // The address label of a cell (the row header's first three characters and the column

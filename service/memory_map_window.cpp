@@ -8,8 +8,11 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStaticText>
+#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -26,6 +29,98 @@ QLabel *boxedLabel(const QString &name, const QString &text, QWidget *parent)
     label->setMinimumWidth(label->fontMetrics().horizontalAdvance(u"00000"_qs) + 12);
     return label;
 }
+
+// Laid-out texts for the 256 byte values, in one style ("0".."FF" or "00".."FF"), made when
+// first drawn and kept for the program's run, so that opening the map again lays out nothing.
+// Like Qt's own glyph caches they are never destroyed: a text layout must not outlive the
+// application object, which static destruction would not guarantee.
+enum class HexStyle { Plain, TwoDigits };
+
+const QStaticText &hexStaticText(HexStyle style, int value)
+{
+    static auto *texts = new std::array<std::array<QStaticText, 256>, 2>;
+    QStaticText &text
+        = texts->at(static_cast<std::size_t>(style)).at(static_cast<std::size_t>(value));
+    if (text.text().isEmpty()) {
+        text.setTextFormat(Qt::PlainText);
+        text.setText(style == HexStyle::Plain
+                ? QString::number(value, 16).toUpper()
+                : MemoryMapTable::hexText(static_cast<quint8>(value)));
+    }
+    return text;
+}
+
+void drawCentred(QPainter *painter, const QRect &rect, const QStaticText &text)
+{
+    const QSizeF size = text.size();
+    painter->drawStaticText(QPointF(rect.x() + (rect.width() - size.width()) / 2,
+                                rect.y() + (rect.height() - size.height()) / 2),
+        text);
+}
+
+// Two hex digits centred in a cell, drawn from laid-out texts: the style's item painting lays
+// the text out again for every cell, and a page shows 256.
+class HexCellDelegate : public QStyledItemDelegate
+{
+public:
+    HexCellDelegate(const MemoryMapTable &table, QObject *parent)
+        : QStyledItemDelegate(parent)
+        , m_table(table)
+    {
+    }
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option,
+        const QModelIndex &index) const override
+    {
+        const bool selected = option.state.testFlag(QStyle::State_Selected);
+        if (selected)
+            painter->fillRect(option.rect, option.palette.highlight());
+        painter->setPen(selected ? option.palette.color(QPalette::HighlightedText)
+                                 : option.palette.color(QPalette::Text));
+        drawCentred(painter, option.rect,
+            hexStaticText(HexStyle::TwoDigits, m_table.copy().at(index.row(), index.column())));
+    }
+
+private:
+    const MemoryMapTable &m_table;
+};
+
+// A header whose sections all have one size and show their number in hex, drawn from laid-out
+// texts. A plain header measures the texts of a couple of hundred sections for
+// its size hint and lays every section's text out again on each paint.
+class FixedHeader : public QHeaderView
+{
+public:
+    FixedHeader(Qt::Orientation orientation, QSize section, QWidget *parent)
+        : QHeaderView(orientation, parent)
+        , m_section(section)
+    {
+        setSectionResizeMode(QHeaderView::Fixed);
+        setDefaultSectionSize(orientation == Qt::Horizontal ? section.width() : section.height());
+        setHighlightSections(false);
+    }
+
+    QSize sizeHint() const override { return m_section; }
+
+protected:
+    QSize sectionSizeFromContents(int) const override { return m_section; }
+
+    void paintSection(QPainter *painter, const QRect &rect, int logicalIndex) const override
+    {
+        QStyleOptionHeader option;
+        initStyleOption(&option);
+        option.rect = rect;
+        option.section = logicalIndex;
+        style()->drawControl(QStyle::CE_HeaderSection, &option, painter, this);
+        if (logicalIndex < 0 || logicalIndex >= MemoryImage::Rows)
+            return;
+        painter->setPen(option.palette.color(QPalette::ButtonText));
+        drawCentred(painter, rect, hexStaticText(HexStyle::Plain, logicalIndex));
+    }
+
+private:
+    QSize m_section;
+};
 
 bool isEnter(int key)
 {
@@ -57,14 +152,15 @@ QWidget *MemoryMapWindow::buildContent()
     m_grid = new QTableView(content);
     m_grid->setObjectName(u"msgMemory"_qs);
     m_grid->setAccessibleName(Caption);
+    sizeGrid();
     m_grid->setModel(m_table);
+    m_grid->setItemDelegate(new HexCellDelegate(*m_table, m_grid));
     m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_grid->installEventFilter(this);
     m_grid->viewport()->installEventFilter(this);
-    sizeGrid();
     connect(m_grid->selectionModel(), &QItemSelectionModel::currentChanged, this,
         &MemoryMapWindow::showCell);
     for (QScrollBar *bar : {m_grid->verticalScrollBar(), m_grid->horizontalScrollBar()})
@@ -111,16 +207,8 @@ void MemoryMapWindow::sizeGrid()
 {
     const int cell = m_grid->fontMetrics().horizontalAdvance(u"WW"_qs) + 10;
     const int rowHeight = m_grid->fontMetrics().height() + 6;
-    QHeaderView *columns = m_grid->horizontalHeader();
-    QHeaderView *rows = m_grid->verticalHeader();
-    columns->setSectionResizeMode(QHeaderView::Fixed);
-    columns->setDefaultSectionSize(cell);
-    columns->setDefaultAlignment(Qt::AlignCenter);
-    rows->setSectionResizeMode(QHeaderView::Fixed);
-    rows->setDefaultSectionSize(rowHeight);
-    rows->setDefaultAlignment(Qt::AlignCenter);
-    rows->setFixedWidth(2 * cell);
-    columns->setFixedHeight(rowHeight);
+    m_grid->setHorizontalHeader(new FixedHeader(Qt::Horizontal, {cell, rowHeight}, m_grid));
+    m_grid->setVerticalHeader(new FixedHeader(Qt::Vertical, {2 * cell, rowHeight}, m_grid));
     const int frame = 2 * m_grid->frameWidth();
     const int scrollBar = m_grid->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     m_grid->setFixedSize(2 * cell + MemoryImage::Columns * cell + scrollBar + frame,
