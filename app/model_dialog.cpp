@@ -23,8 +23,8 @@ constexpr int VhfItem = 0;
 
 ModelDialog::ModelDialog(Workspace &workspace, UiServices &ui, QWidget *parent)
     : QDialog(parent,
-        Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
-            | Qt::WindowCloseButtonHint)
+        Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint
+            | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
     , m_workspace(workspace)
     , m_ui(ui)
     , m_savedModel(workspace.state().model)
