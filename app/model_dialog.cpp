@@ -1,6 +1,7 @@
 #include "app/model_dialog.h"
 
 #include "core/radio_model.h"
+#include "core/text_ids.h"
 #include "core/workspace.h"
 #include "ui/message_text.h"
 #include "ui/ui_services.h"
@@ -13,10 +14,6 @@
 
 namespace {
 
-constexpr int ModelLabelTextId = 1369;
-constexpr int BandLabelTextId = 1370;
-constexpr int OkTextId = 1156;
-constexpr int CancelTextId = 1157;
 constexpr int VhfItem = 0;
 
 } // namespace
@@ -30,7 +27,7 @@ ModelDialog::ModelDialog(Workspace &workspace, UiServices &ui, QWidget *parent)
     , m_savedModel(workspace.state().model)
 {
     setObjectName(u"frmModel"_qs);
-    setWindowTitle(workspace.loadText(CaptionTextId));
+    setWindowTitle(workspace.loadText(TextId::ModelInformationCaption));
 
     m_variant = new QComboBox(this);
     m_variant->setObjectName(u"CboModel(0)"_qs);
@@ -42,18 +39,18 @@ ModelDialog::ModelDialog(Workspace &workspace, UiServices &ui, QWidget *parent)
     fillBands(RadioModel::bandPosition(m_savedModel));
     connect(m_variant, &QComboBox::activated, this, [this] { fillBands(0); });
 
-    auto *modelLabel = new QLabel(workspace.loadText(ModelLabelTextId) + u" :"_qs, this);
+    auto *modelLabel = new QLabel(workspace.loadText(TextId::Model) + u" :"_qs, this);
     modelLabel->setObjectName(u"Label1"_qs);
     modelLabel->setBuddy(m_variant);
-    auto *bandLabel = new QLabel(workspace.loadText(BandLabelTextId) + u" :"_qs, this);
+    auto *bandLabel = new QLabel(workspace.loadText(TextId::Frequency) + u" :"_qs, this);
     bandLabel->setObjectName(u"Label2"_qs);
     bandLabel->setBuddy(m_band);
 
-    auto *ok = new QPushButton(workspace.loadText(OkTextId), this);
+    auto *ok = new QPushButton(workspace.loadText(TextId::OkButton), this);
     ok->setObjectName(u"Command1(0)"_qs);
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &ModelDialog::confirm);
-    auto *cancel = new QPushButton(workspace.loadText(CancelTextId), this);
+    auto *cancel = new QPushButton(workspace.loadText(TextId::CancelButton), this);
     cancel->setObjectName(u"Command1(1)"_qs);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
@@ -93,8 +90,9 @@ void ModelDialog::confirm()
         reject();
         return;
     }
-    const UiServices::Message question = textMessage(m_workspace, ClearQuestionTextId, u"ZR47"_qs,
-        UiServices::Icon::Information, UiServices::Ok | UiServices::Cancel, UiServices::Cancel);
+    const UiServices::Message question
+        = textMessage(m_workspace, TextId::DataWillBeClearedContinue, u"ZR47"_qs,
+            UiServices::Icon::Information, UiServices::Ok | UiServices::Cancel, UiServices::Cancel);
     if (m_ui.show(this, question) != UiServices::Ok)
         return;
     RadioModel::changeModel(m_workspace, model);

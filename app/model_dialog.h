@@ -15,9 +15,6 @@ class ModelDialog : public QDialog
     Q_OBJECT
 
 public:
-    static constexpr int CaptionTextId = 1368;
-    static constexpr int ClearQuestionTextId = 10000;
-
     ModelDialog(Workspace &workspace, UiServices &ui, QWidget *parent = nullptr);
 
     QComboBox *variantBox() const { return m_variant; }

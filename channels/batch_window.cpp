@@ -4,6 +4,7 @@
 #include "channels/channel_table.h"
 #include "channels/channel_words.h"
 #include "channels/frequency.h"
+#include "core/text_ids.h"
 #include "core/workspace.h"
 #include "ui/message_text.h"
 #include "ui/ui_services.h"
@@ -24,35 +25,6 @@ using Box = BatchBoxes::Box;
 using OptionList = BatchEdit::OptionList;
 
 namespace {
-
-enum TextId : int {
-    RxFreq = 1121,
-    TxFreq = 1122,
-    All = 1244,
-    Rx = 1262,
-    Tx = 1263,
-    OutOfRange = 1321,
-    Apply = 1347,
-    Close = 1348,
-    Area = 1351,
-    Channel = 1352,
-    From = 1353,
-    To = 1354,
-    Freq = 1355,
-    Incept = 1356,
-    Step = 1357,
-    Asc = 1358,
-    Desc = 1359,
-    Default = 1360,
-    OffsetFreq = 1361,
-    Plus = 1362,
-    Minus = 1363,
-    Decode = 1364,
-    Encode = 1365,
-    Interval = 1366,
-    Random = 1367,
-    Alias = 1398,
-};
 
 const QString Mhz = QStringLiteral("(Mhz)");
 const QString Khz = QStringLiteral("(KHz)");
@@ -80,13 +52,13 @@ BatchWindow::BatchWindow(Workspace &workspace, UiServices &ui, QWidget *parent)
     , m_workspace(workspace)
     , m_ui(ui)
     , m_options {{
-          {OptionList::Power, 2, 1127},
-          {OptionList::Bandwidth, 0, 1128},
-          {OptionList::ScanAdd, 1, 1132},
-          {OptionList::BeatShift, 6, 1131},
-          {OptionList::Bcl, 3, 1129},
-          {OptionList::Vox, 7, 1382},
-          {OptionList::Option, 8, 1383},
+          {OptionList::Power, 2, TextId::TxPowerColumn},
+          {OptionList::Bandwidth, 0, TextId::BandwidthColumn},
+          {OptionList::ScanAdd, 1, TextId::ScanAddColumn},
+          {OptionList::BeatShift, 6, TextId::BeatShiftColumn},
+          {OptionList::Bcl, 3, TextId::BclColumn},
+          {OptionList::Vox, 7, TextId::VoxColumn},
+          {OptionList::Option, 8, TextId::OptionColumn},
       }}
 {
     setObjectName(u"FrmBatch"_qs);
@@ -337,34 +309,34 @@ void BatchWindow::refreshBatchFace()
             caption += text(id);
         return caption + tail;
     };
-    setWindowTitle(text(CaptionTextId));
-    m_areaLabel->setText(text(Area));
-    m_allChannels->setText(joined({All, Channel}));
-    m_fromChannel->setText(joined({From, Channel}));
-    m_toLabel->setText(joined({To, Channel}));
-    m_rxLabel->setText(text(RxFreq) + u':');
-    m_rxStartLabel->setText(joined({Incept, Freq}, Mhz));
-    m_rxStepLabel->setText(joined({Rx, Step}, Khz));
-    m_txLabel->setText(text(TxFreq) + u':');
-    m_txDefault->setText(text(Default));
-    m_txOffset->setText(text(OffsetFreq) + Mhz);
-    m_offsetSign.first->setText(text(Plus));
-    m_offsetSign.second->setText(text(Minus));
-    m_txIncept->setText(joined({Incept, Freq}, Mhz));
-    m_txStepLabel->setText(joined({Tx, Step}, Khz));
-    m_decode.label->setText(text(Decode) + u':');
-    m_decode.startLabel->setText(text(Incept));
-    m_encode.label->setText(text(Encode) + u':');
-    m_encodeDefault->setText(text(Default));
-    m_encodeIncept->setText(text(Incept));
+    setWindowTitle(text(TextId::BatchChannelEdit));
+    m_areaLabel->setText(text(TextId::Area));
+    m_allChannels->setText(joined({TextId::AllChannels, TextId::Channel}));
+    m_fromChannel->setText(joined({TextId::From, TextId::Channel}));
+    m_toLabel->setText(joined({TextId::To, TextId::Channel}));
+    m_rxLabel->setText(text(TextId::RxFreqColumn) + u':');
+    m_rxStartLabel->setText(joined({TextId::Incept, TextId::Freq}, Mhz));
+    m_rxStepLabel->setText(joined({TextId::RX, TextId::Step}, Khz));
+    m_txLabel->setText(text(TextId::TxFreqColumn) + u':');
+    m_txDefault->setText(text(TextId::Default));
+    m_txOffset->setText(text(TextId::OffsetFreq) + Mhz);
+    m_offsetSign.first->setText(text(TextId::Plus));
+    m_offsetSign.second->setText(text(TextId::Minus));
+    m_txIncept->setText(joined({TextId::Incept, TextId::Freq}, Mhz));
+    m_txStepLabel->setText(joined({TextId::TX, TextId::Step}, Khz));
+    m_decode.label->setText(text(TextId::DECODE) + u':');
+    m_decode.startLabel->setText(text(TextId::Incept));
+    m_encode.label->setText(text(TextId::ENCODE) + u':');
+    m_encodeDefault->setText(text(TextId::Default));
+    m_encodeIncept->setText(text(TextId::Incept));
     for (const Pair &pair :
         {m_rxDirection, m_txDirection, m_decode.direction, m_encode.direction}) {
-        pair.first->setText(text(Asc));
-        pair.second->setText(text(Desc));
+        pair.first->setText(text(TextId::ASC));
+        pair.second->setText(text(TextId::DESC));
     }
     for (const ToneControls *tone : {&m_decode, &m_encode}) {
-        tone->random->setText(text(Random));
-        tone->intervalLabel->setText(text(Interval));
+        tone->random->setText(text(TextId::Random));
+        tone->intervalLabel->setText(text(TextId::Interval));
         refillKeeping(tone->list, m_workspace.tones().names());
     }
     const ChannelWords words = ChannelWords::load(m_workspace);
@@ -372,14 +344,14 @@ void BatchWindow::refreshBatchFace()
         option.label->setText(text(option.textId));
         refillKeeping(option.box, BatchEdit::optionItems(option.list, words));
     }
-    m_nameLabel->setText(text(Alias) + u':');
+    m_nameLabel->setText(text(TextId::Alias) + u':');
     // Boxes that stand beside an option button rather than a label are named after it.
     m_first->setAccessibleName(m_fromChannel->text());
     m_offset->setAccessibleName(m_txOffset->text());
     m_txStart->setAccessibleName(m_txIncept->text());
     m_encode.list->setAccessibleName(m_encode.label->text());
-    m_apply->setText(text(Apply));
-    m_close->setText(text(Close));
+    m_apply->setText(text(TextId::ApplyButton));
+    m_close->setText(text(TextId::CloseBatch));
 }
 
 void BatchWindow::setInitialState()
@@ -462,8 +434,9 @@ void BatchWindow::validate(BatchTextBox *box)
         m_last->setText(last);
     }
     if (result.outOfRange) {
-        m_ui.show(
-            this, textMessage(m_workspace, OutOfRange, u"ZR47"_qs, UiServices::Icon::Warning));
+        m_ui.show(this,
+            textMessage(
+                m_workspace, TextId::FrequencyIsOutOfRange, u"ZR47"_qs, UiServices::Icon::Warning));
     }
 }
 
@@ -506,8 +479,8 @@ void BatchWindow::applyBatch()
     for (BatchTextBox *box : {m_first, m_last, m_rxStart, m_rxStep, m_offset, m_txStart, m_txStep,
              m_decode.interval, m_encode.interval})
         validate(box);
-    BatchEdit::apply(
-        m_workspace.channels(), settings(), *QRandomGenerator::global(), text(CaptionTextId));
+    BatchEdit::apply(m_workspace.channels(), settings(), *QRandomGenerator::global(),
+        text(TextId::BatchChannelEdit));
 }
 
 // Enter on an option button, a check box or a list moves on as Tab does.

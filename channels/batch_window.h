@@ -25,8 +25,6 @@ class BatchWindow : public QMdiSubWindow
     Q_OBJECT
 
 public:
-    static constexpr int CaptionTextId = 1346;
-
     BatchWindow(Workspace &workspace, UiServices &ui, QWidget *parent = nullptr);
     ~BatchWindow() override;
 

@@ -5,6 +5,7 @@
 #include "channels/channel_table.h"
 #include "core/radio_model.h"
 #include "core/settings_keys.h"
+#include "core/text_ids.h"
 #include "core/workspace.h"
 #include "main_window_fixture.h"
 #include "test_images.h"
@@ -108,7 +109,7 @@ void TestModelDialog::storedModel15AsksOnOk()
     dialog.show();
     m_fixture->ui.answers.enqueue(UiServices::Ok);
     click(dialog, "Command1(0)");
-    QCOMPARE(m_fixture->ui.shownIds(), QList<int> {ModelDialog::ClearQuestionTextId});
+    QCOMPARE(m_fixture->ui.shownIds(), QList<int> {TextId::DataWillBeClearedContinue});
     const UiServices::Message asked = m_fixture->ui.shown.at(0);
     QCOMPARE(asked.title, u"ZR47"_qs);
     QCOMPARE(asked.text, u"Datas will be Cleared,continue?"_qs);
@@ -186,8 +187,8 @@ void TestModelDialog::bothLanguages()
         ModelDialog dialog(workspace, m_fixture->ui);
         QCOMPARE(dialog.windowTitle(), caption);
         QCOMPARE(dialog.findChild<QPushButton *>(u"Command1(0)"_qs)->text(), ok);
-        QCOMPARE(
-            dialog.findChild<QLabel *>(u"Label2"_qs)->text(), workspace.loadText(1370) + u" :"_qs);
+        QCOMPARE(dialog.findChild<QLabel *>(u"Label2"_qs)->text(),
+            workspace.loadText(TextId::Frequency) + u" :"_qs);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "channel_test_rows.h"
 #include "channels/batch_text_box.h"
 #include "channels/batch_window.h"
+#include "core/text_ids.h"
 #include "core/workspace.h"
 #include "main_window_fixture.h"
 #include "scripted_ui_services.h"
@@ -185,7 +186,7 @@ void TestBatchWindow::enterValidatesWarnsAndMovesOn()
 {
     typeInto("TxtBatch1(1)", u"600"_qs);
     QCOMPARE(box("TxtBatch1(1)")->text(), u"550.00000"_qs);
-    QCOMPARE(m_ui->shownIds(), QList<int> {1321});
+    QCOMPARE(m_ui->shownIds(), QList<int> {TextId::FrequencyIsOutOfRange});
     QCOMPARE(m_ui->shown.at(0).title, u"ZR47"_qs);
     QCOMPARE(m_ui->shown.at(0).icon, UiServices::Icon::Warning);
     QVERIFY(!box("TxtBatch1(1)")->hasFocus());
@@ -230,7 +231,7 @@ void TestBatchWindow::applyValidatesBoxesLeftWithoutEnter()
     typeInto("TxtBatch0(1)", u"3"_qs, false);
     typeInto("TxtBatch1(1)", u"50"_qs, false);
     click("Command1(0)");
-    QCOMPARE(m_ui->shownIds(), QList<int> {1321});
+    QCOMPARE(m_ui->shownIds(), QList<int> {TextId::FrequencyIsOutOfRange});
     const ChannelTable &table = m_workspace->channels();
     QCOMPARE(table.text(5, ChannelColumn::Rx), u"100.00000"_qs);
     QVERIFY(!table.isProgrammed(3));
