@@ -3,7 +3,9 @@
 #include "app/about_dialog.h"
 #include "app/command_bar.h"
 #include "app/data_file_commands.h"
+#include "app/model_dialog.h"
 #include "app/print_commands.h"
+#include "channels/batch_window.h"
 #include "channels/channel_form.h"
 #include "channels/channel_table.h"
 #include "core/preferences.h"
@@ -14,6 +16,7 @@
 #include "link/port_dialog.h"
 #include "link/qt_serial_link.h"
 #include "service/test_mode_dialog.h"
+#include "service/memory_map_window.h"
 #include "ui/channel_editing.h"
 #include "ui/ui_services.h"
 
@@ -30,6 +33,7 @@
 #include <QScreen>
 #include <QSettings>
 #include <QStatusBar>
+#include <QTableView>
 #include <QTimer>
 #include <QToolBar>
 
@@ -58,11 +62,11 @@ const MainWindow::Command MainWindow::commands[] = {
     {"miEnglish", true, &MainWindow::switchToEnglish},
     {"miCommunicationPort", true, &MainWindow::showPortDialog},
     {"miNons", true, nullptr},
-    {"miBatchEdit", false, nullptr},
+    {"miBatchEdit", false, &MainWindow::toggleBatchEdit},
     {"miFunctionSet", true, nullptr},
     {"miKey", true, nullptr},
     {"miCH-Information", false, &MainWindow::toggleChannelWindow},
-    {"miModel", false, nullptr},
+    {"miModel", false, &MainWindow::showModelDialog},
     {"miTestMode", false, &MainWindow::showTestMode},
     {"miAbout", false, &MainWindow::showAbout},
     {"miExit", false, &MainWindow::exitProgram},
@@ -163,7 +167,8 @@ void MainWindow::toggleTestModeTool()
 }
 
 // After every command the channel grid has the keyboard again, also when the command came
-// through a menu, which gives the focus back to the editor it closed.
+// through a menu, which gives the focus back to the editor it closed, unless the command
+// brought another child window forward.
 void MainWindow::dispatch(const QString &key)
 {
     if (m_channels)
@@ -177,13 +182,20 @@ void MainWindow::dispatch(const QString &key)
             (this->*command.run)();
         break;
     }
-    if (m_channels) {
+    if (m_channels && !toolWindowActive()) {
         m_channels->focusGrid();
         QTimer::singleShot(0, this, [this] {
-            if (m_channels)
+            if (m_channels && !toolWindowActive())
                 m_channels->focusGrid();
         });
     }
+}
+
+// The batch edit window or the memory map keeps the keyboard once a command brought it forward.
+bool MainWindow::toolWindowActive() const
+{
+    const QMdiSubWindow *active = m_mdi->activeSubWindow();
+    return active && (active == m_batch || active == m_memoryMap);
 }
 
 void MainWindow::applyToolkitLanguage()
@@ -240,6 +252,7 @@ ChannelForm *MainWindow::createChannelWindow()
     auto *form = new ChannelForm(m_workspace, m_ui);
     m_mdi->addSubWindow(form);
     connect(form, &ChannelForm::closedByUser, this, [this] { setChannelWindowChecked(false); });
+    connect(form, &ChannelForm::memoryMapRequested, this, &MainWindow::openMemoryMap);
     setChannelEditing(form);
     return form;
 }
@@ -308,6 +321,56 @@ void MainWindow::showTestMode()
     QtSerialLink link;
     TestModeDialog dialog(m_workspace, m_ui, m_settings, link, this);
     dialog.exec();
+}
+
+BatchWindow *MainWindow::batchWindow() const
+{
+    return m_batch;
+}
+
+MemoryMapWindow *MainWindow::memoryMapWindow() const
+{
+    return m_memoryMap;
+}
+
+// The tool's check says whether the window is open, however it closes.
+void MainWindow::toggleBatchEdit()
+{
+    QAction *tool = m_bar->tool(ProgramBand, u"miBatchEdit"_qs);
+    if (tool->isChecked()) {
+        if (m_batch)
+            m_batch->close();
+        tool->setChecked(false);
+        return;
+    }
+    m_batch = new BatchWindow(m_workspace, m_ui);
+    m_mdi->addSubWindow(m_batch);
+    connect(m_batch, &QObject::destroyed, this, [tool] { tool->setChecked(false); });
+    m_batch->show();
+    m_mdi->setActiveSubWindow(m_batch);
+    tool->setChecked(true);
+}
+
+void MainWindow::showModelDialog()
+{
+    ModelDialog dialog(m_workspace, m_ui, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    if (m_channels)
+        m_channels->setWindowShown(true);
+    setChannelWindowChecked(true);
+    updateTitle();
+}
+
+void MainWindow::openMemoryMap()
+{
+    if (!m_memoryMap) {
+        m_memoryMap = new MemoryMapWindow(m_workspace);
+        m_mdi->addSubWindow(m_memoryMap);
+    }
+    m_memoryMap->show();
+    m_mdi->setActiveSubWindow(m_memoryMap);
+    m_memoryMap->grid()->setFocus(Qt::OtherFocusReason);
 }
 
 void MainWindow::showAbout()

@@ -1,14 +1,17 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QSettings>
 #include <QTranslator>
 
+class BatchWindow;
 class ChannelEditing;
 class ChannelForm;
 class CloneCommands;
 class CommandBar;
 class DataFileCommands;
+class MemoryMapWindow;
 class PrintCommands;
 class QLabel;
 class QMdiArea;
@@ -38,6 +41,8 @@ public:
     DataFileCommands *dataFiles() const { return m_files; }
     CloneCommands *cloneCommands() const { return m_clone; }
     QLabel *portPanel() const { return m_portPanel; }
+    BatchWindow *batchWindow() const;
+    MemoryMapWindow *memoryMapWindow() const;
 
     // Runs the command of a tool key; a key the dispatcher does not know does nothing.
     void dispatch(const QString &key);
@@ -46,6 +51,8 @@ public:
     void updateTitle();
     // Unchecks or checks "miCH-Information" when the channel window hides or shows itself.
     void setChannelWindowChecked(bool checked);
+    // Opens the memory map on the image as it is, or brings the open one forward with its copy.
+    void openMemoryMap();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -61,6 +68,7 @@ private:
     static const Command commands[];
 
     void buildStatusBar();
+    bool toolWindowActive() const;
     void applyToolkitLanguage();
     void showDateAndTime();
     void toggleTestModeTool();
@@ -80,6 +88,8 @@ private:
     void switchLanguage(int language);
     void toggleChannelWindow();
     void showTestMode();
+    void toggleBatchEdit();
+    void showModelDialog();
     void showAbout();
     void exitProgram() { close(); }
 
@@ -96,4 +106,6 @@ private:
     QLabel *m_datePanel = nullptr;
     QLabel *m_timePanel = nullptr;
     QLabel *m_portPanel = nullptr;
+    QPointer<BatchWindow> m_batch;
+    QPointer<MemoryMapWindow> m_memoryMap;
 };

@@ -15,15 +15,15 @@ int CommandNew::run(const QStringList &arguments, QTextStream &, QTextStream &er
         return UsageError;
     if (!parser.isSet(output) || !parser.positionalArguments().isEmpty())
         return CliSupport::usageError(synopsis(), err);
-    MemoryImage image = defaultImage();
+    int number = -1;
     if (parser.isSet(model)) {
         bool ok = false;
-        const int number = parser.value(model).toInt(&ok);
+        number = parser.value(model).toInt(&ok);
         if (!ok || number < 0 || number >= RadioModel::Count) {
             err << u"--model must be a number from 0 to 12\n"_qs;
             return UsageError;
         }
-        RadioModel::record(image, number);
     }
+    const MemoryImage image = number < 0 ? defaultImage() : RadioModel::defaultImageFor(number);
     return CliSupport::saveImage(parser.value(output), image, err) ? Success : Failed;
 }

@@ -2,6 +2,43 @@
 
 #include "core/app_state.h"
 #include "core/memory_image.h"
+#include "core/workspace.h"
+
+#include <array>
+
+namespace {
+
+// Model number -> position of its band in the variant's list. The VHF list holds band texts
+// 1..4, the UHF list band texts 5..13, each in index order.
+constexpr std::array<int, 16> positionOfModel = {2, 0, 1, 3, 4, 7, 8, 6, 3, 5, 0, 1, 2, 4, 4, 4};
+constexpr std::array<int, 4> vhfModelAt = {1, 2, 0, 3};
+constexpr std::array<int, 9> uhfModelAt = {10, 11, 12, 8, 4, 9, 7, 5, 6};
+constexpr int FirstVhfBand = 1;
+constexpr int FirstUhfBand = 5;
+constexpr int BandCount = 14;
+
+} // namespace
+
+QStringList RadioModel::bandTexts(bool vhf)
+{
+    const QStringList &all = AppState::bandTexts();
+    return vhf ? all.mid(FirstVhfBand, FirstUhfBand - FirstVhfBand)
+               : all.mid(FirstUhfBand, BandCount - FirstUhfBand);
+}
+
+int RadioModel::bandPosition(int model)
+{
+    return positionOfModel.at(static_cast<std::size_t>(model & 0x0F));
+}
+
+int RadioModel::fromSelection(bool vhf, int bandPosition)
+{
+    const auto pick = [bandPosition](const auto &models) {
+        const bool listed = bandPosition >= 0 && bandPosition < static_cast<int>(models.size());
+        return listed ? models.at(static_cast<std::size_t>(bandPosition)) : models.back();
+    };
+    return vhf ? pick(vhfModelAt) : pick(uhfModelAt);
+}
 
 void RadioModel::record(MemoryImage &image, int model)
 {
@@ -11,7 +48,20 @@ void RadioModel::record(MemoryImage &image, int model)
 
 QString RadioModel::bandText(int model)
 {
-    // The band text index of each model number.
-    static constexpr int bands[Count] = {3, 1, 2, 4, 9, 12, 13, 11, 8, 10, 5, 6, 7};
-    return AppState::bandTexts().at(model >= 0 && model < Count ? bands[model] : bands[4]);
+    const int shown = model >= 0 && model < Count ? model : AppState::DefaultModel;
+    return bandTexts(isVhf(shown)).at(bandPosition(shown));
+}
+
+MemoryImage RadioModel::defaultImageFor(int model)
+{
+    MemoryImage image = defaultImage();
+    record(image, model);
+    return image;
+}
+
+void RadioModel::changeModel(Workspace &workspace, int model)
+{
+    workspace.state().model = model;
+    workspace.setFrequencyLimits();
+    workspace.replaceImage(defaultImageFor(model));
 }

@@ -98,6 +98,10 @@ void TestMainWindow::dispatcherCommitOrder()
 {
     QFETCH(QString, key);
     m_ui->answers.enqueue(UiServices::Cancel); // Read and Write ask before they open a port
+    QTimer::singleShot(0, this, [] { // the model dialog is modal: the user cancels it
+        if (QWidget *dialog = QApplication::activeModalWidget())
+            dialog->close();
+    });
     m_window->dispatch(key);
     QTEST(m_channels->log, "calls");
 }

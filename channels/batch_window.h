@@ -1,0 +1,116 @@
+#pragma once
+
+#include "channels/batch_boxes.h"
+#include "channels/batch_edit.h"
+
+#include <QMdiSubWindow>
+#include <array>
+
+class BatchTextBox;
+class QAbstractButton;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class UiServices;
+class Workspace;
+
+// The batch channel edit window: a channel range, RX and TX start, step and offset, decode and
+// encode tone stepping, the options and the name for every channel of the range. Apply writes
+// the rows into the channel table, which commits them into the image at once. A non-modal
+// child of the main window's MDI area, deleted when it closes; its texts follow the language.
+class BatchWindow : public QMdiSubWindow
+{
+    Q_OBJECT
+
+public:
+    BatchWindow(Workspace &workspace, UiServices &ui, QWidget *parent = nullptr);
+    ~BatchWindow() override;
+
+    // Captions and list items in the current language, the choices kept.
+    void refreshBatchFace();
+    // Validates every box, as Enter would, and fills the range.
+    void applyBatch();
+    // What the controls say now, boxes as they stand.
+    BatchSettings settings() const;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    struct Pair
+    {
+        QRadioButton *first;
+        QRadioButton *second;
+    };
+    struct ToneControls
+    {
+        QLabel *label;
+        QLabel *startLabel;
+        QComboBox *list;
+        QCheckBox *random;
+        QLabel *intervalLabel;
+        BatchTextBox *interval;
+        Pair direction;
+    };
+    struct OptionControl
+    {
+        BatchEdit::OptionList list;
+        int number; // the control number of the list and its label
+        int textId;
+        QLabel *label = nullptr;
+        QComboBox *box = nullptr;
+    };
+
+    QWidget *buildContent();
+    QWidget *buildRange(QWidget *parent);
+    QWidget *buildFrequencies(QWidget *parent);
+    QWidget *buildTones(QWidget *parent);
+    QWidget *buildOptions(QWidget *parent);
+    ToneControls makeTone(QWidget *parent, int number);
+    BatchTextBox *makeBox(BatchBoxes::Box box, const QString &name, QWidget *parent);
+    Pair makePair(const QString &name, QWidget *parent);
+    QLabel *makeLabel(const QString &name, QWidget *buddy, QWidget *parent);
+    void setInitialState();
+    void validate(BatchTextBox *box);
+    void enableRange();
+    void enableTx();
+    void enableDecode();
+    void enableEncode();
+    QString text(int id) const;
+
+    Workspace &m_workspace;
+    UiServices &m_ui;
+    QLabel *m_areaLabel = nullptr;
+    QRadioButton *m_allChannels = nullptr;
+    QRadioButton *m_fromChannel = nullptr;
+    BatchTextBox *m_first = nullptr;
+    QLabel *m_toLabel = nullptr;
+    BatchTextBox *m_last = nullptr;
+    QLabel *m_rxLabel = nullptr;
+    QLabel *m_rxStartLabel = nullptr;
+    BatchTextBox *m_rxStart = nullptr;
+    QLabel *m_rxStepLabel = nullptr;
+    BatchTextBox *m_rxStep = nullptr;
+    Pair m_rxDirection {};
+    QLabel *m_txLabel = nullptr;
+    QRadioButton *m_txDefault = nullptr;
+    QRadioButton *m_txOffset = nullptr;
+    QRadioButton *m_txIncept = nullptr;
+    BatchTextBox *m_offset = nullptr;
+    Pair m_offsetSign {};
+    BatchTextBox *m_txStart = nullptr;
+    QLabel *m_txStepLabel = nullptr;
+    BatchTextBox *m_txStep = nullptr;
+    Pair m_txDirection {};
+    ToneControls m_decode {};
+    QRadioButton *m_encodeDefault = nullptr;
+    QRadioButton *m_encodeIncept = nullptr;
+    ToneControls m_encode {};
+    std::array<OptionControl, 7> m_options;
+    QLabel *m_nameLabel = nullptr;
+    BatchTextBox *m_name = nullptr;
+    QPushButton *m_apply = nullptr;
+    QPushButton *m_close = nullptr;
+};

@@ -1,0 +1,278 @@
+#include "app/application.h"
+#include "app/command_bar.h"
+#include "channel_test_rows.h"
+#include "channels/batch_text_box.h"
+#include "channels/batch_window.h"
+#include "core/text_ids.h"
+#include "core/workspace.h"
+#include "main_window_fixture.h"
+#include "scripted_ui_services.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QMdiArea>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTest>
+
+// The batch edit window driven as a user drives it: clicks on its options, keys typed into
+// its boxes, Apply, and its open state on the main window's "miBatchEdit".
+class TestBatchWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void opensInItsInitialState();
+    void userFillsThreeChannels();
+    void enablingRules();
+    void enterValidatesWarnsAndMovesOn();
+    void rangeBoxKeys();
+    void applyValidatesBoxesLeftWithoutEnter();
+    void languageSwitchRefreshesTheWindow();
+    void toolCheckFollowsTheWindow();
+
+private:
+    template<typename T> T *child(const char *name) const
+    {
+        T *found = m_window->findChild<T *>(QLatin1String(name));
+        if (!found)
+            qFatal("no control %s", name);
+        return found;
+    }
+    BatchTextBox *box(const char *name) const { return child<BatchTextBox>(name); }
+    QRadioButton *option(const char *name) const { return child<QRadioButton>(name); }
+    void typeInto(const char *name, const QString &keys, bool enter = true);
+    void click(const char *name);
+
+    std::unique_ptr<Workspace> m_workspace;
+    std::unique_ptr<ScriptedUiServices> m_ui;
+    std::unique_ptr<QMdiArea> m_area;
+    BatchWindow *m_window = nullptr;
+};
+
+void TestBatchWindow::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    Application::configureSettings();
+}
+
+void TestBatchWindow::init()
+{
+    m_workspace = std::make_unique<Workspace>();
+    m_ui = std::make_unique<ScriptedUiServices>();
+    m_area = std::make_unique<QMdiArea>();
+    m_area->resize(900, 700);
+    m_window = new BatchWindow(*m_workspace, *m_ui);
+    m_area->addSubWindow(m_window);
+    m_area->show();
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_area.get()));
+}
+
+void TestBatchWindow::cleanup()
+{
+    m_area.reset();
+    m_ui.reset();
+    m_workspace.reset();
+}
+
+void TestBatchWindow::typeInto(const char *name, const QString &keys, bool enter)
+{
+    BatchTextBox *target = box(name);
+    target->setFocus();
+    target->selectAll();
+    QTest::keyClicks(target, keys);
+    if (enter)
+        QTest::keyClick(target, Qt::Key_Return);
+}
+
+void TestBatchWindow::click(const char *name)
+{
+    QTest::mouseClick(child<QAbstractButton>(name), Qt::LeftButton);
+}
+
+void TestBatchWindow::opensInItsInitialState()
+{
+    QCOMPARE(m_window->windowTitle(), u"Batch ChannelEdit"_qs);
+    QVERIFY(option("OptBatch1(0)")->isChecked());
+    QVERIFY(!box("TxtBatch0(0)")->isEnabled());
+    QCOMPARE(box("TxtBatch0(0)")->text() + u'-' + box("TxtBatch0(1)")->text(), u"1-128"_qs);
+    QCOMPARE(box("TxtBatch1(1)")->text(), u"100.00000"_qs);
+    QCOMPARE(box("TxtBatch2(1)")->text(), u"0"_qs);
+    QVERIFY(option("OptBatch2A(0)")->isChecked());
+    QVERIFY(option("OptBatch3(0)")->isChecked());
+    for (const char *disabled : {"TxtBatch1(2)", "TxtBatch1(3)", "TxtBatch2(2)"})
+        QVERIFY2(!box(disabled)->isEnabled(), disabled);
+    QCOMPARE(box("TxtBatch1(2)")->text(), u"0.00000"_qs);
+    QCOMPARE(box("TxtBatch1(3)")->text(), u"100.00000"_qs);
+    QCOMPARE(child<QComboBox>("CboBatch(0)")->currentText(), u"None"_qs);
+    QCOMPARE(child<QComboBox>("CboBatch(0)")->count(), 313);
+    QVERIFY(!child<QComboBox>("CboBatch(1)")->isEnabled());
+    QVERIFY(!child<QCheckBox>("ChkBatch5")->isEnabled());
+    QCOMPARE(child<QComboBox>("CboBatch6(2)")->currentText(), u"High"_qs);
+    QCOMPARE(child<QComboBox>("CboBatch6(3)")->currentText(), u"No"_qs);
+    QCOMPARE(child<QComboBox>("CboBatch6(7)")->currentText(), u"No"_qs);
+    QCOMPARE(child<QComboBox>("CboBatch6(6)")->itemText(2), u"Beat Shift2"_qs);
+    QCOMPARE(box("TxtBatch7")->text(), QString());
+}
+
+void TestBatchWindow::userFillsThreeChannels()
+{
+    click("OptBatch1(1)");
+    typeInto("TxtBatch0(0)", u"1"_qs);
+    typeInto("TxtBatch0(1)", u"3"_qs);
+    typeInto("TxtBatch1(1)", u"145"_qs);
+    typeInto("TxtBatch2(1)", u"12.5"_qs);
+    QComboBox *decode = child<QComboBox>("CboBatch(0)");
+    decode->setFocus();
+    QTest::keyClick(decode, Qt::Key_Down);
+    typeInto("TxtBatch3(1)", u"2"_qs);
+    typeInto("TxtBatch7", u"rpt"_qs);
+    click("Command1(0)");
+
+    const ChannelTable &table = m_workspace->channels();
+    QCOMPARE(
+        rowCells(table, 1), u"145.00000|145.00000|67.0|67.0|High|Wide|Yes|Off|Off|Off|Off|RPT"_qs);
+    QCOMPARE(
+        rowCells(table, 2), u"145.01250|145.01250|71.9|71.9|High|Wide|Yes|Off|Off|Off|Off|RPT"_qs);
+    QCOMPARE(
+        rowCells(table, 3), u"145.02500|145.02500|77.0|77.0|High|Wide|Yes|Off|Off|Off|Off|RPT"_qs);
+    QVERIFY(!table.isProgrammed(4));
+    QVERIFY(m_ui->shown.isEmpty());
+}
+
+void TestBatchWindow::enablingRules()
+{
+    click("OptBatch3(1)"); // TX at an offset
+    QVERIFY(box("TxtBatch1(2)")->isEnabled());
+    QVERIFY(option("OptBatch3A(1)")->isEnabled());
+    QVERIFY(!box("TxtBatch1(3)")->isEnabled());
+    QVERIFY(!option("OptBatch3B(1)")->isEnabled());
+    typeInto("TxtBatch1(2)", u"5"_qs);
+    click("OptBatch3A(1)");
+    click("OptBatch3(2)"); // TX from its own start
+    QVERIFY(!box("TxtBatch1(2)")->isEnabled());
+    QVERIFY(box("TxtBatch2(2)")->isEnabled());
+    QVERIFY(option("OptBatch3B(1)")->isEnabled());
+    click("OptBatch3(0)"); // back to TX = RX: everything reset
+    QCOMPARE(box("TxtBatch1(2)")->text(), u"0.00000"_qs);
+    QVERIFY(option("OptBatch3A(0)")->isChecked());
+
+    click("ChkBatch4");
+    QVERIFY(!child<QComboBox>("CboBatch(0)")->isEnabled());
+    QVERIFY(!box("TxtBatch3(1)")->isEnabled());
+    click("OptBatch5(1)");
+    QVERIFY(child<QComboBox>("CboBatch(1)")->isEnabled());
+    QVERIFY(child<QCheckBox>("ChkBatch5")->isEnabled());
+    child<QComboBox>("CboBatch(1)")->setCurrentIndex(9);
+    typeInto("TxtBatch3(2)", u"3"_qs);
+    click("ChkBatch5");
+    QVERIFY(!child<QComboBox>("CboBatch(1)")->isEnabled());
+    click("OptBatch5(0)");
+    QVERIFY(!child<QCheckBox>("ChkBatch5")->isChecked());
+    QCOMPARE(child<QComboBox>("CboBatch(1)")->currentIndex(), 0);
+    QCOMPARE(box("TxtBatch3(2)")->text(), u"0"_qs);
+}
+
+void TestBatchWindow::enterValidatesWarnsAndMovesOn()
+{
+    typeInto("TxtBatch1(1)", u"600"_qs);
+    QCOMPARE(box("TxtBatch1(1)")->text(), u"550.00000"_qs);
+    QCOMPARE(m_ui->shownIds(), QList<int> {TextId::FrequencyIsOutOfRange});
+    QCOMPARE(m_ui->shown.at(0).title, u"ZR47"_qs);
+    QCOMPARE(m_ui->shown.at(0).icon, UiServices::Icon::Warning);
+    QVERIFY(!box("TxtBatch1(1)")->hasFocus());
+
+    typeInto("TxtBatch1(1)", u"14x5.0031"_qs); // the letter is dropped
+    QCOMPARE(box("TxtBatch1(1)")->text(), u"145.00250"_qs);
+    typeInto("TxtBatch7", u"ab*c%de"_qs, false); // five characters at most, "*" dropped
+    QCOMPARE(box("TxtBatch7")->text(), u"ABC%D"_qs);
+    QTest::keyClick(box("TxtBatch7"), Qt::Key_Escape);
+    QCOMPARE(box("TxtBatch7")->text(), u"ABC%D"_qs);
+
+    QRadioButton *asc = option("OptBatch2A(0)");
+    asc->setFocus();
+    QTest::keyClick(asc, Qt::Key_Return);
+    QVERIFY(!asc->hasFocus());
+}
+
+void TestBatchWindow::rangeBoxKeys()
+{
+    click("OptBatch1(1)");
+    BatchTextBox *first = box("TxtBatch0(0)");
+    first->setFocus();
+    QTest::keyClick(first, Qt::Key_Up);
+    QCOMPARE(first->text(), u"128"_qs);
+    QTest::keyClick(first, Qt::Key_Down);
+    QCOMPARE(first->text(), u"1"_qs);
+    typeInto("TxtBatch0(0)", u"2"_qs);
+    typeInto("TxtBatch0(1)", u"1"_qs);
+    QCOMPARE(first->text() + u'-' + box("TxtBatch0(1)")->text(), u"1-1"_qs);
+    typeInto("TxtBatch0(1)", u"999"_qs, false); // rewritten as it changes
+    QCOMPARE(box("TxtBatch0(1)")->text(), u"128"_qs);
+    click("OptBatch1(0)");
+    QCOMPARE(first->text() + u'-' + box("TxtBatch0(1)")->text(), u"1-128"_qs);
+}
+
+// Apply takes the boxes as Enter would have left them: a range in order, frequencies within
+// the limits.
+void TestBatchWindow::applyValidatesBoxesLeftWithoutEnter()
+{
+    click("OptBatch1(1)");
+    typeInto("TxtBatch0(0)", u"5"_qs, false);
+    typeInto("TxtBatch0(1)", u"3"_qs, false);
+    typeInto("TxtBatch1(1)", u"50"_qs, false);
+    click("Command1(0)");
+    QCOMPARE(m_ui->shownIds(), QList<int> {TextId::FrequencyIsOutOfRange});
+    const ChannelTable &table = m_workspace->channels();
+    QCOMPARE(table.text(5, ChannelColumn::Rx), u"100.00000"_qs);
+    QVERIFY(!table.isProgrammed(3));
+    QVERIFY(!table.isProgrammed(6));
+}
+
+void TestBatchWindow::languageSwitchRefreshesTheWindow()
+{
+    child<QComboBox>("CboBatch(0)")->setCurrentIndex(5);
+    m_workspace->setLanguage(1);
+    QCOMPARE(m_window->windowTitle(), u"信道批量编辑"_qs);
+    QCOMPARE(option("OptBatch1(0)")->text(), u"全部信道"_qs);
+    QCOMPARE(child<QComboBox>("CboBatch6(3)")->currentText(), u"否"_qs);
+    QCOMPARE(child<QComboBox>("CboBatch(0)")->currentIndex(), 5);
+    QCOMPARE(child<QComboBox>("CboBatch(0)")->itemText(0), u"无"_qs);
+    QCOMPARE(child<QPushButton>("Command1(0)")->text(), u"应用(&A)"_qs);
+}
+
+// Open, close, open again; the Close button and the close box uncheck the tool too.
+void TestBatchWindow::toolCheckFollowsTheWindow()
+{
+    QSettings().clear();
+    MainWindowFixture fixture;
+    QAction *tool = fixture.window.commandBar()->tool(u"miProgram"_qs, u"miBatchEdit"_qs);
+    const auto isOpen = [&fixture] {
+        return fixture.window.batchWindow() != nullptr;
+    };
+    for (bool open : {true, false, true}) {
+        fixture.window.dispatch(u"miBatchEdit"_qs);
+        QTRY_COMPARE(isOpen(), open);
+        QCOMPARE(tool->isChecked(), open);
+    }
+    QTest::mouseClick(
+        fixture.window.batchWindow()->findChild<QPushButton *>(u"Command1(1)"_qs), Qt::LeftButton);
+    QTRY_VERIFY(!isOpen());
+    QVERIFY(!tool->isChecked());
+    fixture.window.dispatch(u"miBatchEdit"_qs);
+    QTRY_VERIFY(isOpen());
+    fixture.window.batchWindow()->close();
+    QTRY_VERIFY(!tool->isChecked());
+}
+
+QTEST_MAIN(TestBatchWindow)
+#include "test_batch_window.moc"
