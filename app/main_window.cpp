@@ -12,6 +12,9 @@
 #include "core/workspace.h"
 #include "link/clone_commands.h"
 #include "link/port_dialog.h"
+#include "settings/key_dialog.h"
+#include "settings/options_dialog.h"
+#include "settings/user_tone_dialog.h"
 #include "ui/channel_editing.h"
 #include "ui/ui_services.h"
 
@@ -55,10 +58,10 @@ const MainWindow::Command MainWindow::commands[] = {
     {"miChinese", true, &MainWindow::switchToChinese},
     {"miEnglish", true, &MainWindow::switchToEnglish},
     {"miCommunicationPort", true, &MainWindow::showPortDialog},
-    {"miNons", true, nullptr},
+    {"miNons", true, &MainWindow::showUserTones},
     {"miBatchEdit", false, nullptr},
-    {"miFunctionSet", true, nullptr},
-    {"miKey", true, nullptr},
+    {"miFunctionSet", true, &MainWindow::showOptionalFeatures},
+    {"miKey", true, &MainWindow::showKeyAssignment},
     {"miCH-Information", false, &MainWindow::toggleChannelWindow},
     {"miModel", false, nullptr},
     {"miTestMode", false, nullptr},
@@ -299,6 +302,28 @@ void MainWindow::toggleChannelWindow()
     if (m_channels)
         m_channels->setWindowShown(!shown);
     setChannelWindowChecked(!shown);
+}
+
+// The tool stays checked while the dialog is open; the dialog follows a language switch itself.
+void MainWindow::showOptionalFeatures()
+{
+    QAction *tool = m_bar->tool(ProgramBand, u"miFunctionSet"_qs);
+    tool->setChecked(true);
+    OptionsDialog dialog(m_workspace, m_ui, this);
+    dialog.exec();
+    tool->setChecked(false);
+}
+
+void MainWindow::showKeyAssignment()
+{
+    KeyDialog dialog(m_workspace, this);
+    dialog.exec();
+}
+
+void MainWindow::showUserTones()
+{
+    UserToneDialog dialog(m_workspace, this);
+    dialog.exec();
 }
 
 void MainWindow::showAbout()

@@ -79,6 +79,9 @@ private:
     void switchToEnglish() { switchLanguage(0); }
     void switchLanguage(int language);
     void toggleChannelWindow();
+    void showOptionalFeatures();
+    void showKeyAssignment();
+    void showUserTones();
     void showAbout();
     void exitProgram() { close(); }
 
