@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStringListModel>
 
 namespace {
 
@@ -58,15 +59,17 @@ constexpr int PasswordTextId = 1325;
 constexpr int PowerOnDisplayTextId = 1500;
 constexpr int MessageTextId = 1545;
 
-// Sets the entries of a list by position, creating those that do not exist yet.
+// Sets the entries of a list by position, creating those that do not exist yet. Only texts
+// that differ are set: a language switch renames a few entries of the 313-entry tone lists.
 void setItems(QComboBox *list, const QStringList &texts)
 {
-    for (int i = 0; i < texts.size(); ++i) {
-        if (i < list->count())
+    const int existing = list->count();
+    for (int i = 0; i < qMin<int>(existing, texts.size()); ++i) {
+        if (list->itemText(i) != texts.at(i))
             list->setItemText(i, texts.at(i));
-        else
-            list->addItem(texts.at(i));
     }
+    if (texts.size() > existing)
+        list->addItems(texts.mid(existing));
 }
 
 QChar frequencyKey(QChar c)
@@ -102,6 +105,7 @@ OptionsDialog::OptionsDialog(Workspace &workspace, UiServices &ui, QWidget *pare
     , m_workspace(workspace)
     , m_ui(ui)
     , m_keys(new DialogKeys(this))
+    , m_toneNames(new QStringListModel(workspace.tones().names(), this))
 {
     setObjectName(u"frmSet"_qs);
     auto *grid = new QGridLayout(this);
@@ -188,7 +192,11 @@ QWidget *OptionsDialog::buildVfo(int index)
     vfo.step = addRow(vfo.frame, vfo.labels[5], list + u'7');
     vfo.squelch = addRow(vfo.frame, vfo.labels[6], list + u'8');
     for (QComboBox *tones : {vfo.txTone, vfo.rxTone}) {
+        tones->setModel(m_toneNames);
         tones->setMaxVisibleItems(20);
+        // Sized for the longest tone name rather than by measuring all 313 entries.
+        tones->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        tones->setMinimumContentsLength(7);
         connect(
             tones, &QComboBox::currentIndexChanged, this, [this, tones] { checkUserTone(tones); });
     }
@@ -275,11 +283,15 @@ void OptionsDialog::refreshSetFace()
         for (int i = 0; i < 7; ++i)
             vfo.labels[i]->setText(ws.loadText(VfoLabelIds[i]));
         setItems(vfo.power, OptionLists::entries(texts, language, List::Power));
-        setItems(vfo.txTone, ws.tones().names());
-        setItems(vfo.rxTone, ws.tones().names());
         setItems(vfo.bandwidth, OptionLists::entries(texts, language, List::Bandwidth));
         setItems(vfo.step, OptionLists::entries(texts, language, List::Step));
         setItems(vfo.squelch, OptionLists::entries(texts, language, List::Squelch));
+    }
+    const QStringList &toneNames = ws.tones().names();
+    for (int i = 0; i < toneNames.size(); ++i) {
+        const QModelIndex entry = m_toneNames->index(i);
+        if (entry.data().toString() != toneNames.at(i))
+            m_toneNames->setData(entry, toneNames.at(i));
     }
     m_check1->setText(ws.loadText(PasswordSwitchTextId));
     m_passwordLabel->setText(ws.loadText(PasswordTextId));

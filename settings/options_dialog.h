@@ -12,6 +12,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QStringListModel;
 class UiServices;
 class Workspace;
 
@@ -64,6 +65,7 @@ private:
     Workspace &m_workspace;
     UiServices &m_ui;
     DialogKeys *m_keys = nullptr;
+    QStringListModel *m_toneNames = nullptr; // the tone table, shared by the four tone lists
     std::array<QComboBox *, GeneralCount + 1> m_cboSet {}; // 1..10
     std::array<QLabel *, GeneralCount + 1> m_lblSet {};
     QGroupBox *m_frame2 = nullptr;
