@@ -20,6 +20,8 @@ namespace {
 constexpr int CaptionTextId = 1604;
 constexpr int OkTextId = 1156;
 constexpr int CancelTextId = 1157;
+constexpr int CtcssGridTextId = 5106;
+constexpr int DcsGridTextId = 5107;
 constexpr int RowHeight = 21;
 constexpr int LabelWidth = 56;
 constexpr int CellWidth = 104;
@@ -143,8 +145,8 @@ UserToneDialog::UserToneDialog(Workspace &workspace, QWidget *parent)
     m_check1->setObjectName(u"Check1"_qs);
     m_ctcssGrid = buildGrid(u"MSHFlexGrid1"_qs, u"QT"_qs, true);
     m_dcsGrid = buildGrid(u"MSHFlexGrid2"_qs, u"DT"_qs, false);
-    m_ctcssGrid->setAccessibleName(u"CTCSS"_qs);
-    m_dcsGrid->setAccessibleName(u"DCS"_qs);
+    m_ctcssGrid->setAccessibleName(workspace.loadText(CtcssGridTextId));
+    m_dcsGrid->setAccessibleName(workspace.loadText(DcsGridTextId));
     m_ok = new QPushButton(workspace.loadText(OkTextId), this);
     m_ok->setObjectName(u"CmdOk"_qs);
     m_cancel = new QPushButton(workspace.loadText(CancelTextId), this);

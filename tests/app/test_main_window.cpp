@@ -11,11 +11,14 @@
 #include "scripted_ui_services.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QDialog>
 #include <QLabel>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QTest>
+#include <QTimer>
 
 class TestMainWindow : public QObject
 {
@@ -95,6 +98,10 @@ void TestMainWindow::dispatcherCommitOrder()
 {
     QFETCH(QString, key);
     m_ui->answers.enqueue(UiServices::Cancel); // Read and Write ask before they open a port
+    QTimer::singleShot(0, m_window, [] { // the settings dialogs open modally: cancel them
+        if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
+            dialog->reject();
+    });
     m_window->dispatch(key);
     QTEST(m_channels->log, "calls");
 }

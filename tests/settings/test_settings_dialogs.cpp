@@ -1,4 +1,5 @@
 #include "app/command_bar.h"
+#include "channels/cell_edit_rules.h"
 #include "channels/channel_columns.h"
 #include "channels/channel_record.h"
 #include "channels/channel_table.h"
@@ -350,13 +351,18 @@ void TestSettingsDialogs::userToneOkUpdatesChannelGrid()
 {
     m_workspace->replaceImage(programmedImage(), Workspace::Replacement::Clean);
     setByte(*m_workspace, ChannelRecord::address(1) + ChannelRecord::EncodeTone, Qt003 - 1);
-    const ChannelTable &grid = m_workspace->channels();
+    ChannelTable &grid = m_workspace->channels();
     QCOMPARE(grid.text(1, ChannelColumn::Encode), m_workspace->tones().name(0));
+    CellEditRules rules(grid);
+    const GridCell decode {2, ChannelColumn::Decode};
+    QCOMPARE(rules.validateList(decode, u"QT003"_qs), CellEditRules::Verdict::RefusedUserTone);
 
     UserToneDialog dialog(*m_workspace);
     child<QTableWidget>(&dialog, "MSHFlexGrid1")->item(2, 0)->setText(u"123.4"_qs);
     QTest::mouseClick(child<QPushButton>(&dialog, "CmdOk"), Qt::LeftButton);
     QCOMPARE(grid.text(1, ChannelColumn::Encode), u"QT003"_qs);
+    QCOMPARE(rules.validateList(decode, u"QT003"_qs), CellEditRules::Verdict::Accepted);
+    QCOMPARE(grid.text(2, ChannelColumn::Decode), u"QT003"_qs);
 }
 
 QTEST_MAIN(TestSettingsDialogs)
