@@ -1,5 +1,6 @@
 #include "settings/key_dialog.h"
 
+#include "core/text_ids.h"
 #include "core/workspace.h"
 #include "settings/dialog_keys.h"
 
@@ -10,14 +11,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-namespace {
-
-constexpr int CaptionTextId = 1102;
-constexpr int OkTextId = 1156;
-constexpr int CancelTextId = 1157;
-
-} // namespace
 
 KeyDialog::KeyDialog(Workspace &workspace, QWidget *parent)
     : QDialog(parent,
@@ -76,9 +69,9 @@ void KeyDialog::refreshKey()
 
 void KeyDialog::refreshKeyFace()
 {
-    setWindowTitle(m_workspace.loadText(CaptionTextId));
-    m_ok->setText(m_workspace.loadText(OkTextId));
-    m_cancel->setText(m_workspace.loadText(CancelTextId));
+    setWindowTitle(m_workspace.loadText(TextId::KeyAssignmentCaption));
+    m_ok->setText(m_workspace.loadText(TextId::OkButton));
+    m_cancel->setText(m_workspace.loadText(TextId::CancelButton));
     const QStringList names
         = KeyLayout::functionNames(m_workspace.texts(), m_workspace.state().language);
     for (int key = 0; key < KeyLayout::KeyCount; ++key) {

@@ -1,12 +1,14 @@
 #include "settings/key_layout.h"
 
+#include "core/text_ids.h"
 #include "core/text_table.h"
 
 namespace KeyLayout {
 namespace {
 
-constexpr int ScanAddDeleteTextId = 5100;
-constexpr int FunctionTextIds[FunctionCount] = {ScanAddDeleteTextId, 1450, 0, 0, 1456, 1543};
+// "TDR" and "1750Hz" are no table texts (0).
+constexpr int FunctionTextIds[FunctionCount]
+    = {TextId::ScanAddDelete, TextId::FMRadio, 0, 0, TextId::FlashLight, TextId::ChangeABFreq};
 constexpr int StoreOrder[KeyCount] = {1, 0, 3, 2};
 
 } // namespace

@@ -1,36 +1,15 @@
 #include "settings/option_lists.h"
 
+#include "core/text_ids.h"
 #include "core/text_table.h"
 
 namespace OptionLists {
 namespace {
 
-enum TextId : int {
-    On = 1149,
-    Off = 1150,
-    Seconds = 1387,
-    Minutes = 1388,
-    Hours = 1394,
-    TimeOperation = 1392,
-    CarrierOperation = 1393,
-    ChannelNo = 1487,
-    Freq = 1355,
-    Name = 1349,
-    Alias = 1398,
-    Frequency = 1370,
-    DisInformation = 1545,
-    BattVoltage = 1480,
-    Low = 1148,
-    Mid = 1399,
-    High = 1147,
-    Wide = 1145,
-    Narrow = 1146,
-};
-
 // "Off", then first..last joined with a unit text ("1m" .. "7m").
 QStringList offThenNumbers(const TextTable &t, int language, int first, int last, int unitId)
 {
-    QStringList entries {t.text(Off, language)};
+    QStringList entries {t.text(TextId::Off, language)};
     for (int n = first; n <= last; ++n)
         entries.append(QString::number(n) + t.text(unitId, language));
     return entries;
@@ -55,28 +34,29 @@ QStringList entries(const TextTable &t, int language, List list)
     case List::BatterySave:
     case List::Beep:
     case List::Voice:
-        return {text(Off), text(On)};
+        return {text(TextId::Off), text(TextId::On)};
     case List::Tot:
-        return offThenNumbers(t, language, 1, 7, Minutes);
+        return offThenNumbers(t, language, 1, 7, TextId::MinutesUnit);
     case List::ScanMode:
-        return {text(CarrierOperation), text(TimeOperation)};
+        return {text(TextId::CarrierOperation), text(TextId::TimeOperation)};
     case List::Apo:
-        return offThenNumbers(t, language, 1, 15, Hours);
+        return offThenNumbers(t, language, 1, 15, TextId::HoursUnit);
     case List::WorkMode:
-        return {text(ChannelNo), text(ChannelNo) + u'+' + text(Freq),
-            text(ChannelNo) + u'+' + text(Name), text(Freq)};
+        return {text(TextId::ChannelNumber),
+            text(TextId::ChannelNumber) + u'+' + text(TextId::Freq),
+            text(TextId::ChannelNumber) + u'+' + text(TextId::NameColumn), text(TextId::Freq)};
     case List::VoxGain:
         return numbers(1, 8);
     case List::VoxDelay:
-        return numbers(1, 4, text(Seconds));
+        return numbers(1, 4, text(TextId::SecondsUnit));
     case List::ChannelDisplay:
-        return {text(Alias), text(Frequency)};
+        return {text(TextId::Alias), text(TextId::Frequency)};
     case List::PowerOnDisplay:
-        return {text(Off), text(DisInformation), text(BattVoltage)};
+        return {text(TextId::Off), text(TextId::DisplayInformation), text(TextId::BattVoltage)};
     case List::Power:
-        return {text(Low), text(Mid), text(High)};
+        return {text(TextId::Low), text(TextId::Mid), text(TextId::High)};
     case List::Bandwidth:
-        return {text(Wide), text(Narrow)};
+        return {text(TextId::Wide), text(TextId::Narrow)};
     case List::Step:
         return {u"2.5K"_qs, u"5K"_qs, u"6.25K"_qs, u"10K"_qs, u"12.5K"_qs, u"25K"_qs, u"37.5K"_qs,
             u"50K"_qs};

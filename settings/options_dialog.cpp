@@ -2,6 +2,7 @@
 
 #include "channels/frequency.h"
 #include "channels/user_tone_slots.h"
+#include "core/text_ids.h"
 #include "core/workspace.h"
 #include "settings/dialog_keys.h"
 #include "settings/option_layout.h"
@@ -24,10 +25,6 @@ namespace {
 
 using OptionLists::List;
 
-constexpr int CaptionTextId = 1371;
-constexpr int OkTextId = 1156;
-constexpr int CancelTextId = 1157;
-constexpr int RefusedToneTextId = 1605;
 constexpr int FrequencyMaxLength = 9;
 
 struct GeneralRow
@@ -39,25 +36,20 @@ struct GeneralRow
 
 // CboSet(1)..CboSet(10); the scan mode label is two texts joined.
 const GeneralRow generalRows[] = {
-    {1164, List::BatterySave, &OptionValues::batterySave},
-    {1386, List::Tot, &OptionValues::tot},
-    {1195, List::ScanMode, &OptionValues::scanMode},
-    {1165, List::Beep, &OptionValues::beep},
-    {1163, List::Voice, &OptionValues::voice},
-    {1390, List::Apo, &OptionValues::apo},
-    {1499, List::WorkMode, &OptionValues::workMode},
-    {1173, List::VoxGain, &OptionValues::voxGain},
-    {1174, List::VoxDelay, &OptionValues::voxDelay},
-    {1391, List::ChannelDisplay, &OptionValues::channelDisplay},
+    {TextId::BatterySave, List::BatterySave, &OptionValues::batterySave},
+    {TextId::TOT, List::Tot, &OptionValues::tot},
+    {TextId::Scan, List::ScanMode, &OptionValues::scanMode},
+    {TextId::Beep, List::Beep, &OptionValues::beep},
+    {TextId::VoiceAnnounce, List::Voice, &OptionValues::voice},
+    {TextId::AutoPowerOff, List::Apo, &OptionValues::apo},
+    {TextId::WorkMode, List::WorkMode, &OptionValues::workMode},
+    {TextId::VoxGainLevel, List::VoxGain, &OptionValues::voxGain},
+    {TextId::VoxDelayTime, List::VoxDelay, &OptionValues::voxDelay},
+    {TextId::ChannelDisplay, List::ChannelDisplay, &OptionValues::channelDisplay},
 };
-constexpr int ScanModeSuffixId = 1178;
-constexpr int VoxFrameTextId = 1171;
-constexpr int VoxInhibitTextId = 1177;
-constexpr int VfoLabelIds[7] = {1468, 1127, 1469, 1470, 1128, 1357, 1161};
-constexpr int PasswordSwitchTextId = 1544;
-constexpr int PasswordTextId = 1325;
-constexpr int PowerOnDisplayTextId = 1500;
-constexpr int MessageTextId = 1545;
+// Current, TX Power, TX-CTCSS, RX-CTCSS, W/N, Step, SQ Level.
+constexpr int VfoLabelIds[7] = {TextId::Current, TextId::TxPowerColumn, TextId::TXCTCSS,
+    TextId::RXCTCSS, TextId::BandwidthColumn, TextId::Step, TextId::SquelchLevel};
 
 // Sets the entries of a list by position, creating those that do not exist yet. Only texts
 // that differ are set: a language switch renames a few entries of the 313-entry tone lists.
@@ -266,17 +258,17 @@ void OptionsDialog::refreshSetFace()
     const Workspace &ws = m_workspace;
     const TextTable &texts = ws.texts();
     const int language = ws.state().language;
-    setWindowTitle(ws.loadText(CaptionTextId));
-    m_ok->setText(ws.loadText(OkTextId));
-    m_cancel->setText(ws.loadText(CancelTextId));
+    setWindowTitle(ws.loadText(TextId::OptionalFeaturesCaption));
+    m_ok->setText(ws.loadText(TextId::OkButton));
+    m_cancel->setText(ws.loadText(TextId::CancelButton));
     for (int i = 1; i <= GeneralCount; ++i) {
         const GeneralRow &row = generalRows[i - 1];
         m_lblSet[i]->setText(
-            ws.loadText(row.labelId) + (i == 3 ? ws.loadText(ScanModeSuffixId) : QString()));
+            ws.loadText(row.labelId) + (i == 3 ? ws.loadText(TextId::Mode) : QString()));
         setItems(m_cboSet[i], OptionLists::entries(texts, language, row.list));
     }
-    m_frame2->setTitle(ws.loadText(VoxFrameTextId));
-    m_chkSet1->setText(ws.loadText(VoxInhibitTextId));
+    m_frame2->setTitle(ws.loadText(TextId::VoxCaption));
+    m_chkSet1->setText(ws.loadText(TextId::VoxInhibitOnReceive));
     for (int index = 0; index < 2; ++index) {
         Vfo &vfo = m_vfo[index];
         vfo.frame->setTitle(index == 0 ? u"VFO-A"_qs : u"VFO-B"_qs);
@@ -293,13 +285,13 @@ void OptionsDialog::refreshSetFace()
         if (entry.data().toString() != toneNames.at(i))
             m_toneNames->setData(entry, toneNames.at(i));
     }
-    m_check1->setText(ws.loadText(PasswordSwitchTextId));
-    m_passwordLabel->setText(ws.loadText(PasswordTextId));
-    m_label2->setText(ws.loadText(PowerOnDisplayTextId));
+    m_check1->setText(ws.loadText(TextId::PowerOnPassword));
+    m_passwordLabel->setText(ws.loadText(TextId::Password));
+    m_label2->setText(ws.loadText(TextId::PowerOnDisplay));
     const int display = m_combo1->currentIndex();
     setItems(m_combo1, OptionLists::entries(texts, language, List::PowerOnDisplay));
     m_combo1->setCurrentIndex(display);
-    m_messageLabel->setText(ws.loadText(MessageTextId));
+    m_messageLabel->setText(ws.loadText(TextId::DisplayInformation));
     for (QLabel *label : findChildren<QLabel *>()) {
         if (label->buddy())
             label->buddy()->setAccessibleName(label->text().trimmed());
@@ -361,8 +353,9 @@ void OptionsDialog::checkUserTone(QComboBox *list)
 {
     if (!UserToneSlots::slotEmpty(m_workspace.image(), list->currentIndex()))
         return;
-    m_ui.show(
-        this, textMessage(m_workspace, RefusedToneTextId, u"ZR47"_qs, UiServices::Icon::Warning));
+    m_ui.show(this,
+        textMessage(
+            m_workspace, TextId::NonstandardToneInvalid, u"ZR47"_qs, UiServices::Icon::Warning));
     list->setCurrentIndex(0);
 }
 

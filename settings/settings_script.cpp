@@ -2,6 +2,7 @@
 
 #include "channels/frequency.h"
 #include "channels/user_tone_slots.h"
+#include "core/text_ids.h"
 #include "core/workspace.h"
 #include "settings/option_layout.h"
 
@@ -9,12 +10,6 @@ namespace {
 
 using OptionLists::List;
 
-constexpr int UnknownKeyTextId = 5101;
-constexpr int NotAnEntryTextId = 5102;
-constexpr int NotOnOffTextId = 5103;
-constexpr int CannotTypeTextId = 5104;
-constexpr int NotAValueTextId = 5105;
-constexpr int RefusedUserToneTextId = 1605;
 constexpr int FrequencyMaxLength = 9;
 
 const QString On = u"on"_qs;
@@ -101,7 +96,7 @@ SettingsScript::SettingsScript(const Workspace &workspace)
     m_tones = UserToneTable::read(image);
     for (int language : {0, 1}) {
         m_toneNames[language]
-            = ToneTable(workspace.texts().text(Workspace::NoneTextId, language)).names();
+            = ToneTable(workspace.texts().text(TextId::NoneTone, language)).names();
         m_keyNames[language] = KeyLayout::functionNames(workspace.texts(), language);
     }
 }
@@ -206,15 +201,15 @@ std::optional<QString> SettingsScript::setUserTone(const QString &key, const QSt
     const int ctcss = slotOfKey(key, u"qt");
     const int dcs = slotOfKey(key, u"dt");
     if (ctcss < 0 && dcs < 0)
-        return error(UnknownKeyTextId, key);
+        return error(TextId::UnknownSettingsKey, key);
     m_tonesSet = true;
     const bool isCtcss = ctcss >= 0;
     const int maxLength = isCtcss ? UserToneTable::CtcssMaxLength : UserToneTable::DcsMaxLength;
     if (value.size() > maxLength || !onlyChars(value, isCtcss ? Digits + u'.' : u"01234567"_qs))
-        return error(CannotTypeTextId, key, value);
+        return error(TextId::CannotBeTyped, key, value);
     const auto cell = isCtcss ? UserToneTable::ctcssCell(value) : UserToneTable::dcsCell(value);
     if (!cell)
-        return error(NotAValueTextId, key, value);
+        return error(TextId::NotAValidValue, key, value);
     (isCtcss ? m_tones.ctcss[ctcss] : m_tones.dcs[dcs]) = *cell;
     return std::nullopt;
 }
@@ -227,7 +222,7 @@ std::optional<QString> SettingsScript::setVfo(
     VfoValues &v = m_options.vfo[vfo];
     if (field == u"freq") {
         if (value.size() > FrequencyMaxLength || !onlyChars(value, Digits + u".,"_qs))
-            return error(CannotTypeTextId, key, value);
+            return error(TextId::CannotBeTyped, key, value);
         v.frequency = OptionLayout::checkedFrequency(
             value, OptionLayout::unitOfStep(v.step), m_workspace.state());
         return std::nullopt;
@@ -243,7 +238,7 @@ std::optional<QString> SettingsScript::setVfo(
             v.frequency = Frequency::roundToUnit(v.frequency, OptionLayout::unitOfStep(v.step));
         return std::nullopt;
     }
-    return error(UnknownKeyTextId, key);
+    return error(TextId::UnknownSettingsKey, key);
 }
 
 // The message box takes digits, letters (as capitals), space, "-" and "_", at most five; the
@@ -256,12 +251,12 @@ std::optional<QString> SettingsScript::setBoxText(const QString &key, const QStr
             return OptionLayout::messageCode(c) != OptionLayout::UnusedMessageChar;
         });
         if (text.size() > OptionLayout::MessageLength || !typable)
-            return error(CannotTypeTextId, key, value);
+            return error(TextId::CannotBeTyped, key, value);
         m_options.message = text;
         return std::nullopt;
     }
     if (value.size() > OptionLayout::PasswordLength || !onlyChars(value, Digits))
-        return error(CannotTypeTextId, key, value);
+        return error(TextId::CannotBeTyped, key, value);
     m_options.password = OptionLayout::paddedPassword(value);
     return std::nullopt;
 }
@@ -276,14 +271,14 @@ std::optional<QString> SettingsScript::setList(
             return std::nullopt;
         }
     }
-    return error(NotAnEntryTextId, key, value);
+    return error(TextId::NotAListEntry, key, value);
 }
 
 std::optional<QString> SettingsScript::setCheck(
     const QString &key, const QString &value, bool &state) const
 {
     if (value != On && value != Off)
-        return error(NotOnOffTextId, key, value);
+        return error(TextId::NotOnOrOff, key, value);
     state = value == On;
     return std::nullopt;
 }
@@ -301,7 +296,7 @@ std::optional<QString> SettingsScript::check(const MemoryImage &image) const
             {std::pair {u"rx-tone"_qs, v.rxTone}, {u"tx-tone"_qs, v.txTone}}) {
             if (UserToneSlots::slotEmpty(table, tone))
                 return vfoPrefix(vfo) + field + u": "_qs
-                    + m_workspace.loadText(RefusedUserToneTextId);
+                    + m_workspace.loadText(TextId::NonstandardToneInvalid);
         }
     }
     return std::nullopt;

@@ -1,5 +1,6 @@
 #include "settings/user_tone_dialog.h"
 
+#include "core/text_ids.h"
 #include "core/workspace.h"
 
 #include <QCheckBox>
@@ -17,11 +18,6 @@
 
 namespace {
 
-constexpr int CaptionTextId = 1604;
-constexpr int OkTextId = 1156;
-constexpr int CancelTextId = 1157;
-constexpr int CtcssGridTextId = 5106;
-constexpr int DcsGridTextId = 5107;
 constexpr int RowHeight = 21;
 constexpr int LabelWidth = 56;
 constexpr int CellWidth = 104;
@@ -139,17 +135,17 @@ UserToneDialog::UserToneDialog(Workspace &workspace, QWidget *parent)
     , m_workspace(workspace)
 {
     setObjectName(u"frmNon"_qs);
-    const QString caption = workspace.loadText(CaptionTextId);
+    const QString caption = workspace.loadText(TextId::NonstandardTone);
     setWindowTitle(caption);
     m_check1 = new QCheckBox(caption, this);
     m_check1->setObjectName(u"Check1"_qs);
     m_ctcssGrid = buildGrid(u"MSHFlexGrid1"_qs, u"QT"_qs, true);
     m_dcsGrid = buildGrid(u"MSHFlexGrid2"_qs, u"DT"_qs, false);
-    m_ctcssGrid->setAccessibleName(workspace.loadText(CtcssGridTextId));
-    m_dcsGrid->setAccessibleName(workspace.loadText(DcsGridTextId));
-    m_ok = new QPushButton(workspace.loadText(OkTextId), this);
+    m_ctcssGrid->setAccessibleName(workspace.loadText(TextId::UserCtcssFrequencies));
+    m_dcsGrid->setAccessibleName(workspace.loadText(TextId::UserDcsCodes));
+    m_ok = new QPushButton(workspace.loadText(TextId::OkButton), this);
     m_ok->setObjectName(u"CmdOk"_qs);
-    m_cancel = new QPushButton(workspace.loadText(CancelTextId), this);
+    m_cancel = new QPushButton(workspace.loadText(TextId::CancelButton), this);
     m_cancel->setObjectName(u"CmdCancel"_qs);
     connect(m_ok, &QPushButton::clicked, this, &UserToneDialog::accept);
     connect(m_cancel, &QPushButton::clicked, this, &UserToneDialog::reject);
