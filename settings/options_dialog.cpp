@@ -127,6 +127,13 @@ OptionsDialog::OptionsDialog(Workspace &workspace, UiServices &ui, QWidget *pare
     connect(&workspace, &Workspace::languageChanged, this, &OptionsDialog::refreshSetFace);
 }
 
+// Closing a dialog that is still shown moves the focus out of its box; the box's leave step
+// must not run on a dialog that is half destroyed.
+OptionsDialog::~OptionsDialog()
+{
+    delete m_keys;
+}
+
 QComboBox *OptionsDialog::addRow(QWidget *frame, QLabel *&label, const QString &name)
 {
     auto *list = new QComboBox(frame);

@@ -26,6 +26,7 @@ class OptionsDialog : public QDialog
 
 public:
     OptionsDialog(Workspace &workspace, UiServices &ui, QWidget *parent = nullptr);
+    ~OptionsDialog() override;
 
     // Every caption and list text in the current language; the selections stay.
     void refreshSetFace();
