@@ -17,6 +17,9 @@
 #include "link/qt_serial_link.h"
 #include "service/test_mode_dialog.h"
 #include "service/memory_map_window.h"
+#include "settings/key_dialog.h"
+#include "settings/options_dialog.h"
+#include "settings/user_tone_dialog.h"
 #include "ui/channel_editing.h"
 #include "ui/ui_services.h"
 
@@ -61,10 +64,10 @@ const MainWindow::Command MainWindow::commands[] = {
     {"miChinese", true, &MainWindow::switchToChinese},
     {"miEnglish", true, &MainWindow::switchToEnglish},
     {"miCommunicationPort", true, &MainWindow::showPortDialog},
-    {"miNons", true, nullptr},
+    {"miNons", true, &MainWindow::showUserTones},
     {"miBatchEdit", false, &MainWindow::toggleBatchEdit},
-    {"miFunctionSet", true, nullptr},
-    {"miKey", true, nullptr},
+    {"miFunctionSet", true, &MainWindow::showOptionalFeatures},
+    {"miKey", true, &MainWindow::showKeyAssignment},
     {"miCH-Information", false, &MainWindow::toggleChannelWindow},
     {"miModel", false, &MainWindow::showModelDialog},
     {"miTestMode", false, &MainWindow::showTestMode},
@@ -371,6 +374,28 @@ void MainWindow::openMemoryMap()
     m_memoryMap->show();
     m_mdi->setActiveSubWindow(m_memoryMap);
     m_memoryMap->grid()->setFocus(Qt::OtherFocusReason);
+}
+
+// The tool stays checked while the dialog is open; the dialog follows a language switch itself.
+void MainWindow::showOptionalFeatures()
+{
+    QAction *tool = m_bar->tool(ProgramBand, u"miFunctionSet"_qs);
+    tool->setChecked(true);
+    OptionsDialog dialog(m_workspace, m_ui, this);
+    dialog.exec();
+    tool->setChecked(false);
+}
+
+void MainWindow::showKeyAssignment()
+{
+    KeyDialog dialog(m_workspace, this);
+    dialog.exec();
+}
+
+void MainWindow::showUserTones()
+{
+    UserToneDialog dialog(m_workspace, this);
+    dialog.exec();
 }
 
 void MainWindow::showAbout()

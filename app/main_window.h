@@ -90,6 +90,9 @@ private:
     void showTestMode();
     void toggleBatchEdit();
     void showModelDialog();
+    void showOptionalFeatures();
+    void showKeyAssignment();
+    void showUserTones();
     void showAbout();
     void exitProgram() { close(); }
 

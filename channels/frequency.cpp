@@ -119,4 +119,9 @@ QString roundFrequency(const QString &text, int gridCol, QStringView rowRxText)
     return mhzText(useCoarse ? coarse : fine);
 }
 
+QString roundToUnit(const QString &text, int unit)
+{
+    return mhzText(nearestOnRaster(scaledValue(text), unit));
+}
+
 } // namespace Frequency

@@ -34,4 +34,7 @@ int compareWithMhz(QStringView mhzText, int mhz);
 // column returns the text as it is.
 QString roundFrequency(const QString &text, int gridCol, QStringView rowRxText);
 
+// Snaps a MHz text to the nearest multiple of `unit` (in 10 Hz), halves going up.
+QString roundToUnit(const QString &text, int unit);
+
 } // namespace Frequency

@@ -5,6 +5,8 @@
 #include "cli/command_new.h"
 #include "cli/command_print.h"
 #include "cli/command_read.h"
+#include "cli/command_set.h"
+#include "cli/command_settings.h"
 #include "cli/command_write.h"
 #include "core/settings_store.h"
 
@@ -35,6 +37,8 @@ int main(int argc, char *argv[])
     commands.push_back(std::make_unique<CommandRead>());
     commands.push_back(std::make_unique<CommandWrite>());
     commands.push_back(std::make_unique<CommandPrint>());
+    commands.push_back(std::make_unique<CommandSettings>());
+    commands.push_back(std::make_unique<CommandSet>());
 
     const QStringList arguments = app->arguments().mid(1);
     const QString name = arguments.value(0);

@@ -165,6 +165,14 @@ enum : int {
     RadioDoesNotAnswer = 5002, // The radio on %1 does not answer.
     MenuExportPdf = 5003, // &Export PDF...
     PdfNotWritten = 5004, // The PDF file could not be written.
+    ScanAddDelete = 5100, // Scan Add Delete
+    UnknownSettingsKey = 5101, // %1: unknown key
+    NotAListEntry = 5102, // %1: "%2" is not an entry of its list
+    NotOnOrOff = 5103, // %1: the value must be on or off
+    CannotBeTyped = 5104, // %1: "%2" cannot be typed into this box
+    NotAValidValue = 5105, // %1: "%2" is not a valid value
+    UserCtcssFrequencies = 5106, // User CTCSS frequencies
+    UserDcsCodes = 5107, // User DCS codes
     NotRegularFile = 5151, // Not a regular file: a data file can only replace a regular file.
     ChannelsOutsideBands = 5152, // Programmed channels outside the radio's bands (%2): %1. ...
     NothingWrittenUseForce = 5153, // Nothing was written to the radio. Add --force to write anyway.

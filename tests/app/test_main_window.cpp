@@ -13,6 +13,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QLabel>
 #include <QSettings>
 #include <QStandardPaths>
@@ -98,9 +99,11 @@ void TestMainWindow::dispatcherCommitOrder()
 {
     QFETCH(QString, key);
     m_ui->answers.enqueue(UiServices::Cancel); // Read and Write ask before they open a port
-    QTimer::singleShot(0, this, [] { // the model dialog is modal: the user cancels it
-        if (QWidget *dialog = QApplication::activeModalWidget())
-            dialog->close();
+    QTimer::singleShot(0, m_window, [] { // the dialogs open modally: the user cancels them
+        if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
+            dialog->reject();
+        else if (QWidget *window = QApplication::activeModalWidget())
+            window->close();
     });
     m_window->dispatch(key);
     QTEST(m_channels->log, "calls");

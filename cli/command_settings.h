@@ -1,0 +1,13 @@
+#pragma once
+
+#include "cli/cli_command.h"
+
+// zr47ctl settings FILE [--lang en|zh]: the radio settings of a data file, one "key<TAB>text"
+// line per value, each text as the settings dialogs show it.
+class CommandSettings final : public CliCommand
+{
+public:
+    QString name() const override { return QStringLiteral("settings"); }
+    QString synopsis() const override { return QStringLiteral("settings FILE [--lang en|zh]"); }
+    int run(const QStringList &arguments, QTextStream &out, QTextStream &err) override;
+};

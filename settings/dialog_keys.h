@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QHash>
+#include <QObject>
+#include <functional>
+
+class QLineEdit;
+class QWidget;
+
+// The keyboard habits the settings dialogs share: Enter moves the focus on as Tab does, a
+// text box selects its whole text when it gets the focus, a key filter drops the characters a
+// box does not take (or enters another one, a capital for a small letter), and leaving a box
+// runs its check.
+class DialogKeys : public QObject
+{
+    Q_OBJECT
+
+public:
+    // The character a box takes for a typed one, or a null character to drop it.
+    using Filter = std::function<QChar(QChar)>;
+
+    explicit DialogKeys(QObject *parent);
+
+    void moveOnEnter(QWidget *control);
+    void selectOnFocus(QLineEdit *box);
+    void filterKeys(QWidget *control, Filter filter);
+    void onLeave(QWidget *control, std::function<void()> leave);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    bool filterKey(QObject *watched, QEvent *event);
+
+    QHash<QObject *, Filter> m_filters;
+    QHash<QObject *, std::function<void()>> m_leaves;
+    QList<QObject *> m_movers;
+    QList<QObject *> m_selectors;
+};

@@ -1,0 +1,204 @@
+#include "core/data_file.h"
+#include "core/workspace.h"
+#include "settings/settings_script.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+// zr47ctl settings and set, run as the real binary on data files.
+class TestCliSettings : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void settingsOfTheDefaultImage_data();
+    void settingsOfTheDefaultImage();
+    void setRoundTrips();
+    void setStoresInTheDialogsOrder();
+    void refusedValuesChangeNoFile_data();
+    void refusedValuesChangeNoFile();
+
+private:
+    struct Run
+    {
+        int exitCode;
+        QString out;
+        QString err;
+    };
+    Run zr47ctl(const QStringList &arguments) const;
+    QString path(const char *name) const { return m_dir->filePath(QLatin1String(name)); }
+    QMap<QString, QString> settingsOf(const QString &file, const QString &lang = u"en"_qs) const;
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+TestCliSettings::Run TestCliSettings::zr47ctl(const QStringList &arguments) const
+{
+    QProcess process;
+    process.start(QStringLiteral(ZR47CTL_PATH), arguments);
+    process.waitForFinished(30000);
+    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
+        QString::fromUtf8(process.readAllStandardError())};
+}
+
+QMap<QString, QString> TestCliSettings::settingsOf(const QString &file, const QString &lang) const
+{
+    QMap<QString, QString> values;
+    const Run run = zr47ctl({u"settings"_qs, file, u"--lang"_qs, lang});
+    for (const QString &line : run.out.split(u'\n', Qt::SkipEmptyParts))
+        values.insert(line.section(u'\t', 0, 0), line.section(u'\t', 1));
+    return values;
+}
+
+void TestCliSettings::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(saveDataFile(path("default.dat"), defaultImage()));
+}
+
+void TestCliSettings::settingsOfTheDefaultImage_data()
+{
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<QStringList>("expected"); // lines 1..7, vfo-a.freq..tx-tone, keys
+    QTest::newRow("English") << u"en"_qs
+                             << QStringList {u"battery-save\tOn"_qs, u"tot\t3m"_qs,
+                                    u"scan-mode\tTime Operation"_qs, u"beep\tOn"_qs,
+                                    u"voice\tOn"_qs, u"apo\tOff"_qs, u"work-mode\tChannel-No."_qs,
+                                    u"vfo-a.freq\t400.02500"_qs, u"vfo-a.step\t25K"_qs,
+                                    u"vfo-a.power\tHigh"_qs, u"vfo-a.rx-tone\tNone"_qs,
+                                    u"key-p1\tChange A/B Freq"_qs, u"key-p3\tFM Radio"_qs};
+    QTest::newRow("Chinese") << u"zh"_qs
+                             << QStringList {u"battery-save\t开"_qs, u"tot\t3分"_qs,
+                                    u"scan-mode\t时间扫描"_qs, u"beep\t开"_qs, u"voice\t开"_qs,
+                                    u"apo\t关"_qs, u"work-mode\t信道号"_qs,
+                                    u"vfo-a.freq\t400.02500"_qs, u"vfo-a.step\t25K"_qs,
+                                    u"vfo-a.power\t高"_qs, u"vfo-a.rx-tone\t无"_qs,
+                                    u"key-p1\tA/B 频段切换"_qs, u"key-p3\t收音机"_qs};
+}
+
+void TestCliSettings::settingsOfTheDefaultImage()
+{
+    QFETCH(QString, lang);
+    QFETCH(QStringList, expected);
+    const Run run = zr47ctl({u"settings"_qs, path("default.dat"), u"--lang"_qs, lang});
+    QCOMPARE(run.exitCode, 0);
+    const QStringList lines = run.out.split(u'\n', Qt::SkipEmptyParts);
+    QStringList keys;
+    for (const QString &line : lines)
+        keys.append(line.section(u'\t', 0, 0));
+    QCOMPARE(keys, SettingsScript::keys());
+    QCOMPARE(keys.mid(0, 15).join(u' '),
+        u"battery-save tot scan-mode beep voice apo work-mode vox-gain vox-delay channel-display "
+        "vox-inhibit poweron-display message password-on password"_qs);
+    QCOMPARE(keys.last(), u"dt16"_qs);
+    for (const QString &line : expected)
+        QVERIFY2(lines.contains(line), qPrintable(line));
+    QVERIFY(lines.contains(u"message\t"_qs));
+    QVERIFY(lines.contains(u"vox-inhibit\ton"_qs));
+    QVERIFY(lines.contains(u"user-tones\ton"_qs));
+    QVERIFY(lines.contains(u"qt01\t"_qs));
+}
+
+// What settings prints, set takes back in either language, and the file does not change.
+void TestCliSettings::setRoundTrips()
+{
+    const QMap<QString, QString> chinese = settingsOf(path("default.dat"), u"zh"_qs);
+    QStringList assignments {u"set"_qs, path("default.dat"), u"-o"_qs, path("same.dat")};
+    for (auto it = chinese.begin(); it != chinese.end(); ++it)
+        assignments.append(it.key() + u'=' + it.value());
+    const Run run = zr47ctl(assignments);
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY2(run.err.isEmpty(), qPrintable(run.err));
+    QCOMPARE(settingsOf(path("same.dat")), settingsOf(path("default.dat")));
+
+    const QStringList changes = {u"tot=7m"_qs, u"vfo-b.freq=145.0031"_qs, u"vfo-b.step=12.5K"_qs,
+        u"vfo-a.tx-tone=D023N"_qs, u"message=ab-1"_qs, u"password=12"_qs, u"password-on=on"_qs,
+        u"poweron-display=Batt Voltage"_qs, u"key-p4=1750Hz"_qs, u"qt02=88.55"_qs, u"dt16=7"_qs,
+        u"user-tones=off"_qs};
+    QCOMPARE(
+        zr47ctl(QStringList {u"set"_qs, path("default.dat"), u"-o"_qs, path("new.dat")} + changes)
+            .exitCode,
+        0);
+    const QMap<QString, QString> shown = settingsOf(path("new.dat"));
+    const QList<std::pair<QString, QString>> expected = {{u"tot"_qs, u"7m"_qs},
+        {u"vfo-b.freq"_qs, u"145.00000"_qs}, {u"vfo-b.step"_qs, u"12.5K"_qs},
+        {u"vfo-a.tx-tone"_qs, u"D023N"_qs}, {u"message"_qs, u"AB-1"_qs},
+        {u"password"_qs, u"1200"_qs}, {u"password-on"_qs, u"on"_qs},
+        {u"poweron-display"_qs, u"Batt Voltage"_qs}, {u"key-p4"_qs, u"1750Hz"_qs},
+        {u"qt02"_qs, u"88.6"_qs}, {u"dt16"_qs, u"007"_qs}, {u"user-tones"_qs, u"off"_qs}};
+    for (const auto &[key, text] : expected)
+        QCOMPARE(shown.value(key), text);
+    QCOMPARE(loadDataFile(path("default.dat")).value(), defaultImage());
+}
+
+// The user tone table is stored before the optional features: a VFO may use a slot defined in
+// the same command, and the copy at 0xEB5 takes the new enable flag.
+void TestCliSettings::setStoresInTheDialogsOrder()
+{
+    QFile::copy(path("default.dat"), path("order.dat"));
+    const Run run = zr47ctl({u"set"_qs, path("order.dat"), u"vfo-a.rx-tone=QT003"_qs,
+        u"qt03=123.4"_qs, u"user-tones=off"_qs});
+    QCOMPARE(run.exitCode, 0);
+    const MemoryImage image = loadDataFile(path("order.dat")).value();
+    QCOMPARE(image.at(0xE97), quint8(0x4E));
+    QCOMPARE(image.at(0xEB7), quint8(0x4E));
+    QCOMPARE(image.read(0xF06, 3), QByteArray::fromHex("123403"));
+    QCOMPARE(image.at(0xE1C + 6), 52);
+}
+
+void TestCliSettings::refusedValuesChangeNoFile_data()
+{
+    QTest::addColumn<QString>("assignment");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("unknown key") << u"colour=red"_qs << u"colour: unknown key"_qs;
+    QTest::newRow("no value") << u"tot"_qs << u"usage"_qs;
+    QTest::newRow("not an entry") << u"tot=9m"_qs << u"tot: \"9m\" is not an entry of its list"_qs;
+    QTest::newRow("empty list text") << u"poweron-display="_qs << u"poweron-display:"_qs;
+    QTest::newRow("check box") << u"beep=yes"_qs << u"beep: \"yes\" is not an entry"_qs;
+    QTest::newRow("on or off") << u"vox-inhibit=1"_qs
+                               << u"vox-inhibit: the value must be on or off"_qs;
+    QTest::newRow("frequency letters")
+        << u"vfo-a.freq=145MHz"_qs << u"vfo-a.freq: \"145MHz\" cannot"_qs;
+    QTest::newRow("frequency too long") << u"vfo-a.freq=145.000000"_qs << u"vfo-a.freq:"_qs;
+    QTest::newRow("message point") << u"message=A.B"_qs << u"message:"_qs;
+    QTest::newRow("message too long") << u"message=ABCDEF"_qs << u"message:"_qs;
+    QTest::newRow("password letters") << u"password=12a"_qs << u"password:"_qs;
+    QTest::newRow("lone point") << u"qt01=."_qs << u"qt01: \".\" is not a valid value"_qs;
+    QTest::newRow("not octal") << u"dt01=8"_qs << u"dt01:"_qs;
+    QTest::newRow("slot 17") << u"qt17=88.5"_qs << u"qt17: unknown key"_qs;
+    QTest::newRow("undefined user tone")
+        << u"vfo-b.tx-tone=DT005I"_qs << u"vfo-b.tx-tone: Nonstandard CTS/DCS is invalid"_qs;
+    QTest::newRow("tone emptied in the same command")
+        << u"qt01="_qs << u"vfo-a.rx-tone: Nonstandard CTS/DCS is invalid"_qs;
+}
+
+void TestCliSettings::refusedValuesChangeNoFile()
+{
+    QFETCH(QString, assignment);
+    QFETCH(QString, message);
+    MemoryImage image = defaultImage();
+    image.write(0xF00, QByteArray::fromHex("088501"));
+    image.set(0xF50, 0xFE); // slot 1 defined
+    image.set(0xE1C + 6, 50); // VFO A receives on QT001
+    image.set(0xE1C + 9, 0x69);
+    QVERIFY(saveDataFile(path("keep.dat"), image));
+    QFile file(path("keep.dat"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+
+    const Run run = zr47ctl({u"set"_qs, path("keep.dat"), u"beep=Off"_qs, u"vfo-a.rx-tone=QT001"_qs,
+        assignment, u"-o"_qs, path("out.dat")});
+    QCOMPARE(run.exitCode, 2);
+    QVERIFY2(run.err.startsWith(message) || run.err.contains(message), qPrintable(run.err));
+    QCOMPARE(run.err.count(u'\n'), 1);
+    QVERIFY(!QFile::exists(path("out.dat")));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), before);
+}
+
+QTEST_GUILESS_MAIN(TestCliSettings)
+#include "test_cli_settings.moc"
