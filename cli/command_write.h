@@ -2,13 +2,18 @@
 
 #include "cli/cli_command.h"
 
-// zr47ctl write --port P FILE: writes a data file to the radio exactly as the application
-// does after opening the file and choosing Write: the channel grid is built from the image and
-// committed back first, and the write session takes its channel checks from that grid.
+// zr47ctl write --port P [--port P2 ...] [--all-ports] [--verify] FILE: writes a data file to
+// the radio exactly as the application does after opening the file and choosing Write: the
+// channel grid is built from the image and committed back first, and the write session takes
+// its channel checks from that grid. Several ports are written at once; --verify reads each
+// radio back and fails on a difference.
 class CommandWrite final : public CliCommand
 {
 public:
     QString name() const override { return QStringLiteral("write"); }
-    QString synopsis() const override { return QStringLiteral("write --port P FILE"); }
+    QString synopsis() const override
+    {
+        return QStringLiteral("write (--port P [--port P2 ...] | --all-ports) [--verify] FILE");
+    }
     int run(const QStringList &arguments, QTextStream &out, QTextStream &err) override;
 };

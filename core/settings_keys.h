@@ -30,4 +30,11 @@ inline const QString MemoryMapGesture = QStringLiteral("Gestures/OpenMemoryMap")
 inline const MouseGesture DefaultMemoryMapGesture
     = {Qt::RightButton, Qt::ControlModifier | Qt::ShiftModifier};
 
+// Whether a write to the radio is read back and compared with what was sent.
+inline const QString VerifyAfterWrite = QStringLiteral("Clone/VerifyAfterWrite");
+inline constexpr bool DefaultVerifyAfterWrite = true;
+
+// How many backups of completed reads are kept.
+inline constexpr int BackupsKept = 50;
+
 } // namespace SettingsKeys

@@ -42,6 +42,13 @@ public:
         ChannelFrequencyTexts channels = {}, QObject *parent = nullptr);
 
     void setTiming(const CloneTiming &timing) { m_timing = timing; }
+    // Makes this a verify session: it reads back what a completed write sent, `sent` being
+    // that write's buffer, and its transfer's mismatches() names what the radio holds
+    // otherwise. Called before start().
+    void verifyAgainst(const MemoryImage &sent)
+    {
+        m_transfer = CloneTransfer(CloneDirection::Verify, sent);
+    }
     void start();
     // The answer Retry to retryRequested: the session starts again from the identification.
     void retry();

@@ -17,6 +17,7 @@ private slots:
     void dumpPrintsRows();
     void channelsPrintsTheGrid_data();
     void channelsPrintsTheGrid();
+    void diffNamesTheChanges();
     void errors_data();
     void errors();
 
@@ -103,6 +104,23 @@ void TestCli::channelsPrintsTheGrid()
     QVERIFY(lines.at(1).startsWith(u"1,145.12500,145.12500,"_qs));
 }
 
+void TestCli::diffNamesTheChanges()
+{
+    MemoryImage changed = defaultImage();
+    changed.set(0x0A8, 0x05); // channel 13's Rx Freq
+    changed.set(0xE9B, static_cast<quint8>(changed.at(0xE9B) ^ 0x02)); // beep
+    QVERIFY(saveDataFile(path("a.dat"), defaultImage()));
+    QVERIFY(saveDataFile(path("b.dat"), changed));
+    const Run equal = zr47ctl({u"diff"_qs, path("a.dat"), path("a.dat")});
+    QCOMPARE(equal.exitCode, 0);
+    QCOMPARE(equal.out, QString());
+    const Run different = zr47ctl({u"diff"_qs, path("a.dat"), path("b.dat")});
+    QCOMPARE(different.exitCode, 1);
+    QCOMPARE(different.out, u"Channel 13: Rx Freq\nBeep\n"_qs);
+    QCOMPARE(zr47ctl({u"diff"_qs, path("a.dat"), path("b.dat"), u"--lang"_qs, u"zh"_qs}).out,
+        u"信道 13：接收频率\n哔音\n"_qs);
+}
+
 void TestCli::errors_data()
 {
     QTest::addColumn<QStringList>("arguments");
@@ -120,6 +138,10 @@ void TestCli::errors_data()
     QTest::newRow("bad model") << QStringList {u"new"_qs, u"-o"_qs, u"x.dat"_qs, u"--model"_qs,
         u"13"_qs} << 2 << u"--model"_qs;
     QTest::newRow("no output") << QStringList {u"new"_qs} << 2 << u"usage"_qs;
+    QTest::newRow("diff of a bad file")
+        << QStringList {u"diff"_qs, u"BAD"_qs, u"BAD"_qs} << 2 << u"Incorrect File Type."_qs;
+    QTest::newRow("write without a port")
+        << QStringList {u"write"_qs, u"x.dat"_qs} << 2 << u"usage"_qs;
 }
 
 void TestCli::errors()

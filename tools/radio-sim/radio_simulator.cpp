@@ -12,6 +12,7 @@ RadioSimulator::RadioSimulator(
     , m_pacer(fd, options.pacingBaud)
     , m_notifier(fd, QSocketNotifier::Read)
 {
+    m_memory.setCorruptAddress(options.corruptAddress);
     connect(&m_notifier, &QSocketNotifier::activated, this, &RadioSimulator::onReadable);
 }
 
