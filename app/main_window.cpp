@@ -1,6 +1,7 @@
 #include "app/main_window.h"
 
 #include "app/about_dialog.h"
+#include "app/backup_dialog.h"
 #include "app/command_bar.h"
 #include "app/data_file_commands.h"
 #include "app/print_commands.h"
@@ -45,6 +46,7 @@ const QString LanguageBand = QStringLiteral("miLanguage");
 const MainWindow::Command MainWindow::commands[] = {
     {"miNew", false, &MainWindow::newImage},
     {"miOpen", true, &MainWindow::openDataFile},
+    {"miOpenBackup", true, &MainWindow::openBackup},
     {"miSave", true, &MainWindow::saveDataFile},
     {"miSaveAs", true, &MainWindow::saveDataFileAs},
     {"miPrint", true, &MainWindow::print},
@@ -240,6 +242,15 @@ ChannelForm *MainWindow::createChannelWindow()
     connect(form, &ChannelForm::closedByUser, this, [this] { setChannelWindowChecked(false); });
     setChannelEditing(form);
     return form;
+}
+
+void MainWindow::openBackup()
+{
+    if (!m_files->saveChangesFirst())
+        return;
+    const QString path = BackupDialog::choose(m_workspace, BackupStore(), this);
+    if (!path.isEmpty())
+        m_files->openBackup(path);
 }
 
 void MainWindow::openDataFile()

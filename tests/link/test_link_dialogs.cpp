@@ -16,6 +16,7 @@
 #include <QRadioButton>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -38,6 +39,7 @@ private slots:
     void portOptions_data();
     void portOptions();
     void portOkAndCancel();
+    void portDialogFollowsAdapters();
     void commandCancelledAtQuestion();
     void portCannotOpen_data();
     void portCannotOpen();
@@ -160,6 +162,42 @@ void TestLinkDialogs::portOkAndCancel()
     dialog.accept();
     QCOMPARE(m_workspace->state().portNumber, 12);
     QCOMPARE(PortDialog::portStatusText(*m_workspace), u"COM12"_qs);
+}
+
+// The table lists what the system says about each adapter, and plugging one in or out while
+// the dialog is open changes the table and the options.
+void TestLinkDialogs::portDialogFollowsAdapters()
+{
+    m_settings->remove(PortMap::settingsKey(1));
+    QList<PortInfo> present;
+    PortDialog dialog(*m_workspace, PortMap(*m_settings, {}),
+        [](const QString &device) { return !device.isEmpty(); });
+    dialog.followPorts(
+        *m_settings, [&present] { return present; }, 60000);
+    QTableWidget *table = dialog.portTable();
+    QCOMPARE(table->rowCount(), 0);
+    QCOMPARE(table->horizontalHeaderItem(3)->text(), u"USB vendor:product"_qs);
+    QVERIFY(!dialog.option(1)->isEnabled());
+
+    present = {{u"/dev/ttyXYZ0"_qs, {}, {}, {}, {}},
+        {u"/dev/ttyUSB0"_qs, u"FT232R USB UART"_qs, u"FTDI"_qs, u"0403:6001"_qs, u"A50285BI"_qs}};
+    dialog.refreshPorts();
+    QCOMPARE(table->rowCount(), 2);
+    QStringList row;
+    for (int column = 0; column < 5; ++column)
+        row.append(table->item(1, column)->text());
+    QCOMPARE(row,
+        (QStringList {u"/dev/ttyUSB0"_qs, u"FT232R USB UART"_qs, u"FTDI"_qs, u"0403:6001"_qs,
+            u"A50285BI"_qs}));
+    QVERIFY(dialog.option(1)->isEnabled());
+    QCOMPARE(dialog.option(1)->toolTip(), u"/dev/ttyUSB0"_qs);
+    QCOMPARE(dialog.option(2)->toolTip(), u"/dev/ttyXYZ0"_qs);
+
+    present.removeLast();
+    dialog.refreshPorts();
+    QCOMPARE(table->rowCount(), 1);
+    QCOMPARE(dialog.option(1)->toolTip(), u"/dev/ttyXYZ0"_qs);
+    QVERIFY(!dialog.option(2)->isEnabled());
 }
 
 void TestLinkDialogs::commandCancelledAtQuestion()

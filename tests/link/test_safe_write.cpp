@@ -1,3 +1,5 @@
+#include "app/backup_dialog.h"
+#include "app/data_file_commands.h"
 #include "core/backup_store.h"
 #include "core/data_file.h"
 #include "core/radio_model.h"
@@ -6,6 +8,7 @@
 #include "fake_serial_link.h"
 #include "link/clone_commands.h"
 #include "scripted_ui_services.h"
+#include "simulated_radio.h"
 #include "test_images.h"
 
 #include <QDateTime>
@@ -13,41 +16,11 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTreeWidget>
 
 namespace {
 
 const CloneTiming Quick {0, 30, 0, 0, 0};
-
-// A radio that keeps what it is written, in image layout, and answers reads from it. Writes
-// to `corrupt` store a wrong value there.
-struct StoringRadio
-{
-    MemoryImage memory = programmedImage();
-    int corrupt = -1;
-    QList<QByteArray> received;
-
-    static int imageAddress(int radioAddress)
-    {
-        return radioAddress >= 0xB210 ? radioAddress - 0xB210 + 0xF00 : radioAddress - 0xA000;
-    }
-
-    QByteArray answer(const QByteArray &message)
-    {
-        received.append(message);
-        if (message.size() < 4 || (message[0] != 'R' && message[0] != 'W'))
-            return FakeSerialLink::cloneAnswer(message);
-        const int length = static_cast<quint8>(message[1]);
-        const int address
-            = imageAddress(static_cast<quint8>(message[2]) << 8 | static_cast<quint8>(message[3]));
-        if (message[0] == 'R')
-            return "\x06" + memory.read(address, length);
-        for (int i = 0; i < length; ++i) {
-            const auto value = static_cast<quint8>(message[4 + i]);
-            memory.set(address + i, address + i == corrupt ? value ^ 0x01 : value);
-        }
-        return "\x06";
-    }
-};
 
 } // namespace
 
@@ -68,6 +41,7 @@ private slots:
     void everyReadIsBackedUp();
     void backupsArePrunedAndListedNewestFirst();
     void aBackupThatCannotBeWrittenIsToldOnce();
+    void openBackupListsThemAndOpensOneUntitled();
 
 private:
     CloneCommands &commands();
@@ -77,7 +51,8 @@ private:
     std::unique_ptr<Workspace> m_workspace;
     std::unique_ptr<ScriptedUiServices> m_ui;
     std::unique_ptr<CloneCommands> m_commands;
-    StoringRadio m_radio;
+    std::unique_ptr<SimulatedRadio> m_radio;
+    QList<QByteArray> m_received;
 };
 
 void TestSafeWrite::init()
@@ -88,7 +63,8 @@ void TestSafeWrite::init()
     m_workspace = std::make_unique<Workspace>();
     m_workspace->replaceImage(programmedImage(), Workspace::Replacement::Clean);
     m_ui = std::make_unique<ScriptedUiServices>();
-    m_radio = StoringRadio();
+    m_radio = std::make_unique<SimulatedRadio>(programmedImage());
+    m_received.clear();
 }
 
 void TestSafeWrite::cleanup()
@@ -104,7 +80,8 @@ CloneCommands &TestSafeWrite::commands()
     m_commands->setLinkFactory([this] {
         auto link = std::make_unique<FakeSerialLink>();
         link->responder = [this](const QByteArray &bytes) {
-            return m_radio.answer(bytes);
+            m_received.append(bytes);
+            return m_radio->answer(bytes);
         };
         return link;
     });
@@ -133,16 +110,17 @@ void TestSafeWrite::verify()
     QFETCH(int, corrupt);
     QFETCH(QString, report);
     QFETCH(UiServices::Icon, icon);
-    m_radio.corrupt = corrupt;
+    if (corrupt >= 0)
+        m_radio->setCorruptAddress(corrupt);
     QVERIFY(commands().writeToRadio(nullptr));
     QCOMPARE(m_ui->shownIds(), (QList<int> {1247, 1333}));
     const UiServices::Message &confirmation = m_ui->shown.first();
     QCOMPARE(confirmation.checkBoxText, u"&Verify after writing"_qs);
-    const qsizetype done = m_radio.received.indexOf("DONE");
-    QCOMPARE(m_radio.received.mid(done + 1, 2),
+    const qsizetype done = m_received.indexOf("DONE");
+    QCOMPARE(m_received.mid(done + 1, 2),
         (QList<QByteArray> {"XTZR47", QByteArray::fromHex("5210A000")}));
-    QCOMPARE(m_radio.received.size(), 127 + 126);
-    QCOMPARE(m_radio.received.last(), QByteArray("DONE"));
+    QCOMPARE(m_received.size(), 127 + 126);
+    QCOMPARE(m_received.last(), QByteArray("DONE"));
     QCOMPARE(m_ui->shown.last().text, u"Writing completed!"_qs);
     QCOMPARE(m_ui->shown.last().informativeText, report);
     QCOMPARE(m_ui->shown.last().icon, icon);
@@ -155,7 +133,7 @@ void TestSafeWrite::verifyOffIsKeptForTheNextWrite()
             *message.checkBoxChecked = false;
     };
     QVERIFY(commands().writeToRadio(nullptr));
-    QCOMPARE(m_radio.received.size(), 127);
+    QCOMPARE(m_received.size(), 127);
     QCOMPARE(m_ui->shown.last().informativeText, QString());
     QCOMPARE(m_settings->value(SettingsKeys::VerifyAfterWrite).toBool(), false);
 
@@ -188,7 +166,7 @@ void TestSafeWrite::previewAgainstTheLastRead()
 
 void TestSafeWrite::everyReadIsBackedUp()
 {
-    m_radio.memory = patternImage(3);
+    m_radio = std::make_unique<SimulatedRadio>(patternImage(3));
     const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
     QVERIFY(commands().readFromRadio(nullptr));
     const QList<BackupStore::Entry> backups = BackupStore(m_dir->filePath(u"backups"_qs)).list();
@@ -232,6 +210,39 @@ void TestSafeWrite::aBackupThatCannotBeWrittenIsToldOnce()
     QVERIFY(m_ui->shown.at(2).text.startsWith(u"The backup of this read could not be saved: "_qs));
     QCOMPARE(m_ui->shown.at(2).icon, UiServices::Icon::Warning);
     QVERIFY(clone.lastRead().has_value());
+}
+
+void TestSafeWrite::openBackupListsThemAndOpensOneUntitled()
+{
+    BackupStore store(m_dir->filePath(u"backups"_qs));
+    {
+        BackupDialog none(*m_workspace, store);
+        QCOMPARE(none.list()->topLevelItemCount(), 0);
+        QCOMPARE(none.selectedPath(), QString());
+    }
+    MemoryImage older = defaultImage();
+    RadioModel::record(older, 1);
+    MemoryImage newer = patternImage(5);
+    RadioModel::record(newer, 7);
+    QVERIFY(store.save(older, QDateTime(QDate(2026, 5, 4), QTime(8, 30, 15))));
+    const QString newest = store.save(newer, QDateTime(QDate(2026, 5, 6), QTime(17, 2, 0))).value();
+    BackupDialog dialog(*m_workspace, store);
+    QTreeWidget *list = dialog.list();
+    QCOMPARE(list->topLevelItemCount(), 2);
+    const auto row = [list](int index) {
+        const QTreeWidgetItem *item = list->topLevelItem(index);
+        return QStringList {item->text(0), item->text(1), item->text(2)};
+    };
+    QCOMPARE(row(0), (QStringList {u"2026-05-06"_qs, u"17:02:00"_qs, AppState::bandTexts()[8]}));
+    QCOMPARE(row(1), (QStringList {u"2026-05-04"_qs, u"08:30:15"_qs, AppState::bandTexts()[2]}));
+    QCOMPARE(dialog.selectedPath(), newest);
+
+    m_workspace->setFileName(u"/somewhere/radio.dat"_qs);
+    DataFileCommands files(*m_workspace, *m_ui, nullptr);
+    files.openBackup(newest);
+    QCOMPARE(m_workspace->image(), newer);
+    QCOMPARE(m_workspace->state().fileName, AppState::UntitledFileName);
+    QVERIFY(!m_workspace->imageModified());
 }
 
 QTEST_MAIN(TestSafeWrite)
