@@ -28,7 +28,7 @@ const QList<std::pair<const char *, QList<Entry>>> &menuLayout()
     static const QList<std::pair<const char *, QList<Entry>>> layout = {
         {"miFile",
             {{"miNew", QKeySequence::New, false}, {"miOpen", QKeySequence::Open, false},
-                {"miSave", QKeySequence::Save, false},
+                {"miOpenBackup", {}, false}, {"miSave", QKeySequence::Save, false},
                 {"miSaveAs", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), false},
                 {"", {}, false}, {"miPrint", QKeySequence::Print, false},
                 {"miPrintPreview", {}, false}, {"miExportPdf", {}, false}, {"", {}, false},
@@ -62,6 +62,7 @@ const QList<CommandBar::Caption> &CommandBar::menuCaptions()
         {MenuBarBand, u"miHelp"_qs, TextId::MenuHelp},
         {u"miFile"_qs, u"miNew"_qs, TextId::MenuNew},
         {u"miFile"_qs, u"miOpen"_qs, TextId::MenuOpen},
+        {u"miFile"_qs, u"miOpenBackup"_qs, TextId::MenuOpenBackup},
         {u"miFile"_qs, u"miSave"_qs, TextId::MenuSave},
         {u"miFile"_qs, u"miSaveAs"_qs, TextId::MenuSaveAs},
         {u"miFile"_qs, u"miPrint"_qs, TextId::MenuPrint},

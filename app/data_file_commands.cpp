@@ -75,19 +75,29 @@ void DataFileCommands::openDataFile()
     if (!saveChangesFirst())
         return;
     const QString path = m_ui.openFileName(m_window, FileFilter);
-    if (path.isEmpty())
-        return;
+    if (!path.isEmpty() && load(path))
+        m_workspace.setFileName(path);
+}
+
+void DataFileCommands::openBackup(const QString &path)
+{
+    if (load(path))
+        m_workspace.setFileName(AppState::UntitledFileName);
+}
+
+bool DataFileCommands::load(const QString &path)
+{
     const Result<MemoryImage, DataFileError> loaded = loadDataFile(path);
     if (!loaded) {
         if (loaded.error().kind == DataFileError::Kind::Unreadable)
             warnSystemError(loaded.error().message);
         else
             inform(TextId::IncorrectFileType, u"Error"_qs, UiServices::Icon::Critical);
-        return;
+        return false;
     }
     m_workspace.replaceImage(loaded.value(), Workspace::Replacement::Clean);
     m_workspace.setFrequencyLimits();
-    m_workspace.setFileName(path);
+    return true;
 }
 
 void DataFileCommands::inform(int textId, const QString &title, UiServices::Icon icon)

@@ -20,6 +20,9 @@ public:
     DataFileCommands(Workspace &workspace, UiServices &ui, QWidget *window);
 
     void openDataFile();
+    // Opens a backup of a read as an untitled document, so that Save asks for a name and the
+    // backup itself stays as it was.
+    void openBackup(const QString &path);
     // Each returns true when the image reached the file.
     bool saveDataFile();
     bool saveDataFileAs();
@@ -30,6 +33,7 @@ public:
     bool saveChangesFirst();
 
 private:
+    bool load(const QString &path);
     void inform(int textId, const QString &title, UiServices::Icon icon);
     void warnSystemError(const QString &description);
 

@@ -1,6 +1,7 @@
 #include "app/main_window.h"
 
 #include "app/about_dialog.h"
+#include "app/backup_dialog.h"
 #include "app/command_bar.h"
 #include "app/data_file_commands.h"
 #include "app/model_dialog.h"
@@ -54,6 +55,7 @@ const QString LanguageBand = QStringLiteral("miLanguage");
 const MainWindow::Command MainWindow::commands[] = {
     {"miNew", false, &MainWindow::newImage},
     {"miOpen", true, &MainWindow::openDataFile},
+    {"miOpenBackup", true, &MainWindow::openBackup},
     {"miSave", true, &MainWindow::saveDataFile},
     {"miSaveAs", true, &MainWindow::saveDataFileAs},
     {"miPrint", true, &MainWindow::print},
@@ -258,6 +260,15 @@ ChannelForm *MainWindow::createChannelWindow()
     connect(form, &ChannelForm::memoryMapRequested, this, &MainWindow::openMemoryMap);
     setChannelEditing(form);
     return form;
+}
+
+void MainWindow::openBackup()
+{
+    if (!m_files->saveChangesFirst())
+        return;
+    const QString path = BackupDialog::choose(m_workspace, BackupStore(), this);
+    if (!path.isEmpty())
+        m_files->openBackup(path);
 }
 
 void MainWindow::openDataFile()

@@ -75,6 +75,7 @@ private:
 
     void newImage();
     void openDataFile();
+    void openBackup();
     void saveDataFile();
     void saveDataFileAs();
     void readFromRadio();

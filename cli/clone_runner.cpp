@@ -47,7 +47,7 @@ bool CloneRunner::run(
     const QString &device, CloneDirection direction, const ChannelFrequencyTexts &channels)
 {
     QtSerialLink link;
-    if (const Result<void> opened = ClonePort::open(link, device); !opened) {
+    if (const Result<void> opened = ClonePort::open(m_workspace, link, device); !opened) {
         reportOpenFailure(opened.error());
         return false;
     }

@@ -2,21 +2,39 @@
 
 #include "cli/cli_support.h"
 #include "cli/clone_runner.h"
+#include "cli/fleet_write.h"
 #include "core/workspace.h"
 #include "link/channel_frequency_texts.h"
+#include "link/port_map.h"
 
+#include <QSerialPortInfo>
 #include <QTextStream>
 
-int CommandWrite::run(const QStringList &arguments, QTextStream &, QTextStream &err)
+namespace {
+
+QStringList presentDevices()
+{
+    QStringList devices;
+    for (const QSerialPortInfo &info : QSerialPortInfo::availablePorts())
+        devices.append(info.systemLocation());
+    return PortMap::ordered(devices);
+}
+
+} // namespace
+
+int CommandWrite::run(const QStringList &arguments, QTextStream &out, QTextStream &err)
 {
     QCommandLineParser parser;
-    const QCommandLineOption port(u"port"_qs, u"port number 1..20 or device"_qs, u"P"_qs);
+    const QCommandLineOption port(
+        u"port"_qs, u"port number 1..20 or device; give it once per radio"_qs, u"P"_qs);
+    const QCommandLineOption allPorts(u"all-ports"_qs, u"every serial port present"_qs);
+    const QCommandLineOption verify(u"verify"_qs, u"read back and compare what was written"_qs);
     const QCommandLineOption force(
         u"force"_qs, u"send channels outside the radio's bands as empty"_qs);
-    parser.addOptions({port, force});
+    parser.addOptions({port, allPorts, verify, force});
     if (!CliSupport::parse(parser, arguments, synopsis(), err))
         return UsageError;
-    if (!parser.isSet(port) || parser.positionalArguments().size() != 1)
+    if (parser.isSet(port) == parser.isSet(allPorts) || parser.positionalArguments().size() != 1)
         return CliSupport::usageError(synopsis(), err);
     const auto image = CliSupport::loadImage(parser.positionalArguments().first(), err);
     if (!image)
@@ -24,10 +42,26 @@ int CommandWrite::run(const QStringList &arguments, QTextStream &, QTextStream &
     Workspace workspace;
     workspace.replaceImage(*image, Workspace::Replacement::Clean);
     CloneRunner runner(workspace, err);
-    runner.setSendEmptiedChannels(parser.isSet(force));
-    const QString device = runner.resolvePort(parser.value(port));
-    if (device.isEmpty())
+    QStringList devices;
+    for (const QString &value : parser.isSet(allPorts) ? presentDevices() : parser.values(port)) {
+        const QString device = runner.resolvePort(value);
+        if (device.isEmpty())
+            return Failed;
+        if (!devices.contains(device))
+            devices.append(device);
+    }
+    if (devices.isEmpty()) {
+        err << workspace.loadText(TextId::PortMissing).arg(u"/dev/ttyUSB0"_qs) << u'\n';
         return Failed;
+    }
     const ChannelFrequencyTexts channels = ChannelFrequencyTexts::commitForWrite(workspace);
-    return runner.run(device, CloneDirection::Write, channels) ? Success : runner.failureExitCode();
+    FleetWrite fleet(workspace, err, parser.isSet(verify));
+    fleet.setSendEmptiedChannels(parser.isSet(force));
+    const QList<FleetWrite::Outcome> outcomes = fleet.run(devices, channels);
+    if (fleet.stopSignal() != 0) {
+        err << workspace.loadText(TextId::SessionStopped) << u'\n';
+        return 128 + fleet.stopSignal();
+    }
+    const bool table = devices.size() > 1 || parser.isSet(verify);
+    return reportFleet(workspace, outcomes, out, err, table) ? Success : Failed;
 }

@@ -2,15 +2,21 @@
 
 #include "cli/cli_command.h"
 
-// zr47ctl write --port P FILE [--force]: writes a data file to the radio exactly as the
-// application does after opening the file and choosing Write: the channel grid is built from
-// the image and committed back first, and the write session takes its channel checks from that
-// grid. Where the window asks before the radio's bands empty programmed channels, zr47ctl
-// gives up (the radio is sent "E") unless --force is given.
+// zr47ctl write --port P [--port P2 ...] [--all-ports] [--verify] [--force] FILE: writes a
+// data file to the radio exactly as the application does after opening the file and choosing
+// Write: the channel grid is built from the image and committed back first, and the write
+// session takes its channel checks from that grid. Several ports are written at once; --verify
+// reads each radio back and fails on a difference. Where the window asks before the radio's
+// bands empty programmed channels, zr47ctl gives that radio up (it is sent "E") unless --force
+// is given. Ctrl+C or SIGTERM cancels every session on the wire.
 class CommandWrite final : public CliCommand
 {
 public:
     QString name() const override { return QStringLiteral("write"); }
-    QString synopsis() const override { return QStringLiteral("write --port P FILE [--force]"); }
+    QString synopsis() const override
+    {
+        return QStringLiteral(
+            "write (--port P [--port P2 ...] | --all-ports) [--verify] [--force] FILE");
+    }
     int run(const QStringList &arguments, QTextStream &out, QTextStream &err) override;
 };

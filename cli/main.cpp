@@ -1,6 +1,7 @@
 // zr47ctl: the command-line companion of the ZR47 programmer, for scripting the jobs of the
 // application on data files and the radio.
 #include "cli/command_channels.h"
+#include "cli/command_diff.h"
 #include "cli/command_dump.h"
 #include "cli/command_new.h"
 #include "cli/command_print.h"
@@ -34,6 +35,7 @@ int main(int argc, char *argv[])
     commands.push_back(std::make_unique<CommandNew>());
     commands.push_back(std::make_unique<CommandChannels>());
     commands.push_back(std::make_unique<CommandDump>());
+    commands.push_back(std::make_unique<CommandDiff>());
     commands.push_back(std::make_unique<CommandRead>());
     commands.push_back(std::make_unique<CommandWrite>());
     commands.push_back(std::make_unique<CommandPrint>());

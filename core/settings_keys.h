@@ -35,5 +35,11 @@ inline const MouseGesture DefaultMemoryMapGesture
 // the one place that holds them: they are never logged, shown or written anywhere else.
 inline const QString TestModeEntryCode = QStringLiteral("TestMode/EntryCode");
 inline const QByteArray DefaultTestModeEntryCode = QByteArrayLiteral("ZRTUNE");
+// Whether a write to the radio is read back and compared with what was sent.
+inline const QString VerifyAfterWrite = QStringLiteral("Clone/VerifyAfterWrite");
+inline constexpr bool DefaultVerifyAfterWrite = true;
+
+// How many backups of completed reads are kept.
+inline constexpr int BackupsKept = 50;
 
 } // namespace SettingsKeys

@@ -179,6 +179,48 @@ enum : int {
     SessionStopped = 5154, // Stopped: the session with the radio was cancelled.
     DataSlider = 5300, // Data slider
     DataUpDown = 5301, // Data up-down
+    ChannelNameFormat = 5600, // Channel %1
+    VfoAName = 5601, // VFO A
+    VfoBName = 5602, // VFO B
+    RecordAndField = 5603, // %1: %2
+    ToneModeField = 5604, // Tone mode
+    PowerOnMessageField = 5605, // Power-on message
+    PasswordDigitsField = 5606, // Power-on password digits
+    MoreDifferences = 5607, // ... and %1 more
+    VerifyAfterWrite = 5610, // &Verify after writing
+    VerifyClean = 5611, // Verify: the radio holds every byte that was written.
+    VerifyDifferences = 5612, // Verify: the radio holds other data than was written:
+    VerifyingCaption = 5613, // Verifying
+    VerifyFailed = 5614, // Verify could not read the radio back; what it holds is not known.
+    PreviewChanges = 5620, // Against the last read from the radio, this write changes:
+    PreviewNothingRead = 5621, // Nothing was read from the radio yet, so ...
+    PreviewNoChanges = 5622, // Against the last read from the radio, this write changes nothing.
+    BackupFailed = 5630, // The backup of this read could not be saved: %1
+    MenuOpenBackup = 5631, // Open &Backup...
+    OpenBackupCaption = 5632, // Open Backup
+    BackupDateColumn = 5633, // Date
+    BackupTimeColumn = 5634, // Time
+    NoBackups = 5635, // No backups yet: every completed read from the radio is kept here.
+    PortPermissionDenied = 5640, // %1: permission denied. This user is not in the dialout group:
+                                 // run "sudo usermod -aG dialout $USER", then log out and in again.
+    PortBusyBy = 5642, // %1 is busy: %2 holds it. Close that program and try again.
+    PortMissing = 5643, // %1 does not exist: no adapter is plugged in. Plug in the programming
+                        // cable and try again.
+    PortDeviceColumn = 5650, // Device
+    PortDescriptionColumn = 5651, // Description
+    PortManufacturerColumn = 5652, // Manufacturer
+    PortUsbIdColumn = 5653, // USB vendor:product
+    PortSerialNumberColumn = 5654, // Serial number
+    FleetPortColumn = 5660, // Port
+    FleetResultColumn = 5661, // Result
+    FleetVerifyColumn = 5662, // Verify
+    FleetWritten = 5663, // written
+    FleetFailed = 5664, // failed
+    FleetVerifyClean = 5665, // clean
+    FleetVerifyDifferences = 5666, // differs: %1
+    FleetVerifyNotRun = 5667, // not run
+    FleetFailedPorts = 5668, // The write failed on: %1
+    VerifyDifferencesOn = 5669, // The radio on %1 holds other data than was written.
     DataWillBeClearedContinue = 10000, // Datas will be Cleared,continue?
 };
 

@@ -1,17 +1,16 @@
 #include "link/clone_commands.h"
 
+#include "core/settings_keys.h"
 #include "core/text_ids.h"
 #include "core/workspace.h"
 #include "link/clone_dialog.h"
 #include "link/clone_port.h"
 #include "link/qt_serial_link.h"
+#include "link/write_review.h"
 #include "ui/ui_services.h"
 
+#include <QDateTime>
 #include <QSettings>
-
-namespace {
-
-} // namespace
 
 CloneCommands::CloneCommands(
     Workspace &workspace, UiServices &ui, QSettings &settings, QObject *parent)
@@ -35,7 +34,10 @@ bool CloneCommands::writeToRadio(QWidget *parent)
 
 bool CloneCommands::run(QWidget *parent, CloneDirection direction)
 {
-    if (!confirm(parent, direction))
+    bool verify
+        = m_settings.value(SettingsKeys::VerifyAfterWrite, SettingsKeys::DefaultVerifyAfterWrite)
+              .toBool();
+    if (!confirm(parent, direction, verify))
         return false;
     m_workspace.state().cloneDirection = static_cast<int>(direction);
     const Result<QString> device
@@ -45,35 +47,99 @@ bool CloneCommands::run(QWidget *parent, CloneDirection direction)
         return false;
     }
     const std::unique_ptr<SerialLink> link = m_linkFactory();
-    if (const Result<void> opened = ClonePort::open(*link, device.value()); !opened) {
+    if (const Result<void> opened = ClonePort::open(m_workspace, *link, device.value()); !opened) {
         reportOpenFailure(parent, opened.error());
         return false;
     }
-    const ChannelFrequencyTexts channels = direction == CloneDirection::Write
-        ? ChannelFrequencyTexts::commitForWrite(m_workspace)
-        : ChannelFrequencyTexts();
+    const bool write = direction == CloneDirection::Write;
+    const ChannelFrequencyTexts channels
+        = write ? ChannelFrequencyTexts::commitForWrite(m_workspace) : ChannelFrequencyTexts();
     CloneDialog dialog(m_workspace, m_ui, *link, direction, channels, parent);
     dialog.session().setTiming(m_timing);
-    if (direction == CloneDirection::Write)
+    if (write)
         dialog.session().setEmptiedChannelsApproval(
             [this, &dialog](int count, const BandLimits &bands) {
                 return confirmChannelsSentEmpty(&dialog, count, bands);
             });
-    return dialog.exec() == QDialog::Accepted;
+    dialog.setReportsCompletion(!(write && verify));
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    if (!write)
+        keepRead(parent);
+    else if (verify)
+        verifyWrite(parent, *link, dialog.session().transfer().writeBuffer());
+    return true;
 }
 
-bool CloneCommands::confirm(QWidget *parent, CloneDirection direction)
+// One confirmation for a session. A write's also shows what it changes against the last read
+// and carries the verify check box; the box's answer is kept for the next write.
+bool CloneCommands::confirm(QWidget *parent, CloneDirection direction, bool &verify)
 {
+    const bool write = direction == CloneDirection::Write;
     UiServices::Message message;
     message.title = QStringLiteral("ZR47");
-    message.textId
-        = direction == CloneDirection::Read ? TextId::ReadDataFromRadio : TextId::WriteDataToRadio;
+    message.textId = write ? TextId::WriteDataToRadio : TextId::ReadDataFromRadio;
     message.text = m_workspace.loadText(message.textId) + QStringLiteral("\r\n")
         + m_workspace.loadText(TextId::DoYouWishToContinue);
     message.icon = UiServices::Icon::Question;
     message.buttons = UiServices::Ok | UiServices::Cancel;
     message.defaultButton = UiServices::Ok;
-    return m_ui.show(parent, message) == UiServices::Ok;
+    if (write) {
+        message.informativeText
+            = WriteReview::preview(m_workspace, m_lastRead, m_workspace.image());
+        message.checkBoxText = m_workspace.loadText(TextId::VerifyAfterWrite);
+        message.checkBoxChecked = &verify;
+    }
+    if (m_ui.show(parent, message) != UiServices::Ok)
+        return false;
+    if (write)
+        m_settings.setValue(SettingsKeys::VerifyAfterWrite, verify);
+    return true;
+}
+
+// The read is what the radio holds now: the next write compares with it, and it is kept as a
+// backup. A backup that cannot be saved is told once in a run; the read stands.
+void CloneCommands::keepRead(QWidget *parent)
+{
+    m_lastRead = m_workspace.image();
+    const Result<QString> saved = m_backups.save(m_workspace.image(), QDateTime::currentDateTime());
+    if (saved || m_backupFailureReported)
+        return;
+    m_backupFailureReported = true;
+    UiServices::Message message;
+    message.title = QStringLiteral("ZR47");
+    message.textId = TextId::BackupFailed;
+    message.text = m_workspace.loadText(TextId::BackupFailed).arg(saved.error());
+    message.icon = UiServices::Icon::Warning;
+    m_ui.show(parent, message);
+}
+
+// Reads back what the write sent and reports the write and the verify in one message.
+void CloneCommands::verifyWrite(QWidget *parent, SerialLink &link, const MemoryImage &sent)
+{
+    UiServices::Message message;
+    message.title = QStringLiteral("ZR47");
+    message.textId = TextId::WritingCompleted;
+    message.text = m_workspace.loadText(TextId::WritingCompleted);
+    message.icon = UiServices::Icon::Warning;
+    if (!link.reopen()) {
+        message.informativeText = m_workspace.loadText(TextId::VerifyFailed);
+        m_ui.show(parent, message);
+        return;
+    }
+    CloneDialog check(m_workspace, m_ui, link, CloneDirection::Verify, {}, parent);
+    check.session().setTiming(m_timing);
+    check.session().verifyAgainst(sent);
+    check.setReportsCompletion(false);
+    if (check.exec() != QDialog::Accepted) {
+        message.informativeText = m_workspace.loadText(TextId::VerifyFailed);
+    } else {
+        const ImageDiff mismatches = check.session().transfer().mismatches();
+        message.informativeText = WriteReview::verifyReport(m_workspace, mismatches);
+        if (mismatches.isEmpty())
+            message.icon = UiServices::Icon::Information;
+    }
+    m_ui.show(parent, message);
 }
 
 bool CloneCommands::confirmChannelsSentEmpty(QWidget *parent, int count, const BandLimits &bands)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/backup_store.h"
+#include "core/memory_image.h"
 #include "link/channel_frequency_texts.h"
 #include "link/clone_protocol.h"
 #include "link/clone_timing.h"
@@ -7,6 +9,7 @@
 #include <QObject>
 #include <functional>
 #include <memory>
+#include <optional>
 
 struct BandLimits;
 class QSettings;
@@ -17,8 +20,11 @@ class Workspace;
 
 // The main window's Read and Write commands: ask first, open the port of the current port
 // number at 2400,N,8,1, and run the clone dialog. A port that cannot be opened is reported
-// with the system's reason and no session runs. A write whose radio reports bands that leave
-// programmed channels out asks again, with their number, before it sends anything.
+// with what the user can do about it and no session runs. A write whose radio reports bands
+// that leave programmed channels out asks again, with their number, before it sends anything.
+// A completed read is kept as a backup and as the image the next write's confirmation compares
+// with; a write with verify on (the confirmation's check box) reads back what it sent and
+// reports what differs.
 class CloneCommands : public QObject
 {
     Q_OBJECT
@@ -32,6 +38,9 @@ public:
     // Tests put a fake link or scaled timers in.
     void setLinkFactory(LinkFactory factory) { m_linkFactory = std::move(factory); }
     void setTiming(const CloneTiming &timing) { m_timing = timing; }
+    void setBackupStore(const BackupStore &store) { m_backups = store; }
+    // The image of the last completed read in this run.
+    const std::optional<MemoryImage> &lastRead() const { return m_lastRead; }
 
     // True when a read completed: the image, snapshot and frequency limits are new, and the
     // views showed it before the completion message.
@@ -41,9 +50,11 @@ public:
 
 private:
     bool run(QWidget *parent, CloneDirection direction);
-    bool confirm(QWidget *parent, CloneDirection direction);
+    bool confirm(QWidget *parent, CloneDirection direction, bool &verify);
     // Asked by a write whose radio bands leave programmed channels out.
     bool confirmChannelsSentEmpty(QWidget *parent, int count, const BandLimits &bands);
+    void keepRead(QWidget *parent);
+    void verifyWrite(QWidget *parent, SerialLink &link, const MemoryImage &sent);
     void reportOpenFailure(QWidget *parent, const QString &reason);
 
     Workspace &m_workspace;
@@ -51,4 +62,7 @@ private:
     QSettings &m_settings;
     LinkFactory m_linkFactory;
     CloneTiming m_timing;
+    BackupStore m_backups;
+    bool m_backupFailureReported = false;
+    std::optional<MemoryImage> m_lastRead;
 };

@@ -23,8 +23,9 @@ CloneDialog::CloneDialog(Workspace &workspace, UiServices &ui, SerialLink &link,
     , m_session(workspace, link, direction, std::move(channels))
 {
     setModal(true);
-    setWindowTitle(workspace.loadText(
-        direction == CloneDirection::Read ? TextId::ReadDataFromRadio : TextId::WriteDataToRadio));
+    setWindowTitle(workspace.loadText(direction == CloneDirection::Read ? TextId::ReadDataFromRadio
+            : direction == CloneDirection::Write                        ? TextId::WriteDataToRadio
+                                                 : TextId::VerifyingCaption));
     m_progress = new QProgressBar(this);
     m_progress->setRange(0, m_session.totalSteps());
     m_progress->setTextVisible(false);
@@ -84,6 +85,10 @@ void CloneDialog::onFinished(CloneSession::State outcome)
     }
     hide();
     emit completed();
+    if (!m_reportsCompletion) {
+        accept();
+        return;
+    }
     const bool read = m_session.transfer().direction() == CloneDirection::Read;
     UiServices::Message message;
     message.title = QStringLiteral("ZR47");

@@ -23,6 +23,9 @@ public:
         ChannelFrequencyTexts channels = {}, QWidget *parent = nullptr);
 
     CloneSession &session() { return m_session; }
+    // Off: a completed session shows no completion message (its owner reports it, as a write
+    // followed by a verify does).
+    void setReportsCompletion(bool on) { m_reportsCompletion = on; }
     QProgressBar *progressBar() const { return m_progress; }
     QLabel *percentLabel() const { return m_label; }
     void reject() override;
@@ -45,4 +48,5 @@ private:
     QProgressBar *m_progress = nullptr;
     QLabel *m_label = nullptr;
     bool m_started = false;
+    bool m_reportsCompletion = true;
 };

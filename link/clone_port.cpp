@@ -2,6 +2,7 @@
 
 #include "core/text_ids.h"
 #include "core/workspace.h"
+#include "link/port_diagnosis.h"
 #include "link/port_map.h"
 #include "link/serial_link.h"
 
@@ -15,10 +16,10 @@ Result<QString> deviceOf(const Workspace &workspace, QSettings &settings, int po
     return device;
 }
 
-Result<void> open(SerialLink &link, const QString &device)
+Result<void> open(const Workspace &workspace, SerialLink &link, const QString &device)
 {
     if (!link.open(device, LineSettings))
-        return Failure {device + QStringLiteral(": ") + link.errorString()};
+        return Failure {PortDiagnosis::explain(workspace, device, link.errorString())};
     return {};
 }
 

@@ -52,7 +52,15 @@ std::optional<int> radioAddressOf(int imageAddress)
 
 int cloneTotalSteps(CloneDirection direction)
 {
-    return direction == CloneDirection::Read ? CloneProtocol::ReadSteps : CloneProtocol::WriteSteps;
+    switch (direction) {
+    case CloneDirection::Read:
+        return CloneProtocol::ReadSteps;
+    case CloneDirection::Write:
+        return CloneProtocol::WriteSteps;
+    case CloneDirection::Verify:
+        return CloneProtocol::VerifySteps;
+    }
+    return 0;
 }
 
 std::optional<CloneBlock> readBlock(int step)
@@ -89,6 +97,26 @@ std::optional<CloneBlock> writeBlock(int step)
     return std::nullopt;
 }
 
+std::optional<CloneBlock> verifyBlock(int step)
+{
+    if (step >= CloneProtocol::VerifySteps)
+        return std::nullopt;
+    return writeBlock(step);
+}
+
+QList<ImageRange> writtenRanges()
+{
+    QList<ImageRange> ranges;
+    for (int step = 1; step < CloneProtocol::VerifySteps; ++step) {
+        const CloneBlock block = *writeBlock(step);
+        if (!ranges.isEmpty() && ranges.last().end() == block.imageAddress)
+            ranges.last().count += block.length;
+        else
+            ranges.append({block.imageAddress, block.length});
+    }
+    return ranges;
+}
+
 ClonePacket buildClonePacket(CloneDirection direction, int step, const MemoryImage &writeBuffer)
 {
     const int total = cloneTotalSteps(direction);
@@ -96,8 +124,9 @@ ClonePacket buildClonePacket(CloneDirection direction, int step, const MemoryIma
         return {CloneProtocol::Identification, CloneProtocol::IdentificationReplyLength};
     if (step == total)
         return {CloneProtocol::Closing, 0};
-    if (direction == CloneDirection::Read) {
-        const std::optional<CloneBlock> block = readBlock(step);
+    if (direction != CloneDirection::Write) {
+        const std::optional<CloneBlock> block
+            = direction == CloneDirection::Read ? readBlock(step) : verifyBlock(step);
         if (!block)
             return {};
         return {request(CloneProtocol::ReadCommand, *block), block->length + 1};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/image_diff.h"
 #include "core/memory_image.h"
 
 #include <QByteArray>
@@ -10,7 +11,8 @@
 // the radio's memory and in the image. Step 0 identifies the radio, the last step sends the
 // closing message, the steps between move data. Multi-byte numbers on the wire are big-endian.
 
-enum class CloneDirection { Read = 0, Write = 1 };
+// Verify reads back, with read requests, the bytes a completed write sent.
+enum class CloneDirection { Read = 0, Write = 1, Verify = 2 };
 
 // A run of bytes that lies at `radioAddress` in the radio and at `imageAddress` in the image:
 // what one step moves, or one region of the address map.
@@ -25,6 +27,7 @@ namespace CloneProtocol {
 
 constexpr int ReadSteps = 140;
 constexpr int WriteSteps = 126;
+constexpr int VerifySteps = 125;
 constexpr char Ack = 0x06;
 constexpr int IdentificationReplyLength = 18;
 inline const QByteArray Identification = QByteArrayLiteral("XTZR47");
@@ -56,11 +59,16 @@ struct ClonePacket
     int replyLength = 0;
 };
 
-// The total number of steps after the identification (140 for a read, 126 for a write).
+// The total number of steps after the identification (140 for a read, 126 for a write, 125
+// for a verify).
 int cloneTotalSteps(CloneDirection direction);
 // The bytes a read step 1..139 brings back; nothing for other steps.
 std::optional<CloneBlock> readBlock(int step);
 // The bytes a write step 1..124 sends from the write buffer; nothing for other steps.
 std::optional<CloneBlock> writeBlock(int step);
+// The bytes a verify step 1..124 reads back: those of write step 1..124.
+std::optional<CloneBlock> verifyBlock(int step);
+// The image bytes a write sends, and those a verify reads back.
+QList<ImageRange> writtenRanges();
 // The request of a step; a write takes its data from the write buffer.
 ClonePacket buildClonePacket(CloneDirection direction, int step, const MemoryImage &writeBuffer);

@@ -52,6 +52,13 @@ public:
     {
         m_approveEmptiedChannels = std::move(approval);
     }
+    // Makes this a verify session: it reads back what a completed write sent, `sent` being
+    // that write's buffer, and its transfer's mismatches() names what the radio holds
+    // otherwise. Called before start().
+    void verifyAgainst(const MemoryImage &sent)
+    {
+        m_transfer = CloneTransfer(CloneDirection::Verify, sent);
+    }
     void start();
     // The answer Retry to retryRequested: the session starts again from the identification.
     void retry();

@@ -24,7 +24,8 @@ bool CloneTransfer::handleCloneReply(int step, QByteArrayView reply)
         return handleIdentification(reply);
     if (m_direction == CloneDirection::Write)
         return reply.size() == 1 && reply.front() == CloneProtocol::Ack;
-    const std::optional<CloneBlock> block = readBlock(step);
+    const std::optional<CloneBlock> block
+        = m_direction == CloneDirection::Read ? readBlock(step) : verifyBlock(step);
     if (!block || reply.size() != block->length + 1 || reply.front() != CloneProtocol::Ack)
         return false;
     m_staging.write(block->imageAddress, reply.sliced(1));

@@ -11,7 +11,9 @@
 // The bytes of one clone session. A read collects the replies in a staging copy of the
 // image, so that a read that fails or is cancelled part-way leaves the image as it was; the
 // session hands the staging copy over only when the read completes. A write sends from its
-// own write buffer and never changes the image.
+// own write buffer and never changes the image. A verify is given the write buffer of a
+// completed write as its image and collects what the radio holds in the staging copy;
+// mismatches() names the bytes that differ.
 class CloneTransfer
 {
 public:
@@ -28,6 +30,8 @@ public:
     bool handleCloneReply(int step, QByteArrayView reply);
 
     const MemoryImage &staging() const { return m_staging; }
+    // Verify: the bytes the radio holds otherwise than they were sent.
+    ImageDiff mismatches() const { return ImageDiff::between(m_source, m_staging); }
     const MemoryImage &writeBuffer() const { return m_writeBuffer; }
     const std::optional<BandLimits> &bandLimits() const { return m_bandLimits; }
     // A write, once the radio is identified: the programmed channels its bands leave out,

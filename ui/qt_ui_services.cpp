@@ -1,5 +1,6 @@
 #include "ui/qt_ui_services.h"
 
+#include <QCheckBox>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QMessageBox>
@@ -67,8 +68,16 @@ UiServices::Button QtUiServices::show(QWidget *parent, const Message &message)
                 box.setDefaultButton(pair.qt);
         }
     }
+    box.setInformativeText(message.informativeText);
+    if (!message.checkBoxText.isEmpty() && message.checkBoxChecked) {
+        auto *check = new QCheckBox(message.checkBoxText, &box);
+        check->setChecked(*message.checkBoxChecked);
+        box.setCheckBox(check);
+    }
     keepTitleReadable(box);
     const int answer = box.exec();
+    if (box.checkBox() && message.checkBoxChecked)
+        *message.checkBoxChecked = box.checkBox()->isChecked();
     for (const ButtonPair &pair : buttonPairs) {
         if (answer == pair.qt)
             return pair.ours;

@@ -23,6 +23,11 @@ public:
         int buttons = Ok; // a combination of Button values
         Button defaultButton = NoButton;
         int textId = 0; // the text table id of `text`, 0 for system texts
+        QString informativeText; // a second paragraph under the text, when not empty
+        // A check box under the text when its caption is not empty; its state is read when
+        // the message is shown and written back when it closes.
+        QString checkBoxText;
+        bool *checkBoxChecked = nullptr;
     };
 
     virtual ~UiServices() = default;

@@ -21,6 +21,7 @@ private slots:
     void dumpPrintsRows();
     void channelsPrintsTheGrid_data();
     void channelsPrintsTheGrid();
+    void diffNamesTheChanges();
     void errors_data();
     void errors();
     void fullDiskKeepsOldFile();
@@ -111,6 +112,23 @@ void TestCli::channelsPrintsTheGrid()
     QVERIFY(lines.at(1).startsWith(u"1,145.12500,145.12500,"_qs));
 }
 
+void TestCli::diffNamesTheChanges()
+{
+    MemoryImage changed = defaultImage();
+    changed.set(0x0A8, 0x05); // channel 13's Rx Freq
+    changed.set(0xE9B, static_cast<quint8>(changed.at(0xE9B) ^ 0x02)); // beep
+    QVERIFY(saveDataFile(path("a.dat"), defaultImage()));
+    QVERIFY(saveDataFile(path("b.dat"), changed));
+    const Run equal = zr47ctl({u"diff"_qs, path("a.dat"), path("a.dat")});
+    QCOMPARE(equal.exitCode, 0);
+    QCOMPARE(equal.out, QString());
+    const Run different = zr47ctl({u"diff"_qs, path("a.dat"), path("b.dat")});
+    QCOMPARE(different.exitCode, 1);
+    QCOMPARE(different.out, u"Channel 13: Rx Freq\nBeep\n"_qs);
+    QCOMPARE(zr47ctl({u"diff"_qs, path("a.dat"), path("b.dat"), u"--lang"_qs, u"zh"_qs}).out,
+        u"信道 13：接收频率\n哔音\n"_qs);
+}
+
 void TestCli::errors_data()
 {
     QTest::addColumn<QStringList>("arguments");
@@ -135,6 +153,10 @@ void TestCli::errors_data()
         << QStringList {u"new"_qs, u"-o"_qs, u"FIFO"_qs} << 1 << u"FIFO: Not a regular file"_qs;
     QTest::newRow("small file restoring to 16 MiB")
         << QStringList {u"channels"_qs, u"BOMB"_qs} << 1 << u"Incorrect File Type."_qs;
+    QTest::newRow("diff of a bad file")
+        << QStringList {u"diff"_qs, u"BAD"_qs, u"BAD"_qs} << 2 << u"Incorrect File Type."_qs;
+    QTest::newRow("write without a port")
+        << QStringList {u"write"_qs, u"x.dat"_qs} << 2 << u"usage"_qs;
 }
 
 void TestCli::errors()

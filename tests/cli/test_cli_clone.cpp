@@ -1,6 +1,8 @@
 #include "../link/sim_process.h"
 #include "core/data_file.h"
+#include "link/qt_serial_link.h"
 
+#include <QCoreApplication>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -20,22 +22,27 @@ private slots:
     void writeRefusesToEmptyChannelsUnlessForced();
     void stopSignalCancelsTheSession_data();
     void stopSignalCancelsTheSession();
+    void fleetWriteWithASilentRadio();
+    void verifyNamesAByteTheRadioStoredWrong();
+    void portErrorsSayWhatToDo();
 
 private:
-    int zr47ctl(const QStringList &arguments, QString *err = nullptr) const;
+    int zr47ctl(const QStringList &arguments, QString *err = nullptr, QString *out = nullptr) const;
     QString path(const char *name) const { return m_dir->filePath(QLatin1String(name)); }
     static MemoryImage radioImage();
 
     std::unique_ptr<QTemporaryDir> m_dir;
 };
 
-int TestCliClone::zr47ctl(const QStringList &arguments, QString *err) const
+int TestCliClone::zr47ctl(const QStringList &arguments, QString *err, QString *out) const
 {
     QProcess process;
     process.start(QStringLiteral(ZR47CTL_PATH), arguments);
     process.waitForFinished(60000);
     if (err)
         *err = QString::fromUtf8(process.readAllStandardError());
+    if (out)
+        *out = QString::fromUtf8(process.readAllStandardOutput());
     return process.exitCode();
 }
 
@@ -182,6 +189,84 @@ void TestCliClone::stopSignalCancelsTheSession()
     QVERIFY(!sim.trace().contains(u"done"_qs));
     QVERIFY(!QFile::exists(path("read.dat")));
     QVERIFY(!QFile::exists(path("radio.dat")));
+}
+
+// Four radios written at once, one of them silent: the others hold exactly what a single write
+// sends, and the summary names the silent one.
+void TestCliClone::fleetWriteWithASilentRadio()
+{
+    const MemoryImage image = radioImage();
+    QVERIFY(saveDataFile(path("out.dat"), image));
+    std::vector<std::unique_ptr<SimProcess>> radios;
+    QStringList arguments {u"write"_qs, u"--verify"_qs};
+    for (int i = 0; i < 4; ++i) {
+        QStringList options {u"--save"_qs, path(qPrintable(u"radio%1.dat"_qs.arg(i)))};
+        if (i == 2)
+            options.append(u"--silent"_qs);
+        radios.push_back(std::make_unique<SimProcess>(options));
+        QVERIFY(!radios.back()->devicePath().isEmpty());
+        arguments << u"--port"_qs << radios.back()->devicePath();
+    }
+    arguments.append(path("out.dat"));
+    QString err, out;
+    QCOMPARE(zr47ctl(arguments, &err, &out), 1);
+    const QString silent = radios[2]->devicePath();
+    QVERIFY2(err.contains(u"The write failed on: "_qs + silent), qPrintable(err));
+    QStringList table = out.split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(table.size(), 5);
+    QCOMPARE(table[0].simplified(), u"Port Result Verify"_qs);
+    for (int i = 0; i < 4; ++i) {
+        const QString row = table[i + 1].simplified();
+        QCOMPARE(
+            row, radios[i]->devicePath() + (i == 2 ? u" failed not run"_qs : u" written clean"_qs));
+    }
+
+    // What one radio holds after a write on its own is what each radio of the fleet holds.
+    SimProcess single({u"--save"_qs, path("single.dat")});
+    QCOMPARE(zr47ctl({u"write"_qs, u"--port"_qs, single.devicePath(), path("out.dat")}), 0);
+    QTRY_VERIFY(QFile::exists(path("single.dat")));
+    const MemoryImage expected = loadDataFile(path("single.dat")).value();
+    for (int i : {0, 1, 3}) {
+        const QString saved = path(qPrintable(u"radio%1.dat"_qs.arg(i)));
+        QTRY_VERIFY(QFile::exists(saved));
+        QCOMPARE(loadDataFile(saved).value(), expected);
+    }
+    QVERIFY(!QFile::exists(path("radio2.dat")));
+}
+
+void TestCliClone::verifyNamesAByteTheRadioStoredWrong()
+{
+    QVERIFY(saveDataFile(path("out.dat"), radioImage()));
+    SimProcess sim({u"--corrupt"_qs, u"A8"_qs});
+    QVERIFY(!sim.devicePath().isEmpty());
+    QString err;
+    QCOMPARE(zr47ctl({u"write"_qs, u"--verify"_qs, u"--port"_qs, sim.devicePath(), path("out.dat")},
+                 &err),
+        1);
+    QVERIFY2(err.contains(u"The radio on "_qs + sim.devicePath()
+                 + u" holds other data than was written.\n  Channel 13: Rx Freq\n"_qs),
+        qPrintable(err));
+}
+
+// A missing adapter, and a port that another program (here: this test) holds open.
+void TestCliClone::portErrorsSayWhatToDo()
+{
+    QVERIFY(saveDataFile(path("out.dat"), radioImage()));
+    QString err;
+    QCOMPARE(zr47ctl({u"write"_qs, u"--port"_qs, u"/dev/ttyNONE7"_qs, path("out.dat")}, &err), 1);
+    QCOMPARE(err,
+        u"/dev/ttyNONE7 does not exist: no adapter is plugged in. Plug in the programming cable "
+        "and try again.\n"_qs);
+
+    SimProcess sim({});
+    QtSerialLink holder;
+    QVERIFY(holder.open(sim.devicePath(), u"2400,N,8,1"_qs));
+    QCOMPARE(zr47ctl({u"write"_qs, u"--port"_qs, sim.devicePath(), path("out.dat")}, &err), 1);
+    // The simulated radio keeps its own end open too, so it may be named beside this test.
+    QVERIFY2(err.startsWith(sim.devicePath() + u" is busy: "_qs), qPrintable(err));
+    QVERIFY2(err.contains(u"test_cli_clone (pid %1)"_qs.arg(QCoreApplication::applicationPid())),
+        qPrintable(err));
+    QVERIFY(err.endsWith(u" holds it. Close that program and try again.\n"_qs));
 }
 
 QTEST_GUILESS_MAIN(TestCliClone)

@@ -1,3 +1,4 @@
+#include "core/settings_keys.h"
 #include "core/text_ids.h"
 #include "core/workspace.h"
 #include "fake_serial_link.h"
@@ -9,11 +10,14 @@
 #include "simulated_radio.h"
 #include "test_images.h"
 
+#include <QCoreApplication>
+#include <QFile>
 #include <QLabel>
 #include <QProgressBar>
 #include <QRadioButton>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -36,6 +40,7 @@ private slots:
     void portOptions_data();
     void portOptions();
     void portOkAndCancel();
+    void portDialogFollowsAdapters();
     void commandCancelledAtQuestion();
     void portCannotOpen_data();
     void portCannotOpen();
@@ -162,6 +167,42 @@ void TestLinkDialogs::portOkAndCancel()
     QCOMPARE(PortDialog::portStatusText(*m_workspace), u"COM12"_qs);
 }
 
+// The table lists what the system says about each adapter, and plugging one in or out while
+// the dialog is open changes the table and the options.
+void TestLinkDialogs::portDialogFollowsAdapters()
+{
+    m_settings->remove(PortMap::settingsKey(1));
+    QList<PortInfo> present;
+    PortDialog dialog(*m_workspace, PortMap(*m_settings, {}),
+        [](const QString &device) { return !device.isEmpty(); });
+    dialog.followPorts(
+        *m_settings, [&present] { return present; }, 60000);
+    QTableWidget *table = dialog.portTable();
+    QCOMPARE(table->rowCount(), 0);
+    QCOMPARE(table->horizontalHeaderItem(3)->text(), u"USB vendor:product"_qs);
+    QVERIFY(!dialog.option(1)->isEnabled());
+
+    present = {{u"/dev/ttyXYZ0"_qs, {}, {}, {}, {}},
+        {u"/dev/ttyUSB0"_qs, u"FT232R USB UART"_qs, u"FTDI"_qs, u"0403:6001"_qs, u"A50285BI"_qs}};
+    dialog.refreshPorts();
+    QCOMPARE(table->rowCount(), 2);
+    QStringList row;
+    for (int column = 0; column < 5; ++column)
+        row.append(table->item(1, column)->text());
+    QCOMPARE(row,
+        (QStringList {u"/dev/ttyUSB0"_qs, u"FT232R USB UART"_qs, u"FTDI"_qs, u"0403:6001"_qs,
+            u"A50285BI"_qs}));
+    QVERIFY(dialog.option(1)->isEnabled());
+    QCOMPARE(dialog.option(1)->toolTip(), u"/dev/ttyUSB0"_qs);
+    QCOMPARE(dialog.option(2)->toolTip(), u"/dev/ttyXYZ0"_qs);
+
+    present.removeLast();
+    dialog.refreshPorts();
+    QCOMPARE(table->rowCount(), 1);
+    QCOMPARE(dialog.option(1)->toolTip(), u"/dev/ttyXYZ0"_qs);
+    QVERIFY(!dialog.option(2)->isEnabled());
+}
+
 void TestLinkDialogs::commandCancelledAtQuestion()
 {
     CloneCommands *commands = makeCommands();
@@ -176,28 +217,58 @@ void TestLinkDialogs::commandCancelledAtQuestion()
     QVERIFY(m_written.isEmpty());
 }
 
+// The message names the device and what the user can do: the cause is read from the device
+// node (`node`: none, a file with that mode, or one this program holds open).
 void TestLinkDialogs::portCannotOpen_data()
 {
     QTest::addColumn<int>("port");
+    QTest::addColumn<QString>("node");
     QTest::addColumn<QString>("openError");
-    QTest::addColumn<QString>("reason");
-    QTest::newRow("refused") << 1 << u"Permission denied"_qs
-                             << u"/dev/ttyFAKE: Permission denied"_qs;
-    QTest::newRow("no device") << 9 << QString() << u"No serial device for COM9."_qs;
+    QTest::addColumn<QString>("reason"); // %1: the device
+    QTest::newRow("missing") << 1 << QString() << u"No such file or directory"_qs
+                             << u"%1 does not exist: no adapter is plugged in. Plug in the "
+                                "programming cable and try again."_qs;
+    QTest::newRow("no permission")
+        << 1 << u"000"_qs << u"Permission denied"_qs
+        << u"%1: permission denied. This user is not in the dialout group: run \"sudo usermod "
+           "-aG dialout $USER\", then log out and in again."_qs;
+    QTest::newRow("busy") << 1 << u"held"_qs << u"Permission error while locking the device"_qs
+                          << u"%1 is busy: %2 holds it. Close that program and try again."_qs;
+    QTest::newRow("other") << 1 << u"600"_qs << u"Input/output error"_qs
+                           << u"%1: Input/output error"_qs;
+    QTest::newRow("no device") << 9 << QString() << QString() << u"No serial device for COM9."_qs;
 }
 
 void TestLinkDialogs::portCannotOpen()
 {
     QFETCH(int, port);
+    QFETCH(QString, node);
     QFETCH(QString, openError);
     QFETCH(QString, reason);
+    QFile device(m_dir->filePath(u"ttyUSB0"_qs));
+    if (!node.isEmpty()) {
+        QVERIFY(device.open(QIODevice::WriteOnly));
+        if (node != u"held")
+            device.close();
+        QVERIFY(QFile::setPermissions(device.fileName(),
+            node == u"000" ? QFile::Permissions() : QFile::ReadOwner | QFile::WriteOwner));
+        m_settings->setValue(PortMap::settingsKey(1), device.fileName());
+    }
+    const QString path = node.isEmpty() ? u"/dev/ttyFAKE"_qs : device.fileName();
     m_workspace->state().portNumber = port;
     m_openError = openError;
     CloneCommands *commands = makeCommands();
     QVERIFY(!commands->writeToRadio(nullptr));
     QCOMPARE(m_ui->shownIds(), (QList<int> {1247, 1607}));
     const UiServices::Message &failure = m_ui->shown.last();
-    QCOMPARE(failure.text, u"Cannot Open Communication Port.\n"_qs + reason);
+    const QString holder = QStringLiteral("%1 (pid %2)")
+                               .arg(QCoreApplication::applicationName().left(15))
+                               .arg(QCoreApplication::applicationPid());
+    QCOMPARE(failure.text,
+        u"Cannot Open Communication Port.\n"_qs
+            + (reason.contains(u"%2")        ? reason.arg(path, holder)
+                    : reason.contains(u"%1") ? reason.arg(path)
+                                             : reason));
     QCOMPARE(failure.title, QString());
     QCOMPARE(failure.icon, UiServices::Icon::Critical);
     QVERIFY(m_written.isEmpty());
@@ -255,6 +326,7 @@ void TestLinkDialogs::retryOrCancel()
 
 void TestLinkDialogs::writeCompletes()
 {
+    m_settings->setValue(SettingsKeys::VerifyAfterWrite, false);
     CloneCommands *commands = makeCommands();
     m_workspace->replaceImage(defaultImage());
     QSignalSpy changed(m_workspace, &Workspace::imageChanged);

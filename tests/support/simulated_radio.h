@@ -24,6 +24,8 @@ public:
     // What the radio answers to bytes written to it (empty: silence).
     QByteArray answer(const QByteArray &written);
     const MemoryImage &memory() const { return m_memory.image(); }
+    // A faulty cell: every write to this image address stores a wrong value.
+    void setCorruptAddress(int address) { m_memory.setCorruptAddress(address); }
     // The requests received so far, answered or not.
     int requests() const { return m_requests; }
 

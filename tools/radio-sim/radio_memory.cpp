@@ -57,7 +57,10 @@ QByteArray RadioMemory::read(int radioAddress, int count) const
 void RadioMemory::write(int radioAddress, QByteArrayView bytes)
 {
     for (qsizetype i = 0; i < bytes.size(); ++i) {
-        if (const std::optional<int> address = imageAddressOf(radioAddress + static_cast<int>(i)))
-            m_image.set(*address, static_cast<quint8>(bytes[i]));
+        const std::optional<int> address = imageAddressOf(radioAddress + static_cast<int>(i));
+        if (!address)
+            continue;
+        const auto value = static_cast<quint8>(bytes[i]);
+        m_image.set(*address, *address == m_corruptAddress ? value ^ 0x01 : value);
     }
 }

@@ -25,7 +25,11 @@ public:
     QByteArray read(int radioAddress, int count) const;
     void write(int radioAddress, QByteArrayView bytes);
     const MemoryImage &image() const { return m_image; }
+    // A faulty cell: every write that reaches this memory address stores its value with the
+    // lowest bit flipped (-1: none).
+    void setCorruptAddress(int memoryAddress) { m_corruptAddress = memoryAddress; }
 
 private:
     MemoryImage m_image = defaultImage();
+    int m_corruptAddress = -1;
 };

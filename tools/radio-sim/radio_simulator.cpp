@@ -13,6 +13,7 @@ RadioSimulator::RadioSimulator(
     , m_notifier(fd, QSocketNotifier::Read)
 {
     m_protocol.setEntryCode(options.entryCode);
+    m_memory.setCorruptAddress(options.corruptAddress);
     connect(&m_notifier, &QSocketNotifier::activated, this, &RadioSimulator::onReadable);
 }
 

@@ -1,5 +1,7 @@
 #include "sim_options.h"
 
+#include "core/memory_image.h"
+
 #include <QCommandLineParser>
 
 namespace {
@@ -58,6 +60,10 @@ Result<SimOptions> SimOptions::parse(const QStringList &arguments)
             QStringLiteral("Answer request N with a wrong first byte, once."), QStringLiteral("N")},
         {QStringLiteral("stop-after"), QStringLiteral("Answer N requests, then fall silent."),
             QStringLiteral("N")},
+        {QStringLiteral("corrupt"),
+            QStringLiteral("Store a wrong value at image address ADDR (hex) whenever a write "
+                           "brings it."),
+            QStringLiteral("ADDR")},
         {QStringLiteral("baud-pacing"), QStringLiteral("Pace replies at 2400 baud.")},
         {QStringLiteral("baud"), QStringLiteral("Baud rate for --baud-pacing."),
             QStringLiteral("rate"), QStringLiteral("2400")},
@@ -85,6 +91,12 @@ Result<SimOptions> SimOptions::parse(const QStringList &arguments)
             stop ? nullptr : &stop.error(), baud ? nullptr : &baud.error()}) {
         if (error)
             return Failure {*error};
+    }
+    if (parser.isSet(QStringLiteral("corrupt"))) {
+        bool ok = false;
+        options.corruptAddress = parser.value(QStringLiteral("corrupt")).toInt(&ok, 16);
+        if (!ok || options.corruptAddress < 0 || options.corruptAddress >= MemoryImage::Size)
+            return Failure {QStringLiteral("--corrupt needs an image address 0..FFF in hex")};
     }
     options.bands = limits.value();
     options.wrongFirstByteAt = wrong.value();

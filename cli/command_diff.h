@@ -1,0 +1,13 @@
+#pragma once
+
+#include "cli/cli_command.h"
+
+// zr47ctl diff A B: the named differences between two data files, one a line ("Channel 12:
+// Rx Freq"); exit code 0 when the images are equal, 1 when they differ.
+class CommandDiff final : public CliCommand
+{
+public:
+    QString name() const override { return QStringLiteral("diff"); }
+    QString synopsis() const override { return QStringLiteral("diff A B [--lang en|zh]"); }
+    int run(const QStringList &arguments, QTextStream &out, QTextStream &err) override;
+};

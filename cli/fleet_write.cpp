@@ -1,0 +1,263 @@
+#include "cli/fleet_write.h"
+
+#include "cli/stop_signals.h"
+#include "core/text_ids.h"
+#include "core/workspace.h"
+#include "link/band_limits.h"
+#include "link/clone_port.h"
+#include "link/clone_session.h"
+#include "link/image_differ.h"
+#include "link/qt_serial_link.h"
+
+#include <QEventLoop>
+#include <QTextStream>
+#include <cstdio>
+#include <unistd.h>
+
+namespace {
+
+constexpr int BarWidth = 30;
+
+} // namespace
+
+struct FleetWrite::Job
+{
+    Outcome outcome;
+    QtSerialLink link;
+    std::unique_ptr<CloneSession> write;
+    std::unique_ptr<CloneSession> verify;
+    bool gaveUp = false;
+    bool done = false;
+    QString phase;
+    int percent = 0;
+    int shown = -1;
+};
+
+FleetWrite::FleetWrite(Workspace &workspace, QTextStream &err, bool verify)
+    : m_workspace(workspace)
+    , m_err(err)
+    , m_verify(verify)
+    , m_terminal(::isatty(STDERR_FILENO) == 1)
+{
+}
+
+FleetWrite::~FleetWrite() = default;
+
+QList<FleetWrite::Outcome> FleetWrite::run(
+    const QStringList &devices, const ChannelFrequencyTexts &channels)
+{
+    QEventLoop loop;
+    for (const QString &device : devices) {
+        auto job = std::make_unique<Job>();
+        job->outcome.device = device;
+        m_jobs.push_back(std::move(job));
+    }
+    // From here on Ctrl+C or SIGTERM cancels every session on the wire ("E", then the port
+    // closes) instead of ending the program mid-session.
+    const StopSignals stopSignals;
+    connect(&stopSignals, &StopSignals::stopRequested, this, &FleetWrite::cancelAll);
+    for (const auto &job : m_jobs)
+        startWrite(*job, channels);
+    if (m_running > 0) {
+        m_loop = &loop;
+        loop.exec();
+        m_loop = nullptr;
+    }
+    m_stopSignal = stopSignals.caught();
+    drawProgress();
+    QList<Outcome> outcomes;
+    for (const auto &job : m_jobs)
+        outcomes.append(job->outcome);
+    return outcomes;
+}
+
+void FleetWrite::startWrite(Job &job, const ChannelFrequencyTexts &channels)
+{
+    if (const Result<void> opened = ClonePort::open(m_workspace, job.link, job.outcome.device);
+        !opened) {
+        job.outcome.error = opened.error();
+        job.done = true;
+        return;
+    }
+    ++m_running;
+    job.phase = m_workspace.loadText(TextId::Write);
+    job.write
+        = std::make_unique<CloneSession>(m_workspace, job.link, CloneDirection::Write, channels);
+    CloneSession *session = job.write.get();
+    connect(session, &CloneSession::progressChanged, this,
+        [this, &job](int value, int maximum) { showProgress(job, value, maximum); });
+    connect(session, &CloneSession::retryRequested, this, [&job, session] {
+        job.gaveUp = true;
+        session->cancel();
+    });
+    session->setEmptiedChannelsApproval([this, &job](int count, const BandLimits &bands) {
+        return approveEmptiedChannels(job, count, bands);
+    });
+    connect(session, &CloneSession::finished, this, [this, &job] { onWriteFinished(job); });
+    session->start();
+}
+
+void FleetWrite::onWriteFinished(Job &job)
+{
+    job.outcome.written = job.write->state() == CloneSession::State::Completed;
+    if (!job.outcome.written) {
+        if (job.outcome.error.isEmpty())
+            job.outcome.error
+                = m_workspace.loadText(TextId::RadioDoesNotAnswer).arg(job.outcome.device);
+        finish(job);
+        return;
+    }
+    showProgress(job, 1, 1);
+    if (!m_verify) {
+        finish(job);
+        return;
+    }
+    job.outcome.verify = Verify::Failed;
+    if (!job.link.reopen()) {
+        finish(job);
+        return;
+    }
+    job.phase = m_workspace.loadText(TextId::FleetVerifyColumn);
+    job.percent = 0;
+    job.verify = std::make_unique<CloneSession>(m_workspace, job.link, CloneDirection::Verify);
+    CloneSession *session = job.verify.get();
+    session->verifyAgainst(job.write->transfer().writeBuffer());
+    connect(session, &CloneSession::progressChanged, this,
+        [this, &job](int value, int maximum) { showProgress(job, value, maximum); });
+    connect(session, &CloneSession::retryRequested, session, &CloneSession::cancel);
+    connect(session, &CloneSession::finished, this, [this, &job] { onVerifyFinished(job); });
+    session->start();
+}
+
+void FleetWrite::onVerifyFinished(Job &job)
+{
+    if (job.verify->state() == CloneSession::State::Completed) {
+        showProgress(job, 1, 1);
+        job.outcome.mismatches = job.verify->transfer().mismatches();
+        job.outcome.verify = job.outcome.mismatches.isEmpty() ? Verify::Clean : Verify::Differs;
+    }
+    finish(job);
+}
+
+void FleetWrite::finish(Job &job)
+{
+    job.done = true;
+    if (--m_running == 0 && m_loop)
+        m_loop->quit();
+}
+
+void FleetWrite::showProgress(Job &job, int value, int maximum)
+{
+    job.percent = maximum > 0 ? value * 100 / maximum : 0;
+    // On a terminal every port keeps one line that is redrawn; elsewhere (a log) a port
+    // writes a line at each tenth.
+    if (m_terminal) {
+        drawProgress();
+        return;
+    }
+    const int tenth = job.percent / 10;
+    if (tenth == job.shown)
+        return;
+    job.shown = tenth;
+    m_err << job.outcome.device << u' ' << job.phase << u' ' << job.percent << u"%\n"_qs;
+    m_err.flush();
+}
+
+void FleetWrite::drawProgress()
+{
+    if (!m_terminal)
+        return;
+    if (m_drawn)
+        m_err << QStringLiteral("\x1b[%1A").arg(m_jobs.size());
+    m_drawn = true;
+    for (const auto &job : m_jobs) {
+        const int filled = job->percent * BarWidth / 100;
+        m_err << u"\r\x1b[K["_qs << QString(filled, u'#') << QString(BarWidth - filled, u'.')
+              << u"] "_qs << QString::number(job->percent).rightJustified(3) << u"% "_qs
+              << job->outcome.device << u' ' << job->phase << u'\n';
+    }
+    m_err.flush();
+}
+
+bool reportFleet(const Workspace &workspace, const QList<FleetWrite::Outcome> &outcomes,
+    QTextStream &out, QTextStream &err, bool table)
+{
+    QStringList failed;
+    QStringList differing;
+    int width = workspace.loadText(TextId::FleetPortColumn).size();
+    for (const FleetWrite::Outcome &outcome : outcomes)
+        width = std::max(width, static_cast<int>(outcome.device.size()));
+    const auto row = [&](const QString &port, const QString &result, const QString &verify) {
+        out << port.leftJustified(width + 2) << result.leftJustified(10) << verify << u'\n';
+    };
+    if (table)
+        row(workspace.loadText(TextId::FleetPortColumn),
+            workspace.loadText(TextId::FleetResultColumn),
+            workspace.loadText(TextId::FleetVerifyColumn));
+    for (const FleetWrite::Outcome &outcome : outcomes) {
+        QString verify;
+        switch (outcome.verify) {
+        case FleetWrite::Verify::NotRun:
+            verify = workspace.loadText(TextId::FleetVerifyNotRun);
+            break;
+        case FleetWrite::Verify::Clean:
+            verify = workspace.loadText(TextId::FleetVerifyClean);
+            break;
+        case FleetWrite::Verify::Differs:
+            verify = workspace.loadText(TextId::FleetVerifyDifferences)
+                         .arg(ImageDiffer::names(workspace, outcome.mismatches).size());
+            differing.append(outcome.device);
+            break;
+        case FleetWrite::Verify::Failed:
+            verify = workspace.loadText(TextId::FleetFailed);
+            differing.append(outcome.device);
+            break;
+        }
+        if (!outcome.written)
+            failed.append(outcome.device);
+        if (table)
+            row(outcome.device,
+                workspace.loadText(outcome.written ? TextId::FleetWritten : TextId::FleetFailed),
+                verify);
+    }
+    for (const FleetWrite::Outcome &outcome : outcomes) {
+        if (!outcome.error.isEmpty())
+            err << outcome.error << u'\n';
+        if (outcome.verify == FleetWrite::Verify::Differs) {
+            err << workspace.loadText(TextId::VerifyDifferencesOn).arg(outcome.device) << u'\n';
+            for (const QString &name : ImageDiffer::names(workspace, outcome.mismatches))
+                err << u"  "_qs << name << u'\n';
+        } else if (outcome.verify == FleetWrite::Verify::Failed) {
+            err << outcome.device << u": "_qs << workspace.loadText(TextId::VerifyFailed) << u'\n';
+        }
+    }
+    if (table && !failed.isEmpty())
+        err << workspace.loadText(TextId::FleetFailedPorts).arg(failed.join(u", "_qs)) << u'\n';
+    out.flush();
+    err.flush();
+    return failed.isEmpty() && differing.isEmpty();
+}
+
+bool FleetWrite::approveEmptiedChannels(Job &job, int count, const BandLimits &bands)
+{
+    m_err << u'\n' << job.outcome.device << u": "_qs
+          << m_workspace.loadText(TextId::ChannelsOutsideBands).arg(count).arg(bands.text())
+          << u'\n';
+    if (!m_sendEmptiedChannels) {
+        m_err << m_workspace.loadText(TextId::NothingWrittenUseForce) << u'\n';
+        job.outcome.error = m_workspace.loadText(TextId::NothingWrittenUseForce);
+    }
+    m_err.flush();
+    m_drawn = false;
+    return m_sendEmptiedChannels;
+}
+
+void FleetWrite::cancelAll()
+{
+    for (const auto &job : m_jobs) {
+        for (CloneSession *session : {job->write.get(), job->verify.get()}) {
+            if (session && session->isRunning())
+                session->cancel();
+        }
+    }
+}

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "core/image_diff.h"
+#include "link/channel_frequency_texts.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <memory>
+#include <vector>
+
+class BandLimits;
+class QEventLoop;
+class QTextStream;
+class Workspace;
+
+// zr47ctl's write to one radio or to several at once: one clone session per port, all on one
+// event loop, so that a fleet of radios takes about the time of one. Each port shows its own
+// progress line on standard error; with verify on, each radio that took the write is read back
+// and compared with what was sent. A radio that stays silent after the automatic resends is
+// given up (sent "E") without holding up the others.
+class FleetWrite : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum class Verify { NotRun, Clean, Differs, Failed };
+
+    struct Outcome
+    {
+        QString device;
+        bool written = false;
+        QString error; // why the write failed
+        Verify verify = Verify::NotRun;
+        ImageDiff mismatches; // what the radio holds otherwise than it was sent
+    };
+
+    FleetWrite(Workspace &workspace, QTextStream &err, bool verify);
+    ~FleetWrite() override;
+
+    // Whether a radio whose bands leave programmed channels out is written all the same (those
+    // channels empty); otherwise that radio is given up.
+    void setSendEmptiedChannels(bool send) { m_sendEmptiedChannels = send; }
+    // The signal (Ctrl+C, SIGTERM) that stopped the run, 0 when none.
+    int stopSignal() const { return m_stopSignal; }
+
+    // Writes the workspace image with its channels to every device; returns when all are done.
+    QList<Outcome> run(const QStringList &devices, const ChannelFrequencyTexts &channels);
+
+private:
+    struct Job;
+    void startWrite(Job &job, const ChannelFrequencyTexts &channels);
+    void onWriteFinished(Job &job);
+    void onVerifyFinished(Job &job);
+    void finish(Job &job);
+    void showProgress(Job &job, int value, int maximum);
+    void drawProgress();
+    bool approveEmptiedChannels(Job &job, int count, const BandLimits &bands);
+    void cancelAll();
+
+    Workspace &m_workspace;
+    QTextStream &m_err;
+    bool m_verify;
+    bool m_terminal;
+    bool m_drawn = false;
+    std::vector<std::unique_ptr<Job>> m_jobs;
+    int m_running = 0;
+    bool m_sendEmptiedChannels = false;
+    int m_stopSignal = 0;
+    QEventLoop *m_loop = nullptr;
+};
+
+// The summary after a write to several ports or with verify: a table of port, result and
+// verify, the names of what each radio holds otherwise, and a line naming the ports that
+// failed. True when every port was written (and verified clean when verify ran).
+bool reportFleet(const Workspace &workspace, const QList<FleetWrite::Outcome> &outcomes,
+    QTextStream &out, QTextStream &err, bool table);

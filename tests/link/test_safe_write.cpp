@@ -1,0 +1,249 @@
+#include "app/backup_dialog.h"
+#include "app/data_file_commands.h"
+#include "core/backup_store.h"
+#include "core/data_file.h"
+#include "core/radio_model.h"
+#include "core/settings_keys.h"
+#include "core/workspace.h"
+#include "fake_serial_link.h"
+#include "link/clone_commands.h"
+#include "scripted_ui_services.h"
+#include "simulated_radio.h"
+#include "test_images.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeWidget>
+
+namespace {
+
+const CloneTiming Quick {0, 30, 0, 0, 0};
+
+} // namespace
+
+// What keeps a write from clobbering a radio: the preview against the last read, the verify
+// read-back, and the backup of every read.
+class TestSafeWrite : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void verify_data();
+    void verify();
+    void verifyOffIsKeptForTheNextWrite();
+    void previewAgainstTheLastRead();
+    void everyReadIsBackedUp();
+    void backupsArePrunedAndListedNewestFirst();
+    void aBackupThatCannotBeWrittenIsToldOnce();
+    void openBackupListsThemAndOpensOneUntitled();
+
+private:
+    CloneCommands &commands();
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<QSettings> m_settings;
+    std::unique_ptr<Workspace> m_workspace;
+    std::unique_ptr<ScriptedUiServices> m_ui;
+    std::unique_ptr<CloneCommands> m_commands;
+    std::unique_ptr<SimulatedRadio> m_radio;
+    QList<QByteArray> m_received;
+};
+
+void TestSafeWrite::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    m_settings = std::make_unique<QSettings>(m_dir->filePath(u"zr47.ini"_qs), QSettings::IniFormat);
+    m_settings->setValue(SettingsKeys::port(1), u"/dev/ttyFAKE"_qs);
+    m_workspace = std::make_unique<Workspace>();
+    m_workspace->replaceImage(programmedImage(), Workspace::Replacement::Clean);
+    m_ui = std::make_unique<ScriptedUiServices>();
+    m_radio = std::make_unique<SimulatedRadio>(programmedImage());
+    m_received.clear();
+}
+
+void TestSafeWrite::cleanup()
+{
+    m_commands.reset();
+}
+
+CloneCommands &TestSafeWrite::commands()
+{
+    m_commands = std::make_unique<CloneCommands>(*m_workspace, *m_ui, *m_settings);
+    m_commands->setTiming(Quick);
+    m_commands->setBackupStore(BackupStore(m_dir->filePath(u"backups"_qs)));
+    m_commands->setLinkFactory([this] {
+        auto link = std::make_unique<FakeSerialLink>();
+        link->responder = [this](const QByteArray &bytes) {
+            m_received.append(bytes);
+            return m_radio->answer(bytes);
+        };
+        return link;
+    });
+    return *m_commands;
+}
+
+void TestSafeWrite::verify_data()
+{
+    QTest::addColumn<int>("corrupt");
+    QTest::addColumn<QString>("report");
+    QTest::addColumn<UiServices::Icon>("icon");
+    QTest::newRow("clean") << -1 << u"Verify: the radio holds every byte that was written."_qs
+                           << UiServices::Icon::Information;
+    QTest::newRow("channel 13 stored wrong")
+        << 0x0A8 << u"Verify: the radio holds other data than was written:\nChannel 13: Rx Freq"_qs
+        << UiServices::Icon::Warning;
+    QTest::newRow("vfo a tone mode stored wrong")
+        << 0xE25 << u"Verify: the radio holds other data than was written:\nVFO A: Tone mode"_qs
+        << UiServices::Icon::Warning;
+}
+
+// Verify is on by default: after the write's closing message the radio is read back and the
+// write and the verify are reported in one message.
+void TestSafeWrite::verify()
+{
+    QFETCH(int, corrupt);
+    QFETCH(QString, report);
+    QFETCH(UiServices::Icon, icon);
+    if (corrupt >= 0)
+        m_radio->setCorruptAddress(corrupt);
+    QVERIFY(commands().writeToRadio(nullptr));
+    QCOMPARE(m_ui->shownIds(), (QList<int> {1247, 1333}));
+    const UiServices::Message &confirmation = m_ui->shown.first();
+    QCOMPARE(confirmation.checkBoxText, u"&Verify after writing"_qs);
+    const qsizetype done = m_received.indexOf("DONE");
+    QCOMPARE(m_received.mid(done + 1, 2),
+        (QList<QByteArray> {"XTZR47", QByteArray::fromHex("5210A000")}));
+    QCOMPARE(m_received.size(), 127 + 126);
+    QCOMPARE(m_received.last(), QByteArray("DONE"));
+    QCOMPARE(m_ui->shown.last().text, u"Writing completed!"_qs);
+    QCOMPARE(m_ui->shown.last().informativeText, report);
+    QCOMPARE(m_ui->shown.last().icon, icon);
+}
+
+void TestSafeWrite::verifyOffIsKeptForTheNextWrite()
+{
+    m_ui->onShow = [](const UiServices::Message &message) {
+        if (message.checkBoxChecked)
+            *message.checkBoxChecked = false;
+    };
+    QVERIFY(commands().writeToRadio(nullptr));
+    QCOMPARE(m_received.size(), 127);
+    QCOMPARE(m_ui->shown.last().informativeText, QString());
+    QCOMPARE(m_settings->value(SettingsKeys::VerifyAfterWrite).toBool(), false);
+
+    bool startedChecked = true;
+    m_ui->onShow = [&startedChecked](const UiServices::Message &message) {
+        if (message.checkBoxChecked)
+            startedChecked = *message.checkBoxChecked;
+    };
+    QVERIFY(m_commands->writeToRadio(nullptr));
+    QVERIFY(!startedChecked);
+}
+
+// The confirmation shows what the write changes in the radio as it was last read in this run.
+void TestSafeWrite::previewAgainstTheLastRead()
+{
+    CloneCommands &clone = commands();
+    QVERIFY(clone.writeToRadio(nullptr));
+    QCOMPARE(m_ui->shown.first().informativeText,
+        u"Nothing was read from the radio yet, so what this write changes is not known."_qs);
+
+    QVERIFY(clone.readFromRadio(nullptr));
+    QCOMPARE(clone.lastRead(), m_workspace->image());
+    setByte(*m_workspace, 0x0A8 + 6, 0x21); // channel 13's decode tone
+    setByte(*m_workspace, 0xE98, 0x55); // time-out timer and automatic power off
+    m_ui->shown.clear();
+    QVERIFY(clone.writeToRadio(nullptr));
+    QCOMPARE(m_ui->shown.first().informativeText,
+        u"Against the last read from the radio, this write changes:\nChannel 13: Dec.\nTOT\nAPO[H]"_qs);
+}
+
+void TestSafeWrite::everyReadIsBackedUp()
+{
+    m_radio = std::make_unique<SimulatedRadio>(patternImage(3));
+    const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
+    QVERIFY(commands().readFromRadio(nullptr));
+    const QList<BackupStore::Entry> backups = BackupStore(m_dir->filePath(u"backups"_qs)).list();
+    QCOMPARE(backups.size(), 1);
+    QVERIFY(backups.first().when >= before);
+    QCOMPARE(loadDataFile(backups.first().path).value(), m_workspace->image());
+    QCOMPARE(m_ui->shownIds(), (QList<int> {1246, 1332}));
+}
+
+void TestSafeWrite::backupsArePrunedAndListedNewestFirst()
+{
+    BackupStore store(m_dir->filePath(u"backups"_qs));
+    const QDateTime start(QDate(2026, 3, 1), QTime(9, 0));
+    MemoryImage image = defaultImage();
+    for (int i = 0; i < 53; ++i) {
+        // Out of order, so that the order comes from the times and not from the saving.
+        const int minute = i * 37 % 53;
+        image.set(RadioModel::ModelByteAddress, static_cast<quint8>(0xF0 | minute % 13));
+        QVERIFY(store.save(image, start.addSecs(minute * 60)));
+    }
+    const QList<BackupStore::Entry> kept = store.list();
+    QCOMPARE(kept.size(), 50);
+    // Only the three oldest are gone, whatever order they were saved in.
+    QCOMPARE(kept.first().when, start.addSecs(52 * 60));
+    QCOMPARE(kept.last().when, start.addSecs(3 * 60));
+    for (qsizetype i = 0; i < kept.size(); ++i) {
+        QVERIFY(i == 0 || kept[i - 1].when > kept[i].when);
+        QCOMPARE(kept[i].model, start.secsTo(kept[i].when) / 60 % 13);
+    }
+}
+
+void TestSafeWrite::aBackupThatCannotBeWrittenIsToldOnce()
+{
+    QFile blocker(m_dir->filePath(u"backups"_qs));
+    QVERIFY(blocker.open(QIODevice::WriteOnly)); // a file where the folder should be
+    blocker.close();
+    CloneCommands &clone = commands();
+    QVERIFY(clone.readFromRadio(nullptr));
+    QVERIFY(clone.readFromRadio(nullptr));
+    QCOMPARE(m_ui->shownIds(), (QList<int> {1246, 1332, 5630, 1246, 1332}));
+    QVERIFY(m_ui->shown.at(2).text.startsWith(u"The backup of this read could not be saved: "_qs));
+    QCOMPARE(m_ui->shown.at(2).icon, UiServices::Icon::Warning);
+    QVERIFY(clone.lastRead().has_value());
+}
+
+void TestSafeWrite::openBackupListsThemAndOpensOneUntitled()
+{
+    BackupStore store(m_dir->filePath(u"backups"_qs));
+    {
+        BackupDialog none(*m_workspace, store);
+        QCOMPARE(none.list()->topLevelItemCount(), 0);
+        QCOMPARE(none.selectedPath(), QString());
+    }
+    MemoryImage older = defaultImage();
+    RadioModel::record(older, 1);
+    MemoryImage newer = patternImage(5);
+    RadioModel::record(newer, 7);
+    QVERIFY(store.save(older, QDateTime(QDate(2026, 5, 4), QTime(8, 30, 15))));
+    const QString newest = store.save(newer, QDateTime(QDate(2026, 5, 6), QTime(17, 2, 0))).value();
+    BackupDialog dialog(*m_workspace, store);
+    QTreeWidget *list = dialog.list();
+    QCOMPARE(list->topLevelItemCount(), 2);
+    const auto row = [list](int index) {
+        const QTreeWidgetItem *item = list->topLevelItem(index);
+        return QStringList {item->text(0), item->text(1), item->text(2)};
+    };
+    QCOMPARE(row(0), (QStringList {u"2026-05-06"_qs, u"17:02:00"_qs, AppState::bandTexts()[8]}));
+    QCOMPARE(row(1), (QStringList {u"2026-05-04"_qs, u"08:30:15"_qs, AppState::bandTexts()[2]}));
+    QCOMPARE(dialog.selectedPath(), newest);
+
+    m_workspace->setFileName(u"/somewhere/radio.dat"_qs);
+    DataFileCommands files(*m_workspace, *m_ui, nullptr);
+    files.openBackup(newest);
+    QCOMPARE(m_workspace->image(), newer);
+    QCOMPARE(m_workspace->state().fileName, AppState::UntitledFileName);
+    QVERIFY(!m_workspace->imageModified());
+}
+
+QTEST_MAIN(TestSafeWrite)
+#include "test_safe_write.moc"
