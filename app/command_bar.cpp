@@ -15,6 +15,10 @@ QString toolId(const QString &band, const QString &key)
     return band + u'/' + key;
 }
 
+// Ctrl+Shift+Z and Ctrl+Y both redo, on every desktop.
+const QList<QKeySequence> RedoKeys
+    = {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)};
+
 struct Entry
 {
     const char *key;
@@ -33,6 +37,7 @@ const QList<std::pair<const char *, QList<Entry>>> &menuLayout()
                 {"", {}, false}, {"miPrint", QKeySequence::Print, false},
                 {"miPrintPreview", {}, false}, {"miExportPdf", {}, false}, {"", {}, false},
                 {"miExit", QKeySequence(Qt::CTRL | Qt::Key_Q), false}}},
+        {"miEdit", {{"miUndo", QKeySequence::Undo, false}, {"miRedo", RedoKeys.first(), false}}},
         {"miProgram",
             {{"miCH-Information", QKeySequence(Qt::Key_F2), true},
                 {"miBatchEdit", QKeySequence(Qt::Key_F3), true},
@@ -56,6 +61,7 @@ const QList<CommandBar::Caption> &CommandBar::menuCaptions()
 {
     static const QList<Caption> captions = {
         {MenuBarBand, u"miFile"_qs, TextId::MenuFile},
+        {MenuBarBand, u"miEdit"_qs, TextId::EditMenu},
         {MenuBarBand, u"miProgram"_qs, TextId::MenuProgram},
         {MenuBarBand, u"miClone"_qs, TextId::MenuClone},
         {MenuBarBand, u"miSetup"_qs, TextId::MenuSetup},
@@ -68,6 +74,8 @@ const QList<CommandBar::Caption> &CommandBar::menuCaptions()
         {u"miFile"_qs, u"miPrintPreview"_qs, TextId::MenuPrintPreview},
         {u"miFile"_qs, u"miExportPdf"_qs, TextId::MenuExportPdf},
         {u"miFile"_qs, u"miExit"_qs, TextId::MenuExit},
+        {u"miEdit"_qs, u"miUndo"_qs, TextId::MenuUndo},
+        {u"miEdit"_qs, u"miRedo"_qs, TextId::MenuRedo},
         {u"miProgram"_qs, u"miCH-Information"_qs, TextId::MenuChannelInformation},
         {u"miProgram"_qs, u"miFunctionSet"_qs, TextId::MenuOptionalFeatures},
         {u"miProgram"_qs, u"miKey"_qs, TextId::MenuKeyAssignment},
@@ -94,6 +102,8 @@ const QList<CommandBar::Caption> &CommandBar::toolbarTooltips()
         {ToolbarBand, u"miOpen"_qs, TextId::Open},
         {ToolbarBand, u"miSave"_qs, TextId::Save},
         {ToolbarBand, u"miPrint"_qs, TextId::Print},
+        {ToolbarBand, u"miUndo"_qs, TextId::Undo},
+        {ToolbarBand, u"miRedo"_qs, TextId::Redo},
         {ToolbarBand, u"miRead"_qs, TextId::Read},
         {ToolbarBand, u"miWrite"_qs, TextId::Write},
         {ToolbarBand, u"miAbout"_qs, TextId::About},
@@ -125,6 +135,7 @@ CommandBar::CommandBar(QMainWindow *window)
         }
     }
     tool(u"miSetup"_qs, u"miSeparator"_qs)->setSeparator(true);
+    tool(u"miEdit"_qs, u"miRedo"_qs)->setShortcuts(RedoKeys);
 
     m_toolbar = window->addToolBar(ToolbarBand);
     m_toolbar->setObjectName(ToolbarBand);
@@ -134,6 +145,9 @@ CommandBar::CommandBar(QMainWindow *window)
     addToolbarButton(u"miOpen"_qs, QStyle::SP_DialogOpenButton);
     addToolbarButton(u"miSave"_qs, QStyle::SP_DialogSaveButton);
     addToolbarButton(u"miPrint"_qs, QStyle::SP_FileDialogDetailedView);
+    m_toolbar->addSeparator();
+    addToolbarButton(u"miUndo"_qs, QStyle::SP_ArrowBack);
+    addToolbarButton(u"miRedo"_qs, QStyle::SP_ArrowForward);
     m_toolbar->addSeparator();
     addToolbarButton(u"miRead"_qs, QStyle::SP_ArrowDown);
     addToolbarButton(u"miWrite"_qs, QStyle::SP_ArrowUp);

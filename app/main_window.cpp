@@ -4,6 +4,7 @@
 #include "app/command_bar.h"
 #include "app/data_file_commands.h"
 #include "app/print_commands.h"
+#include "app/undo_actions.h"
 #include "channels/channel_form.h"
 #include "channels/channel_table.h"
 #include "core/preferences.h"
@@ -47,6 +48,8 @@ const MainWindow::Command MainWindow::commands[] = {
     {"miOpen", true, &MainWindow::openDataFile},
     {"miSave", true, &MainWindow::saveDataFile},
     {"miSaveAs", true, &MainWindow::saveDataFileAs},
+    {"miUndo", false, &MainWindow::undo},
+    {"miRedo", false, &MainWindow::redo},
     {"miPrint", true, &MainWindow::print},
     {"miPrintPreview", true, &MainWindow::showPreview},
     {"miExportPdf", true, &MainWindow::exportPdf},
@@ -76,6 +79,7 @@ MainWindow::MainWindow(Workspace &workspace, UiServices &ui, QWidget *parent)
     m_files = new DataFileCommands(workspace, ui, this);
     m_clone = new CloneCommands(workspace, ui, m_settings, this);
     m_print = new PrintCommands(workspace, ui, this);
+    m_undo = new UndoActions(workspace, *m_bar);
     connect(&workspace, &Workspace::titleChanged, this, &MainWindow::updateTitle);
     connect(&workspace, &Workspace::languageChanged, this, &MainWindow::setInterfaceTexts);
     m_mdi = new QMdiArea(this);
@@ -207,6 +211,7 @@ void MainWindow::setInterfaceTexts()
     m_bar->tool(LanguageBand, u"miEnglish"_qs)->setChecked(!chinese);
     m_bar->tool(LanguageBand, u"miChinese"_qs)->setChecked(chinese);
     m_portPanel->setText(u"COM"_qs + QString::number(m_workspace.state().portNumber));
+    m_undo->setTexts();
 }
 
 void MainWindow::updateTitle()
@@ -231,6 +236,16 @@ void MainWindow::newImage()
     if (m_ui.show(this, message) == UiServices::Cancel)
         return;
     m_workspace.replaceImage(defaultImage());
+}
+
+void MainWindow::undo()
+{
+    m_workspace.undo();
+}
+
+void MainWindow::redo()
+{
+    m_workspace.redo();
 }
 
 ChannelForm *MainWindow::createChannelWindow()

@@ -12,6 +12,7 @@ class DataFileCommands;
 class PrintCommands;
 class QLabel;
 class QMdiArea;
+class UndoActions;
 class UiServices;
 class Workspace;
 
@@ -66,6 +67,8 @@ private:
     void toggleTestModeTool();
 
     void newImage();
+    void undo();
+    void redo();
     void openDataFile();
     void saveDataFile();
     void saveDataFileAs();
@@ -89,6 +92,7 @@ private:
     DataFileCommands *m_files = nullptr;
     CloneCommands *m_clone = nullptr;
     PrintCommands *m_print = nullptr;
+    UndoActions *m_undo = nullptr;
     QSettings m_settings;
     QTranslator m_toolkitTexts; // Qt's own button and dialog texts in Chinese
     QMdiArea *m_mdi = nullptr;

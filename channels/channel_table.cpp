@@ -162,7 +162,7 @@ int ChannelTable::chUp(int row)
 {
     if (row < 2 || row > LastRow)
         return row;
-    moveRow(row, row - 1);
+    moveRow(row, row - 1, m_workspace.loadText(TextId::MoveChannelUpStep).arg(row));
     return row - 1;
 }
 
@@ -170,14 +170,14 @@ int ChannelTable::chDown(int row)
 {
     if (row < 1 || row >= LastRow)
         return row;
-    moveRow(row, row + 1);
+    moveRow(row, row + 1, m_workspace.loadText(TextId::MoveChannelDownStep).arg(row));
     return row + 1;
 }
 
 int ChannelTable::chDel(int row)
 {
     if (row >= 1 && row <= LastRow)
-        clearRows(row, 1);
+        clearRows(row, 1, m_workspace.loadText(TextId::DeleteChannelStep).arg(row));
     return row;
 }
 
@@ -268,6 +268,11 @@ void ChannelTable::announceRows(int first, int last)
 {
     emit dataChanged(
         index(first, ChannelColumn::Rx), index(last, ChannelColumn::Count - 1), {Qt::DisplayRole});
+}
+
+QString ChannelTable::cellStepName(GridCell cell) const
+{
+    return m_workspace.loadText(TextId::EditChannelStep).arg(cell.row).arg(text(0, cell.column));
 }
 
 QString ChannelTable::roundFrequency(const QString &text, GridCell cell) const

@@ -2,6 +2,8 @@
 // application on data files and the radio.
 #include "cli/command_channels.h"
 #include "cli/command_dump.h"
+#include "cli/command_export.h"
+#include "cli/command_import.h"
 #include "cli/command_new.h"
 #include "cli/command_print.h"
 #include "cli/command_read.h"
@@ -32,6 +34,8 @@ int main(int argc, char *argv[])
     commands.push_back(std::make_unique<CommandNew>());
     commands.push_back(std::make_unique<CommandChannels>());
     commands.push_back(std::make_unique<CommandDump>());
+    commands.push_back(std::make_unique<CommandExport>());
+    commands.push_back(std::make_unique<CommandImport>());
     commands.push_back(std::make_unique<CommandRead>());
     commands.push_back(std::make_unique<CommandWrite>());
     commands.push_back(std::make_unique<CommandPrint>());
