@@ -2,6 +2,7 @@
 
 #include "app/about_dialog.h"
 #include "app/command_bar.h"
+#include "app/csv_commands.h"
 #include "app/data_file_commands.h"
 #include "app/print_commands.h"
 #include "app/undo_actions.h"
@@ -50,6 +51,12 @@ const MainWindow::Command MainWindow::commands[] = {
     {"miSaveAs", true, &MainWindow::saveDataFileAs},
     {"miUndo", false, &MainWindow::undo},
     {"miRedo", false, &MainWindow::redo},
+    {"miCut", false, &MainWindow::cut},
+    {"miCopy", false, &MainWindow::copy},
+    {"miPaste", false, &MainWindow::paste},
+    {"miSelectAll", false, &MainWindow::selectAll},
+    {"miImportCsv", true, &MainWindow::importCsv},
+    {"miExportCsv", true, &MainWindow::exportCsv},
     {"miPrint", true, &MainWindow::print},
     {"miPrintPreview", true, &MainWindow::showPreview},
     {"miExportPdf", true, &MainWindow::exportPdf},
@@ -80,6 +87,7 @@ MainWindow::MainWindow(Workspace &workspace, UiServices &ui, QWidget *parent)
     m_clone = new CloneCommands(workspace, ui, m_settings, this);
     m_print = new PrintCommands(workspace, ui, this);
     m_undo = new UndoActions(workspace, *m_bar);
+    m_csv = new CsvCommands(workspace, ui, this);
     connect(&workspace, &Workspace::titleChanged, this, &MainWindow::updateTitle);
     connect(&workspace, &Workspace::languageChanged, this, &MainWindow::setInterfaceTexts);
     m_mdi = new QMdiArea(this);
@@ -246,6 +254,40 @@ void MainWindow::undo()
 void MainWindow::redo()
 {
     m_workspace.redo();
+}
+
+void MainWindow::cut()
+{
+    if (m_channels)
+        m_channels->cut();
+}
+
+void MainWindow::copy()
+{
+    if (m_channels)
+        m_channels->copy();
+}
+
+void MainWindow::paste()
+{
+    if (m_channels)
+        m_channels->paste();
+}
+
+void MainWindow::selectAll()
+{
+    if (m_channels)
+        m_channels->selectAll();
+}
+
+void MainWindow::importCsv()
+{
+    m_csv->importCsv();
+}
+
+void MainWindow::exportCsv()
+{
+    m_csv->exportCsv();
 }
 
 ChannelForm *MainWindow::createChannelWindow()

@@ -8,6 +8,7 @@ class ChannelEditing;
 class ChannelForm;
 class CloneCommands;
 class CommandBar;
+class CsvCommands;
 class DataFileCommands;
 class PrintCommands;
 class QLabel;
@@ -69,6 +70,12 @@ private:
     void newImage();
     void undo();
     void redo();
+    void cut();
+    void copy();
+    void paste();
+    void selectAll();
+    void importCsv();
+    void exportCsv();
     void openDataFile();
     void saveDataFile();
     void saveDataFileAs();
@@ -93,6 +100,7 @@ private:
     CloneCommands *m_clone = nullptr;
     PrintCommands *m_print = nullptr;
     UndoActions *m_undo = nullptr;
+    CsvCommands *m_csv = nullptr;
     QSettings m_settings;
     QTranslator m_toolkitTexts; // Qt's own button and dialog texts in Chinese
     QMdiArea *m_mdi = nullptr;

@@ -73,7 +73,8 @@ void TestChannelCsv::lineBecomesChannel_data()
         << line(",145.5,,0,Cross,88.5,100.0,023,RN,754,DTCS->Tone,FM,,,,")
         << row("145.50000", "100.0|D023I", plain, "") << 0;
     QTest::newRow("Cross ->DTCS") << line(",145.5,,0,Cross,88.5,100.0,023,NN,754,->DTCS,FM,,,,")
-                                  << row("145.50000", "D754N|67.0", plain, "") << 0; // the radio's rule
+                                  << row("145.50000", "D754N|67.0", plain, "")
+                                  << 0; // the radio's rule
     QTest::newRow("unknown tone") << line(",145.5,,0,Tone,88.6,88.5,023,NN,023,,FM,,,,")
                                   << row("145.50000", "None|None", plain, "") << 1;
     QTest::newRow("NFM, Low, skipped")
@@ -239,8 +240,8 @@ void TestChannelCsv::exportThenImportGivesTheSameChannelBytes()
                 == exported.read(record, ChannelRecord::Size),
             qPrintable(QString::number(channel) + u' '
                 + QLatin1String(fresh.image().read(record, ChannelRecord::Size).toHex()) + u' '
-                + QLatin1String(exported.read(record, ChannelRecord::Size).toHex()) + u' ' + rowCells(table, channel)
-                + u' ' + rowCells(fresh.channels(), channel)));
+                + QLatin1String(exported.read(record, ChannelRecord::Size).toHex()) + u' '
+                + rowCells(table, channel) + u' ' + rowCells(fresh.channels(), channel)));
     }
 }
 
