@@ -35,8 +35,9 @@ const QList<std::pair<const char *, QList<Entry>>> &menuLayout()
                 {"miSave", QKeySequence::Save, false},
                 {"miSaveAs", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), false},
                 {"", {}, false}, {"miImportCsv", {}, false}, {"miExportCsv", {}, false},
-                {"", {}, false}, {"miPrint", QKeySequence::Print, false},
-                {"miPrintPreview", {}, false}, {"miExportPdf", {}, false}, {"", {}, false},
+                {"", {}, false}, {"miRecentFiles", {}, false}, {"", {}, false},
+                {"miPrint", QKeySequence::Print, false}, {"miPrintPreview", {}, false},
+                {"miExportPdf", {}, false}, {"", {}, false},
                 {"miExit", QKeySequence(Qt::CTRL | Qt::Key_Q), false}}},
         {"miEdit",
             {{"miUndo", QKeySequence::Undo, false}, {"miRedo", RedoKeys.first(), false},
@@ -87,6 +88,7 @@ const QList<CommandBar::Caption> &CommandBar::menuCaptions()
         {u"miEdit"_qs, u"miSelectAll"_qs, TextId::MenuSelectAll},
         {u"miFile"_qs, u"miImportCsv"_qs, TextId::MenuImportCsv},
         {u"miFile"_qs, u"miExportCsv"_qs, TextId::MenuExportCsv},
+        {u"miFile"_qs, u"miRecentFiles"_qs, TextId::MenuRecentFiles},
         {u"miProgram"_qs, u"miCH-Information"_qs, TextId::MenuChannelInformation},
         {u"miProgram"_qs, u"miFunctionSet"_qs, TextId::MenuOptionalFeatures},
         {u"miProgram"_qs, u"miKey"_qs, TextId::MenuKeyAssignment},
@@ -132,6 +134,10 @@ CommandBar::CommandBar(QMainWindow *window)
             const QString key = QLatin1String(entry.key);
             if (key.isEmpty()) {
                 menu->addSeparator();
+                continue;
+            }
+            if (key == u"miRecentFiles") {
+                addMenu(menu, key); // filled by the recent files list
                 continue;
             }
             if (key == u"miLanguage") {

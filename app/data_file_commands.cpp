@@ -74,8 +74,18 @@ void DataFileCommands::openDataFile()
     if (!saveChangesFirst())
         return;
     const QString path = m_ui.openFileName(m_window, FileFilter);
-    if (path.isEmpty())
-        return;
+    if (!path.isEmpty())
+        load(path);
+}
+
+void DataFileCommands::openPath(const QString &path)
+{
+    if (saveChangesFirst())
+        load(path);
+}
+
+void DataFileCommands::load(const QString &path)
+{
     const Result<MemoryImage, DataFileError> loaded = loadDataFile(path);
     if (!loaded) {
         if (loaded.error().kind == DataFileError::Kind::Unreadable)

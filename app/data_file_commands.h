@@ -20,6 +20,9 @@ public:
     DataFileCommands(Workspace &workspace, UiServices &ui, QWidget *window);
 
     void openDataFile();
+    // Opens a file given by name (the command line, a drop, Recent Files), asking first about
+    // unsaved changes as Open does.
+    void openPath(const QString &path);
     // Each returns true when the image reached the file.
     bool saveDataFile();
     bool saveDataFileAs();
@@ -30,6 +33,7 @@ public:
     bool saveChangesFirst();
 
 private:
+    void load(const QString &path);
     void inform(int textId, const QString &title, UiServices::Icon icon);
     void warnSystemError(const QString &description);
 

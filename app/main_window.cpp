@@ -5,6 +5,7 @@
 #include "app/csv_commands.h"
 #include "app/data_file_commands.h"
 #include "app/print_commands.h"
+#include "app/recent_files.h"
 #include "app/undo_actions.h"
 #include "channels/channel_form.h"
 #include "channels/channel_table.h"
@@ -21,11 +22,15 @@
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QDialog>
+#include <QDropEvent>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMdiArea>
+#include <QMenu>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QSettings>
@@ -88,6 +93,9 @@ MainWindow::MainWindow(Workspace &workspace, UiServices &ui, QWidget *parent)
     m_print = new PrintCommands(workspace, ui, this);
     m_undo = new UndoActions(workspace, *m_bar);
     m_csv = new CsvCommands(workspace, ui, this);
+    m_recent = new RecentFiles(workspace, ui, *findChild<QMenu *>(u"miRecentFiles"_qs), this);
+    connect(m_recent, &RecentFiles::openRequested, this, &MainWindow::openPath);
+    setAcceptDrops(true);
     connect(&workspace, &Workspace::titleChanged, this, &MainWindow::updateTitle);
     connect(&workspace, &Workspace::languageChanged, this, &MainWindow::setInterfaceTexts);
     m_mdi = new QMdiArea(this);
@@ -120,6 +128,60 @@ void MainWindow::start()
     updateTitle();
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
+    restoreWindowState();
+}
+
+void MainWindow::restoreWindowState()
+{
+    const QSettings settings;
+    restoreGeometry(settings.value(SettingsKeys::MainWindowGeometry).toByteArray());
+    const QRect channels = settings.value(SettingsKeys::ChannelWindowGeometry).toRect();
+    const bool maximized = settings.value(SettingsKeys::ChannelWindowMaximized).toBool();
+    // The channel window sizes itself at its first show, which comes with the main window's.
+    QTimer::singleShot(0, this, [this, channels, maximized] {
+        if (!m_form)
+            return;
+        if (channels.isValid())
+            m_form->setGeometry(channels);
+        if (maximized)
+            m_form->showMaximized();
+    });
+}
+
+void MainWindow::saveWindowState()
+{
+    QSettings settings;
+    settings.setValue(SettingsKeys::MainWindowGeometry, saveGeometry());
+    if (!m_form)
+        return;
+    settings.setValue(SettingsKeys::ChannelWindowMaximized, m_form->isMaximized());
+    if (!m_form->isMaximized())
+        settings.setValue(SettingsKeys::ChannelWindowGeometry, m_form->geometry());
+}
+
+void MainWindow::openPath(const QString &path)
+{
+    if (m_channels)
+        m_channels->transferFocus();
+    m_workspace.channels().saveChData();
+    m_files->openPath(path);
+}
+
+// A data file dropped on the window opens as Open opens it.
+void MainWindow::dragEnterEvent(QDragEnterEvent *event)
+{
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (urls.size() == 1 && urls.first().isLocalFile()
+        && QFileInfo(urls.first().toLocalFile()).suffix().compare(u"dat", Qt::CaseInsensitive) == 0)
+        event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent *event)
+{
+    event->acceptProposedAction();
+    const QString path = event->mimeData()->urls().first().toLocalFile();
+    // The drag has ended before the unsaved-changes question shows.
+    QTimer::singleShot(0, this, [this, path] { openPath(path); });
 }
 
 void MainWindow::buildStatusBar()
@@ -296,6 +358,7 @@ ChannelForm *MainWindow::createChannelWindow()
     m_mdi->addSubWindow(form);
     connect(form, &ChannelForm::closedByUser, this, [this] { setChannelWindowChecked(false); });
     setChannelEditing(form);
+    m_form = form;
     return form;
 }
 
@@ -376,5 +439,6 @@ void MainWindow::closeEvent(QCloseEvent *event)
     }
     QSettings settings;
     Preferences::write(settings, m_workspace.image(), m_workspace.state());
+    saveWindowState();
     event->accept();
 }

@@ -9,6 +9,7 @@ class ChannelForm;
 class CloneCommands;
 class CommandBar;
 class CsvCommands;
+class RecentFiles;
 class DataFileCommands;
 class PrintCommands;
 class QLabel;
@@ -38,6 +39,9 @@ public:
     QMdiArea *mdiArea() const { return m_mdi; }
     CommandBar *commandBar() const { return m_bar; }
     DataFileCommands *dataFiles() const { return m_files; }
+    RecentFiles *recentFiles() const { return m_recent; }
+    // Opens a data file as Open does, the channel grid committed first.
+    void openDataFileNamed(const QString &path) { openPath(path); }
     CloneCommands *cloneCommands() const { return m_clone; }
     QLabel *portPanel() const { return m_portPanel; }
 
@@ -51,6 +55,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -67,6 +73,9 @@ private:
     void showDateAndTime();
     void toggleTestModeTool();
 
+    void openPath(const QString &path);
+    void restoreWindowState();
+    void saveWindowState();
     void newImage();
     void undo();
     void redo();
@@ -101,6 +110,8 @@ private:
     PrintCommands *m_print = nullptr;
     UndoActions *m_undo = nullptr;
     CsvCommands *m_csv = nullptr;
+    RecentFiles *m_recent = nullptr;
+    ChannelForm *m_form = nullptr;
     QSettings m_settings;
     QTranslator m_toolkitTexts; // Qt's own button and dialog texts in Chinese
     QMdiArea *m_mdi = nullptr;

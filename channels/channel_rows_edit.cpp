@@ -24,7 +24,11 @@ CellEditRules::Verdict ChannelRowsEdit::enter(int column, const QString &text)
 {
     ChannelRow &row = m_rows[m_row];
     const CellEditRules::Verdict verdict = m_rules.enterText(row, {m_row, column}, text);
-    if (verdict != CellEditRules::Verdict::Accepted)
+    // The cells of a channel whose RX was refused are not listed one by one: the RX says why.
+    const bool followsRefusedRx = verdict == CellEditRules::Verdict::NotProgrammed
+        && !m_problems.isEmpty() && m_problems.last().row == m_row
+        && m_problems.last().column == ChannelColumn::Rx;
+    if (verdict != CellEditRules::Verdict::Accepted && !followsRefusedRx)
         m_problems.append({m_line, m_row, column, text, verdict});
     return verdict;
 }

@@ -140,7 +140,9 @@ void TestGridClipboard::pastedCellsPassTheChecksOfTyping()
     const QString twelve = rowCells(table, 12);
     auto *data = new QMimeData;
     data->setText(u"600\t\tNone\tNone\tHigh\tWide\tYes\tOff\tOff\tAB\n"
-                  "145.5031\t145.5\tQT001\tNone\tLoud\tNarrow\tYes\tOff\tOff\tok*1\n"_qs);
+                  "145.5031\t145.5\tQT001\tNone\tLoud\tNarrow\tYes\tOff\tOff\tok*1\n"
+                  "999\t999\tNone\tNone\tHigh\tWide\tYes\tOff\tOff\tXY\n"_qs);
+    table.clearRows(14, 1); // an empty channel: only its refused RX is listed
     QApplication::clipboard()->setMimeData(data);
     m_w->form->grid().setCurrentCell({12, ChannelColumn::Rx});
     key(Qt::Key_V, Qt::ControlModifier);
@@ -152,10 +154,13 @@ void TestGridClipboard::pastedCellsPassTheChecksOfTyping()
     QCOMPARE(m_w->ui.shown.size(), 1);
     QCOMPARE(m_w->ui.shown[0].textId, TextId::CellsNotPasted);
     const QStringList listed = m_w->ui.shown[0].text.split(u'\n');
-    QCOMPARE(listed.size(), 4);
+    QCOMPARE(listed.size(), 5);
     QCOMPARE(listed[1], u"Channel 12 Rx Freq \"600\": outside the band"_qs);
     QCOMPARE(listed[2], u"Channel 13 Dec. \"QT001\": user tone not set"_qs);
     QCOMPARE(listed[3], u"Channel 13 TX Power \"Loud\": not one of the choices"_qs);
+    QCOMPARE(listed[4], u"Channel 14 Rx Freq \"999\": outside the band"_qs);
+    QVERIFY(!table.isProgrammed(14));
+    key(Qt::Key_Z, Qt::ControlModifier);
     key(Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(m_w->workspace.image(), programmedImage());
 }
