@@ -16,7 +16,7 @@ void Application::configureSettings()
     SettingsStore::configure();
 }
 
-void Application::start()
+void Application::start(const QString &file)
 {
     Preferences::read(QSettings(), m_workspace.state());
     m_workspace.setLanguage(m_workspace.state().language);
@@ -25,4 +25,6 @@ void Application::start()
     m_mainWindow->createChannelWindow();
     m_mainWindow->start();
     m_mainWindow->show();
+    if (!file.isEmpty())
+        m_mainWindow->openDataFileNamed(file);
 }

@@ -15,8 +15,9 @@ public:
     Application();
     ~Application();
 
-    // Reads the preferences, builds the windows and shows the main window.
-    void start();
+    // Reads the preferences, builds the windows and shows the main window; then opens `file`
+    // when one is given (the command line).
+    void start(const QString &file = QString());
     MainWindow &mainWindow() { return *m_mainWindow; }
     Workspace &workspace() { return m_workspace; }
 

@@ -15,6 +15,10 @@ QString toolId(const QString &band, const QString &key)
     return band + u'/' + key;
 }
 
+// Ctrl+Shift+Z and Ctrl+Y both redo, on every desktop.
+const QList<QKeySequence> RedoKeys
+    = {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)};
+
 struct Entry
 {
     const char *key;
@@ -30,9 +34,16 @@ const QList<std::pair<const char *, QList<Entry>>> &menuLayout()
             {{"miNew", QKeySequence::New, false}, {"miOpen", QKeySequence::Open, false},
                 {"miOpenBackup", {}, false}, {"miSave", QKeySequence::Save, false},
                 {"miSaveAs", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), false},
-                {"", {}, false}, {"miPrint", QKeySequence::Print, false},
-                {"miPrintPreview", {}, false}, {"miExportPdf", {}, false}, {"", {}, false},
+                {"", {}, false}, {"miImportCsv", {}, false}, {"miExportCsv", {}, false},
+                {"", {}, false}, {"miRecentFiles", {}, false}, {"", {}, false},
+                {"miPrint", QKeySequence::Print, false}, {"miPrintPreview", {}, false},
+                {"miExportPdf", {}, false}, {"", {}, false},
                 {"miExit", QKeySequence(Qt::CTRL | Qt::Key_Q), false}}},
+        {"miEdit",
+            {{"miUndo", QKeySequence::Undo, false}, {"miRedo", RedoKeys.first(), false},
+                {"", {}, false}, {"miCut", QKeySequence::Cut, false},
+                {"miCopy", QKeySequence::Copy, false}, {"miPaste", QKeySequence::Paste, false},
+                {"", {}, false}, {"miSelectAll", QKeySequence::SelectAll, false}}},
         {"miProgram",
             {{"miCH-Information", QKeySequence(Qt::Key_F2), true},
                 {"miBatchEdit", QKeySequence(Qt::Key_F3), true},
@@ -56,6 +67,7 @@ const QList<CommandBar::Caption> &CommandBar::menuCaptions()
 {
     static const QList<Caption> captions = {
         {MenuBarBand, u"miFile"_qs, TextId::MenuFile},
+        {MenuBarBand, u"miEdit"_qs, TextId::EditMenu},
         {MenuBarBand, u"miProgram"_qs, TextId::MenuProgram},
         {MenuBarBand, u"miClone"_qs, TextId::MenuClone},
         {MenuBarBand, u"miSetup"_qs, TextId::MenuSetup},
@@ -69,6 +81,15 @@ const QList<CommandBar::Caption> &CommandBar::menuCaptions()
         {u"miFile"_qs, u"miPrintPreview"_qs, TextId::MenuPrintPreview},
         {u"miFile"_qs, u"miExportPdf"_qs, TextId::MenuExportPdf},
         {u"miFile"_qs, u"miExit"_qs, TextId::MenuExit},
+        {u"miEdit"_qs, u"miUndo"_qs, TextId::MenuUndo},
+        {u"miEdit"_qs, u"miRedo"_qs, TextId::MenuRedo},
+        {u"miEdit"_qs, u"miCut"_qs, TextId::MenuCut},
+        {u"miEdit"_qs, u"miCopy"_qs, TextId::MenuCopy},
+        {u"miEdit"_qs, u"miPaste"_qs, TextId::MenuPaste},
+        {u"miEdit"_qs, u"miSelectAll"_qs, TextId::MenuSelectAll},
+        {u"miFile"_qs, u"miImportCsv"_qs, TextId::MenuImportCsv},
+        {u"miFile"_qs, u"miExportCsv"_qs, TextId::MenuExportCsv},
+        {u"miFile"_qs, u"miRecentFiles"_qs, TextId::MenuRecentFiles},
         {u"miProgram"_qs, u"miCH-Information"_qs, TextId::MenuChannelInformation},
         {u"miProgram"_qs, u"miFunctionSet"_qs, TextId::MenuOptionalFeatures},
         {u"miProgram"_qs, u"miKey"_qs, TextId::MenuKeyAssignment},
@@ -95,6 +116,8 @@ const QList<CommandBar::Caption> &CommandBar::toolbarTooltips()
         {ToolbarBand, u"miOpen"_qs, TextId::Open},
         {ToolbarBand, u"miSave"_qs, TextId::Save},
         {ToolbarBand, u"miPrint"_qs, TextId::Print},
+        {ToolbarBand, u"miUndo"_qs, TextId::Undo},
+        {ToolbarBand, u"miRedo"_qs, TextId::Redo},
         {ToolbarBand, u"miRead"_qs, TextId::Read},
         {ToolbarBand, u"miWrite"_qs, TextId::Write},
         {ToolbarBand, u"miAbout"_qs, TextId::About},
@@ -114,6 +137,10 @@ CommandBar::CommandBar(QMainWindow *window)
                 menu->addSeparator();
                 continue;
             }
+            if (key == u"miRecentFiles") {
+                addMenu(menu, key); // filled by the recent files list
+                continue;
+            }
             if (key == u"miLanguage") {
                 QMenu *languages = addMenu(menu, key);
                 addTool(key, languages, u"miChinese"_qs)->setCheckable(true);
@@ -126,6 +153,7 @@ CommandBar::CommandBar(QMainWindow *window)
         }
     }
     tool(u"miSetup"_qs, u"miSeparator"_qs)->setSeparator(true);
+    tool(u"miEdit"_qs, u"miRedo"_qs)->setShortcuts(RedoKeys);
 
     m_toolbar = window->addToolBar(ToolbarBand);
     m_toolbar->setObjectName(ToolbarBand);
@@ -135,6 +163,9 @@ CommandBar::CommandBar(QMainWindow *window)
     addToolbarButton(u"miOpen"_qs, QStyle::SP_DialogOpenButton);
     addToolbarButton(u"miSave"_qs, QStyle::SP_DialogSaveButton);
     addToolbarButton(u"miPrint"_qs, QStyle::SP_FileDialogDetailedView);
+    m_toolbar->addSeparator();
+    addToolbarButton(u"miUndo"_qs, QStyle::SP_ArrowBack);
+    addToolbarButton(u"miRedo"_qs, QStyle::SP_ArrowForward);
     m_toolbar->addSeparator();
     addToolbarButton(u"miRead"_qs, QStyle::SP_ArrowDown);
     addToolbarButton(u"miWrite"_qs, QStyle::SP_ArrowUp);

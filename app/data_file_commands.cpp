@@ -85,6 +85,12 @@ void DataFileCommands::openBackup(const QString &path)
         m_workspace.setFileName(AppState::UntitledFileName);
 }
 
+void DataFileCommands::openPath(const QString &path)
+{
+    if (saveChangesFirst() && load(path))
+        m_workspace.setFileName(path);
+}
+
 bool DataFileCommands::load(const QString &path)
 {
     const Result<MemoryImage, DataFileError> loaded = loadDataFile(path);

@@ -23,6 +23,9 @@ public:
     // Opens a backup of a read as an untitled document, so that Save asks for a name and the
     // backup itself stays as it was.
     void openBackup(const QString &path);
+    // Opens a file given by name (the command line, a drop, Recent Files), asking first about
+    // unsaved changes as Open does.
+    void openPath(const QString &path);
     // Each returns true when the image reached the file.
     bool saveDataFile();
     bool saveDataFileAs();

@@ -7,6 +7,7 @@ int main(int argc, char *argv[])
     QApplication qtApp(argc, argv);
     Application::configureSettings();
     Application app;
-    app.start();
+    // zr47 FILE.dat opens the file at start.
+    app.start(qtApp.arguments().value(1));
     return qtApp.exec();
 }

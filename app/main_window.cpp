@@ -3,9 +3,12 @@
 #include "app/about_dialog.h"
 #include "app/backup_dialog.h"
 #include "app/command_bar.h"
+#include "app/csv_commands.h"
 #include "app/data_file_commands.h"
 #include "app/model_dialog.h"
 #include "app/print_commands.h"
+#include "app/recent_files.h"
+#include "app/undo_actions.h"
 #include "channels/batch_window.h"
 #include "channels/channel_form.h"
 #include "channels/channel_table.h"
@@ -16,8 +19,8 @@
 #include "link/clone_commands.h"
 #include "link/port_dialog.h"
 #include "link/qt_serial_link.h"
-#include "service/test_mode_dialog.h"
 #include "service/memory_map_window.h"
+#include "service/test_mode_dialog.h"
 #include "settings/key_dialog.h"
 #include "settings/options_dialog.h"
 #include "settings/user_tone_dialog.h"
@@ -28,11 +31,15 @@
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QDialog>
+#include <QDropEvent>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMdiArea>
+#include <QMenu>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QSettings>
@@ -58,6 +65,14 @@ const MainWindow::Command MainWindow::commands[] = {
     {"miOpenBackup", true, &MainWindow::openBackup},
     {"miSave", true, &MainWindow::saveDataFile},
     {"miSaveAs", true, &MainWindow::saveDataFileAs},
+    {"miUndo", false, &MainWindow::undo},
+    {"miRedo", false, &MainWindow::redo},
+    {"miCut", false, &MainWindow::cut},
+    {"miCopy", false, &MainWindow::copy},
+    {"miPaste", false, &MainWindow::paste},
+    {"miSelectAll", false, &MainWindow::selectAll},
+    {"miImportCsv", true, &MainWindow::importCsv},
+    {"miExportCsv", true, &MainWindow::exportCsv},
     {"miPrint", true, &MainWindow::print},
     {"miPrintPreview", true, &MainWindow::showPreview},
     {"miExportPdf", true, &MainWindow::exportPdf},
@@ -87,6 +102,11 @@ MainWindow::MainWindow(Workspace &workspace, UiServices &ui, QWidget *parent)
     m_files = new DataFileCommands(workspace, ui, this);
     m_clone = new CloneCommands(workspace, ui, m_settings, this);
     m_print = new PrintCommands(workspace, ui, this);
+    m_undo = new UndoActions(workspace, *m_bar);
+    m_csv = new CsvCommands(workspace, ui, this);
+    m_recent = new RecentFiles(workspace, ui, *findChild<QMenu *>(u"miRecentFiles"_qs), this);
+    connect(m_recent, &RecentFiles::openRequested, this, &MainWindow::openPath);
+    setAcceptDrops(true);
     connect(&workspace, &Workspace::titleChanged, this, &MainWindow::updateTitle);
     connect(&workspace, &Workspace::languageChanged, this, &MainWindow::setInterfaceTexts);
     m_mdi = new QMdiArea(this);
@@ -119,6 +139,60 @@ void MainWindow::start()
     updateTitle();
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
+    restoreWindowState();
+}
+
+void MainWindow::restoreWindowState()
+{
+    const QSettings settings;
+    restoreGeometry(settings.value(SettingsKeys::MainWindowGeometry).toByteArray());
+    const QRect channels = settings.value(SettingsKeys::ChannelWindowGeometry).toRect();
+    const bool maximized = settings.value(SettingsKeys::ChannelWindowMaximized).toBool();
+    // The channel window sizes itself at its first show, which comes with the main window's.
+    QTimer::singleShot(0, this, [this, channels, maximized] {
+        if (!m_form)
+            return;
+        if (channels.isValid())
+            m_form->setGeometry(channels);
+        if (maximized)
+            m_form->showMaximized();
+    });
+}
+
+void MainWindow::saveWindowState()
+{
+    QSettings settings;
+    settings.setValue(SettingsKeys::MainWindowGeometry, saveGeometry());
+    if (!m_form)
+        return;
+    settings.setValue(SettingsKeys::ChannelWindowMaximized, m_form->isMaximized());
+    if (!m_form->isMaximized())
+        settings.setValue(SettingsKeys::ChannelWindowGeometry, m_form->geometry());
+}
+
+void MainWindow::openPath(const QString &path)
+{
+    if (m_channels)
+        m_channels->transferFocus();
+    m_workspace.channels().saveChData();
+    m_files->openPath(path);
+}
+
+// A data file dropped on the window opens as Open opens it.
+void MainWindow::dragEnterEvent(QDragEnterEvent *event)
+{
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (urls.size() == 1 && urls.first().isLocalFile()
+        && QFileInfo(urls.first().toLocalFile()).suffix().compare(u"dat", Qt::CaseInsensitive) == 0)
+        event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent *event)
+{
+    event->acceptProposedAction();
+    const QString path = event->mimeData()->urls().first().toLocalFile();
+    // The drag has ended before the unsaved-changes question shows.
+    QTimer::singleShot(0, this, [this, path] { openPath(path); });
 }
 
 void MainWindow::buildStatusBar()
@@ -226,6 +300,7 @@ void MainWindow::setInterfaceTexts()
     m_bar->tool(LanguageBand, u"miEnglish"_qs)->setChecked(!chinese);
     m_bar->tool(LanguageBand, u"miChinese"_qs)->setChecked(chinese);
     m_portPanel->setText(u"COM"_qs + QString::number(m_workspace.state().portNumber));
+    m_undo->setTexts();
 }
 
 void MainWindow::updateTitle()
@@ -252,6 +327,50 @@ void MainWindow::newImage()
     m_workspace.replaceImage(defaultImage());
 }
 
+void MainWindow::undo()
+{
+    m_workspace.undo();
+}
+
+void MainWindow::redo()
+{
+    m_workspace.redo();
+}
+
+void MainWindow::cut()
+{
+    if (m_channels)
+        m_channels->cut();
+}
+
+void MainWindow::copy()
+{
+    if (m_channels)
+        m_channels->copy();
+}
+
+void MainWindow::paste()
+{
+    if (m_channels)
+        m_channels->paste();
+}
+
+void MainWindow::selectAll()
+{
+    if (m_channels)
+        m_channels->selectAll();
+}
+
+void MainWindow::importCsv()
+{
+    m_csv->importCsv();
+}
+
+void MainWindow::exportCsv()
+{
+    m_csv->exportCsv();
+}
+
 ChannelForm *MainWindow::createChannelWindow()
 {
     auto *form = new ChannelForm(m_workspace, m_ui);
@@ -259,6 +378,7 @@ ChannelForm *MainWindow::createChannelWindow()
     connect(form, &ChannelForm::closedByUser, this, [this] { setChannelWindowChecked(false); });
     connect(form, &ChannelForm::memoryMapRequested, this, &MainWindow::openMemoryMap);
     setChannelEditing(form);
+    m_form = form;
     return form;
 }
 
@@ -427,5 +547,6 @@ void MainWindow::closeEvent(QCloseEvent *event)
     }
     QSettings settings;
     Preferences::write(settings, m_workspace.image(), m_workspace.state());
+    saveWindowState();
     event->accept();
 }

@@ -10,11 +10,14 @@ class ChannelEditing;
 class ChannelForm;
 class CloneCommands;
 class CommandBar;
+class CsvCommands;
+class RecentFiles;
 class DataFileCommands;
 class MemoryMapWindow;
 class PrintCommands;
 class QLabel;
 class QMdiArea;
+class UndoActions;
 class UiServices;
 class Workspace;
 
@@ -39,6 +42,9 @@ public:
     QMdiArea *mdiArea() const { return m_mdi; }
     CommandBar *commandBar() const { return m_bar; }
     DataFileCommands *dataFiles() const { return m_files; }
+    RecentFiles *recentFiles() const { return m_recent; }
+    // Opens a data file as Open does, the channel grid committed first.
+    void openDataFileNamed(const QString &path) { openPath(path); }
     CloneCommands *cloneCommands() const { return m_clone; }
     QLabel *portPanel() const { return m_portPanel; }
     BatchWindow *batchWindow() const;
@@ -56,6 +62,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -73,7 +81,18 @@ private:
     void showDateAndTime();
     void toggleTestModeTool();
 
+    void openPath(const QString &path);
+    void restoreWindowState();
+    void saveWindowState();
     void newImage();
+    void undo();
+    void redo();
+    void cut();
+    void copy();
+    void paste();
+    void selectAll();
+    void importCsv();
+    void exportCsv();
     void openDataFile();
     void openBackup();
     void saveDataFile();
@@ -104,6 +123,10 @@ private:
     DataFileCommands *m_files = nullptr;
     CloneCommands *m_clone = nullptr;
     PrintCommands *m_print = nullptr;
+    UndoActions *m_undo = nullptr;
+    CsvCommands *m_csv = nullptr;
+    RecentFiles *m_recent = nullptr;
+    ChannelForm *m_form = nullptr;
     QSettings m_settings;
     QTranslator m_toolkitTexts; // Qt's own button and dialog texts in Chinese
     QMdiArea *m_mdi = nullptr;

@@ -186,7 +186,7 @@ CellEditRules::Verdict CellEditRules::validateText(GridCell cell, const QString 
             fillNewChannelDefaults(row, value);
         row[cell.column] = value;
     }
-    m_table.writeRows(cell.row, {row});
+    m_table.writeRows(cell.row, {row}, m_table.cellStepName(cell));
     return verdict;
 }
 
@@ -223,19 +223,79 @@ void CellEditRules::fillNewChannelDefaults(ChannelRow &row, const QString &rx) c
 }
 
 // A user tone is refused while the non-standard tone function is off or its slot is empty.
+bool CellEditRules::userToneRefused(int toneIndex) const
+{
+    const MemoryImage &image = m_table.workspace().image();
+    return UserToneSlots::slotOf(toneIndex) != 0
+        && (!UserToneSlots::functionEnabled(image) || UserToneSlots::slotEmpty(image, toneIndex));
+}
+
 CellEditRules::Verdict CellEditRules::validateList(GridCell cell, const QString &text)
 {
     const Workspace &ws = m_table.workspace();
     if (cell.column == Decode || cell.column == Encode) {
-        const int index = ws.tones().indexOf(text);
-        if (UserToneSlots::slotOf(index) != 0
-            && (!UserToneSlots::functionEnabled(ws.image())
-                || UserToneSlots::slotEmpty(ws.image(), index))) {
-            m_table.setText(cell.row, cell.column, ws.tones().name(0));
+        if (userToneRefused(ws.tones().indexOf(text))) {
+            m_table.setText(cell.row, cell.column, ws.tones().name(0), m_table.cellStepName(cell));
             return Verdict::RefusedUserTone;
         }
     }
-    m_table.setText(cell.row, cell.column, text);
+    m_table.setText(cell.row, cell.column, text, m_table.cellStepName(cell));
+    return Verdict::Accepted;
+}
+
+CellEditRules::Verdict CellEditRules::enterText(
+    ChannelRow &row, GridCell cell, const QString &text) const
+{
+    const int column = cell.column;
+    if (column == Rx || column == Tx)
+        return enterFrequency(row, cell, text);
+    if (row[Rx].isEmpty())
+        return text.isEmpty() ? Verdict::Accepted : Verdict::NotProgrammed;
+    if (column == Name) {
+        QString name;
+        for (const QChar c : text) {
+            if (const QChar taken = textEditorKey(Name, c); !taken.isNull())
+                name += taken;
+        }
+        row[Name] = name.left(ChannelName::MaxLength);
+        return Verdict::Accepted;
+    }
+    if (!listItems(column).contains(text))
+        return Verdict::NotInList;
+    if ((column == Decode || column == Encode)
+        && userToneRefused(m_table.workspace().tones().indexOf(text)))
+        return Verdict::RefusedUserTone;
+    row[column] = text;
+    return Verdict::Accepted;
+}
+
+// An empty RX empties the channel and an empty TX clears the TX and its tone, as in the grid.
+CellEditRules::Verdict CellEditRules::enterFrequency(
+    ChannelRow &row, GridCell cell, const QString &text) const
+{
+    if (text.isEmpty()) {
+        if (cell.column == Rx) {
+            std::fill(row.begin() + Rx, row.end(), QString());
+        } else if (!row[Rx].isEmpty()) {
+            row[Encode].clear();
+            row[Tx].clear();
+        }
+        return Verdict::Accepted;
+    }
+    const bool digits = std::all_of(text.begin(), text.end(), isDigitOrPoint)
+        && text.count(u'.') <= 1 && text != u".";
+    if (!digits)
+        return Verdict::NotAFrequency;
+    if (cell.column == Tx && row[Rx].isEmpty())
+        return Verdict::NotProgrammed;
+    const AppState &state = m_table.workspace().state();
+    if (Frequency::compareWithMhz(text, state.freqCheckHigh) > 0
+        || Frequency::compareWithMhz(text, state.freqCheckLow) < 0)
+        return Verdict::OutOfRange;
+    const QString value = Frequency::roundFrequency(text, cell.column, row[Rx]);
+    if (cell.column == Rx && row[Decode].isEmpty())
+        fillNewChannelDefaults(row, value);
+    row[cell.column] = value;
     return Verdict::Accepted;
 }
 

@@ -20,7 +20,14 @@ public:
     // The frequency and name text box, the tone list, the two-choice list (bandwidth, scan
     // add, BCL, VOX) and the three-choice list (power, beat shift, OPTION).
     enum class Editor { None, Text, ToneList, TwoChoiceList, ThreeChoiceList };
-    enum class Verdict { Accepted, OutOfRange, RefusedUserTone };
+    enum class Verdict {
+        Accepted,
+        OutOfRange,
+        RefusedUserTone,
+        NotAFrequency,
+        NotInList,
+        NotProgrammed,
+    };
 
     // The cell an editor opens on and the text it starts with (null: the cell text, selected).
     struct Opening
@@ -56,6 +63,13 @@ public:
     // A closed list editor hands its text to the table.
     Verdict validateList(GridCell cell, const QString &text);
 
+    // Puts a whole text into `row`, the texts of channel `cell.row`, as typing it would,
+    // without writing the table: a frequency must be digits inside the band and is snapped to
+    // the raster, a new RX fills the defaults of a new channel, a name keeps the characters the
+    // radio can show, a list cell takes one of its list's items and a user tone only while it
+    // is set. A refused text leaves the row as it was. Paste and import go through here.
+    Verdict enterText(ChannelRow &row, GridCell cell, const QString &text) const;
+
     // The current cell after Enter closed an editor on `cell`.
     GridCell nextAfterTextEnter(GridCell cell) const;
     GridCell nextAfterListEnter(GridCell cell) const;
@@ -63,6 +77,8 @@ public:
 private:
     QString validatedFrequency(GridCell cell, const QString &text, Verdict &verdict) const;
     void fillNewChannelDefaults(ChannelRow &row, const QString &rx) const;
+    Verdict enterFrequency(ChannelRow &row, GridCell cell, const QString &text) const;
+    bool userToneRefused(int toneIndex) const;
 
     ChannelTable &m_table;
 };

@@ -3,6 +3,7 @@
 #include "channels/cell_editors.h"
 #include "channels/channel_grid_view.h"
 #include "channels/channel_table.h"
+#include "channels/grid_clipboard.h"
 #include "core/settings_keys.h"
 #include "core/text_ids.h"
 #include "core/workspace.h"
@@ -29,6 +30,7 @@ ChannelForm::ChannelForm(Workspace &workspace, UiServices &ui, QWidget *parent)
     setAttribute(Qt::WA_DeleteOnClose, false);
     setWidget(buildContent());
     m_editors = new CellEditors(m_table, *m_grid, ui, this);
+    m_clipboard = new GridClipboard(m_table, *m_grid, ui, this);
     connect(m_grid, &ChannelGridView::enterPressed, m_editors, &CellEditors::openForEnter);
     connect(m_grid, &ChannelGridView::characterTyped, m_editors, &CellEditors::openForKey);
     connect(m_grid, &ChannelGridView::cellReleased, m_editors, &CellEditors::openForClick);
@@ -94,6 +96,26 @@ void ChannelForm::focusGrid()
 {
     if (isVisible())
         m_grid->setFocus(Qt::OtherFocusReason);
+}
+
+void ChannelForm::copy()
+{
+    m_clipboard->copy();
+}
+
+void ChannelForm::cut()
+{
+    m_clipboard->cut();
+}
+
+void ChannelForm::paste()
+{
+    m_clipboard->paste();
+}
+
+void ChannelForm::selectAll()
+{
+    m_clipboard->selectAll();
 }
 
 void ChannelForm::setGridTexts()

@@ -6,6 +6,7 @@
 #include <QMdiSubWindow>
 
 class CellEditors;
+class GridClipboard;
 class ChannelGridView;
 class ChannelTable;
 class QPushButton;
@@ -27,6 +28,10 @@ public:
     void transferFocus() override;
     void setWindowShown(bool shown) override;
     void focusGrid() override;
+    void copy() override;
+    void cut() override;
+    void paste() override;
+    void selectAll() override;
     // Closes an open editor and commits the grid into the image.
     void saveChData();
 
@@ -61,6 +66,7 @@ private:
     ChannelTable &m_table;
     ChannelGridView *m_grid = nullptr;
     CellEditors *m_editors = nullptr;
+    GridClipboard *m_clipboard = nullptr;
     QWidget *m_content = nullptr;
     QPushButton *m_chUp = nullptr;
     QPushButton *m_chDown = nullptr;

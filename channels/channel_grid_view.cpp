@@ -5,11 +5,13 @@
 
 #include <QAbstractButton>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QStyleOptionHeader>
 #include <QStylePainter>
+#include <algorithm>
 
 namespace {
 
@@ -37,7 +39,9 @@ ChannelGridView::ChannelGridView(QWidget *parent)
 {
     setObjectName(u"ChannelGrid"_qs);
     setEditTriggers(NoEditTriggers);
-    setSelectionMode(SingleSelection);
+    // Shift or Ctrl with the mouse or the arrow keys selects several rows; a click on a
+    // channel number selects its row. The current cell still drives the editors.
+    setSelectionMode(ExtendedSelection);
     setSelectionBehavior(SelectItems);
     setTabKeyNavigation(false);
     setCornerButtonEnabled(false);
@@ -46,7 +50,7 @@ ChannelGridView::ChannelGridView(QWidget *parent)
     horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     horizontalHeader()->setSectionsClickable(false);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    verticalHeader()->setSectionsClickable(false);
+    verticalHeader()->setSectionsClickable(true);
     verticalHeader()->setDefaultAlignment(Qt::AlignCenter);
     verticalHeader()->setFixedWidth(columnTwips[ChannelColumn::Number] / TwipsPerPixel);
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
@@ -124,8 +128,13 @@ void ChannelGridView::mouseReleaseEvent(QMouseEvent *event)
 {
     QTableView::mouseReleaseEvent(event);
     // The press made the cell under the pointer current; a release outside the cells (on the
-    // empty area below the last row) opens nothing.
-    if (event->button() == Qt::LeftButton && indexAt(event->position().toPoint()).isValid())
+    // empty area below the last row), or one that selects (with Shift or Ctrl), opens nothing.
+    const QModelIndexList selected = selectionModel()->selectedIndexes();
+    const bool selecting = (event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier))
+        || std::any_of(selected.cbegin(), selected.cend(),
+            [&selected](const QModelIndex &index) { return index.row() != selected[0].row(); });
+    if (event->button() == Qt::LeftButton && !selecting
+        && indexAt(event->position().toPoint()).isValid())
         emit cellReleased(currentCell());
 }
 

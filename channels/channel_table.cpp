@@ -160,7 +160,7 @@ int ChannelTable::chUp(int row)
 {
     if (row < 2 || row > LastRow)
         return row;
-    moveRow(row, row - 1);
+    moveRow(row, row - 1, m_workspace.loadText(TextId::MoveChannelUpStep).arg(row));
     return row - 1;
 }
 
@@ -168,14 +168,14 @@ int ChannelTable::chDown(int row)
 {
     if (row < 1 || row >= LastRow)
         return row;
-    moveRow(row, row + 1);
+    moveRow(row, row + 1, m_workspace.loadText(TextId::MoveChannelDownStep).arg(row));
     return row + 1;
 }
 
 int ChannelTable::chDel(int row)
 {
     if (row >= 1 && row <= LastRow)
-        clearRows(row, 1);
+        clearRows(row, 1, m_workspace.loadText(TextId::DeleteChannelStep).arg(row));
     return row;
 }
 
@@ -268,6 +268,11 @@ void ChannelTable::announceRows(const QList<int> &rows)
             index(rows[end - 1], ChannelColumn::Count - 1), {Qt::DisplayRole});
         k = end;
     }
+}
+
+QString ChannelTable::cellStepName(GridCell cell) const
+{
+    return m_workspace.loadText(TextId::EditChannelStep).arg(cell.row).arg(text(0, cell.column));
 }
 
 QString ChannelTable::roundFrequency(const QString &text, GridCell cell) const

@@ -64,6 +64,9 @@ public:
     // was changed behind the table's back.
     void saveChData();
 
+    // The name of the undo step that edits one cell: "Edit channel 5 Rx Freq".
+    QString cellStepName(GridCell cell) const;
+
     // Snaps a MHz text to the raster of a cell (see Frequency).
     QString roundFrequency(const QString &text, GridCell cell) const;
 

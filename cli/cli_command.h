@@ -10,7 +10,8 @@ class QTextStream;
 class CliCommand
 {
 public:
-    enum ExitCode { Success = 0, Failed = 1, UsageError = 2 };
+    // Incomplete: the job was done, but part of the input could not be taken.
+    enum ExitCode { Success = 0, Failed = 1, UsageError = 2, Incomplete = 3 };
 
     virtual ~CliCommand() = default;
     virtual QString name() const = 0;

@@ -3,6 +3,8 @@
 #include "cli/command_channels.h"
 #include "cli/command_diff.h"
 #include "cli/command_dump.h"
+#include "cli/command_export.h"
+#include "cli/command_import.h"
 #include "cli/command_new.h"
 #include "cli/command_print.h"
 #include "cli/command_read.h"
@@ -36,6 +38,8 @@ int main(int argc, char *argv[])
     commands.push_back(std::make_unique<CommandChannels>());
     commands.push_back(std::make_unique<CommandDump>());
     commands.push_back(std::make_unique<CommandDiff>());
+    commands.push_back(std::make_unique<CommandExport>());
+    commands.push_back(std::make_unique<CommandImport>());
     commands.push_back(std::make_unique<CommandRead>());
     commands.push_back(std::make_unique<CommandWrite>());
     commands.push_back(std::make_unique<CommandPrint>());

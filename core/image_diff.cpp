@@ -69,3 +69,38 @@ ImageDiff ImageDiff::restrictedTo(const QList<ImageRange> &ranges) const
         [](const Run &x, const Run &y) { return x.address < y.address; });
     return diff;
 }
+
+// Each run: address and length as two big-endian 16-bit numbers, then the bytes before, then
+// the bytes after.
+QByteArray ImageDiff::packed() const
+{
+    QByteArray bytes;
+    bytes.reserve(4 * m_runs.size() + 2 * byteCount());
+    for (const Run &run : m_runs) {
+        const int length = static_cast<int>(run.after.size());
+        for (const int number : {run.address, length}) {
+            bytes.append(static_cast<char>(number >> 8));
+            bytes.append(static_cast<char>(number & 0xFF));
+        }
+        bytes.append(run.before);
+        bytes.append(run.after);
+    }
+    return bytes;
+}
+
+ImageDiff ImageDiff::unpacked(const QByteArray &packed)
+{
+    ImageDiff diff;
+    const auto number = [&packed](qsizetype at) {
+        return static_cast<quint8>(packed.at(at)) << 8 | static_cast<quint8>(packed.at(at + 1));
+    };
+    qsizetype at = 0;
+    while (at + 4 <= packed.size()) {
+        const int address = number(at);
+        const int length = number(at + 2);
+        diff.m_runs.append(
+            {address, packed.mid(at + 4, length), packed.mid(at + 4 + length, length)});
+        at += 4 + 2 * length;
+    }
+    return diff;
+}

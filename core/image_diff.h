@@ -52,6 +52,11 @@ public:
     // Only the changed bytes that lie inside the ranges.
     ImageDiff restrictedTo(const QList<ImageRange> &ranges) const;
 
+    // The runs in a few bytes (address, length, before, after per run), as the undo history
+    // keeps them, and back.
+    QByteArray packed() const;
+    static ImageDiff unpacked(const QByteArray &packed);
+
     bool operator==(const ImageDiff &) const = default;
 
 private:

@@ -41,5 +41,14 @@ inline constexpr bool DefaultVerifyAfterWrite = true;
 
 // How many backups of completed reads are kept.
 inline constexpr int BackupsKept = 50;
+// The last data files opened or saved, newest first, at most RecentFileCount of them.
+inline const QString RecentFiles = QStringLiteral("RecentFiles");
+constexpr int RecentFileCount = 8;
+
+// The main window's size and position, and the channel window's, as the last run left them;
+// when missing, the main window starts centred and the channel window fits its columns.
+inline const QString MainWindowGeometry = QStringLiteral("Window/MainGeometry");
+inline const QString ChannelWindowGeometry = QStringLiteral("Window/ChannelGeometry");
+inline const QString ChannelWindowMaximized = QStringLiteral("Window/ChannelMaximized");
 
 } // namespace SettingsKeys

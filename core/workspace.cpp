@@ -10,6 +10,7 @@ Workspace::Workspace(QObject *parent)
     , m_snapshot(m_image)
     , m_tones(m_texts.text(TextId::NoneTone, 0))
     , m_channels(std::make_unique<ChannelTable>(*this))
+    , m_history([this](const ImageDiff &diff) { applyStep(diff); })
 {
 }
 
@@ -19,9 +20,14 @@ bool Workspace::apply(const ImageEdit &edit)
 {
     if (edit.diff.isEmpty())
         return false;
-    edit.diff.applyTo(m_image);
-    emit imageChanged(edit.diff);
+    m_history.record(edit.name.isEmpty() ? loadText(TextId::EditStep) : edit.name, edit.diff);
     return true;
+}
+
+void Workspace::applyStep(const ImageDiff &diff)
+{
+    diff.applyTo(m_image);
+    emit imageChanged(diff);
 }
 
 bool Workspace::edit(const QString &name, const std::function<void(MemoryImage &)> &change)
@@ -34,11 +40,24 @@ bool Workspace::edit(const QString &name, const std::function<void(MemoryImage &
 void Workspace::replaceImage(const MemoryImage &image, Replacement replacement)
 {
     const ImageDiff diff = ImageDiff::between(m_image, image);
+    if (replacement == Replacement::Read) {
+        m_snapshot = image;
+        m_history.record(loadText(TextId::ReadFromRadioStep), diff);
+        m_history.markClean();
+        return;
+    }
     m_image = image;
     if (replacement == Replacement::Clean)
         m_snapshot = m_image;
+    m_history.restart(m_image == m_snapshot);
     if (!diff.isEmpty())
         emit imageChanged(diff);
+}
+
+void Workspace::takeSnapshot()
+{
+    m_snapshot = m_image;
+    m_history.markClean();
 }
 
 void Workspace::setLanguage(int language)

@@ -6,6 +6,7 @@
 #include "core/text_ids.h"
 #include "core/text_table.h"
 #include "core/tone_table.h"
+#include "core/undo_history.h"
 
 #include <QObject>
 #include <functional>
@@ -28,6 +29,10 @@ struct ImageEdit
 // place, replaceImage() for a new image as a whole (New, Open, a completed read). Each
 // announces the bytes it changed with one imageChanged signal, and every view redraws from
 // that signal; a change that changes no byte announces nothing.
+//
+// The door also keeps the undo history: apply() and edit() record their change as one step
+// under its name, a completed read is the step "Read from radio", and New and Open start a
+// fresh history. Undo and redo come back through the same signal.
 class Workspace : public QObject
 {
     Q_OBJECT
@@ -45,13 +50,16 @@ public:
     ChannelTable &channels() { return *m_channels; }
     const ChannelTable &channels() const { return *m_channels; }
 
-    // Applies the change; false when it changes no byte.
+    // Applies the change as one undo step; false when it changes no byte. A change without a
+    // name is called "Edit".
     bool apply(const ImageEdit &edit);
     // Runs `change` on a copy of the image and applies what it changed under `name`.
     bool edit(const QString &name, const std::function<void(MemoryImage &)> &change);
-    // The whole image at once. `clean` also makes it the snapshot: it is what a file or the
-    // radio holds.
-    enum class Replacement { Unsaved, Clean };
+    // The whole image at once. `Clean` also makes it the snapshot, what a file holds, and
+    // starts a fresh history, as `Unsaved` (New) does. `Read` makes it the snapshot, what the
+    // radio holds, as the undoable step "Read from radio" after the steps before it: undoing
+    // a read gives back the edits it replaced.
+    enum class Replacement { Unsaved, Clean, Read };
     void replaceImage(const MemoryImage &image, Replacement replacement = Replacement::Unsaved);
 
     // The interface text of an English text id in the current language.
@@ -61,8 +69,16 @@ public:
 
     void setFileName(const QString &fileName);
     void setFrequencyLimits();
-    void takeSnapshot() { m_snapshot = m_image; }
+    // The image is what was saved: the snapshot, and the clean point of the history.
+    void takeSnapshot();
+    // Compares bytes, so undoing back to the saved image leaves nothing to save.
     bool imageModified() const { return !(m_image == m_snapshot); }
+
+    void undo() { m_history.undo(); }
+    void redo() { m_history.redo(); }
+    // For the windows' Undo and Redo captions and their enabled states.
+    QUndoStack &history() { return m_history.stack(); }
+    const QUndoStack &history() const { return m_history.stack(); }
     // The main window title; a file name ending in a backslash loses that backslash for good.
     QString makeTitle();
 
@@ -74,10 +90,13 @@ signals:
     void languageChanged();
 
 private:
+    void applyStep(const ImageDiff &diff);
+
     MemoryImage m_image;
     MemoryImage m_snapshot;
     AppState m_state;
     TextTable m_texts;
     ToneTable m_tones;
     std::unique_ptr<ChannelTable> m_channels;
+    UndoHistory m_history;
 };

@@ -181,7 +181,7 @@ void CloneSession::complete()
 {
     m_link.close();
     if (m_transfer.direction() == CloneDirection::Read) {
-        m_workspace.replaceImage(m_transfer.staging(), Workspace::Replacement::Clean);
+        m_workspace.replaceImage(m_transfer.staging(), Workspace::Replacement::Read);
         m_workspace.setFrequencyLimits();
     }
     finish(State::Completed);

@@ -1,8 +1,8 @@
 #pragma once
 
 // What the main window's dispatcher needs of the channel window: close an open cell editor
-// (its text reaches the image on the way), show or hide the window, and give the grid the
-// keyboard again after a command.
+// (its text reaches the image on the way), show or hide the window, give the grid the
+// keyboard again after a command, and the clipboard commands of the Edit menu.
 class ChannelEditing
 {
 public:
@@ -10,4 +10,8 @@ public:
     virtual void transferFocus() = 0;
     virtual void setWindowShown(bool shown) = 0;
     virtual void focusGrid() = 0;
+    virtual void copy() = 0;
+    virtual void cut() = 0;
+    virtual void paste() = 0;
+    virtual void selectAll() = 0;
 };

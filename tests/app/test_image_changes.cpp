@@ -15,6 +15,8 @@
 #include "window_with_grid.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QFile>
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
@@ -123,6 +125,28 @@ void TestImageChanges::oneSignalAndTheViewsFollow_data()
     QTest::newRow("CH Up button") << Step([](TestImageChanges *, MainWindow &, ChannelForm &form) {
         QTest::mouseClick(form.chUpButton(), Qt::LeftButton);
     });
+    QTest::newRow("Undo key") << Step([](TestImageChanges *, MainWindow &, ChannelForm &form) {
+        QTest::keyClick(&form.grid(), Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY(!form.table().isProgrammed(2));
+    });
+    QTest::newRow("Paste key") << Step([](TestImageChanges *, MainWindow &, ChannelForm &form) {
+        QApplication::clipboard()->setText(u"146.5\t146.5\n147.5\n"_qs);
+        form.grid().setCurrentCell({5, ChannelColumn::Rx});
+        QTest::keyClick(&form.grid(), Qt::Key_V, Qt::ControlModifier);
+        QVERIFY(form.table().isProgrammed(6));
+    });
+    const QString csv = m_dir.filePath(u"list.csv"_qs);
+    QFile list(csv);
+    QVERIFY(list.open(QIODevice::WriteOnly));
+    list.write("Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,DtcsCode,"
+               "DtcsPolarity,Mode\n9,NINE,446.1,,0,,,,,,FM\n");
+    list.close();
+    QTest::newRow("Import CSV") << Step(
+        [csv](TestImageChanges *t, MainWindow &window, ChannelForm &) {
+            t->m_ui->openNames.enqueue(csv);
+            window.dispatch(u"miImportCsv"_qs);
+            QCOMPARE(t->m_ws->channels().text(9, ChannelColumn::Name), u"NINE"_qs);
+        });
 }
 
 void TestImageChanges::oneSignalAndTheViewsFollow()

@@ -69,17 +69,23 @@ void TestKeyboard::everyShortcutReachesItsCommand()
     CommandBar *bar = m_window->commandBar();
     QObject::disconnect(bar, &CommandBar::toolClicked, m_window, &MainWindow::dispatch);
     QSignalSpy clicked(bar, &CommandBar::toolClicked);
+    // Undo and Redo take their keys only while there is a step to undo and one to redo.
+    m_ws->channels().setText(1, ChannelColumn::Rx, u"145.00000"_qs);
+    m_ws->channels().setText(2, ChannelColumn::Rx, u"145.00000"_qs);
+    m_ws->undo();
     int tried = 0;
     for (QAction *action : m_window->findChildren<QAction *>()) {
         if (action->shortcut().isEmpty() || action->objectName().isEmpty()
             || !action->objectName().startsWith(u"mi"))
             continue;
-        clicked.clear();
-        const QKeyCombination key = action->shortcut()[0];
-        QTest::keyClick(&m_form->grid(), key.key(), key.keyboardModifiers());
-        QVERIFY2(clicked.size() == 1 && clicked.first().first() == action->objectName(),
-            qPrintable(action->objectName() + u' ' + action->shortcut().toString()));
-        ++tried;
+        for (const QKeySequence &shortcut : action->shortcuts()) {
+            clicked.clear();
+            const QKeyCombination key = shortcut[0];
+            QTest::keyClick(&m_form->grid(), key.key(), key.keyboardModifiers());
+            QVERIFY2(clicked.size() == 1 && clicked.first().first() == action->objectName(),
+                qPrintable(action->objectName() + u' ' + shortcut.toString()));
+            ++tried;
+        }
     }
     QVERIFY(tried >= 8);
 }

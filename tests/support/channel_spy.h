@@ -14,6 +14,10 @@ public:
         log.append(shown ? QStringLiteral("show") : QStringLiteral("hide"));
     }
     void focusGrid() override { log.append(QStringLiteral("focusGrid")); }
+    void copy() override { log.append(QStringLiteral("copy")); }
+    void cut() override { log.append(QStringLiteral("cut")); }
+    void paste() override { log.append(QStringLiteral("paste")); }
+    void selectAll() override { log.append(QStringLiteral("selectAll")); }
 
     QStringList log;
 };

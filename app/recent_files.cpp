@@ -1,0 +1,88 @@
+#include "app/recent_files.h"
+
+#include "core/settings_keys.h"
+#include "core/text_ids.h"
+#include "core/workspace.h"
+#include "ui/ui_services.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileInfo>
+#include <QMenu>
+#include <QSettings>
+
+RecentFiles::RecentFiles(Workspace &workspace, UiServices &ui, QMenu &menu, QWidget *window)
+    : QObject(&menu)
+    , m_workspace(workspace)
+    , m_ui(ui)
+    , m_menu(menu)
+    , m_window(window)
+{
+    connect(&workspace, &Workspace::titleChanged, this, &RecentFiles::followFileName);
+    fillMenu();
+}
+
+QStringList RecentFiles::files() const
+{
+    return QSettings().value(SettingsKeys::RecentFiles).toStringList();
+}
+
+void RecentFiles::add(const QString &path)
+{
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    QStringList list = files();
+    list.removeAll(absolute);
+    list.prepend(absolute);
+    store(list.mid(0, SettingsKeys::RecentFileCount));
+}
+
+void RecentFiles::followFileName()
+{
+    const QString &name = m_workspace.state().fileName;
+    if (name != AppState::UntitledFileName && QFileInfo::exists(name))
+        add(name);
+}
+
+void RecentFiles::choose(const QString &path)
+{
+    if (QFileInfo::exists(path)) {
+        emit openRequested(path);
+        return;
+    }
+    QStringList list = files();
+    list.removeAll(path);
+    store(list);
+    UiServices::Message message;
+    message.title = u"ZR47"_qs;
+    message.textId = TextId::RecentFileMissing;
+    message.text
+        = m_workspace.loadText(TextId::RecentFileMissing).arg(QDir::toNativeSeparators(path));
+    message.icon = UiServices::Icon::Warning;
+    m_ui.show(m_window, message);
+}
+
+void RecentFiles::store(const QStringList &list)
+{
+    QSettings().setValue(SettingsKeys::RecentFiles, list);
+    fillMenu();
+}
+
+void RecentFiles::setTexts()
+{
+    fillMenu();
+}
+
+// Each entry is numbered for the keyboard: "&1 /home/user/radio.dat".
+void RecentFiles::fillMenu()
+{
+    m_menu.clear();
+    const QStringList list = files();
+    for (int i = 0; i < list.size(); ++i) {
+        const QString path = list[i];
+        QAction *action
+            = m_menu.addAction(u"&%1 %2"_qs.arg(i + 1).arg(QDir::toNativeSeparators(path)));
+        connect(action, &QAction::triggered, this, [this, path] { choose(path); });
+    }
+    if (list.isEmpty())
+        m_menu.addAction(m_workspace.loadText(TextId::NoRecentFiles))->setEnabled(false);
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QObject>
+
+class ChannelGridView;
+class ChannelTable;
+class QWidget;
+class UiServices;
+
+// Copy, Cut, Paste and Select All on the channel grid. The rows are those with a selected
+// cell, or the current row; a paste starts at the current cell. Each paste and cut is one undo
+// step, and the cells a paste left as they were are listed in one message.
+class GridClipboard : public QObject
+{
+    Q_OBJECT
+
+public:
+    GridClipboard(
+        ChannelTable &table, ChannelGridView &view, UiServices &ui, QWidget *dialogParent);
+
+    void copy();
+    void cut();
+    void paste();
+    void selectAll();
+
+private:
+    QList<int> selectedRows() const;
+
+    ChannelTable &m_table;
+    ChannelGridView &m_view;
+    UiServices &m_ui;
+    QWidget *m_dialogParent;
+};

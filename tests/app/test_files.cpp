@@ -1,0 +1,149 @@
+#include "app/recent_files.h"
+#include "channels/channel_form.h"
+#include "core/data_file.h"
+#include "core/settings_keys.h"
+#include "core/text_ids.h"
+#include "test_images.h"
+#include "window_with_grid.h"
+
+#include <QDropEvent>
+#include <QMdiArea>
+#include <QMenu>
+#include <QMimeData>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+
+// Files by name: a drop on the window, Recent Files, and the window's place after a restart.
+class TestFiles : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void droppedFileOpensAfterTheUnsavedChangesQuestion_data();
+    void droppedFileOpensAfterTheUnsavedChangesQuestion();
+    void recentFilesKeepTheLastEight();
+    void missingRecentFileIsSaidAndRemoved();
+    void windowsComeBackWhereTheyWere();
+
+private:
+    QString file(int n) const { return m_dir.filePath(u"radio%1.dat"_qs.arg(n)); }
+    // A file told apart by a byte outside the channels, which a commit of the grid keeps.
+    static MemoryImage image(int n)
+    {
+        MemoryImage image = defaultImage();
+        image.set(0xF00, quint8(n));
+        return image;
+    }
+    static void drop(QWidget &window, const QString &path);
+
+    QTemporaryDir m_dir;
+};
+
+void TestFiles::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    for (int n = 0; n < 10; ++n)
+        QVERIFY(saveDataFile(file(n), image(n)));
+}
+
+void TestFiles::init()
+{
+    QSettings().clear();
+}
+
+void TestFiles::drop(QWidget &window, const QString &path)
+{
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(path)});
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(&window, &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent dropped(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(&window, &dropped);
+}
+
+void TestFiles::droppedFileOpensAfterTheUnsavedChangesQuestion_data()
+{
+    QTest::addColumn<bool>("modified");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("opened");
+    QTest::newRow("nothing to save") << false << int(UiServices::NoButton) << true;
+    QTest::newRow("changes dropped") << true << int(UiServices::No) << true;
+    QTest::newRow("cancelled") << true << int(UiServices::Cancel) << false;
+}
+
+void TestFiles::droppedFileOpensAfterTheUnsavedChangesQuestion()
+{
+    QFETCH(bool, modified);
+    QFETCH(int, answer);
+    QFETCH(bool, opened);
+    WindowWithGrid w;
+    QVERIFY(w.start());
+    if (modified) {
+        setByte(w.workspace, 0xF01, 1);
+        w.ui.answers.enqueue(UiServices::Button(answer));
+    }
+    drop(w.window, file(3));
+    QCoreApplication::processEvents();
+    QCOMPARE(w.workspace.image() == image(3), opened);
+    QCOMPARE(w.ui.shownIds().contains(TextId::FileModifiedSaveNow), modified);
+    QCOMPARE(w.workspace.state().fileName == file(3), opened);
+}
+
+void TestFiles::recentFilesKeepTheLastEight()
+{
+    WindowWithGrid w;
+    QVERIFY(w.start());
+    for (int n = 0; n < 10; ++n)
+        w.window.openDataFileNamed(file(n));
+    const QStringList recent = w.window.recentFiles()->files();
+    QCOMPARE(recent.size(), 8);
+    QCOMPARE(recent.first(), file(9));
+    QCOMPARE(recent.last(), file(2));
+    auto *menu = w.window.findChild<QMenu *>(u"miRecentFiles"_qs);
+    QCOMPARE(menu->actions().size(), 8);
+    menu->actions().at(3)->trigger(); // radio6
+    QCOMPARE(w.workspace.image(), image(6));
+    QCOMPARE(w.window.recentFiles()->files().first(), file(6));
+}
+
+void TestFiles::missingRecentFileIsSaidAndRemoved()
+{
+    const QString gone = m_dir.filePath(u"gone.dat"_qs);
+    QVERIFY(saveDataFile(gone, image(1)));
+    WindowWithGrid w;
+    QVERIFY(w.start());
+    w.window.openDataFileNamed(gone);
+    w.window.openDataFileNamed(file(0));
+    QVERIFY(QFile::remove(gone));
+    auto *menu = w.window.findChild<QMenu *>(u"miRecentFiles"_qs);
+    menu->actions().at(1)->trigger();
+    QCOMPARE(w.ui.shownIds(), QList<int> {TextId::RecentFileMissing});
+    QCOMPARE(w.window.recentFiles()->files(), QStringList {file(0)});
+    QCOMPARE(w.workspace.image(), image(0));
+}
+
+void TestFiles::windowsComeBackWhereTheyWere()
+{
+    QRect channels;
+    {
+        WindowWithGrid w;
+        QVERIFY(w.start());
+        w.window.setGeometry(40, 50, 900, 650);
+        w.form->setGeometry(12, 8, 500, 300);
+        channels = w.form->geometry();
+        w.window.close();
+    }
+    WindowWithGrid w;
+    QVERIFY(w.start());
+    QCOMPARE(w.window.size(), QSize(900, 650));
+    QTRY_COMPARE(w.form->geometry(), channels);
+}
+
+QTEST_MAIN(TestFiles)
+#include "test_files.moc"

@@ -1,0 +1,182 @@
+#include "channel_test_rows.h"
+#include "channels/channel_clipboard.h"
+#include "channels/channel_form.h"
+#include "channels/channel_grid_view.h"
+#include "channels/channel_record.h"
+#include "channels/channel_table.h"
+#include "core/text_ids.h"
+#include "test_images.h"
+#include "window_with_grid.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QMimeData>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTest>
+
+// Rows selected, copied, pasted, cut, undone and redone as a user does it with the keyboard in
+// the channel window.
+class TestGridClipboard : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void copyPasteUndoRedoWithTheKeyboard();
+    void cutIsCopyThenDeleteInOneStep();
+    void pastedCellsPassTheChecksOfTyping();
+    void selectAllCopiesEveryRow();
+
+private:
+    void key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) const;
+
+    std::unique_ptr<WindowWithGrid> m_w;
+};
+
+namespace {
+
+QByteArray channelBytes(const Workspace &ws, int channel)
+{
+    return ws.image().read(ChannelRecord::address(channel), ChannelRecord::Size);
+}
+
+// What the grid shows of a channel: the stored bits it does not show may differ from image to
+// image.
+QStringList shownCells(Workspace &ws, int channel)
+{
+    QStringList cells;
+    for (const int column : ChannelClipboard::shownColumns())
+        cells.append(ws.channels().text(channel, column));
+    return cells;
+}
+
+} // namespace
+
+void TestGridClipboard::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QSettings().clear();
+}
+
+void TestGridClipboard::init()
+{
+    m_w = std::make_unique<WindowWithGrid>();
+    QVERIFY(m_w->start());
+    m_w->workspace.replaceImage(programmedImage(), Workspace::Replacement::Clean);
+    QTRY_COMPARE(QApplication::focusWidget(), &m_w->form->grid());
+}
+
+void TestGridClipboard::cleanup()
+{
+    m_w.reset();
+}
+
+void TestGridClipboard::key(int key, Qt::KeyboardModifiers modifiers) const
+{
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), modifiers);
+}
+
+void TestGridClipboard::copyPasteUndoRedoWithTheKeyboard()
+{
+    ChannelTable &table = m_w->workspace.channels();
+    m_w->form->grid().setCurrentCell({3, ChannelColumn::Tx});
+    key(Qt::Key_Down, Qt::ShiftModifier);
+    key(Qt::Key_Down, Qt::ShiftModifier); // channels 3..5
+    key(Qt::Key_C, Qt::ControlModifier);
+    const QStringList lines = QApplication::clipboard()->text().split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 3);
+    QCOMPARE(lines[0].split(u'\t').size(), 10);
+    QCOMPARE(lines[0].split(u'\t').first(), table.text(3, ChannelColumn::Rx));
+    QVERIFY(QApplication::clipboard()->mimeData()->hasFormat(ChannelClipboard::CsvType));
+
+    const MemoryImage before = m_w->workspace.image();
+    m_w->form->grid().setCurrentCell({40, ChannelColumn::Name});
+    key(Qt::Key_V, Qt::ControlModifier);
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(channelBytes(m_w->workspace, 40 + i), channelBytes(m_w->workspace, 3 + i));
+    QCOMPARE(rowCells(table, 43), rowCells(m_w->workspace.channels(), 43));
+    QCOMPARE(m_w->workspace.history().count(), 1);
+    QCOMPARE(m_w->workspace.history().undoText(), u"Paste"_qs);
+    const MemoryImage pasted = m_w->workspace.image();
+
+    key(Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(m_w->workspace.image(), before);
+    QCOMPARE(table.text(40, ChannelColumn::Name), u"CH040"_qs);
+    QVERIFY(!m_w->workspace.imageModified());
+    key(Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(m_w->workspace.image(), pasted);
+    key(Qt::Key_Z, Qt::ControlModifier);
+    key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(m_w->workspace.image(), pasted);
+    QVERIFY(m_w->ui.shown.isEmpty());
+}
+
+void TestGridClipboard::cutIsCopyThenDeleteInOneStep()
+{
+    ChannelTable &table = m_w->workspace.channels();
+    const QByteArray seven = channelBytes(m_w->workspace, 7);
+    m_w->form->grid().setCurrentCell({7, ChannelColumn::Rx});
+    key(Qt::Key_Down, Qt::ShiftModifier);
+    key(Qt::Key_X, Qt::ControlModifier);
+    QVERIFY(!table.isProgrammed(7) && !table.isProgrammed(8));
+    QCOMPARE(m_w->workspace.history().undoText(), u"Cut"_qs);
+    m_w->form->grid().setCurrentCell({100, ChannelColumn::Rx});
+    key(Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(channelBytes(m_w->workspace, 100), seven);
+    key(Qt::Key_Z, Qt::ControlModifier);
+    key(Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(m_w->workspace.image(), programmedImage());
+}
+
+// Text from elsewhere: an RX outside the band, a list word the grid does not have and a user
+// tone that is not set are left as they were, listed in one message; the rest goes in, and
+// one undo takes all of it back.
+void TestGridClipboard::pastedCellsPassTheChecksOfTyping()
+{
+    ChannelTable &table = m_w->workspace.channels();
+    const QString twelve = rowCells(table, 12);
+    auto *data = new QMimeData;
+    data->setText(u"600\t\tNone\tNone\tHigh\tWide\tYes\tOff\tOff\tAB\n"
+                  "145.5031\t145.5\tQT001\tNone\tLoud\tNarrow\tYes\tOff\tOff\tok*1\n"
+                  "999\t999\tNone\tNone\tHigh\tWide\tYes\tOff\tOff\tXY\n"_qs);
+    table.clearRows(14, 1); // an empty channel: only its refused RX is listed
+    QApplication::clipboard()->setMimeData(data);
+    m_w->form->grid().setCurrentCell({12, ChannelColumn::Rx});
+    key(Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(table.text(12, ChannelColumn::Rx), twelve.section(u'|', 0, 0));
+    QCOMPARE(table.text(12, ChannelColumn::Name), u"AB"_qs);
+    QCOMPARE(table.text(13, ChannelColumn::Rx), u"145.50250"_qs);
+    QCOMPARE(table.text(13, ChannelColumn::Bandwidth), u"Narrow"_qs);
+    QCOMPARE(table.text(13, ChannelColumn::Name), u"OK1"_qs);
+    QCOMPARE(m_w->ui.shown.size(), 1);
+    QCOMPARE(m_w->ui.shown[0].textId, TextId::CellsNotPasted);
+    const QStringList listed = m_w->ui.shown[0].text.split(u'\n');
+    QCOMPARE(listed.size(), 5);
+    QCOMPARE(listed[1], u"Channel 12 Rx Freq \"600\": outside the band"_qs);
+    QCOMPARE(listed[2], u"Channel 13 Dec. \"QT001\": user tone not set"_qs);
+    QCOMPARE(listed[3], u"Channel 13 TX Power \"Loud\": not one of the choices"_qs);
+    QCOMPARE(listed[4], u"Channel 14 Rx Freq \"999\": outside the band"_qs);
+    QVERIFY(!table.isProgrammed(14));
+    key(Qt::Key_Z, Qt::ControlModifier);
+    key(Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(m_w->workspace.image(), programmedImage());
+}
+
+void TestGridClipboard::selectAllCopiesEveryRow()
+{
+    key(Qt::Key_A, Qt::ControlModifier);
+    key(Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text().count(u'\n'), 128);
+    Workspace other;
+    const auto pasted = ChannelClipboard::paste(
+        other.channels(), *QApplication::clipboard()->mimeData(), 1, 1, u"Paste"_qs);
+    QVERIFY(pasted.problems.isEmpty());
+    for (int row = 1; row <= ChannelTable::LastRow; ++row)
+        QCOMPARE(shownCells(other, row), shownCells(m_w->workspace, row));
+}
+
+QTEST_MAIN(TestGridClipboard)
+#include "test_grid_clipboard.moc"

@@ -1,0 +1,158 @@
+#include "channels/channel_table.h"
+#include "core/data_file.h"
+#include "test_images.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+// zr47ctl export and import end to end, as scripts run them: exit codes, the messages, and
+// files left byte for byte when a job fails.
+class TestCliCsv : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void exportThenImportIntoANewFile();
+    void importReportsFieldsItCouldNotTake();
+    void failuresLeaveEveryFile_data();
+    void failuresLeaveEveryFile();
+
+private:
+    struct Run
+    {
+        int exitCode;
+        QString out;
+        QString err;
+    };
+    Run zr47ctl(const QStringList &arguments) const;
+    QString path(const char *name) const { return m_dir->filePath(QLatin1String(name)); }
+    void write(const char *name, const QByteArray &bytes) const;
+    QByteArray read(const char *name) const;
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+namespace {
+
+const QByteArray Header = "Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,"
+                          "DtcsCode,DtcsPolarity,RxDtcsCode,CrossMode,Mode,TStep,Skip,Power,"
+                          "Comment,URCALL,RPT1CALL,RPT2CALL,DVCODE\n";
+
+} // namespace
+
+TestCliCsv::Run TestCliCsv::zr47ctl(const QStringList &arguments) const
+{
+    QProcess process;
+    process.start(QStringLiteral(ZR47CTL_PATH), arguments);
+    process.waitForFinished(30000);
+    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
+        QString::fromUtf8(process.readAllStandardError())};
+}
+
+void TestCliCsv::write(const char *name, const QByteArray &bytes) const
+{
+    QFile file(path(name));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+QByteArray TestCliCsv::read(const char *name) const
+{
+    QFile file(path(name));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
+}
+
+void TestCliCsv::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+}
+
+// Channel records made by the program itself come back byte for byte.
+void TestCliCsv::exportThenImportIntoANewFile()
+{
+    Workspace dealer;
+    dealer.replaceImage(programmedImage());
+    Workspace ws; // the dealer's channels typed into a new image
+    ws.channels().writeRows(1, dealer.channels().rows(1, 128));
+    QVERIFY(saveDataFile(path("radio.dat"), ws.image()));
+    const Run exported = zr47ctl({u"export"_qs, path("radio.dat"), u"-o"_qs, path("list.csv")});
+    QCOMPARE(exported.exitCode, 0);
+    QCOMPARE(exported.out, u"128 channels exported.\n"_qs);
+    QCOMPARE(read("list.csv").count('\n'), 129);
+
+    QVERIFY(saveDataFile(path("new.dat"), defaultImage()));
+    const QByteArray before = read("new.dat");
+    const Run imported
+        = zr47ctl({u"import"_qs, path("new.dat"), path("list.csv"), u"-o"_qs, path("out.dat")});
+    QCOMPARE(imported.exitCode, 0);
+    QCOMPARE(imported.err, QString());
+    QCOMPARE(imported.out, u"128 channels imported.\n"_qs);
+    QCOMPARE(read("new.dat"), before);
+    const MemoryImage out = loadDataFile(path("out.dat")).value();
+    QCOMPARE(out.read(0, 0xE00), ws.image().read(0, 0xE00));
+}
+
+void TestCliCsv::importReportsFieldsItCouldNotTake()
+{
+    QVERIFY(saveDataFile(path("radio.dat"), defaultImage()));
+    write("list.csv",
+        Header + "1,ONE,145.5,,0,,,,,,,,FM,,,,,,,,\n" + "2,TWO,145.6,,0,,,,,,,,AM,,,,,,,,\n"
+            + "200,BIG,145.7,,0,,,,,,,,FM,,,,,,,,\n");
+    const Run run = zr47ctl({u"import"_qs, path("radio.dat"), path("list.csv")});
+    QCOMPARE(run.exitCode, 3);
+    QCOMPARE(run.out, u"2 channels imported.\n"_qs);
+    const QStringList lines = run.err.split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 2);
+    QVERIFY(lines[0].endsWith(u"Line 3, Mode \"AM\": the radio has no such setting"_qs));
+    QVERIFY(lines[1].endsWith(u"Line 4, Location \"200\": not a channel 1..128"_qs));
+    const MemoryImage image = loadDataFile(path("radio.dat")).value(); // written in place
+    QCOMPARE(image.at(0), quint8(0x05));
+    QCOMPARE(image.at(14), quint8(0x05));
+}
+
+void TestCliCsv::failuresLeaveEveryFile_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("refused CSV") << QStringList {u"import"_qs, u"radio.dat"_qs, u"bad.csv"_qs} << 1
+                                 << u"The file has no header line of a channel list."_qs;
+    QTest::newRow("refused CSV with -o")
+        << QStringList {u"import"_qs, u"radio.dat"_qs, u"bad.csv"_qs, u"-o"_qs, u"out.dat"_qs} << 1
+        << u"The file has no header line of a channel list."_qs;
+    QTest::newRow("missing CSV") << QStringList {u"import"_qs, u"radio.dat"_qs, u"none.csv"_qs} << 1
+                                 << u"none.csv"_qs;
+    QTest::newRow("not a data file") << QStringList {u"export"_qs, u"bad.csv"_qs, u"-o"_qs,
+        u"out.csv"_qs} << 1 << u"Incorrect File Type."_qs;
+    QTest::newRow("export without -o") << QStringList {u"export"_qs, u"radio.dat"_qs} << 2
+                                       << u"usage: zr47ctl export FILE -o OUT.csv"_qs;
+    QTest::newRow("import without CSV") << QStringList {u"import"_qs, u"radio.dat"_qs} << 2
+                                        << u"usage: zr47ctl import FILE IN.csv [-o OUT]"_qs;
+}
+
+void TestCliCsv::failuresLeaveEveryFile()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, message);
+    QVERIFY(saveDataFile(path("radio.dat"), programmedImage()));
+    write("bad.csv", "1,,145.5,,0,,,,,,,,FM,,,,,,,,\n");
+    const QByteArray dat = read("radio.dat");
+    for (QString &argument : arguments) {
+        if (argument.contains(u'.'))
+            argument = m_dir->filePath(argument);
+    }
+    const Run run = zr47ctl(arguments);
+    QCOMPARE(run.exitCode, exitCode);
+    QVERIFY2(run.err.contains(message), qPrintable(run.err));
+    QCOMPARE(read("radio.dat"), dat);
+    QCOMPARE(read("out.dat"), QByteArray("(missing)"));
+    QCOMPARE(read("out.csv"), QByteArray("(missing)"));
+}
+
+QTEST_GUILESS_MAIN(TestCliCsv)
+#include "test_cli_csv.moc"

@@ -1,0 +1,177 @@
+#include "channels/cell_edit_rules.h"
+#include "channels/channel_table.h"
+#include "core/workspace.h"
+#include "test_images.h"
+
+#include <QSignalSpy>
+#include <QTest>
+#include <functional>
+#include <malloc.h>
+
+// The undo history of the workspace: every kind of change is one step that undo takes back
+// byte for byte and redo does again, with its name; the modified state follows the bytes.
+class TestUndoHistory : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void undoAndRedoRestoreTheImage_data();
+    void undoAndRedoRestoreTheImage();
+    void undoBackToTheSavedImageLeavesNothingToSave();
+    void newAndOpenStartAFreshHistory();
+    void readIsAStepAndTheCleanPoint();
+    void changeOfNoByteMakesNoStep();
+    void thousandStepsCostLittleMemory();
+};
+
+using Step = std::function<void(Workspace &)>;
+Q_DECLARE_METATYPE(Step)
+
+void TestUndoHistory::undoAndRedoRestoreTheImage_data()
+{
+    QTest::addColumn<Step>("step");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("typed Rx Freq") << Step([](Workspace &ws) {
+        CellEditRules(ws.channels()).validateText({5, ChannelColumn::Rx}, u"145.5"_qs);
+    }) << u"Edit channel 5 Rx Freq"_qs;
+    QTest::newRow("chosen power") << Step([](Workspace &ws) {
+        CellEditRules(ws.channels()).validateList({3, ChannelColumn::Power}, u"High"_qs);
+    }) << u"Edit channel 3 TX Power"_qs;
+    QTest::newRow("CH Up") << Step([](Workspace &ws) { ws.channels().chUp(7); })
+                           << u"Move channel 7 up"_qs;
+    QTest::newRow("CH Down") << Step([](Workspace &ws) { ws.channels().chDown(7); })
+                             << u"Move channel 7 down"_qs;
+    QTest::newRow("CH Del") << Step([](Workspace &ws) { ws.channels().chDel(3); })
+                            << u"Delete channel 3"_qs;
+    QTest::newRow("rows written at once") << Step([](Workspace &ws) {
+        ws.channels().writeRows(1, ws.channels().rows(64, 64), u"Paste"_qs);
+    }) << u"Paste"_qs;
+    QTest::newRow("a dialog's bytes") << Step([](Workspace &ws) {
+        ws.edit(u"Optional features"_qs, [](MemoryImage &image) {
+            image.set(0xE90, 0x12);
+            image.set(0xEB3, 0x00);
+        });
+    }) << u"Optional features"_qs;
+    QTest::newRow("unnamed change")
+        << Step([](Workspace &ws) { setByte(ws, 0xF00, 1); }) << u"Edit"_qs;
+    QTest::newRow("read from radio") << Step([](Workspace &ws) {
+        ws.replaceImage(patternImage(3), Workspace::Replacement::Read);
+    }) << u"Read from radio"_qs;
+}
+
+void TestUndoHistory::undoAndRedoRestoreTheImage()
+{
+    QFETCH(Step, step);
+    QFETCH(QString, name);
+    Workspace ws;
+    ws.replaceImage(programmedImage(), Workspace::Replacement::Clean);
+    ws.channels().setText(9, ChannelColumn::Name, u"NINE"_qs); // an earlier step
+    const MemoryImage before = ws.image();
+    const ChannelRow row9 = ws.channels().row(9);
+    step(ws);
+    const MemoryImage after = ws.image();
+    QVERIFY(!(after == before));
+    QCOMPARE(ws.history().count(), 2);
+    QCOMPARE(ws.history().undoText(), name);
+
+    QSignalSpy changes(&ws, &Workspace::imageChanged);
+    ws.undo();
+    QCOMPARE(ws.image(), before);
+    QCOMPARE(changes.count(), 1);
+    QCOMPARE(changes.at(0).at(0).value<ImageDiff>(), ImageDiff::between(after, before));
+    QCOMPARE(ws.channels().row(9), row9); // the grid follows
+    ws.redo();
+    QCOMPARE(ws.image(), after);
+    ws.undo();
+    ws.undo();
+    QCOMPARE(ws.image(), programmedImage());
+    QCOMPARE(ws.channels().text(9, ChannelColumn::Name), u"CH009"_qs);
+}
+
+void TestUndoHistory::undoBackToTheSavedImageLeavesNothingToSave()
+{
+    Workspace ws;
+    setByte(ws, 0x10, 1);
+    ws.takeSnapshot(); // saved
+    QVERIFY(ws.history().isClean());
+    setByte(ws, 0x10, 2);
+    setByte(ws, 0x11, 2);
+    QVERIFY(ws.imageModified() && !ws.history().isClean());
+    ws.undo();
+    ws.undo();
+    QVERIFY(!ws.imageModified());
+    QVERIFY(ws.history().isClean());
+    ws.undo(); // before the save
+    QVERIFY(ws.imageModified());
+    QVERIFY(!ws.history().isClean());
+    ws.redo();
+    ws.redo();
+    ws.takeSnapshot(); // a second save renews the clean point
+    ws.undo();
+    QVERIFY(ws.imageModified() && !ws.history().isClean());
+}
+
+void TestUndoHistory::newAndOpenStartAFreshHistory()
+{
+    Workspace ws;
+    setByte(ws, 0x10, 1);
+    ws.replaceImage(patternImage(), Workspace::Replacement::Clean); // Open
+    QCOMPARE(ws.history().count(), 0);
+    QVERIFY(ws.history().isClean() && !ws.imageModified());
+    setByte(ws, 0x10, 1);
+    ws.replaceImage(defaultImage()); // New: nothing to undo, but not what the file holds
+    QCOMPARE(ws.history().count(), 0);
+    QVERIFY(ws.imageModified());
+    QVERIFY(!ws.history().isClean());
+}
+
+void TestUndoHistory::readIsAStepAndTheCleanPoint()
+{
+    Workspace ws;
+    setByte(ws, 0x10, 1); // unsaved work the read replaces
+    ws.replaceImage(patternImage(), Workspace::Replacement::Read);
+    QVERIFY(!ws.imageModified() && ws.history().isClean());
+    ws.undo();
+    QCOMPARE(ws.image().at(0x10), quint8(1));
+    QVERIFY(ws.imageModified()); // it differs from what the radio holds
+    QVERIFY(!ws.history().isClean());
+    ws.redo();
+    QCOMPARE(ws.image(), patternImage());
+    QVERIFY(!ws.imageModified());
+}
+
+void TestUndoHistory::changeOfNoByteMakesNoStep()
+{
+    Workspace ws;
+    ws.replaceImage(programmedImage(), Workspace::Replacement::Clean);
+    ws.channels().saveChData();
+    ws.channels().setText(4, ChannelColumn::Rx, ws.channels().text(4, ChannelColumn::Rx));
+    ws.channels().setText(4, ChannelColumn::BeatShift, u"Beat Shift1"_qs); // not stored
+    setByte(ws, 0x20, ws.image().at(0x20));
+    ws.replaceImage(ws.image(), Workspace::Replacement::Read);
+    QCOMPARE(ws.history().count(), 0);
+}
+
+// Each step keeps the bytes it changed and its name, not the image: 1000 edits of a channel's
+// frequency stay far below a megabyte. The allocator's own count is what is measured.
+void TestUndoHistory::thousandStepsCostLittleMemory()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    QSKIP("the sanitizer's allocator keeps its own books");
+#endif
+    Workspace ws;
+    ws.replaceImage(programmedImage(), Workspace::Replacement::Clean);
+    CellEditRules rules(ws.channels());
+    const size_t before = mallinfo2().uordblks;
+    for (int n = 0; n < 1000; ++n) {
+        const int row = 1 + n % 128;
+        rules.validateText({row, ChannelColumn::Rx}, QString::number(140.0 + n * 0.0125, 'f', 4));
+    }
+    const size_t used = mallinfo2().uordblks - before;
+    QCOMPARE(ws.history().count(), 1000);
+    qInfo("1000 steps: %zu bytes", used);
+    QVERIFY2(used < 512 * 1024, qPrintable(QString::number(used)));
+}
+
+QTEST_GUILESS_MAIN(TestUndoHistory)
+#include "test_undo_history.moc"
