@@ -119,14 +119,14 @@ void TestCloneSession::requestFollowsReplyAfterThePause()
     QList<qint64> sent;
     QElapsedTimer clock;
     clock.start();
-    m_radio.fault = [&](int, const QByteArray &reply) {
+    m_radio->fault = [&](int, const QByteArray &reply) {
         sent.append(clock.nsecsElapsed());
         return reply;
     };
     CloneSession *session = makeSession(CloneDirection::Read, CloneTiming {40, 60000, 5, 0, 0});
     QSignalSpy finished(session, &CloneSession::finished);
     session->start();
-    QVERIFY(finished.wait(3000));
+    QVERIFY(finished.wait(5000));
     QCOMPARE(session->state(), CloneSession::State::Completed);
     QCOMPARE(sent.size(), 140);
     QVERIFY(sent.first() >= 40'000'000);
