@@ -119,7 +119,7 @@ void TestCloneSession::requestFollowsReplyAfterThePause()
     QList<qint64> sent;
     QElapsedTimer clock;
     clock.start();
-    m_radio.fault = [&](int, const QByteArray &reply) {
+    m_radio->fault = [&](int, const QByteArray &reply) {
         sent.append(clock.nsecsElapsed());
         return reply;
     };
