@@ -198,7 +198,8 @@ void TestCliClone::fleetWriteWithASilentRadio()
     const MemoryImage image = radioImage();
     QVERIFY(saveDataFile(path("out.dat"), image));
     std::vector<std::unique_ptr<SimProcess>> radios;
-    QStringList arguments {u"write"_qs, u"--verify"_qs};
+    // The pattern image has channels outside the radio's bands: --force sends them as empty.
+    QStringList arguments {u"write"_qs, u"--verify"_qs, u"--force"_qs};
     for (int i = 0; i < 4; ++i) {
         QStringList options {u"--save"_qs, path(qPrintable(u"radio%1.dat"_qs.arg(i)))};
         if (i == 2)
@@ -223,7 +224,9 @@ void TestCliClone::fleetWriteWithASilentRadio()
 
     // What one radio holds after a write on its own is what each radio of the fleet holds.
     SimProcess single({u"--save"_qs, path("single.dat")});
-    QCOMPARE(zr47ctl({u"write"_qs, u"--port"_qs, single.devicePath(), path("out.dat")}), 0);
+    QCOMPARE(
+        zr47ctl({u"write"_qs, u"--force"_qs, u"--port"_qs, single.devicePath(), path("out.dat")}),
+        0);
     QTRY_VERIFY(QFile::exists(path("single.dat")));
     const MemoryImage expected = loadDataFile(path("single.dat")).value();
     for (int i : {0, 1, 3}) {
@@ -240,7 +243,8 @@ void TestCliClone::verifyNamesAByteTheRadioStoredWrong()
     SimProcess sim({u"--corrupt"_qs, u"A8"_qs});
     QVERIFY(!sim.devicePath().isEmpty());
     QString err;
-    QCOMPARE(zr47ctl({u"write"_qs, u"--verify"_qs, u"--port"_qs, sim.devicePath(), path("out.dat")},
+    QCOMPARE(zr47ctl({u"write"_qs, u"--verify"_qs, u"--force"_qs, u"--port"_qs, sim.devicePath(),
+                         path("out.dat")},
                  &err),
         1);
     QVERIFY2(err.contains(u"The radio on "_qs + sim.devicePath()

@@ -359,6 +359,7 @@ void TestLinkDialogs::writeAsksBeforeEmptyingChannels_data()
 
 void TestLinkDialogs::writeAsksBeforeEmptyingChannels()
 {
+    m_settings->setValue(SettingsKeys::VerifyAfterWrite, false); // only the write is counted
     QFETCH(int, language);
     QFETCH(int, answer);
     m_workspace->setLanguage(language);
