@@ -1,5 +1,6 @@
 #include "bomb_containers.h"
 #include "channels/channel_table.h"
+#include "core/build_info.h"
 #include "core/data_file.h"
 #include "core/workspace.h"
 #include "file_size_limit.h"
@@ -22,6 +23,8 @@ private slots:
     void channelsPrintsTheGrid_data();
     void channelsPrintsTheGrid();
     void diffNamesTheChanges();
+    void helpAndVersion_data();
+    void helpAndVersion();
     void errors_data();
     void errors();
     void fullDiskKeepsOldFile();
@@ -127,6 +130,31 @@ void TestCli::diffNamesTheChanges()
     QCOMPARE(different.out, u"Channel 13: Rx Freq\nBeep\n"_qs);
     QCOMPARE(zr47ctl({u"diff"_qs, path("a.dat"), path("b.dat"), u"--lang"_qs, u"zh"_qs}).out,
         u"信道 13：接收频率\n哔音\n"_qs);
+}
+
+// Help lists every command with its synopsis on standard output; both exit with 0.
+void TestCli::helpAndVersion_data()
+{
+    QTest::addColumn<QString>("argument");
+    QTest::addColumn<QStringList>("lines");
+    const QStringList commands = {u"  zr47ctl new -o FILE [--model N]"_qs,
+        u"  zr47ctl write (--port P [--port P2 ...] | --all-ports) [--verify] [--force] FILE"_qs,
+        u"  zr47ctl set FILE KEY=VALUE... [-o OUT]"_qs, u"  zr47ctl --version"_qs};
+    QTest::newRow("--help") << u"--help"_qs << commands;
+    QTest::newRow("-h") << u"-h"_qs << commands;
+    QTest::newRow("--version") << u"--version"_qs << QStringList {u"zr47ctl "_qs + ProgramVersion};
+}
+
+void TestCli::helpAndVersion()
+{
+    QFETCH(QString, argument);
+    QFETCH(QStringList, lines);
+    const Run run = zr47ctl({argument});
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY(run.err.isEmpty());
+    const QStringList printed = run.out.split(u'\n');
+    for (const QString &line : lines)
+        QVERIFY2(printed.contains(line), qPrintable(line));
 }
 
 void TestCli::errors_data()
