@@ -1,4 +1,5 @@
 #include "../link/sim_process.h"
+#include "cli_run.h"
 #include "core/data_file.h"
 #include "link/qt_serial_link.h"
 
@@ -36,14 +37,12 @@ private:
 
 int TestCliClone::zr47ctl(const QStringList &arguments, QString *err, QString *out) const
 {
-    QProcess process;
-    process.start(QStringLiteral(ZR47CTL_PATH), arguments);
-    process.waitForFinished(60000);
+    const CliRun run = runZr47ctl(arguments);
     if (err)
-        *err = QString::fromUtf8(process.readAllStandardError());
+        *err = run.err;
     if (out)
-        *out = QString::fromUtf8(process.readAllStandardOutput());
-    return process.exitCode();
+        *out = run.out;
+    return run.exitCode;
 }
 
 void TestCliClone::init()
