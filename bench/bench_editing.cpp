@@ -10,6 +10,7 @@
 #include "core/workspace.h"
 #include "scripted_ui_services.h"
 #include "test_images.h"
+#include "window_with_grid.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -48,13 +49,13 @@ int main(int argc, char *argv[])
         all.append(row);
     const std::unique_ptr<QMimeData> copied(ChannelClipboard::copy(dealer.channels(), all));
 
-    Workspace workspace;
-    ScriptedUiServices ui;
-    MainWindow window(workspace, ui);
-    ChannelForm *form = window.createChannelWindow();
-    window.start();
-    window.show();
-    QCoreApplication::processEvents();
+    WindowWithGrid shown;
+    if (!shown.start()) {
+        std::fprintf(stderr, "the main window did not become active\n");
+        return 1;
+    }
+    Workspace &workspace = shown.workspace;
+    ChannelForm *form = shown.form;
     ChannelTable &table = workspace.channels();
     const int runs = 50;
 

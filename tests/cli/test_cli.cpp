@@ -1,11 +1,11 @@
 #include "bomb_containers.h"
 #include "channels/channel_table.h"
+#include "cli_run.h"
 #include "core/build_info.h"
 #include "core/data_file.h"
 #include "core/workspace.h"
 #include "file_size_limit.h"
 
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cerrno>
@@ -30,12 +30,7 @@ private slots:
     void fullDiskKeepsOldFile();
 
 private:
-    struct Run
-    {
-        int exitCode;
-        QString out;
-        QString err;
-    };
+    using Run = CliRun;
     Run zr47ctl(const QStringList &arguments, rlim_t fileSizeLimit = RLIM_INFINITY) const;
     QString path(const char *name) const { return m_dir->filePath(QLatin1String(name)); }
 
@@ -44,14 +39,11 @@ private:
 
 TestCli::Run TestCli::zr47ctl(const QStringList &arguments, rlim_t fileSizeLimit) const
 {
-    QProcess process;
-    if (fileSizeLimit != RLIM_INFINITY)
-        process.setChildProcessModifier(
-            [fileSizeLimit] { FileSizeLimit::applyForGood(fileSizeLimit); });
-    process.start(QStringLiteral(ZR47CTL_PATH), arguments);
-    process.waitForFinished(30000);
-    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
-        QString::fromUtf8(process.readAllStandardError())};
+    return runZr47ctl(arguments, [fileSizeLimit](QProcess &process) {
+        if (fileSizeLimit != RLIM_INFINITY)
+            process.setChildProcessModifier(
+                [fileSizeLimit] { FileSizeLimit::applyForGood(fileSizeLimit); });
+    });
 }
 
 void TestCli::init()
