@@ -2,6 +2,7 @@
 
 #include "channels/channel_codec.h"
 #include "channels/user_tone_slots.h"
+#include "core/memory_image.h"
 #include "core/text_ids.h"
 #include "core/workspace.h"
 
@@ -59,7 +60,10 @@ ChannelTable::ChannelTable(Workspace &workspace, QObject *parent)
     setGridTexts();
     decodeRows(allChannels());
     connect(&workspace, &Workspace::imageChanged, this, &ChannelTable::followImage);
-    connect(&workspace, &Workspace::languageChanged, this, &ChannelTable::refreshChannel);
+    connect(&workspace, &Workspace::languageChanged, this, [this] {
+        m_stored = {}; // the words of the rows are stored in another language now
+        refreshChannel();
+    });
 }
 
 int ChannelTable::rowCount(const QModelIndex &parent) const
@@ -216,7 +220,10 @@ void ChannelTable::commitRows(int first, int last, const QString &name, bool new
         for (int row = first; row <= last; ++row) {
             const int record = ChannelRecord::address(row);
             if (isProgrammed(row)) {
-                codec.encodeChannelRecord(image, record, m_rows[row]);
+                if (!storedAlready(row, image)) {
+                    codec.encodeChannelRecord(image, record, m_rows[row]);
+                    rememberStored(row, image);
+                }
             } else {
                 ChannelCodec::clearRecord(image, record);
                 ChannelCodec::encodeName(image, record, text(row, ChannelColumn::Name));
@@ -231,6 +238,27 @@ void ChannelTable::commitRows(int first, int last, const QString &name, bool new
     for (int row = first; row <= last; ++row)
         written.append(row);
     decodeRows(written);
+}
+
+// A command commits all 128 rows first, and most of them are as they were. Storing a row sets
+// each field of its record from its texts and keeps the bits it does not own, so storing the
+// same texts over the bytes that storing them left changes nothing: such a row is skipped. Any
+// other record bytes (a memory map edit, an undo, a read) or texts are stored again.
+bool ChannelTable::storedAlready(int row, const MemoryImage &image) const
+{
+    const StoredRow &stored = m_stored[row];
+    const quint8 *record = image.bytes().data() + ChannelRecord::address(row);
+    return stored.valid && std::equal(stored.record.begin(), stored.record.end(), record)
+        && stored.texts == m_rows[row];
+}
+
+void ChannelTable::rememberStored(int row, const MemoryImage &image)
+{
+    StoredRow &stored = m_stored[row];
+    const quint8 *record = image.bytes().data() + ChannelRecord::address(row);
+    std::copy(record, record + ChannelRecord::Size, stored.record.begin());
+    stored.texts = m_rows[row];
+    stored.valid = true;
 }
 
 void ChannelTable::followImage(const ImageDiff &diff)

@@ -10,6 +10,7 @@
 #include <utility>
 
 class ImageDiff;
+class MemoryImage;
 class Workspace;
 
 // The channel grid as data: 129 rows of 13 texts in the current language. Row 0 holds the
@@ -79,8 +80,19 @@ private:
     void followImage(const ImageDiff &diff);
     void decodeRows(const QList<int> &channels);
     void announceRows(const QList<int> &rows);
+    bool storedAlready(int row, const MemoryImage &image) const;
+    void rememberStored(int row, const MemoryImage &image);
+
+    // A programmed row's texts as last stored, and the record bytes that store left.
+    struct StoredRow
+    {
+        bool valid = false;
+        ChannelRow texts;
+        std::array<quint8, ChannelRecord::Size> record {};
+    };
 
     Workspace &m_workspace;
     std::array<ChannelRow, RowCount> m_rows;
+    std::array<StoredRow, RowCount> m_stored;
     std::pair<int, int> m_committing {1, 0}; // the rows being committed, first and last
 };

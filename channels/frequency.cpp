@@ -36,16 +36,17 @@ struct DecimalDigits
         }
         if (i >= text.size() || text[i] != u'.')
             return;
-        qint64 place = Scale;
+        // The place of each of the twelve decimals, from 10^12 down to 10.
+        static constexpr qint64 places[] = {1'000'000'000'000, 100'000'000'000, 10'000'000'000,
+            1'000'000'000, 100'000'000, 10'000'000, 1'000'000, 100'000, 10'000, 1'000, 100, 10};
+        std::size_t decimal = 0;
         for (++i; isDigit(text, i); ++i) {
             any = true;
             const int digit = text[i].unicode() - u'0';
-            if (place > 10) {
-                place /= 10;
-                fraction += digit * place;
-            } else if (digit != 0) {
+            if (decimal < std::size(places))
+                fraction += digit * places[decimal++];
+            else if (digit != 0)
                 sticky = true;
-            }
         }
     }
 };

@@ -16,6 +16,7 @@ private slots:
     void refreshOfTheDefaultImage();
     void languageSwitchKeepsTextsAndBytesConsistent();
     void commitAfterDeleteTouchesOnlyRecords();
+    void commitStoresRecordsChangedBehindTheGrid();
     void nameOfAnUnprogrammedRowIsStored();
     void reordering();
     void editShowsWhatIsStored();
@@ -96,6 +97,28 @@ void TestChannelTable::commitAfterDeleteTouchesOnlyRecords()
     QCOMPARE(ws.image().read(ChannelRecord::address(4), 14), programmed);
     QCOMPARE(ws.image().read(0x0FC, 0x200 - 0x0FC), between);
     QCOMPARE(ws.image().read(ChannelRecord::address(19), 14), programmed);
+}
+
+// A commit skips rows whose texts and record are as its last store left them; a record put back
+// to bytes that the store tidies (as a memory map edit or an undo can) is stored again.
+void TestChannelTable::commitStoresRecordsChangedBehindTheGrid()
+{
+    const int record = ChannelRecord::address(5);
+    const QByteArray untidy = patternImage().read(record, ChannelRecord::Size);
+    MemoryImage image = programmedImage();
+    image.write(record, untidy);
+    Workspace ws;
+    ws.replaceImage(image);
+    ChannelTable &table = ws.channels();
+    QVERIFY(table.isProgrammed(5));
+    table.saveChData();
+    const MemoryImage stored = ws.image();
+    QVERIFY(stored.read(record, ChannelRecord::Size) != untidy);
+    ws.edit({}, [&](MemoryImage &behind) { behind.write(record, untidy); });
+    table.saveChData();
+    QCOMPARE(ws.image(), stored);
+    table.saveChData();
+    QCOMPARE(ws.image(), stored);
 }
 
 void TestChannelTable::nameOfAnUnprogrammedRowIsStored()
