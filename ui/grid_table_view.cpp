@@ -17,15 +17,16 @@ void GridTableView::paintEvent(QPaintEvent *event)
         & QRect(0, 0, columns->length() - columns->offset(), rows->length() - rows->offset());
     if (area.isEmpty())
         return;
-    const GridSpan span {rows->visualIndexAt(area.top()), rows->visualIndexAt(area.bottom()),
-        columns->visualIndexAt(area.left()), columns->visualIndexAt(area.right())};
+    const GridSpan span
+        = fullSpan({rows->visualIndexAt(area.top()), rows->visualIndexAt(area.bottom()),
+            columns->visualIndexAt(area.left()), columns->visualIndexAt(area.right())});
     if (span.top < 0 || span.left < 0)
         return;
     QPainter painter(viewport());
     QStyleOptionViewItem option;
     initViewItemOption(&option);
-    paintCells(painter, option, fullSpan(span));
-    paintGridLines(painter, option, area, fullSpan(span));
+    paintCells(painter, option, span);
+    paintGridLines(painter, option, area, span);
 }
 
 // The span with a bottom or right edge past the last section ending at the last section.
