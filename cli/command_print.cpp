@@ -27,8 +27,9 @@ int CommandPrint::run(const QStringList &arguments, QTextStream &, QTextStream &
     workspace.setLanguage(language == u"zh" ? 1 : 0);
     workspace.replaceImage(*image, Workspace::Replacement::Clean);
     workspace.setFileName(QFileInfo(file).absoluteFilePath());
-    if (!ChannelReport(workspace).writePdf(parser.value(output))) {
-        err << parser.value(output) << u": cannot be written\n"_qs;
+    const Result<void> written = ChannelReport(workspace).writePdf(parser.value(output));
+    if (!written) {
+        err << parser.value(output) << u": "_qs << written.error() << u'\n';
         return Failed;
     }
     return Success;

@@ -2,6 +2,7 @@
 
 #include "core/text_ids.h"
 #include "core/workspace.h"
+#include "settings/settings_captions.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -139,8 +140,8 @@ UserToneDialog::UserToneDialog(Workspace &workspace, QWidget *parent)
     setWindowTitle(caption);
     m_check1 = new QCheckBox(caption, this);
     m_check1->setObjectName(u"Check1"_qs);
-    m_ctcssGrid = buildGrid(u"MSHFlexGrid1"_qs, u"QT"_qs, true);
-    m_dcsGrid = buildGrid(u"MSHFlexGrid2"_qs, u"DT"_qs, false);
+    m_ctcssGrid = buildGrid(u"MSHFlexGrid1"_qs, u"qt"_qs, true);
+    m_dcsGrid = buildGrid(u"MSHFlexGrid2"_qs, u"dt"_qs, false);
     m_ctcssGrid->setAccessibleName(workspace.loadText(TextId::UserCtcssFrequencies));
     m_dcsGrid->setAccessibleName(workspace.loadText(TextId::UserDcsCodes));
     m_ok = new QPushButton(workspace.loadText(TextId::OkButton), this);
@@ -192,7 +193,8 @@ QTableWidget *UserToneDialog::buildGrid(const QString &name, const QString &pref
     grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     QStringList labels;
     for (int slot = 0; slot < UserToneTable::SlotCount; ++slot) {
-        labels.append(prefix + QString::number(slot + 1).rightJustified(3, u'0'));
+        labels.append(SettingsCaptions::caption(
+            prefix + QString::number(slot + 1).rightJustified(2, u'0'), m_workspace.texts(), 0));
         auto *item = new QTableWidgetItem;
         item->setTextAlignment(Qt::AlignCenter);
         grid->setItem(slot, 0, item);
