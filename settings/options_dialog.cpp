@@ -306,6 +306,7 @@ void OptionsDialog::refreshSetFace()
         if (label->buddy())
             label->buddy()->setAccessibleName(label->text().trimmed());
     }
+    m_combo1->lineEdit()->setAccessibleName(m_label2->text().trimmed());
 }
 
 void OptionsDialog::readSetData()
