@@ -54,13 +54,6 @@ PortDialog::PortDialog(
     if (current >= 1 && current <= PortMap::PortCount)
         option(current)->setChecked(true);
 
-    auto *buttons = new QDialogButtonBox(this);
-    buttons->addButton(workspace.loadText(TextId::OkButton), QDialogButtonBox::AcceptRole)
-        ->setDefault(true);
-    buttons->addButton(workspace.loadText(TextId::CancelButton), QDialogButtonBox::RejectRole);
-    connect(buttons, &QDialogButtonBox::accepted, this, &PortDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &PortDialog::reject);
-
     m_table = new QTableWidget(0, 5, this);
     m_table->setHorizontalHeaderLabels({workspace.loadText(TextId::PortDeviceColumn),
         workspace.loadText(TextId::PortDescriptionColumn),
@@ -74,6 +67,14 @@ PortDialog::PortDialog(
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_table->horizontalHeader()->setStretchLastSection(true);
     m_table->setMinimumSize(560, 120);
+    // Created after the table, so that Tab reaches them last.
+    auto *buttons = new QDialogButtonBox(this);
+    buttons->addButton(workspace.loadText(TextId::OkButton), QDialogButtonBox::AcceptRole)
+        ->setDefault(true);
+    buttons->addButton(workspace.loadText(TextId::CancelButton), QDialogButtonBox::RejectRole);
+    connect(buttons, &QDialogButtonBox::accepted, this, &PortDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &PortDialog::reject);
+
     m_timer = new QTimer(this);
     connect(m_timer, &QTimer::timeout, this, &PortDialog::refreshPorts);
 

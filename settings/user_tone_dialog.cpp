@@ -5,6 +5,7 @@
 #include "settings/settings_captions.h"
 
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -19,9 +20,28 @@
 
 namespace {
 
+// The grid's sizes at the standard font; a larger font makes them grow with it.
 constexpr int RowHeight = 21;
 constexpr int LabelWidth = 56;
 constexpr int CellWidth = 104;
+
+struct GridSizes
+{
+    int row;
+    int label;
+    int cell;
+};
+
+// The current slot's label is bold, so the labels are measured bold.
+GridSizes gridSizes(const QWidget *grid)
+{
+    QFont bold = grid->font();
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
+    return {qMax(RowHeight, metrics.height() + 6),
+        qMax(LabelWidth, metrics.horizontalAdvance(u"QT016"_qs) + 16),
+        qMax(CellWidth, metrics.horizontalAdvance(u"000.0"_qs) * 2)};
+}
 
 // The in-cell editor of a slot grid: it takes only the characters of its kind, commits through
 // the table's check (a refused text leaves the cell as it was), and Enter commits and hands
@@ -184,10 +204,11 @@ QTableWidget *UserToneDialog::buildGrid(const QString &name, const QString &pref
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
     grid->horizontalHeader()->hide();
-    grid->horizontalHeader()->setDefaultSectionSize(CellWidth);
+    const GridSizes sizes = gridSizes(grid);
+    grid->horizontalHeader()->setDefaultSectionSize(sizes.cell);
     grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    grid->verticalHeader()->setDefaultSectionSize(RowHeight);
-    grid->verticalHeader()->setFixedWidth(LabelWidth);
+    grid->verticalHeader()->setDefaultSectionSize(sizes.row);
+    grid->verticalHeader()->setFixedWidth(sizes.label);
     grid->verticalHeader()->setDefaultAlignment(Qt::AlignCenter);
     grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -202,7 +223,7 @@ QTableWidget *UserToneDialog::buildGrid(const QString &name, const QString &pref
     grid->setVerticalHeaderLabels(labels);
     const int frame = 2 * grid->frameWidth();
     grid->setFixedSize(
-        LabelWidth + CellWidth + frame, UserToneTable::SlotCount * RowHeight + frame);
+        sizes.label + sizes.cell + frame, UserToneTable::SlotCount * sizes.row + frame);
     grid->setCurrentCell(1, 0); // the second slot, as the radio's own editor starts
     grid->installEventFilter(this);
     connect(grid, &QTableWidget::clicked, this, [this, grid] { openEditor(grid); });
