@@ -3,11 +3,12 @@
 
 The program runs on a private virtual display (Xvfb) with its own D-Bus session and the
 accessibility bus (at-spi2-core), Qt's bridge switched on. Each window is opened at start
-through ZR47_START_COMMANDS (app/start_hooks.h), in English and after a switch to Chinese at
-run time, and its accessible tree is read with pyatspi. A push button, check box, combo box,
-text, spin button, table, menu item, toolbar button, radio button or list without a name
-fails the check, as does a table column or row header without a text. Read and Write are
-walked against zr47sim: the confirmation first, then the progress window.
+through ZR47_START_COMMANDS (app/start_hooks.h), in English and with a switch to Chinese at
+run time (before a dialog opens, after a window inside the main window opens), and its
+accessible tree is read with pyatspi. A push button, check box, combo box, text, spin button,
+table, menu item, toolbar button, radio button or list without a name fails the check, as do
+a name still in English after the switch and a table column or row header without a text.
+Read and Write are walked against zr47sim: the confirmation first, then the progress window.
 
   check_accessible_names.py ZR47 ZR47SIM
 
@@ -132,15 +133,19 @@ class Check:
             time.sleep(0.3)
         raise RuntimeError("zr47 did not show up on the accessibility bus")
 
-    def settled(self, app, windows):
-        """Waits until the application has `windows` top-level windows and its tree stops growing."""
+    def settled(self, app, windows, replacing=None):
+        """Waits until the application has `windows` top-level windows, the last one not the
+        window `replacing` (still closing), and its tree stops growing."""
         deadline = time.monotonic() + 20
         last = -1
         while time.monotonic() < deadline:
             time.sleep(0.7)
             try:
                 count = app.childCount
-                size = len(walk(app.getChildAtIndex(count - 1))) if count else 0
+                newest = app.getChildAtIndex(count - 1) if count else None
+                if newest is None or (replacing is not None and newest.name == replacing):
+                    continue
+                size = len(walk(newest))
             except Exception:
                 continue
             if count >= windows and size == last:
@@ -197,8 +202,10 @@ class Check:
         label = f"{window} ({'English' if language == 0 else 'Chinese at run time'})"
         # The main window and the windows inside it; the others are dialogs of their own.
         windows = 1 if commands in ("", "miBatchEdit", "memory-map") else 2
+        # The windows inside the main window stay open through the switch and must follow it;
+        # a dialog holds the program until it closes, so it opens after the switch.
         if language == 1:
-            commands = f"miChinese {commands}"
+            commands = f"{commands} miChinese" if windows == 1 else f"miChinese {commands}"
         radio = None
         if window in ("read", "write"):
             radio = start([self.zr47sim, "--baud-pacing"], stdout=subprocess.PIPE,
@@ -225,7 +232,7 @@ class Check:
         question = app.getChildAtIndex(app.childCount - 1)
         buttons = [n for n, _, _ in walk(question) if n.getRoleName() == "push button"]
         buttons[0].queryAction().doAction(0)
-        self.settled(app, 2)
+        self.settled(app, 2, replacing=question.name)
         self.inspect(app, label + " progress", window + " progress", language)
 
 
