@@ -2,6 +2,7 @@
 #include "app/backup_dialog.h"
 #include "app/model_dialog.h"
 #include "channels/batch_window.h"
+#include "channels/channel_form.h"
 #include "core/backup_store.h"
 #include "core/workspace.h"
 #include "fake_serial_link.h"
@@ -64,6 +65,23 @@ QString nameOf(QWidget *w)
                                      : w->objectName();
 }
 
+// The row labels of a header too narrow for them, the column titles wider than their columns.
+QStringList clippedHeaders(QHeaderView *header)
+{
+    const QString grid = nameOf(header->parentWidget());
+    if (header->orientation() == Qt::Vertical)
+        return header->width() < header->sizeHint().width() ? QStringList {grid + u" row labels"_qs}
+                                                            : QStringList {};
+    QStringList clipped;
+    for (int c = 0; c < header->count(); ++c) {
+        const QString title = header->model()->headerData(c, Qt::Horizontal).toString();
+        const int needed = header->fontMetrics().horizontalAdvance(title) + 8;
+        if (!header->isSectionHidden(c) && header->sectionSize(c) < needed)
+            clipped.append(grid + u" column "_qs + title);
+    }
+    return clipped;
+}
+
 } // namespace
 
 // What the windows are built on.
@@ -100,6 +118,8 @@ private:
 void TestWindowLayout::tabFollowsTheLayout_data()
 {
     QTest::addColumn<Factory>("make");
+    QTest::newRow("channel window")
+        << Factory([](Fixture &f) { return new ChannelForm(f.workspace, f.ui); });
     QTest::newRow("optional features")
         << Factory([](Fixture &f) { return new OptionsDialog(f.workspace, f.ui); });
     QTest::newRow("key assignment")
@@ -161,10 +181,8 @@ void TestWindowLayout::largeFontClipsNoText()
         const QSize need = w->minimumSizeHint();
         if (text && (w->width() < need.width() || w->height() < need.height()))
             clipped.append(nameOf(w));
-        if (auto *header = qobject_cast<QHeaderView *>(w); header
-            && header->orientation() == Qt::Vertical
-            && header->width() < header->sizeHint().width())
-            clipped.append(nameOf(header->parentWidget()) + u" row labels"_qs);
+        if (auto *header = qobject_cast<QHeaderView *>(w))
+            clipped.append(clippedHeaders(header));
     }
     QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(u", "_qs)));
 }
