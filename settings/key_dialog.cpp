@@ -76,8 +76,8 @@ void KeyDialog::refreshKeyFace()
     const QStringList names
         = KeyLayout::functionNames(m_workspace.texts(), m_workspace.state().language);
     for (int key = 0; key < KeyLayout::KeyCount; ++key) {
-        const QString label = SettingsCaptions::caption(
-            u"key-p"_qs + QString::number(key + 1), m_workspace.texts(), 0);
+        const QString label = SettingsCaptions::caption(u"key-p"_qs + QString::number(key + 1),
+            m_workspace.texts(), m_workspace.state().language);
         m_label1[key]->setText(label);
         m_combo1[key]->setAccessibleName(label);
         for (int i = 0; i < names.size(); ++i) {

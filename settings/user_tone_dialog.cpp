@@ -214,8 +214,9 @@ QTableWidget *UserToneDialog::buildGrid(const QString &name, const QString &pref
     grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     QStringList labels;
     for (int slot = 0; slot < UserToneTable::SlotCount; ++slot) {
-        labels.append(SettingsCaptions::caption(
-            prefix + QString::number(slot + 1).rightJustified(2, u'0'), m_workspace.texts(), 0));
+        labels.append(
+            SettingsCaptions::caption(prefix + QString::number(slot + 1).rightJustified(2, u'0'),
+                m_workspace.texts(), m_workspace.state().language));
         auto *item = new QTableWidgetItem;
         item->setTextAlignment(Qt::AlignCenter);
         grid->setItem(slot, 0, item);
