@@ -17,11 +17,15 @@ void Application::configureSettings()
     SettingsStore::configure();
 }
 
-void Application::start(const QString &file)
+void Application::start(const QString &file, std::optional<int> language)
 {
     Preferences::read(QSettings(), m_workspace.state());
+    if (language) {
+        m_workspace.state().language = *language;
+        m_workspace.state().languageForThisRun = true;
+    }
     m_workspace.setLanguage(m_workspace.state().language);
-    QApplication::setWindowIcon(appIcon());
+    QApplication::setWindowIcon(AppIcon::icon());
     StartHooks::applyPalette();
     m_mainWindow = std::make_unique<MainWindow>(m_workspace, m_ui);
     m_mainWindow->createChannelWindow();

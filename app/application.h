@@ -4,6 +4,7 @@
 #include "ui/qt_ui_services.h"
 
 #include <memory>
+#include <optional>
 
 class MainWindow;
 
@@ -16,8 +17,9 @@ public:
     ~Application();
 
     // Reads the preferences, builds the windows and shows the main window; then opens `file`
-    // when one is given (the command line).
-    void start(const QString &file = QString());
+    // when one is given (the command line). A `language` given (zr47 --lang) replaces the
+    // saved one for this run and leaves the saved preference as it is.
+    void start(const QString &file = QString(), std::optional<int> language = std::nullopt);
     MainWindow &mainWindow() { return *m_mainWindow; }
     Workspace &workspace() { return m_workspace; }
 

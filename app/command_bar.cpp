@@ -15,113 +15,151 @@ QString toolId(const QString &band, const QString &key)
     return band + u'/' + key;
 }
 
-// Ctrl+Shift+Z and Ctrl+Y both redo, on every desktop.
-const QList<QKeySequence> RedoKeys
-    = {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)};
+} // namespace
 
-struct Entry
+// One entry of a menu: the tool's key and caption, its keys, and how it shows. An entry made of
+// defaults is a separator line.
+struct CommandBar::MenuEntry
 {
-    const char *key;
-    QKeySequence shortcut;
-    bool checkable;
+    enum Kind { Command, Checkable, Submenu, Line };
+
+    const char *key = "";
+    int textId = 0; // 0: no caption
+    QList<QKeySequence> shortcuts = {};
+    Kind kind = Command;
 };
 
-// Drop-downs of the menu bar in order; an empty key is a separator.
-const QList<std::pair<const char *, QList<Entry>>> &menuLayout()
+namespace {
+
+using MenuEntry = CommandBar::MenuEntry;
+
+struct Menu
 {
-    static const QList<std::pair<const char *, QList<Entry>>> layout = {
-        {"miFile",
-            {{"miNew", QKeySequence::New, false}, {"miOpen", QKeySequence::Open, false},
-                {"miOpenBackup", {}, false}, {"miSave", QKeySequence::Save, false},
-                {"miSaveAs", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), false},
-                {"", {}, false}, {"miImportCsv", {}, false}, {"miExportCsv", {}, false},
-                {"", {}, false}, {"miRecentFiles", {}, false}, {"", {}, false},
-                {"miPrint", QKeySequence::Print, false}, {"miPrintPreview", {}, false},
-                {"miExportPdf", {}, false}, {"", {}, false},
-                {"miExit", QKeySequence(Qt::CTRL | Qt::Key_Q), false}}},
-        {"miEdit",
-            {{"miUndo", QKeySequence::Undo, false}, {"miRedo", RedoKeys.first(), false},
-                {"", {}, false}, {"miCut", QKeySequence::Cut, false},
-                {"miCopy", QKeySequence::Copy, false}, {"miPaste", QKeySequence::Paste, false},
-                {"", {}, false}, {"miSelectAll", QKeySequence::SelectAll, false}}},
-        {"miProgram",
-            {{"miCH-Information", QKeySequence(Qt::Key_F2), true},
-                {"miBatchEdit", QKeySequence(Qt::Key_F3), true},
-                {"miFunctionSet", QKeySequence(Qt::Key_F4), true}, {"miKey", {}, false},
-                {"miNons", {}, false}}},
-        {"miClone",
-            {{"miRead", QKeySequence(Qt::CTRL | Qt::Key_R), false},
-                {"miWrite", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_W), false}}},
-        {"miSetup",
-            {{"miTestMode", {}, false}, {"miSeparator", {}, false},
-                {"miCommunicationPort", {}, false}, {"miModel", {}, false},
-                {"miLanguage", {}, false}}},
-        {"miHelp", {{"miAbout", QKeySequence::HelpContents, false}}},
+    const char *key;
+    int textId;
+    QList<MenuEntry> entries;
+};
+
+// The drop-downs of the menu bar in order. The Ctrl+Y of Redo is there on every desktop beside
+// Ctrl+Shift+Z. The batch edit and model tools carry their windows' captions.
+const QList<Menu> &menuBarLayout()
+{
+    using E = MenuEntry;
+    static const QList<Menu> layout = {
+        {"miFile", TextId::MenuFile,
+            {{"miNew", TextId::MenuNew, {QKeySequence::New}},
+                {"miOpen", TextId::MenuOpen, {QKeySequence::Open}},
+                {"miOpenBackup", TextId::MenuOpenBackup},
+                {"miSave", TextId::MenuSave, {QKeySequence::Save}},
+                {"miSaveAs", TextId::MenuSaveAs, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)}},
+                {}, {"miImportCsv", TextId::MenuImportCsv}, {"miExportCsv", TextId::MenuExportCsv},
+                {}, {"miRecentFiles", TextId::MenuRecentFiles, {}, E::Submenu}, {},
+                {"miPrint", TextId::MenuPrint, {QKeySequence::Print}},
+                {"miPrintPreview", TextId::MenuPrintPreview},
+                {"miExportPdf", TextId::MenuExportPdf}, {},
+                {"miExit", TextId::MenuExit, {QKeySequence(Qt::CTRL | Qt::Key_Q)}}}},
+        {"miEdit", TextId::EditMenu,
+            {{"miUndo", TextId::MenuUndo, {QKeySequence::Undo}},
+                {"miRedo", TextId::MenuRedo,
+                    {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
+                        QKeySequence(Qt::CTRL | Qt::Key_Y)}},
+                {}, {"miCut", TextId::MenuCut, {QKeySequence::Cut}},
+                {"miCopy", TextId::MenuCopy, {QKeySequence::Copy}},
+                {"miPaste", TextId::MenuPaste, {QKeySequence::Paste}}, {},
+                {"miSelectAll", TextId::MenuSelectAll, {QKeySequence::SelectAll}}}},
+        {"miProgram", TextId::MenuProgram,
+            {{"miCH-Information", TextId::MenuChannelInformation, {Qt::Key_F2}, E::Checkable},
+                {"miBatchEdit", TextId::BatchChannelEdit, {Qt::Key_F3}, E::Checkable},
+                {"miFunctionSet", TextId::MenuOptionalFeatures, {Qt::Key_F4}, E::Checkable},
+                {"miKey", TextId::MenuKeyAssignment}, {"miNons", TextId::NonstandardTone}}},
+        {"miClone", TextId::MenuClone,
+            {{"miRead", TextId::MenuReadFromRadio, {QKeySequence(Qt::CTRL | Qt::Key_R)}},
+                {"miWrite", TextId::MenuWriteToRadio,
+                    {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_W)}}}},
+        {"miSetup", TextId::MenuSetup,
+            {{"miTestMode", TextId::MenuTestMode}, {"miSeparator", 0, {}, E::Line},
+                {"miCommunicationPort", TextId::MenuCommunicationPort},
+                {"miModel", TextId::ModelInformationCaption},
+                {"miLanguage", TextId::MenuLanguageSetup, {}, E::Submenu}}},
+        {"miHelp", TextId::MenuHelp,
+            {{"miAbout", TextId::MenuAbout, {QKeySequence::HelpContents}}}},
     };
     return layout;
+}
+
+// What the submenus hold; the recent files list fills its own.
+QList<MenuEntry> submenuEntries(const QString &key)
+{
+    if (key == u"miLanguage")
+        return {{"miChinese", TextId::Chinese, {}, MenuEntry::Checkable},
+            {"miEnglish", TextId::English, {}, MenuEntry::Checkable}};
+    return {};
+}
+
+// The toolbar's buttons in order, each with its icon and tooltip; an empty key is a separator.
+struct ToolbarButton
+{
+    const char *key = "";
+    QStyle::StandardPixmap icon = {};
+    int textId = 0;
+};
+
+const QList<ToolbarButton> &toolbarLayout()
+{
+    static const QList<ToolbarButton> layout = {
+        {"miNew", QStyle::SP_FileIcon, TextId::New},
+        {"miOpen", QStyle::SP_DialogOpenButton, TextId::Open},
+        {"miSave", QStyle::SP_DialogSaveButton, TextId::Save},
+        {"miPrint", QStyle::SP_FileDialogDetailedView, TextId::Print},
+        {},
+        {"miUndo", QStyle::SP_ArrowBack, TextId::Undo},
+        {"miRedo", QStyle::SP_ArrowForward, TextId::Redo},
+        {},
+        {"miRead", QStyle::SP_ArrowDown, TextId::Read},
+        {"miWrite", QStyle::SP_ArrowUp, TextId::Write},
+        {},
+        {"miAbout", QStyle::SP_MessageBoxInformation, TextId::About},
+    };
+    return layout;
+}
+
+void appendCaptions(
+    QList<CommandBar::Caption> &captions, const QString &band, const QList<MenuEntry> &entries)
+{
+    for (const MenuEntry &entry : entries) {
+        const QString key = QLatin1String(entry.key);
+        if (entry.textId != 0)
+            captions.append({band, key, entry.textId});
+        if (entry.kind == MenuEntry::Submenu)
+            appendCaptions(captions, key, submenuEntries(key));
+    }
 }
 
 } // namespace
 
 const QList<CommandBar::Caption> &CommandBar::menuCaptions()
 {
-    static const QList<Caption> captions = {
-        {MenuBarBand, u"miFile"_qs, TextId::MenuFile},
-        {MenuBarBand, u"miEdit"_qs, TextId::EditMenu},
-        {MenuBarBand, u"miProgram"_qs, TextId::MenuProgram},
-        {MenuBarBand, u"miClone"_qs, TextId::MenuClone},
-        {MenuBarBand, u"miSetup"_qs, TextId::MenuSetup},
-        {MenuBarBand, u"miHelp"_qs, TextId::MenuHelp},
-        {u"miFile"_qs, u"miNew"_qs, TextId::MenuNew},
-        {u"miFile"_qs, u"miOpen"_qs, TextId::MenuOpen},
-        {u"miFile"_qs, u"miOpenBackup"_qs, TextId::MenuOpenBackup},
-        {u"miFile"_qs, u"miSave"_qs, TextId::MenuSave},
-        {u"miFile"_qs, u"miSaveAs"_qs, TextId::MenuSaveAs},
-        {u"miFile"_qs, u"miPrint"_qs, TextId::MenuPrint},
-        {u"miFile"_qs, u"miPrintPreview"_qs, TextId::MenuPrintPreview},
-        {u"miFile"_qs, u"miExportPdf"_qs, TextId::MenuExportPdf},
-        {u"miFile"_qs, u"miExit"_qs, TextId::MenuExit},
-        {u"miEdit"_qs, u"miUndo"_qs, TextId::MenuUndo},
-        {u"miEdit"_qs, u"miRedo"_qs, TextId::MenuRedo},
-        {u"miEdit"_qs, u"miCut"_qs, TextId::MenuCut},
-        {u"miEdit"_qs, u"miCopy"_qs, TextId::MenuCopy},
-        {u"miEdit"_qs, u"miPaste"_qs, TextId::MenuPaste},
-        {u"miEdit"_qs, u"miSelectAll"_qs, TextId::MenuSelectAll},
-        {u"miFile"_qs, u"miImportCsv"_qs, TextId::MenuImportCsv},
-        {u"miFile"_qs, u"miExportCsv"_qs, TextId::MenuExportCsv},
-        {u"miFile"_qs, u"miRecentFiles"_qs, TextId::MenuRecentFiles},
-        {u"miProgram"_qs, u"miCH-Information"_qs, TextId::MenuChannelInformation},
-        {u"miProgram"_qs, u"miFunctionSet"_qs, TextId::MenuOptionalFeatures},
-        {u"miProgram"_qs, u"miKey"_qs, TextId::MenuKeyAssignment},
-        {u"miProgram"_qs, u"miNons"_qs, TextId::NonstandardTone},
-        // The batch edit and model tools carry their windows' captions.
-        {u"miProgram"_qs, u"miBatchEdit"_qs, TextId::BatchChannelEdit},
-        {u"miSetup"_qs, u"miModel"_qs, TextId::ModelInformationCaption},
-        {u"miClone"_qs, u"miRead"_qs, TextId::MenuReadFromRadio},
-        {u"miClone"_qs, u"miWrite"_qs, TextId::MenuWriteToRadio},
-        {u"miSetup"_qs, u"miTestMode"_qs, TextId::MenuTestMode},
-        {u"miSetup"_qs, u"miCommunicationPort"_qs, TextId::MenuCommunicationPort},
-        {u"miSetup"_qs, u"miLanguage"_qs, TextId::MenuLanguageSetup},
-        {u"miLanguage"_qs, u"miChinese"_qs, TextId::Chinese},
-        {u"miLanguage"_qs, u"miEnglish"_qs, TextId::English},
-        {u"miHelp"_qs, u"miAbout"_qs, TextId::MenuAbout},
-    };
+    static const QList<Caption> captions = [] {
+        QList<Caption> all;
+        for (const Menu &menu : menuBarLayout())
+            all.append({MenuBarBand, QLatin1String(menu.key), menu.textId});
+        for (const Menu &menu : menuBarLayout())
+            appendCaptions(all, QLatin1String(menu.key), menu.entries);
+        return all;
+    }();
     return captions;
 }
 
 const QList<CommandBar::Caption> &CommandBar::toolbarTooltips()
 {
-    static const QList<Caption> tooltips = {
-        {ToolbarBand, u"miNew"_qs, TextId::New},
-        {ToolbarBand, u"miOpen"_qs, TextId::Open},
-        {ToolbarBand, u"miSave"_qs, TextId::Save},
-        {ToolbarBand, u"miPrint"_qs, TextId::Print},
-        {ToolbarBand, u"miUndo"_qs, TextId::Undo},
-        {ToolbarBand, u"miRedo"_qs, TextId::Redo},
-        {ToolbarBand, u"miRead"_qs, TextId::Read},
-        {ToolbarBand, u"miWrite"_qs, TextId::Write},
-        {ToolbarBand, u"miAbout"_qs, TextId::About},
-    };
+    static const QList<Caption> tooltips = [] {
+        QList<Caption> all;
+        for (const ToolbarButton &button : toolbarLayout()) {
+            if (button.textId != 0)
+                all.append({ToolbarBand, QLatin1String(button.key), button.textId});
+        }
+        return all;
+    }();
     return tooltips;
 }
 
@@ -129,48 +167,36 @@ CommandBar::CommandBar(QMainWindow *window)
     : QObject(window)
     , m_window(window)
 {
-    for (const auto &[menuKey, entries] : menuLayout()) {
-        QMenu *menu = addMenu(nullptr, QLatin1String(menuKey));
-        for (const Entry &entry : entries) {
-            const QString key = QLatin1String(entry.key);
-            if (key.isEmpty()) {
-                menu->addSeparator();
-                continue;
-            }
-            if (key == u"miRecentFiles") {
-                addMenu(menu, key); // filled by the recent files list
-                continue;
-            }
-            if (key == u"miLanguage") {
-                QMenu *languages = addMenu(menu, key);
-                addTool(key, languages, u"miChinese"_qs)->setCheckable(true);
-                addTool(key, languages, u"miEnglish"_qs)->setCheckable(true);
-                continue;
-            }
-            QAction *action = addTool(QLatin1String(menuKey), menu, key);
-            action->setShortcut(entry.shortcut);
-            action->setCheckable(entry.checkable);
-        }
-    }
-    tool(u"miSetup"_qs, u"miSeparator"_qs)->setSeparator(true);
-    tool(u"miEdit"_qs, u"miRedo"_qs)->setShortcuts(RedoKeys);
+    for (const Menu &menu : menuBarLayout())
+        addEntries(addMenu(nullptr, QLatin1String(menu.key)), menu.entries);
 
     m_toolbar = window->addToolBar(ToolbarBand);
     m_toolbar->setObjectName(ToolbarBand);
     m_toolbar->setMovable(false);
     m_toolbar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    addToolbarButton(u"miNew"_qs, QStyle::SP_FileIcon);
-    addToolbarButton(u"miOpen"_qs, QStyle::SP_DialogOpenButton);
-    addToolbarButton(u"miSave"_qs, QStyle::SP_DialogSaveButton);
-    addToolbarButton(u"miPrint"_qs, QStyle::SP_FileDialogDetailedView);
-    m_toolbar->addSeparator();
-    addToolbarButton(u"miUndo"_qs, QStyle::SP_ArrowBack);
-    addToolbarButton(u"miRedo"_qs, QStyle::SP_ArrowForward);
-    m_toolbar->addSeparator();
-    addToolbarButton(u"miRead"_qs, QStyle::SP_ArrowDown);
-    addToolbarButton(u"miWrite"_qs, QStyle::SP_ArrowUp);
-    m_toolbar->addSeparator();
-    addToolbarButton(u"miAbout"_qs, QStyle::SP_MessageBoxInformation);
+    for (const ToolbarButton &button : toolbarLayout()) {
+        if (*button.key == '\0')
+            m_toolbar->addSeparator();
+        else
+            addToolbarButton(QLatin1String(button.key), button.icon);
+    }
+}
+
+void CommandBar::addEntries(QMenu *menu, const QList<MenuEntry> &entries)
+{
+    for (const MenuEntry &entry : entries) {
+        const QString key = QLatin1String(entry.key);
+        if (key.isEmpty()) {
+            menu->addSeparator();
+        } else if (entry.kind == MenuEntry::Submenu) {
+            addEntries(addMenu(menu, key), submenuEntries(key));
+        } else {
+            QAction *action = addTool(menu->objectName(), menu, key);
+            action->setShortcuts(entry.shortcuts);
+            action->setCheckable(entry.kind == MenuEntry::Checkable);
+            action->setSeparator(entry.kind == MenuEntry::Line);
+        }
+    }
 }
 
 QMenu *CommandBar::addMenu(QMenu *parent, const QString &key)
@@ -191,9 +217,9 @@ QAction *CommandBar::addTool(const QString &band, QMenu *menu, const QString &ke
     return action;
 }
 
-void CommandBar::addToolbarButton(const QString &key, int iconId)
+void CommandBar::addToolbarButton(const QString &key, QStyle::StandardPixmap iconId)
 {
-    const QIcon icon = m_window->style()->standardIcon(QStyle::StandardPixmap(iconId));
+    const QIcon icon = m_window->style()->standardIcon(iconId);
     QAction *action = m_toolbar->addAction(icon, key);
     action->setObjectName(ToolbarBand + u'.' + key);
     m_tools.insert(toolId(ToolbarBand, key), action);

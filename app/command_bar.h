@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QHash>
+#include <QList>
 #include <QObject>
 #include <QString>
+#include <QStyle>
 
 class QAction;
 class QMainWindow;
@@ -28,13 +30,16 @@ public:
         QString key;
         int textId;
     };
+    // A row of the menu layout table.
+    struct MenuEntry;
 
     explicit CommandBar(QMainWindow *window);
 
     QAction *tool(const QString &band, const QString &key) const;
     QToolBar *toolbar() const { return m_toolbar; }
 
-    // Menu captions (menu bar first, then the drop-downs) and toolbar tooltips with their ids.
+    // Menu captions (menu bar first, then the drop-downs) and toolbar tooltips with their ids,
+    // as the layout tables give them.
     static const QList<Caption> &menuCaptions();
     static const QList<Caption> &toolbarTooltips();
 
@@ -43,8 +48,9 @@ signals:
 
 private:
     QMenu *addMenu(QMenu *parent, const QString &key);
+    void addEntries(QMenu *menu, const QList<MenuEntry> &entries);
     QAction *addTool(const QString &band, QMenu *menu, const QString &key);
-    void addToolbarButton(const QString &key, int iconId);
+    void addToolbarButton(const QString &key, QStyle::StandardPixmap iconId);
     void report(QAction *action, const QString &key);
 
     QMainWindow *m_window;

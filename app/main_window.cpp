@@ -439,6 +439,7 @@ void MainWindow::exportPdf()
 
 void MainWindow::switchLanguage(int language)
 {
+    m_workspace.state().languageForThisRun = false;
     m_workspace.setLanguage(language);
 }
 

@@ -7,9 +7,9 @@ class UiServices;
 class Workspace;
 
 // The model dialog: the radio's variant and band. OK with a different model asks whether all
-// data may be cleared; confirmed, the workspace gets the model's default image and the dialog
-// is accepted. Cancel there keeps the dialog open with the user's choice. An unchanged model,
-// Cancel and the close box reject the dialog and change nothing.
+// data may be cleared; confirmed, the workspace gets the model's default image as one undo
+// step and the dialog is accepted. Cancel there keeps the dialog open with the user's choice. An
+// unchanged model, Cancel and the close box reject the dialog and change nothing.
 class ModelDialog : public QDialog
 {
     Q_OBJECT

@@ -17,23 +17,35 @@ RecentFiles::RecentFiles(Workspace &workspace, UiServices &ui, QMenu &menu, QWid
     , m_ui(ui)
     , m_menu(menu)
     , m_window(window)
+    , m_files(QSettings().value(SettingsKeys::RecentFiles).toStringList())
 {
+    m_writeTimer.setSingleShot(true);
+    m_writeTimer.setInterval(1000);
+    connect(&m_writeTimer, &QTimer::timeout, this, &RecentFiles::writeSettings);
     connect(&workspace, &Workspace::titleChanged, this, &RecentFiles::followFileName);
     fillMenu();
 }
 
+RecentFiles::~RecentFiles()
+{
+    if (m_writeTimer.isActive())
+        writeSettings();
+}
+
 QStringList RecentFiles::files() const
 {
-    return QSettings().value(SettingsKeys::RecentFiles).toStringList();
+    return m_files;
 }
 
 void RecentFiles::add(const QString &path)
 {
     const QString absolute = QFileInfo(path).absoluteFilePath();
-    QStringList list = files();
+    QStringList list = m_files;
     list.removeAll(absolute);
     list.prepend(absolute);
-    store(list.mid(0, SettingsKeys::RecentFileCount));
+    list = list.mid(0, SettingsKeys::RecentFileCount);
+    if (list != m_files)
+        store(list);
 }
 
 void RecentFiles::followFileName()
@@ -49,7 +61,7 @@ void RecentFiles::choose(const QString &path)
         emit openRequested(path);
         return;
     }
-    QStringList list = files();
+    QStringList list = m_files;
     list.removeAll(path);
     store(list);
     UiServices::Message message;
@@ -63,8 +75,15 @@ void RecentFiles::choose(const QString &path)
 
 void RecentFiles::store(const QStringList &list)
 {
-    QSettings().setValue(SettingsKeys::RecentFiles, list);
+    m_files = list;
+    m_writeTimer.start();
     fillMenu();
+}
+
+void RecentFiles::writeSettings()
+{
+    m_writeTimer.stop();
+    QSettings().setValue(SettingsKeys::RecentFiles, m_files);
 }
 
 void RecentFiles::setTexts()
@@ -76,7 +95,7 @@ void RecentFiles::setTexts()
 void RecentFiles::fillMenu()
 {
     m_menu.clear();
-    const QStringList list = files();
+    const QStringList &list = m_files;
     for (int i = 0; i < list.size(); ++i) {
         const QString path = list[i];
         QAction *action

@@ -9,6 +9,7 @@
 #include "link/qt_serial_link.h"
 #include "pseudo_terminal.h"
 #include "radio_simulator.h"
+#include "wire_time.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -18,8 +19,6 @@
 #include <memory>
 
 namespace {
-
-constexpr int Baud = 2400;
 
 // Stops the radio's thread on every way out of main.
 struct JoinOnExit
@@ -31,18 +30,6 @@ struct JoinOnExit
         thread.wait();
     }
 };
-
-// Bytes on the wire for a whole session without resends: every request and every reply.
-qint64 wireBytes(CloneDirection direction)
-{
-    qint64 bytes = 0;
-    const MemoryImage image = defaultImage();
-    for (int step = 0; step <= cloneTotalSteps(direction); ++step) {
-        const ClonePacket packet = buildClonePacket(direction, step, image);
-        bytes += packet.bytes.size() + packet.replyLength;
-    }
-    return bytes;
-}
 
 bool runSession(
     Workspace &workspace, QtSerialLink &link, CloneDirection direction, const char *name)
@@ -65,8 +52,8 @@ bool runSession(
         std::printf("%s: did not complete\n", name);
         return false;
     }
-    const qint64 bytes = wireBytes(direction);
-    const double wire = bytes * 10.0 / Baud;
+    const qint64 bytes = WireTime::sessionBytes(direction);
+    const double wire = WireTime::seconds(bytes);
     const double beyondMs = (seconds - wire) * 1000 / (cloneTotalSteps(direction) + 1);
     std::printf("%-5s %4lld bytes  wire %6.3f s  session %6.3f s  ratio %.3f  "
                 "beyond the wire %.2f ms a step  resends %d\n",
@@ -86,7 +73,7 @@ int main(int argc, char *argv[])
         return 1;
     }
     SimOptions options;
-    options.pacingBaud = Baud;
+    options.pacingBaud = WireTime::Baud;
     // The radio lives and answers on its thread; quitting the thread ends its event loop.
     std::unique_ptr<QThread> radioThread(QThread::create([&terminal, &options] {
         RadioSimulator radio(terminal.masterFd(), RadioMemory(), options);

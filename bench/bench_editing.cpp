@@ -1,15 +1,18 @@
 // Editing at full size, as the user sees it: import of a 128-row CSV channel list to a
 // painted grid, a paste of 128 channels, and the undo and redo of that paste, each followed by
-// a repaint of the channel window.
+// the events that paint what changed. Two channel lists whose 128 channels all differ are
+// imported and pasted in turn, so that every run changes every visible row.
 #include "app/main_window.h"
 #include "channels/channel_clipboard.h"
 #include "channels/channel_csv.h"
 #include "channels/channel_form.h"
+#include "channels/channel_grid_view.h"
 #include "channels/channel_table.h"
 #include "core/settings_store.h"
 #include "core/workspace.h"
 #include "scripted_ui_services.h"
 #include "test_images.h"
+#include "window_with_grid.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -21,16 +24,40 @@
 
 namespace {
 
+// Counts the paints of the grid's cells, to show that each run was painted.
+class PaintCounter : public QObject
+{
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        paints += event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
 // Microseconds per run of `step`, each run painted.
-double timeOf(ChannelForm &form, int runs, const std::function<void(int)> &step)
+double timeOf(int runs, const std::function<void(int)> &step)
 {
     QElapsedTimer timer;
     timer.start();
     for (int i = 0; i < runs; ++i) {
         step(i);
-        form.repaint();
+        QCoreApplication::processEvents();
     }
     return timer.nsecsElapsed() / 1e3 / runs;
+}
+
+// Every channel with the next CTCSS tone as its decode tone.
+MemoryImage nextDecodeTones(MemoryImage image)
+{
+    for (int row = 1; row <= ChannelRecord::Count; ++row) {
+        const int address = ChannelRecord::address(row) + ChannelRecord::DecodeTone;
+        image.set(address, quint8((image.at(address) + 1) % 50));
+    }
+    return image;
 }
 
 } // namespace
@@ -40,42 +67,46 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QStandardPaths::setTestModeEnabled(true);
     SettingsStore::configure();
-    Workspace dealer;
-    dealer.replaceImage(programmedImage());
-    const QByteArray csv = ChannelCsv::exportChannels(dealer.channels());
+    QByteArray csv[2];
+    std::unique_ptr<QMimeData> copied[2];
+    const MemoryImage lists[2] = {programmedImage(), nextDecodeTones(programmedImage())};
     QList<int> all;
     for (int row = 1; row <= ChannelTable::LastRow; ++row)
         all.append(row);
-    const std::unique_ptr<QMimeData> copied(ChannelClipboard::copy(dealer.channels(), all));
+    for (int k = 0; k < 2; ++k) {
+        Workspace dealer;
+        dealer.replaceImage(lists[k]);
+        csv[k] = ChannelCsv::exportChannels(dealer.channels());
+        copied[k].reset(ChannelClipboard::copy(dealer.channels(), all));
+    }
 
-    Workspace workspace;
-    ScriptedUiServices ui;
-    MainWindow window(workspace, ui);
-    ChannelForm *form = window.createChannelWindow();
-    window.start();
-    window.show();
-    QCoreApplication::processEvents();
+    WindowWithGrid shown;
+    if (!shown.start()) {
+        std::fprintf(stderr, "the main window did not become active\n");
+        return 1;
+    }
+    Workspace &workspace = shown.workspace;
     ChannelTable &table = workspace.channels();
     const int runs = 50;
+    PaintCounter counter;
+    shown.form->grid().viewport()->installEventFilter(&counter);
 
-    const double import = timeOf(*form, runs, [&](int) {
-        table.clearRows(1, 128);
-        if (!ChannelCsv::importChannels(table, csv, u"Import CSV"_qs))
+    const double import = timeOf(runs, [&](int i) {
+        if (!ChannelCsv::importChannels(table, csv[i % 2], u"Import CSV"_qs))
             std::exit(1);
     });
-    const double paste = timeOf(*form, runs, [&](int) {
-        table.clearRows(1, 128);
-        ChannelClipboard::paste(table, *copied, 1, 1, u"Paste"_qs);
-    });
-    const double undo = timeOf(*form, runs, [&](int i) {
+    const double paste = timeOf(
+        runs, [&](int i) { ChannelClipboard::paste(table, *copied[i % 2], 1, 1, u"Paste"_qs); });
+    const double undo = timeOf(runs, [&](int i) {
         if (i % 2 == 0)
             workspace.undo();
         else
             workspace.redo();
     });
-    std::printf("each includes a repaint of the channel window (%d runs):\n", runs);
-    std::printf("  clear and import of a 128-row CSV:    %.0f us\n", import);
-    std::printf("  clear and paste of 128 channels:      %.0f us\n", paste);
+    std::printf(
+        "each to the painted channel window (%d runs, %d grid paints):\n", runs, counter.paints);
+    std::printf("  import of a 128-row CSV:              %.0f us\n", import);
+    std::printf("  paste of 128 channels:                %.0f us\n", paste);
     std::printf("  undo or redo of that 128-channel paste: %.0f us\n", undo);
-    return table.isProgrammed(128) ? 0 : 1;
+    return table.isProgrammed(128) && counter.paints >= 3 * runs ? 0 : 1;
 }

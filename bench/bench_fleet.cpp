@@ -7,6 +7,7 @@
 #include "link/clone_protocol.h"
 #include "pseudo_terminal.h"
 #include "radio_simulator.h"
+#include "wire_time.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -19,7 +20,6 @@
 
 namespace {
 
-constexpr int Baud = 2400;
 constexpr int FleetSize = 8;
 
 // A paced radio on its own pseudo-terminal and thread.
@@ -31,7 +31,7 @@ public:
         if (!m_terminal.open())
             return;
         SimOptions options;
-        options.pacingBaud = Baud;
+        options.pacingBaud = WireTime::Baud;
         m_thread.reset(QThread::create([this, options] {
             RadioSimulator radio(m_terminal.masterFd(), RadioMemory(), options);
             QEventLoop loop;
@@ -52,17 +52,6 @@ private:
     PseudoTerminal m_terminal;
     std::unique_ptr<QThread> m_thread;
 };
-
-double wireSeconds(CloneDirection direction)
-{
-    qint64 bytes = 0;
-    const MemoryImage image = defaultImage();
-    for (int step = 0; step <= cloneTotalSteps(direction); ++step) {
-        const ClonePacket packet = buildClonePacket(direction, step, image);
-        bytes += packet.bytes.size() + packet.replyLength;
-    }
-    return bytes * 10.0 / Baud;
-}
 
 // Seconds for a write to the devices; negative when a port failed.
 double timeWrite(Workspace &workspace, const QStringList &devices, bool verify)
@@ -110,7 +99,7 @@ int main(int argc, char *argv[])
     const double verified = timeWrite(workspace, devices.mid(0, 1), true);
     if (one < 0 || fleet < 0 || verified < 0)
         return 1;
-    const double readBack = wireSeconds(CloneDirection::Verify);
+    const double readBack = WireTime::seconds(WireTime::sessionBytes(CloneDirection::Verify));
     std::printf("write to 1 radio %6.3f s  to %d radios %6.3f s  fleet ratio %.3f\n", one,
         FleetSize, fleet, fleet / one);
     std::printf("write with verify %6.3f s  verify adds %6.3f s  read-back wire %6.3f s  "

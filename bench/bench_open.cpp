@@ -11,6 +11,7 @@
 #include "core/workspace.h"
 #include "scripted_ui_services.h"
 #include "test_images.h"
+#include "window_with_grid.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -66,13 +67,13 @@ int main(int argc, char *argv[])
         }
     }
 
-    Workspace workspace;
-    ScriptedUiServices ui;
-    MainWindow window(workspace, ui);
-    ChannelForm *form = window.createChannelWindow();
-    window.start();
-    window.show();
-    QCoreApplication::processEvents();
+    WindowWithGrid shown;
+    if (!shown.start()) {
+        std::fprintf(stderr, "the main window did not become active\n");
+        return 1;
+    }
+    Workspace &workspace = shown.workspace;
+    ChannelForm *form = shown.form;
     PaintCounter counter;
     form->grid().viewport()->installEventFilter(&counter);
 
@@ -82,11 +83,11 @@ int main(int argc, char *argv[])
     for (int i = 0; i < runs; ++i) {
         setByte(workspace, 0xE1C, quint8(i)); // a change outside the grid, so Open asks to save
         QCoreApplication::processEvents();
-        ui.answers.enqueue(UiServices::No);
-        ui.openNames.enqueue(files[i % 2]);
+        shown.ui.answers.enqueue(UiServices::No);
+        shown.ui.openNames.enqueue(files[i % 2]);
         QElapsedTimer timer;
         timer.start();
-        window.dispatch(u"miOpen"_qs);
+        shown.window.dispatch(u"miOpen"_qs);
         QCoreApplication::processEvents();
         const qint64 elapsed = timer.nsecsElapsed();
         total += elapsed;

@@ -7,6 +7,7 @@
 #include "service/test_mode_protocol.h"
 #include "service/test_mode_session.h"
 #include "sim_process.h"
+#include "wire_time.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -18,7 +19,6 @@
 namespace {
 
 using State = TestModeSession::State;
-constexpr int Baud = 2400;
 
 // Runs `start` and waits until the session settles in `end`; false when it ends elsewhere.
 bool measure(TestModeSession &session, const char *name, int wireBytes, State end,
@@ -36,7 +36,7 @@ bool measure(TestModeSession &session, const char *name, int wireBytes, State en
     loop.exec();
     QObject::disconnect(settled);
     const double ms = clock.nsecsElapsed() / 1e6;
-    const double wire = wireBytes * 10.0 * 1000 / Baud;
+    const double wire = WireTime::seconds(wireBytes) * 1000;
     std::printf("%-22s %3d bytes  wire %6.1f ms  exchange %6.1f ms  ratio %.2f\n", name, wireBytes,
         wire, ms, ms / wire);
     return session.state() == end;

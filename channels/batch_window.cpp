@@ -109,14 +109,9 @@ QWidget *BatchWindow::buildRange(QWidget *parent)
 {
     auto *frame = new QFrame(parent);
     frame->setFrameShape(QFrame::StyledPanel);
-    m_allChannels = new QRadioButton(frame);
-    m_allChannels->setObjectName(u"OptBatch1(0)"_qs);
-    m_fromChannel = new QRadioButton(frame);
-    m_fromChannel->setObjectName(u"OptBatch1(1)"_qs);
-    auto *group = new QButtonGroup(frame);
-    group->addButton(m_allChannels);
-    group->addButton(m_fromChannel);
-    connect(group, &QButtonGroup::buttonToggled, this, &BatchWindow::enableRange);
+    const Pair range = makePair(u"OptBatch1"_qs, frame, &BatchWindow::enableRange);
+    m_allChannels = range.first;
+    m_fromChannel = range.second;
     m_first = makeBox(Box::Range, u"TxtBatch0(0)"_qs, frame);
     m_last = makeBox(Box::Range, u"TxtBatch0(1)"_qs, frame);
     m_areaLabel = makeLabel(u"lblBatch1(0)"_qs, m_allChannels, frame);
@@ -141,12 +136,12 @@ QWidget *BatchWindow::buildFrequencies(QWidget *parent)
 {
     auto *frame = new QFrame(parent);
     frame->setFrameShape(QFrame::StyledPanel);
-    m_rxStart = makeBox(Box::Frequency, u"TxtBatch1(1)"_qs, frame);
-    m_rxStep = makeBox(Box::Step, u"TxtBatch2(1)"_qs, frame);
-    m_rxDirection = makePair(u"OptBatch2A"_qs, frame);
-    m_rxLabel = makeLabel(u"lblBatch2(0)"_qs, nullptr, frame);
-    m_rxStartLabel = makeLabel(u"lblBatch2(1)"_qs, m_rxStart, frame);
-    m_rxStepLabel = makeLabel(u"lblBatch2(2)"_qs, m_rxStep, frame);
+    m_rx.start = makeBox(Box::Frequency, u"TxtBatch1(1)"_qs, frame);
+    m_rx.step = makeBox(Box::Step, u"TxtBatch2(1)"_qs, frame);
+    m_rx.direction = makePair(u"OptBatch2A"_qs, frame);
+    m_rx.label = makeLabel(u"lblBatch2(0)"_qs, nullptr, frame);
+    m_rx.startLabel = makeLabel(u"lblBatch2(1)"_qs, m_rx.start, frame);
+    m_rx.stepLabel = makeLabel(u"lblBatch2(2)"_qs, m_rx.step, frame);
 
     m_txDefault = new QRadioButton(frame);
     m_txDefault->setObjectName(u"OptBatch3(0)"_qs);
@@ -160,34 +155,30 @@ QWidget *BatchWindow::buildFrequencies(QWidget *parent)
     connect(mode, &QButtonGroup::buttonToggled, this, &BatchWindow::enableTx);
     m_offset = makeBox(Box::Offset, u"TxtBatch1(2)"_qs, frame);
     m_offsetSign = makePair(u"OptBatch3A"_qs, frame);
-    m_txStart = makeBox(Box::Frequency, u"TxtBatch1(3)"_qs, frame);
-    m_txStep = makeBox(Box::Step, u"TxtBatch2(2)"_qs, frame);
-    m_txDirection = makePair(u"OptBatch3B"_qs, frame);
-    m_txLabel = makeLabel(u"lblBatch3(0)"_qs, nullptr, frame);
-    m_txStepLabel = makeLabel(u"lblBatch3(3)"_qs, m_txStep, frame);
+    m_tx.start = makeBox(Box::Frequency, u"TxtBatch1(3)"_qs, frame);
+    m_tx.step = makeBox(Box::Step, u"TxtBatch2(2)"_qs, frame);
+    m_tx.direction = makePair(u"OptBatch3B"_qs, frame);
+    m_tx.label = makeLabel(u"lblBatch3(0)"_qs, nullptr, frame);
+    m_tx.stepLabel = makeLabel(u"lblBatch3(3)"_qs, m_tx.step, frame);
 
     auto *grid = new QGridLayout(frame);
-    grid->addWidget(m_rxLabel, 0, 0);
-    grid->addWidget(m_rxStartLabel, 0, 1);
-    grid->addWidget(m_rxStart, 0, 2);
-    grid->addWidget(m_rxStepLabel, 0, 3);
-    grid->addWidget(m_rxStep, 0, 4);
-    grid->addWidget(new QLabel(StepRange, frame), 0, 5);
-    grid->addWidget(m_rxDirection.first, 0, 6);
-    grid->addWidget(m_rxDirection.second, 0, 7);
-    grid->addWidget(m_txLabel, 1, 0);
+    grid->addWidget(m_rx.label, 0, 0);
+    grid->addWidget(m_rx.startLabel, 0, 1);
+    grid->addWidget(m_tx.label, 1, 0);
     grid->addWidget(m_txDefault, 1, 1);
     grid->addWidget(m_txOffset, 2, 1);
     grid->addWidget(m_offset, 2, 2);
     grid->addWidget(m_offsetSign.first, 2, 6);
     grid->addWidget(m_offsetSign.second, 2, 7);
     grid->addWidget(m_txIncept, 3, 1);
-    grid->addWidget(m_txStart, 3, 2);
-    grid->addWidget(m_txStepLabel, 3, 3);
-    grid->addWidget(m_txStep, 3, 4);
-    grid->addWidget(new QLabel(StepRange, frame), 3, 5);
-    grid->addWidget(m_txDirection.first, 3, 6);
-    grid->addWidget(m_txDirection.second, 3, 7);
+    for (auto [controls, row] : {std::pair {&m_rx, 0}, std::pair {&m_tx, 3}}) {
+        grid->addWidget(controls->start, row, 2);
+        grid->addWidget(controls->stepLabel, row, 3);
+        grid->addWidget(controls->step, row, 4);
+        grid->addWidget(new QLabel(StepRange, frame), row, 5);
+        grid->addWidget(controls->direction.first, row, 6);
+        grid->addWidget(controls->direction.second, row, 7);
+    }
     grid->setColumnMinimumWidth(2, 90);
     return frame;
 }
@@ -200,14 +191,9 @@ QWidget *BatchWindow::buildTones(QWidget *parent)
     m_encode = makeTone(frame, 5);
     connect(m_decode.random, &QCheckBox::toggled, this, &BatchWindow::enableDecode);
     connect(m_encode.random, &QCheckBox::toggled, this, &BatchWindow::enableEncode);
-    m_encodeDefault = new QRadioButton(frame);
-    m_encodeDefault->setObjectName(u"OptBatch5(0)"_qs);
-    m_encodeIncept = new QRadioButton(frame);
-    m_encodeIncept->setObjectName(u"OptBatch5(1)"_qs);
-    auto *group = new QButtonGroup(frame);
-    group->addButton(m_encodeDefault);
-    group->addButton(m_encodeIncept);
-    connect(group, &QButtonGroup::buttonToggled, this, &BatchWindow::enableEncode);
+    const Pair encode = makePair(u"OptBatch5"_qs, frame, &BatchWindow::enableEncode);
+    m_encodeDefault = encode.first;
+    m_encodeIncept = encode.second;
 
     auto *grid = new QGridLayout(frame);
     int row = 0;
@@ -282,7 +268,8 @@ BatchTextBox *BatchWindow::makeBox(Box box, const QString &name, QWidget *parent
     return edit;
 }
 
-BatchWindow::Pair BatchWindow::makePair(const QString &name, QWidget *parent)
+BatchWindow::Pair BatchWindow::makePair(
+    const QString &name, QWidget *parent, void (BatchWindow::*toggled)())
 {
     Pair pair {new QRadioButton(parent), new QRadioButton(parent)};
     pair.first->setObjectName(name + u"(0)"_qs);
@@ -290,6 +277,8 @@ BatchWindow::Pair BatchWindow::makePair(const QString &name, QWidget *parent)
     auto *group = new QButtonGroup(parent);
     group->addButton(pair.first);
     group->addButton(pair.second);
+    if (toggled)
+        connect(group, &QButtonGroup::buttonToggled, this, toggled);
     return pair;
 }
 
@@ -314,23 +303,23 @@ void BatchWindow::refreshBatchFace()
     m_allChannels->setText(joined({TextId::AllChannels, TextId::Channel}));
     m_fromChannel->setText(joined({TextId::From, TextId::Channel}));
     m_toLabel->setText(joined({TextId::To, TextId::Channel}));
-    m_rxLabel->setText(text(TextId::RxFreqColumn) + u':');
-    m_rxStartLabel->setText(joined({TextId::Incept, TextId::Freq}, Mhz));
-    m_rxStepLabel->setText(joined({TextId::RX, TextId::Step}, Khz));
-    m_txLabel->setText(text(TextId::TxFreqColumn) + u':');
+    m_rx.label->setText(text(TextId::RxFreqColumn) + u':');
+    m_rx.startLabel->setText(joined({TextId::Incept, TextId::Freq}, Mhz));
+    m_rx.stepLabel->setText(joined({TextId::RX, TextId::Step}, Khz));
+    m_tx.label->setText(text(TextId::TxFreqColumn) + u':');
     m_txDefault->setText(text(TextId::Default));
     m_txOffset->setText(text(TextId::OffsetFreq) + Mhz);
     m_offsetSign.first->setText(text(TextId::Plus));
     m_offsetSign.second->setText(text(TextId::Minus));
     m_txIncept->setText(joined({TextId::Incept, TextId::Freq}, Mhz));
-    m_txStepLabel->setText(joined({TextId::TX, TextId::Step}, Khz));
+    m_tx.stepLabel->setText(joined({TextId::TX, TextId::Step}, Khz));
     m_decode.label->setText(text(TextId::DECODE) + u':');
     m_decode.startLabel->setText(text(TextId::Incept));
     m_encode.label->setText(text(TextId::ENCODE) + u':');
     m_encodeDefault->setText(text(TextId::Default));
     m_encodeIncept->setText(text(TextId::Incept));
     for (const Pair &pair :
-        {m_rxDirection, m_txDirection, m_decode.direction, m_encode.direction}) {
+        {m_rx.direction, m_tx.direction, m_decode.direction, m_encode.direction}) {
         pair.first->setText(text(TextId::ASC));
         pair.second->setText(text(TextId::DESC));
     }
@@ -348,7 +337,7 @@ void BatchWindow::refreshBatchFace()
     // Boxes that stand beside an option button rather than a label are named after it.
     m_first->setAccessibleName(m_fromChannel->text());
     m_offset->setAccessibleName(m_txOffset->text());
-    m_txStart->setAccessibleName(m_txIncept->text());
+    m_tx.start->setAccessibleName(m_txIncept->text());
     m_encode.list->setAccessibleName(m_encode.label->text());
     m_apply->setText(text(TextId::ApplyButton));
     m_close->setText(text(TextId::CloseBatch));
@@ -358,9 +347,9 @@ void BatchWindow::setInitialState()
 {
     const BatchSettings initial;
     m_allChannels->setChecked(true);
-    m_rxStart->setText(Frequency::mhzText(m_workspace.state().freqLimitLow * Frequency::PerMhz));
-    m_rxStep->setText(initial.rxStepKhz);
-    m_rxDirection.first->setChecked(true);
+    m_rx.start->setText(Frequency::mhzText(m_workspace.state().freqLimitLow * Frequency::PerMhz));
+    m_rx.step->setText(initial.rxStepKhz);
+    m_rx.direction.first->setChecked(true);
     m_txDefault->setChecked(true);
     m_decode.interval->setText(u"0"_qs);
     m_decode.direction.first->setChecked(true);
@@ -387,15 +376,15 @@ void BatchWindow::enableTx()
     const bool offset = m_txOffset->isChecked();
     const bool incept = m_txIncept->isChecked();
     enableAll({m_offset, m_offsetSign.first, m_offsetSign.second}, offset);
-    enableAll({m_txStart, m_txStep, m_txDirection.first, m_txDirection.second}, incept);
+    enableAll({m_tx.start, m_tx.step, m_tx.direction.first, m_tx.direction.second}, incept);
     if (!m_txDefault->isChecked())
         return;
     const BatchSettings initial;
     m_offset->setText(initial.offset);
-    m_txStart->setText(Frequency::mhzText(m_workspace.state().freqLimitLow * Frequency::PerMhz));
-    m_txStep->setText(initial.txStepKhz);
+    m_tx.start->setText(Frequency::mhzText(m_workspace.state().freqLimitLow * Frequency::PerMhz));
+    m_tx.step->setText(initial.txStepKhz);
     m_offsetSign.first->setChecked(true);
-    m_txDirection.first->setChecked(true);
+    m_tx.direction.first->setChecked(true);
 }
 
 void BatchWindow::enableDecode()
@@ -445,17 +434,17 @@ BatchSettings BatchWindow::settings() const
     BatchSettings s;
     s.first = BatchBoxes::wholeValue(m_first->text());
     s.last = BatchBoxes::wholeValue(m_last->text());
-    s.rxStart = m_rxStart->text();
-    s.rxStepKhz = m_rxStep->text();
-    s.rxDescending = m_rxDirection.second->isChecked();
+    s.rxStart = m_rx.start->text();
+    s.rxStepKhz = m_rx.step->text();
+    s.rxDescending = m_rx.direction.second->isChecked();
     s.txMode = m_txOffset->isChecked() ? BatchSettings::TxMode::Offset
                                        : (m_txIncept->isChecked() ? BatchSettings::TxMode::Incept
                                                                   : BatchSettings::TxMode::Default);
     s.offset = m_offset->text();
     s.offsetMinus = m_offsetSign.second->isChecked();
-    s.txStart = m_txStart->text();
-    s.txStepKhz = m_txStep->text();
-    s.txDescending = m_txDirection.second->isChecked();
+    s.txStart = m_tx.start->text();
+    s.txStepKhz = m_tx.step->text();
+    s.txDescending = m_tx.direction.second->isChecked();
     for (auto [controls, steps] :
         {std::pair {&m_decode, &s.decode}, std::pair {&m_encode, &s.encode}}) {
         steps->start = controls->list->currentIndex();
@@ -476,8 +465,8 @@ BatchSettings BatchWindow::settings() const
 // frequencies within the limits, whether or not the user pressed Enter in each.
 void BatchWindow::applyBatch()
 {
-    for (BatchTextBox *box : {m_first, m_last, m_rxStart, m_rxStep, m_offset, m_txStart, m_txStep,
-             m_decode.interval, m_encode.interval})
+    for (BatchTextBox *box : {m_first, m_last, m_rx.start, m_rx.step, m_offset, m_tx.start,
+             m_tx.step, m_decode.interval, m_encode.interval})
         validate(box);
     BatchEdit::apply(m_workspace.channels(), settings(), *QRandomGenerator::global(),
         text(TextId::BatchChannelEdit));

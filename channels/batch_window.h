@@ -44,6 +44,17 @@ private:
         QRadioButton *first;
         QRadioButton *second;
     };
+    // A frequency row: its caption, the start box (RX's has a label of its own, TX's stands
+    // beside the "Incept" option button), the step box and the counting direction.
+    struct FrequencyControls
+    {
+        QLabel *label;
+        QLabel *startLabel;
+        BatchTextBox *start;
+        QLabel *stepLabel;
+        BatchTextBox *step;
+        Pair direction;
+    };
     struct ToneControls
     {
         QLabel *label;
@@ -70,7 +81,9 @@ private:
     QWidget *buildOptions(QWidget *parent);
     ToneControls makeTone(QWidget *parent, int number);
     BatchTextBox *makeBox(BatchBoxes::Box box, const QString &name, QWidget *parent);
-    Pair makePair(const QString &name, QWidget *parent);
+    // Two option buttons "name(0)" and "name(1)" in a group of their own; `toggled` runs when
+    // the choice changes.
+    Pair makePair(const QString &name, QWidget *parent, void (BatchWindow::*toggled)() = nullptr);
     QLabel *makeLabel(const QString &name, QWidget *buddy, QWidget *parent);
     void setInitialState();
     void validate(BatchTextBox *box);
@@ -88,22 +101,13 @@ private:
     BatchTextBox *m_first = nullptr;
     QLabel *m_toLabel = nullptr;
     BatchTextBox *m_last = nullptr;
-    QLabel *m_rxLabel = nullptr;
-    QLabel *m_rxStartLabel = nullptr;
-    BatchTextBox *m_rxStart = nullptr;
-    QLabel *m_rxStepLabel = nullptr;
-    BatchTextBox *m_rxStep = nullptr;
-    Pair m_rxDirection {};
-    QLabel *m_txLabel = nullptr;
+    FrequencyControls m_rx {};
     QRadioButton *m_txDefault = nullptr;
     QRadioButton *m_txOffset = nullptr;
     QRadioButton *m_txIncept = nullptr;
     BatchTextBox *m_offset = nullptr;
     Pair m_offsetSign {};
-    BatchTextBox *m_txStart = nullptr;
-    QLabel *m_txStepLabel = nullptr;
-    BatchTextBox *m_txStep = nullptr;
-    Pair m_txDirection {};
+    FrequencyControls m_tx {};
     ToneControls m_decode {};
     QRadioButton *m_encodeDefault = nullptr;
     QRadioButton *m_encodeIncept = nullptr;

@@ -128,6 +128,15 @@ QChar CellEditRules::textEditorKey(int column, QChar key)
     return isDigitOrPoint(key) ? key : QChar();
 }
 
+// The tone lists have 313 entries and are looked up in the tone table's index; the others are
+// a few words.
+bool CellEditRules::inList(int column, const QString &text) const
+{
+    if (column == Decode || column == Encode)
+        return m_table.workspace().tones().indexOf(text) >= 0;
+    return listItems(column).contains(text);
+}
+
 QStringList CellEditRules::listItems(int column) const
 {
     const Workspace &ws = m_table.workspace();
@@ -260,7 +269,7 @@ CellEditRules::Verdict CellEditRules::enterText(
         row[Name] = name.left(ChannelName::MaxLength);
         return Verdict::Accepted;
     }
-    if (!listItems(column).contains(text))
+    if (!inList(column, text))
         return Verdict::NotInList;
     if ((column == Decode || column == Encode)
         && userToneRefused(m_table.workspace().tones().indexOf(text)))

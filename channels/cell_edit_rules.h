@@ -55,6 +55,7 @@ public:
 
     // The items of a list editor for its column, in the current language.
     QStringList listItems(int column) const;
+    bool inList(int column, const QString &text) const;
     // The item a list editor opens on for the cell text, -1 for none.
     int listSelection(int column, const QString &cellText) const;
 

@@ -10,7 +10,10 @@
 #include "core/workspace.h"
 
 #include <QHash>
+#include <charconv>
 #include <cmath>
+#include <iterator>
+#include <optional>
 
 using namespace ChannelColumn;
 using Frequency::F10;
@@ -32,6 +35,29 @@ const QStringList &requiredColumns()
         = {u"Location"_qs, u"Name"_qs, u"Frequency"_qs, u"Duplex"_qs, u"Offset"_qs, u"Tone"_qs,
             u"rToneFreq"_qs, u"cToneFreq"_qs, u"DtcsCode"_qs, u"DtcsPolarity"_qs, u"Mode"_qs};
     return required;
+}
+
+// A CTCSS tone field in the tone table's form: the number rounded to a tenth of a hertz
+// ("88.50" and "88.46" give "88.5"), or nothing when the field is not a number. from_chars and
+// to_chars round correctly, as QString's conversions do, at a fraction of their cost; a CSV
+// import reads two tones a line.
+std::optional<QString> tenthsOfHertz(const QString &field)
+{
+    const QByteArray latin1 = field.toLatin1();
+    const char *begin = latin1.constData();
+    const char *end = begin + latin1.size();
+    if (begin != end && *begin == '+')
+        ++begin;
+    double hz = 0;
+    const auto parsed = std::from_chars(begin, end, hz);
+    if (parsed.ec != std::errc() || parsed.ptr != end || !std::isfinite(hz))
+        return std::nullopt;
+    char text[32];
+    const auto written
+        = std::to_chars(std::begin(text), std::end(text), hz, std::chars_format::fixed, 1);
+    if (written.ec != std::errc())
+        return std::nullopt;
+    return QString::fromLatin1(text, written.ptr - text);
 }
 
 QString mhz6(F10 f10)
@@ -242,15 +268,13 @@ private:
     // The tone table name of a CTCSS frequency or a DCS code and polarity, empty if none.
     QString ctcssName(const QString &column)
     {
-        bool ok = false;
-        const double hz = field(column).toDouble(&ok);
-        const QString name = QString::number(hz, 'f', 1);
-        const int index = m_ws.tones().indexOf(name);
-        if (!ok || !ToneTable::isCtcss(index) || UserToneSlots::slotOf(index) != 0) {
+        const std::optional<QString> name = tenthsOfHertz(field(column));
+        const int index = name ? m_ws.tones().indexOf(*name) : -1;
+        if (!ToneTable::isCtcss(index) || UserToneSlots::slotOf(index) != 0) {
             refuse(column, TextId::CsvUnknownValue);
             return {};
         }
-        return name;
+        return *name;
     }
     QString dcsName(const QString &column, int side)
     {

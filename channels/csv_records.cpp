@@ -52,15 +52,16 @@ private:
     {
         if (m_at < m_text.size() && m_text.at(m_at) == u'"')
             return readQuoted(field);
+        const qsizetype start = m_at;
         while (m_at < m_text.size()) {
             const QChar c = m_text.at(m_at);
             if (c == u',' || c == u'\n' || c == u'\r')
-                return true;
+                break;
             if (c == u'"')
                 return false;
-            field += c;
             ++m_at;
         }
+        field = m_text.sliced(start, m_at - start);
         return true;
     }
 

@@ -1,6 +1,7 @@
 #include "channels/frequency.h"
 
 #include <cstdlib>
+#include <iterator>
 
 namespace Frequency {
 namespace {
@@ -91,12 +92,24 @@ F10 f10FromText(QStringView mhzText)
     return roundedQuotient(scaledValue(mhzText), F10Scale, true);
 }
 
+// Written digit by digit from the right into one buffer: every Open and every read formats
+// the 256 frequencies of the channel grid.
 QString mhzText(F10 f10)
 {
-    const qint64 magnitude = std::llabs(f10);
-    const QString digits = QString::number(magnitude / PerMhz) + u'.'
-        + QString::number(magnitude % PerMhz).rightJustified(5, u'0');
-    return f10 < 0 ? u'-' + digits : digits;
+    char16_t text[32];
+    qsizetype start = std::size(text);
+    quint64 magnitude = f10 < 0 ? 0 - quint64(f10) : quint64(f10);
+    for (int place = 0; place < 5; ++place, magnitude /= 10)
+        text[--start] = char16_t(u'0' + magnitude % 10);
+    text[--start] = u'.';
+    do {
+        text[--start] = char16_t(u'0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    if (f10 < 0)
+        text[--start] = u'-';
+    return QString(
+        reinterpret_cast<const QChar *>(text + start), qsizetype(std::size(text)) - start);
 }
 
 int compareWithMhz(QStringView mhzText, int mhz)

@@ -5,11 +5,8 @@
 #include "core/text_ids.h"
 #include "core/text_table.h"
 
+#include <QFileInfo>
 #include <QTextStream>
-
-namespace {
-
-} // namespace
 
 int CliSupport::usageError(const QString &synopsis, QTextStream &err)
 {
@@ -49,4 +46,31 @@ bool CliSupport::saveImage(const QString &path, const MemoryImage &image, QTextS
     if (!saved)
         err << path << u": "_qs << saved.error() << u'\n';
     return saved.ok();
+}
+
+CliSupport::OpenedFile CliSupport::openFile(QCommandLineParser &parser,
+    const QStringList &arguments, const QString &synopsis, QTextStream &err,
+    const FileOpening &opening)
+{
+    const QCommandLineOption lang(u"lang"_qs, u"en or zh"_qs, u"LANG"_qs, u"en"_qs);
+    if (opening.language == FileOpening::Language::Option)
+        parser.addOption(lang);
+    if (!parse(parser, arguments, synopsis, err))
+        return {nullptr, CliCommand::UsageError};
+    const QString language
+        = opening.language == FileOpening::Language::Option ? parser.value(lang) : u"en"_qs;
+    const bool accepted
+        = opening.accepts ? opening.accepts(parser) : parser.positionalArguments().size() == 1;
+    if (!accepted || parser.positionalArguments().isEmpty()
+        || (language != u"en" && language != u"zh"))
+        return {nullptr, usageError(synopsis, err)};
+    const QString path = parser.positionalArguments().first();
+    const auto image = loadImage(path, err);
+    if (!image)
+        return {nullptr, opening.loadFailure};
+    auto workspace = std::make_unique<Workspace>();
+    workspace->setLanguage(language == u"zh" ? 1 : 0);
+    workspace->replaceImage(*image, Workspace::Replacement::Clean);
+    workspace->setFileName(QFileInfo(path).absoluteFilePath());
+    return {std::move(workspace), CliCommand::Success};
 }

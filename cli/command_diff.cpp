@@ -1,7 +1,6 @@
 #include "cli/command_diff.h"
 
 #include "cli/cli_support.h"
-#include "core/workspace.h"
 #include "link/image_differ.h"
 
 #include <QTextStream>
@@ -9,21 +8,20 @@
 int CommandDiff::run(const QStringList &arguments, QTextStream &out, QTextStream &err)
 {
     QCommandLineParser parser;
-    const QCommandLineOption lang(u"lang"_qs, u"en or zh"_qs, u"LANG"_qs, u"en"_qs);
-    parser.addOption(lang);
-    if (!CliSupport::parse(parser, arguments, synopsis(), err))
-        return UsageError;
-    const QString language = parser.value(lang);
-    if (parser.positionalArguments().size() != 2 || (language != u"en" && language != u"zh"))
-        return CliSupport::usageError(synopsis(), err);
-    const auto before = CliSupport::loadImage(parser.positionalArguments().at(0), err);
-    const auto after = CliSupport::loadImage(parser.positionalArguments().at(1), err);
     // Like diff(1), trouble is 2, so that 1 always means the files differ.
-    if (!before || !after)
+    const auto twoFiles = [](const QCommandLineParser &parsed) {
+        return parsed.positionalArguments().size() == 2;
+    };
+    const CliSupport::OpenedFile opened = CliSupport::openFile(
+        parser, arguments, synopsis(), err, {CliSupport::Language::Option, twoFiles, UsageError});
+    if (!opened.workspace)
+        return opened.exitCode;
+    const auto after = CliSupport::loadImage(parser.positionalArguments().at(1), err);
+    if (!after)
         return UsageError;
-    Workspace workspace;
-    workspace.setLanguage(language == u"zh" ? 1 : 0);
-    const QStringList names = ImageDiffer::names(workspace, ImageDiff::between(*before, *after));
+    const Workspace &before = *opened.workspace;
+    const QStringList names
+        = ImageDiffer::names(before, ImageDiff::between(before.image(), *after));
     for (const QString &name : names)
         out << name << u'\n';
     out.flush();

@@ -7,15 +7,12 @@
 int CommandDump::run(const QStringList &arguments, QTextStream &out, QTextStream &err)
 {
     QCommandLineParser parser;
-    if (!CliSupport::parse(parser, arguments, synopsis(), err))
-        return UsageError;
-    if (parser.positionalArguments().size() != 1)
-        return CliSupport::usageError(synopsis(), err);
-    const auto image = CliSupport::loadImage(parser.positionalArguments().first(), err);
-    if (!image)
-        return Failed;
+    const CliSupport::OpenedFile opened = CliSupport::openFile(parser, arguments, synopsis(), err);
+    if (!opened.workspace)
+        return opened.exitCode;
+    const MemoryImage &image = opened.workspace->image();
     for (int row = 0; row < MemoryImage::Rows; ++row) {
-        const QByteArray bytes = image->read(row * MemoryImage::Columns, MemoryImage::Columns);
+        const QByteArray bytes = image.read(row * MemoryImage::Columns, MemoryImage::Columns);
         out << QString::number(row * MemoryImage::Columns, 16).rightJustified(3, u'0').toUpper()
             << u": "_qs << QString::fromLatin1(bytes.toHex(' ').toUpper()) << u'\n';
     }

@@ -3,7 +3,6 @@
 #include "channels/channel_csv.h"
 #include "cli/cli_support.h"
 #include "core/text_ids.h"
-#include "core/workspace.h"
 
 #include <QFile>
 #include <QTextStream>
@@ -13,15 +12,14 @@ int CommandExport::run(const QStringList &arguments, QTextStream &out, QTextStre
     QCommandLineParser parser;
     const QCommandLineOption output(u"o"_qs, u"the CSV file to write"_qs, u"OUT"_qs);
     parser.addOption(output);
-    if (!CliSupport::parse(parser, arguments, synopsis(), err))
-        return UsageError;
-    if (!parser.isSet(output) || parser.positionalArguments().size() != 1)
-        return CliSupport::usageError(synopsis(), err);
-    const auto image = CliSupport::loadImage(parser.positionalArguments().first(), err);
-    if (!image)
-        return Failed;
-    Workspace workspace;
-    workspace.replaceImage(*image, Workspace::Replacement::Clean);
+    const auto accepts = [&output](const QCommandLineParser &parsed) {
+        return parsed.positionalArguments().size() == 1 && parsed.isSet(output);
+    };
+    const CliSupport::OpenedFile opened = CliSupport::openFile(
+        parser, arguments, synopsis(), err, {CliSupport::Language::English, accepts});
+    if (!opened.workspace)
+        return opened.exitCode;
+    const Workspace &workspace = *opened.workspace;
     int count = 0;
     const QByteArray csv = ChannelCsv::exportChannels(workspace.channels(), &count);
     QFile file(parser.value(output));

@@ -3,7 +3,6 @@
 #include "channels/channel_csv.h"
 #include "cli/cli_support.h"
 #include "core/text_ids.h"
-#include "core/workspace.h"
 
 #include <QFile>
 #include <QTextStream>
@@ -13,21 +12,20 @@ int CommandImport::run(const QStringList &arguments, QTextStream &out, QTextStre
     QCommandLineParser parser;
     const QCommandLineOption output(u"o"_qs, u"the data file to write"_qs, u"OUT"_qs);
     parser.addOption(output);
-    if (!CliSupport::parse(parser, arguments, synopsis(), err))
-        return UsageError;
+    const auto dataFileAndCsv = [](const QCommandLineParser &parsed) {
+        return parsed.positionalArguments().size() == 2;
+    };
+    const CliSupport::OpenedFile opened = CliSupport::openFile(
+        parser, arguments, synopsis(), err, {CliSupport::Language::English, dataFileAndCsv});
+    if (!opened.workspace)
+        return opened.exitCode;
     const QStringList files = parser.positionalArguments();
-    if (files.size() != 2)
-        return CliSupport::usageError(synopsis(), err);
-    const auto image = CliSupport::loadImage(files[0], err);
-    if (!image)
-        return Failed;
     QFile csv(files[1]);
     if (!csv.open(QIODevice::ReadOnly)) {
         err << csv.fileName() << u": "_qs << csv.errorString() << u'\n';
         return Failed;
     }
-    Workspace workspace;
-    workspace.replaceImage(*image, Workspace::Replacement::Clean);
+    Workspace &workspace = *opened.workspace;
     const auto imported = ChannelCsv::importChannels(
         workspace.channels(), csv.readAll(), workspace.loadText(TextId::ImportCsvStep));
     if (!imported) {

@@ -2,6 +2,7 @@
 
 #include "cli/cli_support.h"
 #include "cli/clone_runner.h"
+#include "core/backup_store.h"
 #include "core/workspace.h"
 
 #include <QTextStream>
@@ -23,5 +24,9 @@ int CommandRead::run(const QStringList &arguments, QTextStream &, QTextStream &e
         return Failed;
     if (!runner.run(device, CloneDirection::Read))
         return runner.failureExitCode();
+    // Kept as the window keeps every completed read; a backup that cannot be written is told
+    // and the read stands.
+    if (const Result<QString> kept = BackupStore().keepRead(workspace.image()); !kept)
+        err << workspace.loadText(TextId::BackupFailed).arg(kept.error()) << u'\n';
     return CliSupport::saveImage(parser.value(output), workspace.image(), err) ? Success : Failed;
 }

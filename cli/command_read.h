@@ -3,7 +3,8 @@
 #include "cli/cli_command.h"
 
 // zr47ctl read --port P -o FILE: reads the radio into a data file. The bytes the radio is not
-// asked for are those of the default image; no file is written when the read fails.
+// asked for are those of the default image; no file is written when the read fails. A
+// completed read is also kept in the backup folder, as the window keeps it.
 class CommandRead final : public CliCommand
 {
 public:

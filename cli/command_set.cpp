@@ -1,7 +1,6 @@
 #include "cli/command_set.h"
 
 #include "cli/cli_support.h"
-#include "core/workspace.h"
 #include "settings/settings_script.h"
 
 #include <QTextStream>
@@ -11,19 +10,16 @@ int CommandSet::run(const QStringList &arguments, QTextStream &, QTextStream &er
     QCommandLineParser parser;
     const QCommandLineOption output({u"o"_qs, u"output"_qs}, u"data file to write"_qs, u"OUT"_qs);
     parser.addOption(output);
-    if (!CliSupport::parse(parser, arguments, synopsis(), err))
-        return UsageError;
+    const auto fileAndAssignments = [](const QCommandLineParser &parsed) {
+        return parsed.positionalArguments().size() >= 2;
+    };
+    const CliSupport::OpenedFile opened = CliSupport::openFile(
+        parser, arguments, synopsis(), err, {CliSupport::Language::English, fileAndAssignments});
+    if (!opened.workspace)
+        return opened.exitCode;
     const QStringList positional = parser.positionalArguments();
-    if (positional.size() < 2)
-        return CliSupport::usageError(synopsis(), err);
-    const QString file = positional.first();
-    const auto image = CliSupport::loadImage(file, err);
-    if (!image)
-        return Failed;
-
-    Workspace workspace;
-    workspace.replaceImage(*image);
-    SettingsScript script(workspace);
+    const MemoryImage &image = opened.workspace->image();
+    SettingsScript script(*opened.workspace);
     for (const QString &assignment : positional.mid(1)) {
         const qsizetype equals = assignment.indexOf(u'=');
         if (equals <= 0)
@@ -33,13 +29,12 @@ int CommandSet::run(const QStringList &arguments, QTextStream &, QTextStream &er
             return UsageError;
         }
     }
-    if (const auto refused = script.check(*image)) {
+    if (const auto refused = script.check(image)) {
         err << *refused << u'\n';
         return UsageError;
     }
-    MemoryImage changed = *image;
+    MemoryImage changed = image;
     script.store(changed);
-    return CliSupport::saveImage(parser.isSet(output) ? parser.value(output) : file, changed, err)
-        ? Success
-        : Failed;
+    const QString target = parser.isSet(output) ? parser.value(output) : positional.first();
+    return CliSupport::saveImage(target, changed, err) ? Success : Failed;
 }

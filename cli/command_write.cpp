@@ -3,7 +3,6 @@
 #include "cli/cli_support.h"
 #include "cli/clone_runner.h"
 #include "cli/fleet_write.h"
-#include "core/workspace.h"
 #include "link/channel_frequency_texts.h"
 #include "link/port_map.h"
 
@@ -32,15 +31,16 @@ int CommandWrite::run(const QStringList &arguments, QTextStream &out, QTextStrea
     const QCommandLineOption force(
         u"force"_qs, u"send channels outside the radio's bands as empty"_qs);
     parser.addOptions({port, allPorts, verify, force});
-    if (!CliSupport::parse(parser, arguments, synopsis(), err))
-        return UsageError;
-    if (parser.isSet(port) == parser.isSet(allPorts) || parser.positionalArguments().size() != 1)
-        return CliSupport::usageError(synopsis(), err);
-    const auto image = CliSupport::loadImage(parser.positionalArguments().first(), err);
-    if (!image)
-        return Failed;
-    Workspace workspace;
-    workspace.replaceImage(*image, Workspace::Replacement::Clean);
+    // The ports come from --port or --all-ports, never both.
+    const auto accepts = [&port, &allPorts](const QCommandLineParser &parsed) {
+        return parsed.isSet(port) != parsed.isSet(allPorts)
+            && parsed.positionalArguments().size() == 1;
+    };
+    const CliSupport::OpenedFile opened = CliSupport::openFile(
+        parser, arguments, synopsis(), err, {CliSupport::Language::English, accepts});
+    if (!opened.workspace)
+        return opened.exitCode;
+    Workspace &workspace = *opened.workspace;
     CloneRunner runner(workspace, err);
     QStringList devices;
     for (const QString &value : parser.isSet(allPorts) ? presentDevices() : parser.values(port)) {

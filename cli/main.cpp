@@ -11,6 +11,7 @@
 #include "cli/command_set.h"
 #include "cli/command_settings.h"
 #include "cli/command_write.h"
+#include "core/build_info.h"
 #include "core/settings_store.h"
 
 #include <QGuiApplication>
@@ -18,6 +19,39 @@
 #include <cstdio>
 #include <memory>
 #include <vector>
+
+namespace {
+
+using Commands = std::vector<std::unique_ptr<CliCommand>>;
+
+void listCommands(const Commands &commands, QTextStream &stream)
+{
+    for (const auto &command : commands)
+        stream << u"\n  zr47ctl "_qs << command->synopsis();
+}
+
+// --help and --version, or the usage error of a missing or unknown command.
+int answerWithoutCommand(
+    const QString &name, const Commands &commands, QTextStream &out, QTextStream &err)
+{
+    if (name == u"--version" || name == u"-v") {
+        out << u"zr47ctl "_qs << ProgramVersion << u'\n';
+        return CliCommand::Success;
+    }
+    if (name == u"--help" || name == u"-h" || name == u"help") {
+        out << u"Usage: zr47ctl COMMAND [OPTIONS]\nCommands:"_qs;
+        listCommands(commands, out);
+        out << u"\n  zr47ctl --help\n  zr47ctl --version\n"_qs;
+        return CliCommand::Success;
+    }
+    err << (name.isEmpty() ? u"no command given"_qs : u"unknown command: "_qs + name)
+        << u"; commands:"_qs;
+    listCommands(commands, err);
+    err << u'\n';
+    return CliCommand::UsageError;
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -33,7 +67,7 @@ int main(int argc, char *argv[])
     QTextStream out(stdout);
     QTextStream err(stderr);
 
-    std::vector<std::unique_ptr<CliCommand>> commands;
+    Commands commands;
     commands.push_back(std::make_unique<CommandNew>());
     commands.push_back(std::make_unique<CommandChannels>());
     commands.push_back(std::make_unique<CommandDump>());
@@ -52,10 +86,5 @@ int main(int argc, char *argv[])
         if (command->name() == name)
             return command->run(arguments, out, err);
     }
-    err << (name.isEmpty() ? u"no command given"_qs : u"unknown command: "_qs + name)
-        << u"; commands:"_qs;
-    for (const auto &command : commands)
-        err << u"\n  zr47ctl "_qs << command->synopsis();
-    err << u'\n';
-    return CliCommand::UsageError;
+    return answerWithoutCommand(name, commands, out, err);
 }

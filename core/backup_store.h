@@ -29,6 +29,11 @@ public:
     // Saves the image as taken at `when` and removes the oldest backups beyond the number kept;
     // the path of the new file, or the reason it could not be written.
     Result<QString> save(const MemoryImage &image, const QDateTime &when);
+    // Keeps the image of a read that completed just now: what the window and zr47ctl read do.
+    Result<QString> keepRead(const MemoryImage &image)
+    {
+        return save(image, QDateTime::currentDateTime());
+    }
     // The backups, newest first.
     QList<Entry> list() const;
 

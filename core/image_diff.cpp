@@ -1,24 +1,39 @@
 #include "core/image_diff.h"
 
 #include <algorithm>
+#include <cstring>
+
+namespace {
+
+// The first address at or after `address` where the images differ, or MemoryImage::Size. Whole
+// blocks are compared with memcmp first: a commit compares the whole image after every
+// command, and most of it is the same.
+int firstDifference(const quint8 *a, const quint8 *b, int address)
+{
+    constexpr int Block = 64;
+    while (
+        address + Block <= MemoryImage::Size && std::memcmp(a + address, b + address, Block) == 0)
+        address += Block;
+    while (address < MemoryImage::Size && a[address] == b[address])
+        ++address;
+    return address;
+}
+
+} // namespace
 
 ImageDiff ImageDiff::between(const MemoryImage &before, const MemoryImage &after)
 {
     ImageDiff diff;
-    const auto &a = before.bytes();
-    const auto &b = after.bytes();
-    int address = 0;
+    const quint8 *a = before.bytes().data();
+    const quint8 *b = after.bytes().data();
+    int address = firstDifference(a, b, 0);
     while (address < MemoryImage::Size) {
-        const auto first = std::mismatch(a.begin() + address, a.end(), b.begin() + address);
-        if (first.first == a.end())
-            break;
-        const int start = static_cast<int>(first.first - a.begin());
-        int stop = start + 1;
+        int stop = address + 1;
         while (stop < MemoryImage::Size && a[stop] != b[stop])
             ++stop;
         diff.m_runs.append(
-            {start, before.read(start, stop - start), after.read(start, stop - start)});
-        address = stop;
+            {address, before.read(address, stop - address), after.read(address, stop - address)});
+        address = firstDifference(a, b, stop);
     }
     return diff;
 }

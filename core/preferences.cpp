@@ -34,6 +34,7 @@ void Preferences::read(const QSettings &settings, AppState &state)
 void Preferences::write(QSettings &settings, const MemoryImage &image, const AppState &state)
 {
     settings.setValue(SettingsKeys::Model, QString::number(image.at(RadioModel::ModelByteAddress)));
-    settings.setValue(SettingsKeys::Language, QString::number(state.language));
+    if (!state.languageForThisRun)
+        settings.setValue(SettingsKeys::Language, QString::number(state.language));
     settings.sync();
 }

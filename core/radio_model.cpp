@@ -2,6 +2,7 @@
 
 #include "core/app_state.h"
 #include "core/memory_image.h"
+#include "core/text_ids.h"
 #include "core/workspace.h"
 
 #include <array>
@@ -61,7 +62,7 @@ MemoryImage RadioModel::defaultImageFor(int model)
 
 void RadioModel::changeModel(Workspace &workspace, int model)
 {
-    workspace.state().model = model;
     workspace.setFrequencyLimits();
-    workspace.replaceImage(defaultImageFor(model));
+    workspace.apply({workspace.loadText(TextId::ModelStep),
+        ImageDiff::between(workspace.image(), defaultImageFor(model)), model});
 }

@@ -272,6 +272,7 @@ enum : int {
     FleetVerifyNotRun = 5667, // not run
     FleetFailedPorts = 5668, // The write failed on: %1
     VerifyDifferencesOn = 5669, // The radio on %1 holds other data than was written.
+    ModelStep = 5800, // Model
     DataWillBeClearedContinue = 10000, // Datas will be Cleared,continue?
 };
 

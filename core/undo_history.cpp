@@ -6,18 +6,29 @@ namespace {
 class ImageStep final : public QUndoCommand
 {
 public:
-    ImageStep(const QString &name, const ImageDiff &diff, const UndoHistory::Apply &apply)
+    ImageStep(const QString &name, const ImageDiff &diff,
+        std::optional<UndoHistory::ModelChange> model, const UndoHistory::Apply &apply)
         : QUndoCommand(name)
         , m_change(diff.packed())
+        , m_model(model)
         , m_apply(apply)
     {
     }
 
-    void redo() override { m_apply(ImageDiff::unpacked(m_change)); }
-    void undo() override { m_apply(ImageDiff::unpacked(m_change).inverted()); }
+    void redo() override
+    {
+        m_apply(
+            ImageDiff::unpacked(m_change), m_model ? std::optional(m_model->after) : std::nullopt);
+    }
+    void undo() override
+    {
+        m_apply(ImageDiff::unpacked(m_change).inverted(),
+            m_model ? std::optional(m_model->before) : std::nullopt);
+    }
 
 private:
     QByteArray m_change;
+    std::optional<UndoHistory::ModelChange> m_model;
     const UndoHistory::Apply &m_apply; // the history's, which outlives its steps
 };
 
@@ -28,10 +39,11 @@ UndoHistory::UndoHistory(Apply apply)
 {
 }
 
-void UndoHistory::record(const QString &name, const ImageDiff &diff)
+void UndoHistory::record(
+    const QString &name, const ImageDiff &diff, std::optional<ModelChange> model)
 {
     if (!diff.isEmpty())
-        m_stack.push(new ImageStep(name, diff, m_apply));
+        m_stack.push(new ImageStep(name, diff, model, m_apply));
 }
 
 void UndoHistory::restart(bool clean)

@@ -10,7 +10,7 @@ Workspace::Workspace(QObject *parent)
     , m_snapshot(m_image)
     , m_tones(m_texts.text(TextId::NoneTone, 0))
     , m_channels(std::make_unique<ChannelTable>(*this))
-    , m_history([this](const ImageDiff &diff) { applyStep(diff); })
+    , m_history([this](const ImageDiff &diff, std::optional<int> model) { applyStep(diff, model); })
 {
 }
 
@@ -18,14 +18,21 @@ Workspace::~Workspace() = default;
 
 bool Workspace::apply(const ImageEdit &edit)
 {
-    if (edit.diff.isEmpty())
+    std::optional<UndoHistory::ModelChange> model;
+    if (edit.model)
+        model = UndoHistory::ModelChange {m_state.model, *edit.model};
+    if (edit.diff.isEmpty()) {
+        m_state.model = edit.model.value_or(m_state.model);
         return false;
-    m_history.record(edit.name.isEmpty() ? loadText(TextId::EditStep) : edit.name, edit.diff);
+    }
+    m_history.record(
+        edit.name.isEmpty() ? loadText(TextId::EditStep) : edit.name, edit.diff, model);
     return true;
 }
 
-void Workspace::applyStep(const ImageDiff &diff)
+void Workspace::applyStep(const ImageDiff &diff, std::optional<int> model)
 {
+    m_state.model = model.value_or(m_state.model);
     diff.applyTo(m_image);
     emit imageChanged(diff);
 }

@@ -11,14 +11,18 @@
 #include <QObject>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class ChannelTable;
 
 // One change of the image and its name, as the user would call it ("Edit channel 5 Rx Freq").
+// A model change also names the model the changed image is for; undoing it gives back the
+// model before.
 struct ImageEdit
 {
     QString name;
     ImageDiff diff;
+    std::optional<int> model = std::nullopt;
 };
 
 // The document the program edits: the memory image, its clean snapshot, the application state,
@@ -31,8 +35,9 @@ struct ImageEdit
 // that signal; a change that changes no byte announces nothing.
 //
 // The door also keeps the undo history: apply() and edit() record their change as one step
-// under its name, a completed read is the step "Read from radio", and New and Open start a
-// fresh history. Undo and redo come back through the same signal.
+// under its name (a model change, the step "Model", with the model), a completed read is the
+// step "Read from radio", and New and Open start a fresh history. Undo and redo come back
+// through the same signal.
 class Workspace : public QObject
 {
     Q_OBJECT
@@ -90,7 +95,7 @@ signals:
     void languageChanged();
 
 private:
-    void applyStep(const ImageDiff &diff);
+    void applyStep(const ImageDiff &diff, std::optional<int> model);
 
     MemoryImage m_image;
     MemoryImage m_snapshot;

@@ -9,7 +9,6 @@
 #include "link/write_review.h"
 #include "ui/ui_services.h"
 
-#include <QDateTime>
 #include <QSettings>
 
 CloneCommands::CloneCommands(
@@ -102,7 +101,7 @@ bool CloneCommands::confirm(QWidget *parent, CloneDirection direction, bool &ver
 void CloneCommands::keepRead(QWidget *parent)
 {
     m_lastRead = m_workspace.image();
-    const Result<QString> saved = m_backups.save(m_workspace.image(), QDateTime::currentDateTime());
+    const Result<QString> saved = m_backups.keepRead(m_workspace.image());
     if (saved || m_backupFailureReported)
         return;
     m_backupFailureReported = true;

@@ -27,6 +27,7 @@ private slots:
     void droppedFileOpensAfterTheUnsavedChangesQuestion_data();
     void droppedFileOpensAfterTheUnsavedChangesQuestion();
     void recentFilesKeepTheLastEight();
+    void recentFilesAreStoredWhenTheWindowCloses();
     void missingRecentFileIsSaidAndRemoved();
     void windowsComeBackWhereTheyWere();
 
@@ -110,6 +111,20 @@ void TestFiles::recentFilesKeepTheLastEight()
     menu->actions().at(3)->trigger(); // radio6
     QCOMPARE(w.workspace.image(), image(6));
     QCOMPARE(w.window.recentFiles()->files().first(), file(6));
+}
+
+// The list reaches the settings a moment after an Open, and at the latest when the window goes.
+void TestFiles::recentFilesAreStoredWhenTheWindowCloses()
+{
+    {
+        WindowWithGrid w;
+        QVERIFY(w.start());
+        w.window.openDataFileNamed(file(4));
+    }
+    QCOMPARE(QSettings().value(SettingsKeys::RecentFiles).toStringList().value(0), file(4));
+    WindowWithGrid w;
+    QVERIFY(w.start());
+    QCOMPARE(w.window.recentFiles()->files().value(0), file(4));
 }
 
 void TestFiles::missingRecentFileIsSaidAndRemoved()

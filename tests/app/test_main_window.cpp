@@ -43,6 +43,8 @@ private slots:
     void preferencesAtStart_data();
     void preferencesAtStart();
     void startExitStart();
+    void languageOfOneRun_data();
+    void languageOfOneRun();
     void aboutText();
 
 private:
@@ -284,6 +286,33 @@ void TestMainWindow::startExitStart()
     const ChannelTable &table = second.workspace().channels();
     QCOMPARE(table.headerData(ChannelColumn::Rx, Qt::Horizontal).toString(), u"接收频率"_qs);
     QCOMPARE(second.workspace().tones().name(0), u"无"_qs);
+}
+
+// zr47 --lang zh shows Chinese for that run and leaves the saved Language as it was; a
+// language chosen in the menu during the run is the user's choice and is saved.
+void TestMainWindow::languageOfOneRun_data()
+{
+    QTest::addColumn<QString>("menuChoice");
+    QTest::addColumn<QString>("savedAfter");
+    QTest::newRow("--lang zh only") << QString() << u"0"_qs;
+    QTest::newRow("then Chinese from the menu") << u"miChinese"_qs << u"1"_qs;
+}
+
+void TestMainWindow::languageOfOneRun()
+{
+    QFETCH(QString, menuChoice);
+    QSettings().setValue(u"Language"_qs, u"0"_qs);
+    {
+        Application run;
+        run.start(QString(), 1);
+        QCOMPARE(run.workspace().state().language, 1);
+        QCOMPARE(
+            run.mainWindow().commandBar()->tool(u"miFile"_qs, u"miNew"_qs)->text(), u"新建(&N)"_qs);
+        if (!menuChoice.isEmpty())
+            run.mainWindow().dispatch(menuChoice);
+        run.mainWindow().close();
+    }
+    QTEST(QSettings().value(u"Language"_qs).toString(), "savedAfter");
 }
 
 void TestMainWindow::aboutText()

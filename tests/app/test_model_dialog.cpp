@@ -149,7 +149,8 @@ void TestModelDialog::unchangedModelClosesWithoutAsking()
 }
 
 // VHF 136-150 confirmed: the image is the model's default, the grid is empty, the channel
-// window shows, the title is current and the model byte is what the preferences keep.
+// window shows, the title is current, Undo and Redo take the step back and forth, and the
+// model byte is what the preferences keep.
 void TestModelDialog::confirmedModelFromTheMenu()
 {
     Workspace &workspace = m_fixture->workspace;
@@ -173,6 +174,18 @@ void TestModelDialog::confirmedModelFromTheMenu()
     QVERIFY(m_fixture->channels.log.contains(u"show"_qs));
     QVERIFY(channelTool->isChecked());
     QCOMPARE(window.windowTitle(), workspace.makeTitle());
+
+    // Edit > Undo gives the programmed channels back to the grid; Redo the model again.
+    QAction *undo = window.commandBar()->tool(u"miEdit"_qs, u"miUndo"_qs);
+    QCOMPARE(undo->text(), u"&Undo Model"_qs);
+    window.dispatch(u"miUndo"_qs);
+    QCOMPARE(workspace.image(), programmedImage());
+    QVERIFY(!workspace.imageModified());
+    QVERIFY(!workspace.channels().text(1, ChannelColumn::Rx).isEmpty());
+    window.dispatch(u"miRedo"_qs);
+    QCOMPARE(workspace.image().at(0x3D2), 0xF1);
+    QCOMPARE(workspace.channels().text(1, ChannelColumn::Rx), QString());
+
     m_fixture->ui.answers.enqueue(UiServices::No); // not saved
     window.close();
     QCOMPARE(QSettings().value(SettingsKeys::Model).toString(), u"241"_qs);

@@ -6,6 +6,7 @@
 #include "core/text_ids.h"
 #include "core/workspace.h"
 #include "main_window_fixture.h"
+#include "named_child.h"
 #include "scripted_ui_services.h"
 
 #include <QAction>
@@ -40,13 +41,7 @@ private slots:
     void toolCheckFollowsTheWindow();
 
 private:
-    template<typename T> T *child(const char *name) const
-    {
-        T *found = m_window->findChild<T *>(QLatin1String(name));
-        if (!found)
-            qFatal("no control %s", name);
-        return found;
-    }
+    template<typename T> T *child(const char *name) const { return namedChild<T>(m_window, name); }
     BatchTextBox *box(const char *name) const { return child<BatchTextBox>(name); }
     QRadioButton *option(const char *name) const { return child<QRadioButton>(name); }
     void typeInto(const char *name, const QString &keys, bool enter = true);

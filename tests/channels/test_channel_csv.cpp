@@ -77,6 +77,11 @@ void TestChannelCsv::lineBecomesChannel_data()
                                   << 0; // the radio's rule
     QTest::newRow("unknown tone") << line(",145.5,,0,Tone,88.6,88.5,023,NN,023,,FM,,,,")
                                   << row("145.50000", "None|None", plain, "") << 1;
+    // A tone is a number rounded to a tenth of a hertz; anything else is refused.
+    QTest::newRow("tone rounded") << line(",145.5,,0,Tone,+88.46,88.5,023,NN,023,,FM,,,,")
+                                  << row("145.50000", "None|88.5", plain, "") << 0;
+    QTest::newRow("tone not a number") << line(",145.5,,0,Tone,88.5x,88.5,023,NN,023,,FM,,,,")
+                                       << row("145.50000", "None|None", plain, "") << 1;
     QTest::newRow("NFM, Low, skipped")
         << line(",145.5,,0,,,,,,,,NFM,,S,Low,")
         << row("145.50000", "None|None", "Low|Narrow|No|Off|Off|Off|Off", "") << 0;

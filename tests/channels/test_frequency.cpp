@@ -1,6 +1,7 @@
 #include "channels/frequency.h"
 
 #include <QTest>
+#include <limits>
 
 using Frequency::F10;
 
@@ -53,6 +54,9 @@ void TestFrequency::mhzText()
     QCOMPARE(Frequency::mhzText(5), u"0.00005"_qs);
     QCOMPARE(Frequency::mhzText(55000000), u"550.00000"_qs);
     QCOMPARE(Frequency::mhzText(-125), u"-0.00125"_qs);
+    QCOMPARE(Frequency::mhzText(0), u"0.00000"_qs);
+    QCOMPARE(Frequency::mhzText(99999999), u"999.99999"_qs);
+    QCOMPARE(Frequency::mhzText(std::numeric_limits<F10>::min()), u"-92233720368547.75808"_qs);
 }
 
 void TestFrequency::compareWithMhz()

@@ -1,10 +1,11 @@
 #include "bomb_containers.h"
 #include "channels/channel_table.h"
+#include "cli_run.h"
+#include "core/build_info.h"
 #include "core/data_file.h"
 #include "core/workspace.h"
 #include "file_size_limit.h"
 
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cerrno>
@@ -22,17 +23,14 @@ private slots:
     void channelsPrintsTheGrid_data();
     void channelsPrintsTheGrid();
     void diffNamesTheChanges();
+    void helpAndVersion_data();
+    void helpAndVersion();
     void errors_data();
     void errors();
     void fullDiskKeepsOldFile();
 
 private:
-    struct Run
-    {
-        int exitCode;
-        QString out;
-        QString err;
-    };
+    using Run = CliRun;
     Run zr47ctl(const QStringList &arguments, rlim_t fileSizeLimit = RLIM_INFINITY) const;
     QString path(const char *name) const { return m_dir->filePath(QLatin1String(name)); }
 
@@ -41,14 +39,11 @@ private:
 
 TestCli::Run TestCli::zr47ctl(const QStringList &arguments, rlim_t fileSizeLimit) const
 {
-    QProcess process;
-    if (fileSizeLimit != RLIM_INFINITY)
-        process.setChildProcessModifier(
-            [fileSizeLimit] { FileSizeLimit::applyForGood(fileSizeLimit); });
-    process.start(QStringLiteral(ZR47CTL_PATH), arguments);
-    process.waitForFinished(30000);
-    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
-        QString::fromUtf8(process.readAllStandardError())};
+    return runZr47ctl(arguments, [fileSizeLimit](QProcess &process) {
+        if (fileSizeLimit != RLIM_INFINITY)
+            process.setChildProcessModifier(
+                [fileSizeLimit] { FileSizeLimit::applyForGood(fileSizeLimit); });
+    });
 }
 
 void TestCli::init()
@@ -127,6 +122,31 @@ void TestCli::diffNamesTheChanges()
     QCOMPARE(different.out, u"Channel 13: Rx Freq\nBeep\n"_qs);
     QCOMPARE(zr47ctl({u"diff"_qs, path("a.dat"), path("b.dat"), u"--lang"_qs, u"zh"_qs}).out,
         u"信道 13：接收频率\n哔音\n"_qs);
+}
+
+// Help lists every command with its synopsis on standard output; both exit with 0.
+void TestCli::helpAndVersion_data()
+{
+    QTest::addColumn<QString>("argument");
+    QTest::addColumn<QStringList>("lines");
+    const QStringList commands = {u"  zr47ctl new -o FILE [--model N]"_qs,
+        u"  zr47ctl write (--port P [--port P2 ...] | --all-ports) [--verify] [--force] FILE"_qs,
+        u"  zr47ctl set FILE KEY=VALUE... [-o OUT]"_qs, u"  zr47ctl --version"_qs};
+    QTest::newRow("--help") << u"--help"_qs << commands;
+    QTest::newRow("-h") << u"-h"_qs << commands;
+    QTest::newRow("--version") << u"--version"_qs << QStringList {u"zr47ctl "_qs + ProgramVersion};
+}
+
+void TestCli::helpAndVersion()
+{
+    QFETCH(QString, argument);
+    QFETCH(QStringList, lines);
+    const Run run = zr47ctl({argument});
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY(run.err.isEmpty());
+    const QStringList printed = run.out.split(u'\n');
+    for (const QString &line : lines)
+        QVERIFY2(printed.contains(line), qPrintable(line));
 }
 
 void TestCli::errors_data()

@@ -1,8 +1,12 @@
 #include "../link/sim_process.h"
+#include "cli_run.h"
+#include "core/backup_store.h"
 #include "core/data_file.h"
 #include "link/qt_serial_link.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -16,6 +20,8 @@ class TestCliClone : public QObject
 private slots:
     void init();
     void readKeepsDefaultBytesOutsideTheReadRegions();
+    void readIsBackedUp_data();
+    void readIsBackedUp();
     void writeSendsWhatTheWindowWould();
     void silentRadioFailsWithoutWritingAFile();
     void writeRefusesToEmptyChannelsUnlessForced_data();
@@ -30,25 +36,34 @@ private:
     int zr47ctl(const QStringList &arguments, QString *err = nullptr, QString *out = nullptr) const;
     QString path(const char *name) const { return m_dir->filePath(QLatin1String(name)); }
     static MemoryImage radioImage();
+    // Backups of reads go to the test's folder, never to the user's.
+    void keepBackupsHere(QProcess &process) const;
+    QString backupFolder() const { return path("data/ZR47/ZR47/backups"); }
 
     std::unique_ptr<QTemporaryDir> m_dir;
 };
 
 int TestCliClone::zr47ctl(const QStringList &arguments, QString *err, QString *out) const
 {
-    QProcess process;
-    process.start(QStringLiteral(ZR47CTL_PATH), arguments);
-    process.waitForFinished(60000);
+    const CliRun run
+        = runZr47ctl(arguments, [this](QProcess &process) { keepBackupsHere(process); });
     if (err)
-        *err = QString::fromUtf8(process.readAllStandardError());
+        *err = run.err;
     if (out)
-        *out = QString::fromUtf8(process.readAllStandardOutput());
-    return process.exitCode();
+        *out = run.out;
+    return run.exitCode;
 }
 
 void TestCliClone::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
+}
+
+void TestCliClone::keepBackupsHere(QProcess &process) const
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(u"XDG_DATA_HOME"_qs, path("data"));
+    process.setProcessEnvironment(environment);
 }
 
 // Every byte of the radio set, so that what was read is told from the default image.
@@ -80,6 +95,46 @@ void TestCliClone::readKeepsDefaultBytesOutsideTheReadRegions()
     };
     for (int a = 0; a < MemoryImage::Size; ++a)
         QCOMPARE(read.at(a), inReadRegion(a) ? radio.at(a) : fallback.at(a));
+}
+
+// Every completed read is kept in the backup folder, as the window keeps it; when the backup
+// cannot be written (a file stands where the folder should be), zr47ctl says so in one line
+// and the read still succeeds.
+void TestCliClone::readIsBackedUp_data()
+{
+    QTest::addColumn<bool>("blocked");
+    QTest::newRow("backed up") << false;
+    QTest::newRow("backup folder blocked") << true;
+}
+
+void TestCliClone::readIsBackedUp()
+{
+    QFETCH(bool, blocked);
+    QVERIFY(QDir().mkpath(QFileInfo(backupFolder()).path()));
+    if (blocked) {
+        QFile blocker(backupFolder());
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+    }
+    QVERIFY(saveDataFile(path("radio.dat"), radioImage()));
+    SimProcess sim({path("radio.dat")});
+    QVERIFY(!sim.devicePath().isEmpty());
+    const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
+    QString err;
+    QCOMPARE(
+        zr47ctl({u"read"_qs, u"--port"_qs, sim.devicePath(), u"-o"_qs, path("read.dat")}, &err), 0);
+    const MemoryImage read = loadDataFile(path("read.dat")).value();
+    const QStringList problems = err.split(u'\n').filter(u"backup"_qs);
+    if (blocked) {
+        QCOMPARE(problems.size(), 1);
+        QVERIFY2(problems.first().startsWith(u"The backup of this read could not be saved: "_qs),
+            qPrintable(err));
+        return;
+    }
+    QVERIFY2(problems.isEmpty(), qPrintable(err));
+    const QList<BackupStore::Entry> backups = BackupStore(backupFolder()).list();
+    QCOMPARE(backups.size(), 1);
+    QVERIFY(backups.first().when >= before);
+    QCOMPARE(loadDataFile(backups.first().path).value(), read);
 }
 
 void TestCliClone::writeSendsWhatTheWindowWould()
@@ -171,6 +226,7 @@ void TestCliClone::stopSignalCancelsTheSession()
     SimProcess sim({u"--trace"_qs, u"--save"_qs, path("radio.dat")});
     QVERIFY(!sim.devicePath().isEmpty());
     QProcess process;
+    keepBackupsHere(process);
     process.start(QStringLiteral(ZR47CTL_PATH),
         command == u"read"
             ? QStringList {u"read"_qs, u"--port"_qs, sim.devicePath(), u"-o"_qs, path("read.dat")}

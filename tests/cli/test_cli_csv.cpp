@@ -1,10 +1,10 @@
 #include "channels/channel_table.h"
+#include "cli_run.h"
 #include "core/data_file.h"
 #include "test_images.h"
 
 #include <QCryptographicHash>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -22,13 +22,8 @@ private slots:
     void failuresLeaveEveryFile();
 
 private:
-    struct Run
-    {
-        int exitCode;
-        QString out;
-        QString err;
-    };
-    Run zr47ctl(const QStringList &arguments) const;
+    using Run = CliRun;
+    static Run zr47ctl(const QStringList &arguments) { return runZr47ctl(arguments); }
     QString path(const char *name) const { return m_dir->filePath(QLatin1String(name)); }
     void write(const char *name, const QByteArray &bytes) const;
     QByteArray read(const char *name) const;
@@ -43,15 +38,6 @@ const QByteArray Header = "Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,
                           "Comment,URCALL,RPT1CALL,RPT2CALL,DVCODE\n";
 
 } // namespace
-
-TestCliCsv::Run TestCliCsv::zr47ctl(const QStringList &arguments) const
-{
-    QProcess process;
-    process.start(QStringLiteral(ZR47CTL_PATH), arguments);
-    process.waitForFinished(30000);
-    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
-        QString::fromUtf8(process.readAllStandardError())};
-}
 
 void TestCliCsv::write(const char *name, const QByteArray &bytes) const
 {

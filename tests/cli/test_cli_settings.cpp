@@ -1,9 +1,9 @@
+#include "cli_run.h"
 #include "core/data_file.h"
 #include "core/workspace.h"
 #include "settings/settings_script.h"
 
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -22,27 +22,13 @@ private slots:
     void refusedValuesChangeNoFile();
 
 private:
-    struct Run
-    {
-        int exitCode;
-        QString out;
-        QString err;
-    };
-    Run zr47ctl(const QStringList &arguments) const;
+    using Run = CliRun;
+    static Run zr47ctl(const QStringList &arguments) { return runZr47ctl(arguments); }
     QString path(const char *name) const { return m_dir->filePath(QLatin1String(name)); }
     QMap<QString, QString> settingsOf(const QString &file, const QString &lang = u"en"_qs) const;
 
     std::unique_ptr<QTemporaryDir> m_dir;
 };
-
-TestCliSettings::Run TestCliSettings::zr47ctl(const QStringList &arguments) const
-{
-    QProcess process;
-    process.start(QStringLiteral(ZR47CTL_PATH), arguments);
-    process.waitForFinished(30000);
-    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
-        QString::fromUtf8(process.readAllStandardError())};
-}
 
 QMap<QString, QString> TestCliSettings::settingsOf(const QString &file, const QString &lang) const
 {

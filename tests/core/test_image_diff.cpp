@@ -31,6 +31,10 @@ void TestImageDiff::runs_data()
     QTest::newRow("neighbours join")
         << QList<int> {5, 6, 7, 9} << QList<int> {5, 9} << QList<int> {3, 1};
     QTest::newRow("across a row") << QList<int> {0x0F, 0x10} << QList<int> {0x0F} << QList<int> {2};
+    // The comparison goes in blocks of 64 bytes: runs at, across and just inside block edges.
+    QTest::newRow("block edges") << QList<int> {0x3F, 0x40, 0x7F, 0xFC0, 0xFFE}
+                                 << QList<int> {0x3F, 0x7F, 0xFC0, 0xFFE}
+                                 << QList<int> {2, 1, 1, 1};
 }
 
 void TestImageDiff::runs()

@@ -20,6 +20,8 @@ private slots:
     void bandListsPerVariant();
     void changeModelClearsAndRecords_data();
     void changeModelClearsAndRecords();
+    void modelChangeIsOneUndoStep_data();
+    void modelChangeIsOneUndoStep();
 };
 
 void TestRadioModel::mappingBothWays_data()
@@ -108,6 +110,51 @@ void TestRadioModel::changeModelClearsAndRecords()
     QCOMPARE(workspace.snapshot(), programmedImage());
     QCOMPARE(workspace.state().fileName, u"radio.dat"_qs);
     QVERIFY(workspace.imageModified());
+}
+
+// From a saved image or after an edit of its own: undo gives back the image, channels
+// included, the model and the modified state of before; redo the model's default image.
+void TestRadioModel::modelChangeIsOneUndoStep_data()
+{
+    QTest::addColumn<bool>("editedFirst");
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("stepName");
+    QTest::newRow("saved image") << false << 0 << u"Model"_qs;
+    QTest::newRow("edited image, Chinese") << true << 1 << u"型号"_qs;
+}
+
+void TestRadioModel::modelChangeIsOneUndoStep()
+{
+    QFETCH(bool, editedFirst);
+    QFETCH(int, language);
+    QFETCH(QString, stepName);
+    Workspace workspace;
+    workspace.setLanguage(language);
+    workspace.replaceImage(programmedImage(), Workspace::Replacement::Clean);
+    if (editedFirst)
+        workspace.edit({}, [](MemoryImage &image) { image.set(0xE98, 0x55); });
+    const MemoryImage before = workspace.image();
+    const int stepsBefore = workspace.history().count();
+    QSignalSpy changes(&workspace, &Workspace::imageChanged);
+
+    RadioModel::changeModel(workspace, 1);
+    QCOMPARE(workspace.history().count(), stepsBefore + 1);
+    QCOMPARE(workspace.history().undoText(), stepName);
+    QVERIFY(!workspace.channels().isProgrammed(1));
+
+    workspace.undo();
+    QCOMPARE(workspace.image(), before);
+    QCOMPARE(workspace.imageModified(), editedFirst);
+    QCOMPARE(workspace.state().model, AppState::DefaultModel);
+    QVERIFY(workspace.channels().isProgrammed(1));
+    QCOMPARE(workspace.history().undoText(),
+        editedFirst ? workspace.loadText(TextId::EditStep) : QString());
+
+    workspace.redo();
+    QCOMPARE(workspace.image(), RadioModel::defaultImageFor(1));
+    QCOMPARE(workspace.state().model, 1);
+    QVERIFY(workspace.imageModified());
+    QCOMPARE(changes.count(), 3);
 }
 
 QTEST_GUILESS_MAIN(TestRadioModel)

@@ -2,6 +2,7 @@
 #include "core/workspace.h"
 #include "fake_serial_link.h"
 #include "link/port_map.h"
+#include "named_child.h"
 #include "scripted_ui_services.h"
 #include "service/test_mode_dialog.h"
 
@@ -96,9 +97,7 @@ TestModeDialog *TestTestModeDialog::makeDialog()
 {
     m_dialog = new TestModeDialog(*m_workspace, *m_ui, *m_settings, *m_link);
     m_dialog->session().setTiming(Quick);
-    m_dialog->show();
-    m_dialog->activateWindow();
-    if (!QTest::qWaitForWindowActive(m_dialog))
+    if (!showActive(*m_dialog))
         qWarning("the dialog did not become active");
     return m_dialog;
 }

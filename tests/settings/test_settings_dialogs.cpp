@@ -5,6 +5,7 @@
 #include "channels/channel_table.h"
 #include "core/workspace.h"
 #include "main_window_fixture.h"
+#include "named_child.h"
 #include "scripted_ui_services.h"
 #include "settings/key_dialog.h"
 #include "settings/option_layout.h"
@@ -27,21 +28,6 @@ namespace {
 
 constexpr int RefusedToneTextId = 1605;
 constexpr int Qt003 = 53; // tone table index of user CTCSS slot 3
-
-template<class T> T *child(QWidget *parent, const char *name)
-{
-    T *found = parent->findChild<T *>(QLatin1String(name));
-    if (!found)
-        qFatal("no control %s", name);
-    return found;
-}
-
-bool showActive(QWidget &window)
-{
-    window.show();
-    window.activateWindow();
-    return QTest::qWaitForWindowActive(&window);
-}
 
 void leave(QWidget *box, QWidget *next)
 {
@@ -112,16 +98,16 @@ void TestSettingsDialogs::frequencyBoxesCheckOnLeaving()
     QFETCH(QString, shown);
     OptionsDialog dialog(*m_workspace, m_ui);
     QVERIFY(showActive(dialog));
-    auto *box = child<QLineEdit>(&dialog, "TxtSet6");
-    child<QComboBox>(&dialog, "CboSet6_7")->setCurrentIndex(step);
+    auto *box = namedChild<QLineEdit>(&dialog, "TxtSet6");
+    namedChild<QComboBox>(&dialog, "CboSet6_7")->setCurrentIndex(step);
     box->setFocus();
     box->clear();
     QTest::keyClicks(box, typed);
-    leave(box, child<QComboBox>(&dialog, "CboSet6_1"));
+    leave(box, namedChild<QComboBox>(&dialog, "CboSet6_1"));
     QCOMPARE(box->text(), shown);
 
     // What the box shows is what OK stores.
-    QTest::mouseClick(child<QPushButton>(&dialog, "Command1_0"), Qt::LeftButton);
+    QTest::mouseClick(namedChild<QPushButton>(&dialog, "Command1_0"), Qt::LeftButton);
     QCOMPARE(OptionLayout::read(m_workspace->image()).vfo[0].frequency, shown);
 }
 
@@ -129,8 +115,8 @@ void TestSettingsDialogs::messageAndPasswordWriteWhenLeft()
 {
     OptionsDialog dialog(*m_workspace, m_ui);
     QVERIFY(showActive(dialog));
-    auto *message = child<QLineEdit>(&dialog, "Text1");
-    auto *password = child<QLineEdit>(&dialog, "Text2");
+    auto *message = namedChild<QLineEdit>(&dialog, "Text1");
+    auto *password = namedChild<QLineEdit>(&dialog, "Text2");
     message->setFocus();
     QTest::keyClicks(message, u"ab.-1"_qs);
     QCOMPARE(message->text(), u"AB-1"_qs);
@@ -143,14 +129,14 @@ void TestSettingsDialogs::messageAndPasswordWriteWhenLeft()
 
     // Cancel keeps what leaving the boxes wrote, and stores nothing else.
     const MemoryImage written = m_workspace->image();
-    QTest::mouseClick(child<QPushButton>(&dialog, "Command1_1"), Qt::LeftButton);
+    QTest::mouseClick(namedChild<QPushButton>(&dialog, "Command1_1"), Qt::LeftButton);
     QCOMPARE(m_workspace->image(), written);
 }
 
 void TestSettingsDialogs::userToneChoiceRefusedWhenSlotEmpty()
 {
     OptionsDialog dialog(*m_workspace, m_ui);
-    auto *tx = child<QComboBox>(&dialog, "CboSet6_2");
+    auto *tx = namedChild<QComboBox>(&dialog, "CboSet6_2");
     QCOMPARE(tx->itemText(Qt003), u"QT003"_qs);
     tx->setCurrentIndex(Qt003);
     QCOMPARE(m_ui.shownIds(), QList<int> {RefusedToneTextId});
@@ -158,7 +144,7 @@ void TestSettingsDialogs::userToneChoiceRefusedWhenSlotEmpty()
     QCOMPARE(tx->currentIndex(), 0);
 
     setByte(*m_workspace, 0xF50, 0xFB); // slot 3 defined
-    auto *rx = child<QComboBox>(&dialog, "CboSet7_3");
+    auto *rx = namedChild<QComboBox>(&dialog, "CboSet7_3");
     rx->setCurrentIndex(Qt003);
     QCOMPARE(rx->currentIndex(), Qt003);
     rx->setCurrentIndex(rx->findText(u"DT012N"_qs)); // slot 12 is bit 3 of 0xF53
@@ -175,8 +161,8 @@ void TestSettingsDialogs::undefinedToneOnLoadBecomesNone()
     setByte(*m_workspace, 0xE1C + 7, Qt003 - 1);
     OptionsDialog dialog(*m_workspace, m_ui);
     QCOMPARE(m_ui.shownIds(), QList<int> {RefusedToneTextId});
-    QCOMPARE(child<QComboBox>(&dialog, "CboSet6_2")->currentIndex(), 0);
-    QTest::mouseClick(child<QPushButton>(&dialog, "Command1_0"), Qt::LeftButton);
+    QCOMPARE(namedChild<QComboBox>(&dialog, "CboSet6_2")->currentIndex(), 0);
+    QTest::mouseClick(namedChild<QPushButton>(&dialog, "Command1_0"), Qt::LeftButton);
     QCOMPARE(m_workspace->image().at(0xE1C + 9) & 7, 6);
     QCOMPARE(m_workspace->image().at(0xE1C + 7), 0);
 }
@@ -186,15 +172,15 @@ void TestSettingsDialogs::enterMovesFocusAndCancelWritesNothing()
     QSignalSpy changes(m_workspace.get(), &Workspace::imageChanged);
     OptionsDialog dialog(*m_workspace, m_ui);
     QVERIFY(showActive(dialog));
-    auto *box = child<QLineEdit>(&dialog, "TxtSet6");
+    auto *box = namedChild<QLineEdit>(&dialog, "TxtSet6");
     box->setFocus();
     QTest::keyClick(box, Qt::Key_Return);
-    QCOMPARE(QApplication::focusWidget(), child<QComboBox>(&dialog, "CboSet6_1"));
+    QCOMPARE(QApplication::focusWidget(), namedChild<QComboBox>(&dialog, "CboSet6_1"));
     QVERIFY(dialog.isVisible());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    QCOMPARE(QApplication::focusWidget(), child<QComboBox>(&dialog, "CboSet6_2"));
-    child<QComboBox>(&dialog, "CboSet1")->setCurrentIndex(0);
-    QTest::mouseClick(child<QPushButton>(&dialog, "Command1_1"), Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), namedChild<QComboBox>(&dialog, "CboSet6_2"));
+    namedChild<QComboBox>(&dialog, "CboSet1")->setCurrentIndex(0);
+    QTest::mouseClick(namedChild<QPushButton>(&dialog, "Command1_1"), Qt::LeftButton);
     QCOMPARE(changes.count(), 0);
     QCOMPARE(m_workspace->image(), defaultImage());
 }
@@ -204,10 +190,10 @@ void TestSettingsDialogs::okStoresAndGridCommitKeepsIt()
     ChannelTable &grid = m_workspace->channels();
     grid.setText(1, ChannelColumn::Rx, u"145.00000"_qs);
     OptionsDialog dialog(*m_workspace, m_ui);
-    child<QComboBox>(&dialog, "CboSet1")->setCurrentIndex(0);
-    child<QComboBox>(&dialog, "Combo1")->setCurrentIndex(2);
-    child<QComboBox>(&dialog, "CboSet7_8")->setCurrentIndex(9);
-    QTest::mouseClick(child<QPushButton>(&dialog, "Command1_0"), Qt::LeftButton);
+    namedChild<QComboBox>(&dialog, "CboSet1")->setCurrentIndex(0);
+    namedChild<QComboBox>(&dialog, "Combo1")->setCurrentIndex(2);
+    namedChild<QComboBox>(&dialog, "CboSet7_8")->setCurrentIndex(9);
+    QTest::mouseClick(namedChild<QPushButton>(&dialog, "Command1_0"), Qt::LeftButton);
     const MemoryImage stored = m_workspace->image();
     QCOMPARE(stored.at(0xE9B) & 1, 0);
     QCOMPARE(stored.at(0xE9A) >> 6, 1);
@@ -232,8 +218,8 @@ void TestSettingsDialogs::toolCheckedWhileOpenAndLanguageFollows()
         checkedWhileOpen = tool->isChecked();
         fixture.workspace.setLanguage(1);
         chineseTitle = dialog->windowTitle();
-        QCOMPARE(child<QComboBox>(dialog, "CboSet2")->itemText(1), u"1分"_qs);
-        QCOMPARE(child<QComboBox>(dialog, "CboSet6_2")->itemText(0), u"无"_qs);
+        QCOMPARE(namedChild<QComboBox>(dialog, "CboSet2")->itemText(1), u"1分"_qs);
+        QCOMPARE(namedChild<QComboBox>(dialog, "CboSet6_2")->itemText(0), u"无"_qs);
         dialog->reject();
     });
     fixture.window.dispatch(u"miFunctionSet"_qs);
@@ -249,30 +235,31 @@ void TestSettingsDialogs::keyAssignment()
         const QStringList shown
             = {u"Change A/B Freq"_qs, u"TDR"_qs, u"FM Radio"_qs, u"FlashLight"_qs};
         for (int key = 0; key < 4; ++key) {
-            auto *list = child<QComboBox>(&dialog, QByteArray("Combo1_" + QByteArray::number(key)));
+            auto *list
+                = namedChild<QComboBox>(&dialog, QByteArray("Combo1_" + QByteArray::number(key)));
             QCOMPARE(list->currentText(), shown.at(key));
         }
         QVERIFY(showActive(dialog));
-        auto *p3 = child<QComboBox>(&dialog, "Combo1_2");
+        auto *p3 = namedChild<QComboBox>(&dialog, "Combo1_2");
         p3->setFocus();
         QTest::keyClicks(p3, u"T"_qs); // typed letters choose nothing
         QCOMPARE(p3->currentIndex(), 1);
         p3->setCurrentIndex(3);
-        child<QComboBox>(&dialog, "Combo1_3")->setCurrentIndex(2);
-        QTest::mouseClick(child<QPushButton>(&dialog, "Command1"), Qt::LeftButton);
+        namedChild<QComboBox>(&dialog, "Combo1_3")->setCurrentIndex(2);
+        QTest::mouseClick(namedChild<QPushButton>(&dialog, "Command1"), Qt::LeftButton);
         QCOMPARE(m_workspace->image().at(0xE94), quint8(0x32));
         QCOMPARE(m_workspace->image().at(0xE90), quint8(0x52));
     }
     {
         m_workspace->setLanguage(1);
         KeyDialog dialog(*m_workspace);
-        auto *p1 = child<QComboBox>(&dialog, "Combo1_0");
+        auto *p1 = namedChild<QComboBox>(&dialog, "Combo1_0");
         QCOMPARE(p1->itemText(0), u"扫描添加删除"_qs);
         QCOMPARE(p1->itemText(2), u"TDR"_qs);
         QCOMPARE(p1->itemText(3), u"1750Hz"_qs);
         QCOMPARE(dialog.windowTitle(), u"键设定"_qs);
         p1->setCurrentIndex(0);
-        QTest::mouseClick(child<QPushButton>(&dialog, "Command2"), Qt::LeftButton);
+        QTest::mouseClick(namedChild<QPushButton>(&dialog, "Command2"), Qt::LeftButton);
         QCOMPARE(m_workspace->image().at(0xE90), quint8(0x52));
     }
 }
@@ -281,7 +268,7 @@ void TestSettingsDialogs::userToneGridEditing()
 {
     UserToneDialog dialog(*m_workspace);
     QVERIFY(showActive(dialog));
-    auto *grid = child<QTableWidget>(&dialog, "MSHFlexGrid1");
+    auto *grid = namedChild<QTableWidget>(&dialog, "MSHFlexGrid1");
     QCOMPARE(grid->verticalHeaderItem(0)->text(), u"QT001"_qs);
     QCOMPARE(grid->currentRow(), 1);
     grid->setFocus();
@@ -307,7 +294,7 @@ void TestSettingsDialogs::userToneGridEditing()
     QCOMPARE(grid->item(1, 0)->text(), u"88.5"_qs);
 
     // Enter in slot 16 goes on to slot 2.
-    auto *dcs = child<QTableWidget>(&dialog, "MSHFlexGrid2");
+    auto *dcs = namedChild<QTableWidget>(&dialog, "MSHFlexGrid2");
     dcs->setFocus();
     dcs->setCurrentCell(15, 0);
     QTest::keyClick(dcs, Qt::Key_9); // not an octal digit: nothing opens
@@ -320,7 +307,7 @@ void TestSettingsDialogs::userToneGridEditing()
     // OK commits an editor still open.
     QTest::keyClick(dcs, Qt::Key_4);
     QTest::keyClicks(dcs->indexWidget(dcs->currentIndex()), u"00"_qs);
-    QTest::mouseClick(child<QPushButton>(&dialog, "CmdOk"), Qt::LeftButton);
+    QTest::mouseClick(namedChild<QPushButton>(&dialog, "CmdOk"), Qt::LeftButton);
     const MemoryImage &image = m_workspace->image();
     QCOMPARE(image.read(0xF03, 3), QByteArray::fromHex("088501"));
     QCOMPARE(image.read(0xF32, 2), QByteArray::fromHex("0100"));
@@ -332,17 +319,17 @@ void TestSettingsDialogs::userToneUncheckedOpensNoEditor()
 {
     UserToneDialog dialog(*m_workspace);
     QVERIFY(showActive(dialog));
-    auto *check = child<QCheckBox>(&dialog, "Check1");
+    auto *check = namedChild<QCheckBox>(&dialog, "Check1");
     QVERIFY(check->isChecked());
     check->setChecked(false);
-    auto *grid = child<QTableWidget>(&dialog, "MSHFlexGrid1");
+    auto *grid = namedChild<QTableWidget>(&dialog, "MSHFlexGrid1");
     grid->setFocus();
     QTest::keyClick(grid, Qt::Key_Return);
     QTest::keyClick(grid, Qt::Key_5);
     const QRect cell = grid->visualRect(grid->model()->index(3, 0));
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
     QVERIFY(!grid->indexWidget(grid->currentIndex()));
-    QTest::mouseClick(child<QPushButton>(&dialog, "CmdOk"), Qt::LeftButton);
+    QTest::mouseClick(namedChild<QPushButton>(&dialog, "CmdOk"), Qt::LeftButton);
     QCOMPARE(m_workspace->image().at(0xE97), quint8(0x4E));
 }
 
@@ -358,8 +345,8 @@ void TestSettingsDialogs::userToneOkUpdatesChannelGrid()
     QCOMPARE(rules.validateList(decode, u"QT003"_qs), CellEditRules::Verdict::RefusedUserTone);
 
     UserToneDialog dialog(*m_workspace);
-    child<QTableWidget>(&dialog, "MSHFlexGrid1")->item(2, 0)->setText(u"123.4"_qs);
-    QTest::mouseClick(child<QPushButton>(&dialog, "CmdOk"), Qt::LeftButton);
+    namedChild<QTableWidget>(&dialog, "MSHFlexGrid1")->item(2, 0)->setText(u"123.4"_qs);
+    QTest::mouseClick(namedChild<QPushButton>(&dialog, "CmdOk"), Qt::LeftButton);
     QCOMPARE(grid.text(1, ChannelColumn::Encode), u"QT003"_qs);
     QCOMPARE(rules.validateList(decode, u"QT003"_qs), CellEditRules::Verdict::Accepted);
     QCOMPARE(grid.text(2, ChannelColumn::Decode), u"QT003"_qs);

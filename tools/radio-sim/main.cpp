@@ -19,6 +19,10 @@ int main(int argc, char *argv[])
         return 2;
     }
     SimOptions options = parsed.value();
+    if (!options.answer.isEmpty()) {
+        std::fputs(qPrintable(options.answer), stdout);
+        return 0;
+    }
     // The simulated radio takes the test-mode entry code this user's programmer is set to.
     SettingsStore::configure();
     options.entryCode = TestModeProtocol::entryCode(QSettings());

@@ -1,5 +1,6 @@
 #include "sim_options.h"
 
+#include "core/build_info.h"
 #include "core/memory_image.h"
 
 #include <QCommandLineParser>
@@ -41,6 +42,8 @@ Result<SimOptions> SimOptions::parse(const QStringList &arguments)
         QStringLiteral("Simulated ZR47 radio on a pseudo-terminal. Prints the device path on "
                        "the first line of its output, then answers the clone protocol."));
     parser.addHelpOption();
+    parser.addOption({{QStringLiteral("v"), QStringLiteral("version")},
+        QStringLiteral("Print the version and exit.")});
     parser.addPositionalArgument(QStringLiteral("memory"),
         QStringLiteral("Radio memory: a raw 4096-byte image or a .dat "
                        "file (default: the default image)."),
@@ -71,12 +74,16 @@ Result<SimOptions> SimOptions::parse(const QStringList &arguments)
     });
     if (!parser.parse(arguments))
         return Failure {parser.errorText()};
-    if (parser.isSet(QStringLiteral("help")))
-        return Failure {parser.helpText()};
+    SimOptions options;
+    if (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("version"))) {
+        options.answer = parser.isSet(QStringLiteral("help"))
+            ? parser.helpText()
+            : QStringLiteral("zr47sim %1\n").arg(ProgramVersion);
+        return options;
+    }
     if (parser.positionalArguments().size() > 1)
         return Failure {QStringLiteral("only one memory file may be given")};
 
-    SimOptions options;
     options.memoryFile = parser.positionalArguments().value(0);
     options.saveFile = parser.value(QStringLiteral("save"));
     options.testMode = parser.isSet(QStringLiteral("test-mode"));

@@ -23,6 +23,7 @@ struct SimOptions
     int corruptAddress = -1; // this memory address keeps a wrong value after every write (-1: none)
     int pacingBaud = 0; // 0: replies at once; else paced at this baud rate, 10 bits a byte
     bool trace = false; // one line on standard output for each message received
+    QString answer; // --help or --version: printed on standard output instead of simulating
 
     static Result<SimOptions> parse(const QStringList &arguments);
 };

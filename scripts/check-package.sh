@@ -1,0 +1,77 @@
+#!/usr/bin/env bash
+# Builds the Debian package, installs it (as root or through sudo) and checks what it put on
+# the system: the programs answer, zr47ctl makes a data file that the build's zr47ctl reads,
+# and the desktop entry, icon, metainfo and man pages are there and valid. Without root or
+# sudo it says so, skips the install and checks the package's files unpacked instead.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+if [ "$(id -u)" = 0 ] || sudo -n true 2> /dev/null; then
+  scripts/package.sh --install
+  root=""
+else
+  echo "check-package: not root and no sudo; the package is not installed, its unpacked files are checked"
+  scripts/package.sh
+  root=$(mktemp -d)
+  dpkg-deb -x build-release/package/*.deb "$root"
+fi
+deb=$(ls build-release/package/*.deb)
+version=$(dpkg-deb -f "$deb" Version)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+passed=0
+failed=0
+check() { # check DESCRIPTION COMMAND...: runs the command, counts and reports the outcome
+  local what=$1
+  shift
+  if "$@" > "$work/out" 2>&1; then
+    passed=$((passed + 1))
+  else
+    failed=$((failed + 1))
+    echo "FAILED: $what"
+    sed 's/^/  /' "$work/out"
+  fi
+}
+
+prints() { # prints EXPECTED COMMAND...: the command's standard output is exactly EXPECTED
+  local expected=$1
+  shift
+  [ "$("$@")" = "$expected" ]
+}
+
+image_dumped() { # the build's zr47ctl dumps the file as 256 rows of 16 bytes: 4096 bytes
+  build-release/zr47ctl dump "$1" > "$work/dump"
+  [ "$(wc -l < "$work/dump")" = 256 ] && [ "$(grep -cE '^[0-9A-F]{3}: ([0-9A-F]{2} ){15}[0-9A-F]{2}$' "$work/dump")" = 256 ]
+}
+
+entry_names_installed_files() { # Exec's program and the icon are installed
+  local entry=$1 program icon
+  program=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$entry")
+  icon=$(sed -n 's/^Icon=//p' "$entry")
+  [ -x "$root/usr/bin/$program" ] \
+    && [ -f "$root/usr/share/icons/hicolor/scalable/apps/$icon.svg" ] \
+    && [ -f "$root/usr/share/icons/hicolor/48x48/apps/$icon.png" ] \
+    && [ -f "$root/usr/share/icons/hicolor/256x256/apps/$icon.png" ]
+}
+
+man_page_clean() { zcat "$1" | groff -man -ww -z; }
+
+entry=$root/usr/share/applications/org.zr47.programmer.desktop
+[ -z "$root" ] && check "package installed" dpkg-query -W zr47
+check "zr47ctl --version" prints "zr47ctl $version" "$root/usr/bin/zr47ctl" --version
+check "zr47sim --version" prints "zr47sim $version" "$root/usr/bin/zr47sim" --version
+check "zr47 --version without a display" \
+  prints "zr47 $version" env -u DISPLAY -u WAYLAND_DISPLAY "$root/usr/bin/zr47" --version
+check "zr47ctl new" "$root/usr/bin/zr47ctl" new -o "$work/x.dat"
+check "the new data file holds a 4096-byte image" image_dumped "$work/x.dat"
+check "desktop entry valid" desktop-file-validate "$entry"
+check "desktop entry names the installed program and icon" entry_names_installed_files "$entry"
+check "metainfo valid" appstreamcli validate --no-net \
+  "$root/usr/share/metainfo/org.zr47.programmer.metainfo.xml"
+for program in zr47 zr47ctl zr47sim; do
+  check "man page of $program" man_page_clean "$root/usr/share/man/man1/$program.1.gz"
+done
+[ -n "$root" ] && rm -rf "$root"
+echo "check-package: $passed passed, $failed failed"
+[ "$failed" = 0 ]
