@@ -1,19 +1,16 @@
 #pragma once
 
 #include "channels/grid_cell.h"
-
-#include <QTableView>
+#include "ui/grid_table_view.h"
 
 class QAbstractButton;
-class QStyleOptionViewItem;
 
 // The channel grid on screen: a table view whose channel numbers are its row header, with the
 // header row and the zero-width columns hidden. It opens no editor of its own; it reports the
 // gestures that open the channel editors (Enter, a typed character, a left-button release on a
 // cell) and leaves every other key typed on it to the view's navigation; keys an open editor
-// does not use go nowhere. Its cells are painted by a ChannelCellDelegate, and with it the grid
-// paints itself.
-class ChannelGridView : public QTableView
+// does not use go nowhere. Its cells are painted by a ChannelCellDelegate.
+class ChannelGridView : public GridTableView
 {
     Q_OBJECT
 
@@ -41,23 +38,9 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
-    void paintEvent(QPaintEvent *event) override;
+    bool paintsItself() const override;
 
 private:
-    // Visual indices of the first and last rows and columns of a painted area.
-    struct GridSpan
-    {
-        int top;
-        int bottom;
-        int left;
-        int right;
-    };
-
-    GridSpan fullSpan(GridSpan span) const;
-    void paintCells(QPainter &painter, QStyleOptionViewItem &option, const GridSpan &span) const;
-    void paintCell(QPainter &painter, QStyleOptionViewItem &option, const QModelIndex &index) const;
-    void paintGridLines(QPainter &painter, const QStyleOptionViewItem &option, const QRect &area,
-        const GridSpan &span) const;
     void applyLayout();
     int pixels(int column) const;
     void paintCorner();

@@ -2,6 +2,7 @@
 
 #include "core/workspace.h"
 #include "service/memory_map_table.h"
+#include "ui/grid_table_view.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -13,7 +14,6 @@
 #include <QScrollBar>
 #include <QStaticText>
 #include <QStyledItemDelegate>
-#include <QTableView>
 #include <QVBoxLayout>
 
 namespace {
@@ -149,7 +149,7 @@ MemoryMapWindow::~MemoryMapWindow() = default;
 QWidget *MemoryMapWindow::buildContent()
 {
     auto *content = new QWidget(this);
-    m_grid = new QTableView(content);
+    m_grid = new GridTableView(content);
     m_grid->setObjectName(u"msgMemory"_qs);
     m_grid->setAccessibleName(Caption);
     sizeGrid();
