@@ -2,6 +2,7 @@
 
 #include "app/app_icon.h"
 #include "app/main_window.h"
+#include "app/start_hooks.h"
 #include "core/preferences.h"
 #include "core/settings_store.h"
 
@@ -25,10 +26,12 @@ void Application::start(const QString &file, std::optional<int> language)
     }
     m_workspace.setLanguage(m_workspace.state().language);
     QApplication::setWindowIcon(AppIcon::icon());
+    StartHooks::applyPalette();
     m_mainWindow = std::make_unique<MainWindow>(m_workspace, m_ui);
     m_mainWindow->createChannelWindow();
     m_mainWindow->start();
     m_mainWindow->show();
     if (!file.isEmpty())
         m_mainWindow->openDataFileNamed(file);
+    StartHooks::runCommands(*m_mainWindow);
 }

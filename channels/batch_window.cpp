@@ -85,6 +85,11 @@ QString BatchWindow::text(int id) const
 QWidget *BatchWindow::buildContent()
 {
     auto *content = new QWidget(this);
+    auto *layout = new QVBoxLayout(content);
+    for (QWidget *section : {buildRange(content), buildFrequencies(content), buildTones(content),
+             buildOptions(content)})
+        layout->addWidget(section);
+    // The buttons come after the sections, so that Tab reaches them last.
     m_apply = new QPushButton(content);
     m_apply->setObjectName(u"Command1(0)"_qs);
     connect(m_apply, &QPushButton::clicked, this, &BatchWindow::applyBatch);
@@ -95,11 +100,6 @@ QWidget *BatchWindow::buildContent()
     buttons->addStretch();
     buttons->addWidget(m_apply);
     buttons->addWidget(m_close);
-
-    auto *layout = new QVBoxLayout(content);
-    for (QWidget *section : {buildRange(content), buildFrequencies(content), buildTones(content),
-             buildOptions(content)})
-        layout->addWidget(section);
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     return content;

@@ -121,6 +121,7 @@ void ChannelForm::selectAll()
 void ChannelForm::setGridTexts()
 {
     setWindowTitle(m_workspace.loadText(TextId::ChannelWindowCaption));
+    m_grid->setAccessibleName(windowTitle());
     m_chUp->setText(m_workspace.loadText(TextId::CHUp));
     m_chDown->setText(m_workspace.loadText(TextId::CHDown));
     m_chDel->setText(m_workspace.loadText(TextId::CHDel));

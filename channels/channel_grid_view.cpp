@@ -52,7 +52,7 @@ ChannelGridView::ChannelGridView(QWidget *parent)
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setSectionsClickable(true);
     verticalHeader()->setDefaultAlignment(Qt::AlignCenter);
-    verticalHeader()->setFixedWidth(columnTwips[ChannelColumn::Number] / TwipsPerPixel);
+    verticalHeader()->setFixedWidth(pixels(ChannelColumn::Number));
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
     m_corner = findChild<QAbstractButton *>();
     if (m_corner)
@@ -65,11 +65,21 @@ void ChannelGridView::setModel(QAbstractItemModel *model)
     applyLayout();
 }
 
+// The widths are those of the standard font; a larger font widens every column alike, as much
+// as a frequency with its margins needs in the RX column.
+int ChannelGridView::pixels(int column) const
+{
+    constexpr int Margins = 8;
+    const int standard = columnTwips[ChannelColumn::Rx] / TwipsPerPixel;
+    const int needed = fontMetrics().horizontalAdvance(u"000.00000"_qs) + Margins;
+    return columnTwips[column] * qMax(standard, needed) / standard / TwipsPerPixel;
+}
+
 void ChannelGridView::applyLayout()
 {
     setRowHidden(0, true);
     for (int c = 0; c < ChannelColumn::Count; ++c) {
-        setColumnWidth(c, columnTwips[c] / TwipsPerPixel);
+        setColumnWidth(c, pixels(c));
         setColumnHidden(c, c == ChannelColumn::Number || ChannelColumn::isHidden(c));
     }
 }

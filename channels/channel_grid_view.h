@@ -42,6 +42,7 @@ protected:
 
 private:
     void applyLayout();
+    int pixels(int column) const;
     void paintCorner();
 
     QAbstractButton *m_corner = nullptr;

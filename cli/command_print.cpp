@@ -17,8 +17,9 @@ int CommandPrint::run(const QStringList &arguments, QTextStream &, QTextStream &
         parser, arguments, synopsis(), err, {CliSupport::Language::Option, accepts});
     if (!opened.workspace)
         return opened.exitCode;
-    if (!ChannelReport(*opened.workspace).writePdf(parser.value(output))) {
-        err << parser.value(output) << u": cannot be written\n"_qs;
+    const Result<void> written = ChannelReport(*opened.workspace).writePdf(parser.value(output));
+    if (!written) {
+        err << parser.value(output) << u": "_qs << written.error() << u'\n';
         return Failed;
     }
     return Success;

@@ -20,6 +20,8 @@
 
 namespace {
 
+constexpr int TableMinimumWidth = 560;
+
 constexpr int Columns = 4;
 
 QString deviceToolTip(const QString &device)
@@ -54,13 +56,6 @@ PortDialog::PortDialog(
     if (current >= 1 && current <= PortMap::PortCount)
         option(current)->setChecked(true);
 
-    auto *buttons = new QDialogButtonBox(this);
-    buttons->addButton(workspace.loadText(TextId::OkButton), QDialogButtonBox::AcceptRole)
-        ->setDefault(true);
-    buttons->addButton(workspace.loadText(TextId::CancelButton), QDialogButtonBox::RejectRole);
-    connect(buttons, &QDialogButtonBox::accepted, this, &PortDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &PortDialog::reject);
-
     m_table = new QTableWidget(0, 5, this);
     m_table->setHorizontalHeaderLabels({workspace.loadText(TextId::PortDeviceColumn),
         workspace.loadText(TextId::PortDescriptionColumn),
@@ -73,7 +68,16 @@ PortDialog::PortDialog(
     m_table->verticalHeader()->hide();
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_table->horizontalHeader()->setStretchLastSection(true);
-    m_table->setMinimumSize(560, 120);
+    m_table->setMinimumSize(TableMinimumWidth, 120);
+    fitTableWidth();
+    // Created after the table, so that Tab reaches them last.
+    auto *buttons = new QDialogButtonBox(this);
+    buttons->addButton(workspace.loadText(TextId::OkButton), QDialogButtonBox::AcceptRole)
+        ->setDefault(true);
+    buttons->addButton(workspace.loadText(TextId::CancelButton), QDialogButtonBox::RejectRole);
+    connect(buttons, &QDialogButtonBox::accepted, this, &PortDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &PortDialog::reject);
+
     m_timer = new QTimer(this);
     connect(m_timer, &QTimer::timeout, this, &PortDialog::refreshPorts);
 
@@ -128,6 +132,19 @@ void PortDialog::fillTable()
         for (int column = 0; column < cells.size(); ++column)
             m_table->setItem(row, column, new QTableWidgetItem(cells.at(column)));
     }
+    fitTableWidth();
+}
+
+// The table, and the dialog with it, grows with its texts (a larger font, a long description)
+// instead of clipping them.
+void PortDialog::fitTableWidth()
+{
+    const QHeaderView *header = m_table->horizontalHeader();
+    const QAbstractItemView *view = m_table; // where the cells' width is public
+    int width = 2 * m_table->frameWidth();
+    for (int column = 0; column < m_table->columnCount(); ++column)
+        width += qMax(header->sectionSizeHint(column), view->sizeHintForColumn(column));
+    m_table->setMinimumWidth(qMax(TableMinimumWidth, width));
 }
 
 std::optional<QString> PortDialog::choosePort(

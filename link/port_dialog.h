@@ -55,6 +55,7 @@ public:
 private:
     void applyMap(const PortMap &ports);
     void fillTable();
+    void fitTableWidth();
 
     Workspace &m_workspace;
     Probe m_probe;

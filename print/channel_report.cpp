@@ -2,10 +2,14 @@
 
 #include "channels/channel_columns.h"
 #include "channels/channel_table.h"
+#include "core/file_replacement.h"
 #include "core/radio_model.h"
 #include "core/text_ids.h"
 #include "core/workspace.h"
+#include "print/settings_pages.h"
+#include "settings/settings_summary.h"
 
+#include <QBuffer>
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QLocale>
@@ -59,6 +63,20 @@ void drawRow(QPainter &painter, const Layout &layout, double y, const QStringLis
         QPointF(layout.page.right(), y + layout.rowHeight));
     font.setBold(false);
     painter.setFont(font);
+}
+
+// The column titles and the channels of channel page `page`.
+void drawChannels(QPainter &painter, const Layout &layout, const QStringList &titles,
+    const QList<QStringList> &channels, int page)
+{
+    double y = layout.page.top() + layout.line * 2;
+    drawRow(painter, layout, y, titles, true);
+    y += layout.rowHeight;
+    const qsizetype end = qMin<qsizetype>(channels.size(), (page + 1) * layout.rowsPerPage);
+    for (qsizetype i = qsizetype(page) * layout.rowsPerPage; i < end; ++i) {
+        drawRow(painter, layout, y, channels[i], false);
+        y += layout.rowHeight;
+    }
 }
 
 } // namespace
@@ -124,22 +142,21 @@ bool ChannelReport::render(QPagedPaintDevice &device) const
     const QRectF page = device.pageLayout().paintRectPixels(device.logicalDpiX());
     const Layout layout = layoutFor(painter, QRectF(QPointF(0, 0), page.size()));
     const QList<QStringList> channels = rows();
-    const int pages = qMax(
+    const int channelPages = qMax(
         1, static_cast<int>((channels.size() + layout.rowsPerPage - 1) / layout.rowsPerPage));
+    const QRectF below = layout.page.adjusted(0, layout.line * 2, 0, -layout.line * 2);
+    const SettingsPages settings(SettingsSummary::sections(m_workspace), below, layout.rowHeight);
+    const int pages = channelPages + settings.pageCount();
     for (int p = 0; p < pages; ++p) {
         if (p > 0)
             device.newPage();
-        double y = layout.page.top();
-        painter.drawText(QRectF(layout.page.left(), y, layout.page.width(), layout.line),
+        painter.drawText(
+            QRectF(layout.page.left(), layout.page.top(), layout.page.width(), layout.line),
             Qt::AlignLeft | Qt::AlignVCenter, pageHeader());
-        y += layout.line * 2;
-        drawRow(painter, layout, y, columnTitles(), true);
-        y += layout.rowHeight;
-        for (int i = p * layout.rowsPerPage;
-             i < qMin<qsizetype>(channels.size(), (p + 1) * layout.rowsPerPage); ++i) {
-            drawRow(painter, layout, y, channels[i], false);
-            y += layout.rowHeight;
-        }
+        if (p < channelPages)
+            drawChannels(painter, layout, columnTitles(), channels, p);
+        else
+            settings.drawPage(painter, p - channelPages);
         painter.drawText(QRectF(layout.page.left(), layout.page.bottom() - layout.line,
                              layout.page.width(), layout.line),
             Qt::AlignCenter, QStringLiteral("%1 / %2").arg(p + 1).arg(pages));
@@ -147,13 +164,21 @@ bool ChannelReport::render(QPagedPaintDevice &device) const
     return painter.end();
 }
 
-bool ChannelReport::writePdf(const QString &path) const
+Result<void> ChannelReport::writePdf(const QString &path) const
 {
-    QPdfWriter pdf(path);
-    pdf.setPageSize(QPageSize(QPageSize::A4));
-    pdf.setPageOrientation(QPageLayout::Landscape);
-    pdf.setPageMargins(QMarginsF(12, 12, 12, 12), QPageLayout::Millimeter);
-    pdf.setTitle(QFileInfo(m_workspace.state().fileName).fileName());
-    pdf.setCreator(u"ZR47"_qs);
-    return render(pdf);
+    QByteArray bytes;
+    {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter pdf(&buffer);
+        pdf.setPageSize(QPageSize(QPageSize::A4));
+        pdf.setPageOrientation(QPageLayout::Landscape);
+        pdf.setPageMargins(QMarginsF(12, 12, 12, 12), QPageLayout::Millimeter);
+        pdf.setTitle(QFileInfo(m_workspace.state().fileName).fileName());
+        pdf.setCreator(u"ZR47"_qs);
+        if (!render(pdf))
+            return Failure {m_workspace.loadText(TextId::PdfNotWritten)};
+    } // the writer finishes the file as it goes
+    // As a data file is saved: a failed export leaves the file that was there.
+    return replaceFile(path, bytes, m_workspace.state().language);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/result.h"
+
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
@@ -9,7 +11,8 @@ class Workspace;
 
 // The printed channel list: every programmed channel with the columns the channel window shows,
 // in the current language, on as many pages as it takes. Each page carries the file name, the
-// model and band, the date and its page number; a channel row is never split across pages. The
+// model and band, the date and its page number; a channel row is never split across pages. After
+// the channels come the radio settings, as the settings dialogs show them (SettingsPages). The
 // window prints, previews and exports it as PDF, and zr47ctl prints it without a display.
 class ChannelReport
 {
@@ -19,8 +22,9 @@ public:
 
     // Lays the report out on the device's pages; false when the device cannot be painted on.
     bool render(QPagedPaintDevice &device) const;
-    // Writes the report as a PDF file.
-    bool writePdf(const QString &path) const;
+    // Writes the report as a PDF file, replacing the file at `path` only once all of it is
+    // written (a failure leaves the old file); the reason when it could not be written.
+    Result<void> writePdf(const QString &path) const;
 
     // The grid columns on paper: those the channel window shows.
     static QList<int> printedColumns();

@@ -8,8 +8,9 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-serialport-dev qt6-translations-l10n libgl-dev
   fonts-noto-cjk clang-format poppler-utils
   desktop-file-utils appstream dpkg-dev file groff-base
+  xvfb xauth dbus-daemon at-spi2-core python3-pyatspi
 )
-[ "${1:-}" = "--with-display" ] && packages+=(xvfb xauth)
+[ "${1:-}" = "--with-display" ] && packages+=(openbox xdotool imagemagick)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -3,6 +3,7 @@
 #include "core/text_ids.h"
 #include "core/workspace.h"
 #include "settings/dialog_keys.h"
+#include "settings/settings_captions.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -75,7 +76,8 @@ void KeyDialog::refreshKeyFace()
     const QStringList names
         = KeyLayout::functionNames(m_workspace.texts(), m_workspace.state().language);
     for (int key = 0; key < KeyLayout::KeyCount; ++key) {
-        const QString label = u'P' + QString::number(key + 1);
+        const QString label = SettingsCaptions::caption(u"key-p"_qs + QString::number(key + 1),
+            m_workspace.texts(), m_workspace.state().language);
         m_label1[key]->setText(label);
         m_combo1[key]->setAccessibleName(label);
         for (int i = 0; i < names.size(); ++i) {

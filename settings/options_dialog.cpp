@@ -7,6 +7,7 @@
 #include "settings/dialog_keys.h"
 #include "settings/option_layout.h"
 #include "settings/option_lists.h"
+#include "settings/settings_captions.h"
 #include "ui/message_text.h"
 #include "ui/ui_services.h"
 
@@ -29,27 +30,27 @@ constexpr int FrequencyMaxLength = 9;
 
 struct GeneralRow
 {
-    int labelId;
+    QString key; // of the settings script, which names the caption
     List list;
     int OptionValues::*position;
 };
 
-// CboSet(1)..CboSet(10); the scan mode label is two texts joined.
+// CboSet(1)..CboSet(10).
 const GeneralRow generalRows[] = {
-    {TextId::BatterySave, List::BatterySave, &OptionValues::batterySave},
-    {TextId::TOT, List::Tot, &OptionValues::tot},
-    {TextId::Scan, List::ScanMode, &OptionValues::scanMode},
-    {TextId::Beep, List::Beep, &OptionValues::beep},
-    {TextId::VoiceAnnounce, List::Voice, &OptionValues::voice},
-    {TextId::AutoPowerOff, List::Apo, &OptionValues::apo},
-    {TextId::WorkMode, List::WorkMode, &OptionValues::workMode},
-    {TextId::VoxGainLevel, List::VoxGain, &OptionValues::voxGain},
-    {TextId::VoxDelayTime, List::VoxDelay, &OptionValues::voxDelay},
-    {TextId::ChannelDisplay, List::ChannelDisplay, &OptionValues::channelDisplay},
+    {u"battery-save"_qs, List::BatterySave, &OptionValues::batterySave},
+    {u"tot"_qs, List::Tot, &OptionValues::tot},
+    {u"scan-mode"_qs, List::ScanMode, &OptionValues::scanMode},
+    {u"beep"_qs, List::Beep, &OptionValues::beep},
+    {u"voice"_qs, List::Voice, &OptionValues::voice},
+    {u"apo"_qs, List::Apo, &OptionValues::apo},
+    {u"work-mode"_qs, List::WorkMode, &OptionValues::workMode},
+    {u"vox-gain"_qs, List::VoxGain, &OptionValues::voxGain},
+    {u"vox-delay"_qs, List::VoxDelay, &OptionValues::voxDelay},
+    {u"channel-display"_qs, List::ChannelDisplay, &OptionValues::channelDisplay},
 };
-// Current, TX Power, TX-CTCSS, RX-CTCSS, W/N, Step, SQ Level.
-constexpr int VfoLabelIds[7] = {TextId::Current, TextId::TxPowerColumn, TextId::TXCTCSS,
-    TextId::RXCTCSS, TextId::BandwidthColumn, TextId::Step, TextId::SquelchLevel};
+// The labels of a VFO frame, top to bottom, by their script keys.
+const QString VfoLabelKeys[7] = {u"vfo-a.freq"_qs, u"vfo-a.power"_qs, u"vfo-a.tx-tone"_qs,
+    u"vfo-a.rx-tone"_qs, u"vfo-a.bandwidth"_qs, u"vfo-a.step"_qs, u"vfo-a.squelch"_qs};
 
 // Sets the entries of a list by position, creating those that do not exist yet. Only texts
 // that differ are set: a language switch renames a few entries of the 313-entry tone lists.
@@ -265,22 +266,24 @@ void OptionsDialog::refreshSetFace()
     const Workspace &ws = m_workspace;
     const TextTable &texts = ws.texts();
     const int language = ws.state().language;
+    const auto caption = [&](const QString &key) {
+        return SettingsCaptions::caption(key, texts, language);
+    };
     setWindowTitle(ws.loadText(TextId::OptionalFeaturesCaption));
     m_ok->setText(ws.loadText(TextId::OkButton));
     m_cancel->setText(ws.loadText(TextId::CancelButton));
     for (int i = 1; i <= GeneralCount; ++i) {
         const GeneralRow &row = generalRows[i - 1];
-        m_lblSet[i]->setText(
-            ws.loadText(row.labelId) + (i == 3 ? ws.loadText(TextId::Mode) : QString()));
+        m_lblSet[i]->setText(caption(row.key));
         setItems(m_cboSet[i], OptionLists::entries(texts, language, row.list));
     }
     m_frame2->setTitle(ws.loadText(TextId::VoxCaption));
-    m_chkSet1->setText(ws.loadText(TextId::VoxInhibitOnReceive));
+    m_chkSet1->setText(caption(u"vox-inhibit"_qs));
     for (int index = 0; index < 2; ++index) {
         Vfo &vfo = m_vfo[index];
-        vfo.frame->setTitle(index == 0 ? u"VFO-A"_qs : u"VFO-B"_qs);
+        vfo.frame->setTitle(SettingsCaptions::vfoTitle(index));
         for (int i = 0; i < 7; ++i)
-            vfo.labels[i]->setText(ws.loadText(VfoLabelIds[i]));
+            vfo.labels[i]->setText(caption(VfoLabelKeys[i]));
         setItems(vfo.power, OptionLists::entries(texts, language, List::Power));
         setItems(vfo.bandwidth, OptionLists::entries(texts, language, List::Bandwidth));
         setItems(vfo.step, OptionLists::entries(texts, language, List::Step));
@@ -292,17 +295,18 @@ void OptionsDialog::refreshSetFace()
         if (entry.data().toString() != toneNames.at(i))
             m_toneNames->setData(entry, toneNames.at(i));
     }
-    m_check1->setText(ws.loadText(TextId::PowerOnPassword));
-    m_passwordLabel->setText(ws.loadText(TextId::Password));
-    m_label2->setText(ws.loadText(TextId::PowerOnDisplay));
+    m_check1->setText(caption(u"password-on"_qs));
+    m_passwordLabel->setText(caption(u"password"_qs));
+    m_label2->setText(caption(u"poweron-display"_qs));
     const int display = m_combo1->currentIndex();
     setItems(m_combo1, OptionLists::entries(texts, language, List::PowerOnDisplay));
     m_combo1->setCurrentIndex(display);
-    m_messageLabel->setText(ws.loadText(TextId::DisplayInformation));
+    m_messageLabel->setText(caption(u"message"_qs));
     for (QLabel *label : findChildren<QLabel *>()) {
         if (label->buddy())
             label->buddy()->setAccessibleName(label->text().trimmed());
     }
+    m_combo1->lineEdit()->setAccessibleName(m_label2->text().trimmed());
 }
 
 void OptionsDialog::readSetData()

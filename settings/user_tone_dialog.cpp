@@ -2,8 +2,10 @@
 
 #include "core/text_ids.h"
 #include "core/workspace.h"
+#include "settings/settings_captions.h"
 
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -18,9 +20,28 @@
 
 namespace {
 
+// The grid's sizes at the standard font; a larger font makes them grow with it.
 constexpr int RowHeight = 21;
 constexpr int LabelWidth = 56;
 constexpr int CellWidth = 104;
+
+struct GridSizes
+{
+    int row;
+    int label;
+    int cell;
+};
+
+// The current slot's label is bold, so the labels are measured bold.
+GridSizes gridSizes(const QWidget *grid)
+{
+    QFont bold = grid->font();
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
+    return {qMax(RowHeight, metrics.height() + 6),
+        qMax(LabelWidth, metrics.horizontalAdvance(u"QT016"_qs) + 16),
+        qMax(CellWidth, metrics.horizontalAdvance(u"000.0"_qs) * 2)};
+}
 
 // The in-cell editor of a slot grid: it takes only the characters of its kind, commits through
 // the table's check (a refused text leaves the cell as it was), and Enter commits and hands
@@ -139,8 +160,8 @@ UserToneDialog::UserToneDialog(Workspace &workspace, QWidget *parent)
     setWindowTitle(caption);
     m_check1 = new QCheckBox(caption, this);
     m_check1->setObjectName(u"Check1"_qs);
-    m_ctcssGrid = buildGrid(u"MSHFlexGrid1"_qs, u"QT"_qs, true);
-    m_dcsGrid = buildGrid(u"MSHFlexGrid2"_qs, u"DT"_qs, false);
+    m_ctcssGrid = buildGrid(u"MSHFlexGrid1"_qs, u"qt"_qs, true);
+    m_dcsGrid = buildGrid(u"MSHFlexGrid2"_qs, u"dt"_qs, false);
     m_ctcssGrid->setAccessibleName(workspace.loadText(TextId::UserCtcssFrequencies));
     m_dcsGrid->setAccessibleName(workspace.loadText(TextId::UserDcsCodes));
     m_ok = new QPushButton(workspace.loadText(TextId::OkButton), this);
@@ -183,16 +204,19 @@ QTableWidget *UserToneDialog::buildGrid(const QString &name, const QString &pref
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
     grid->horizontalHeader()->hide();
-    grid->horizontalHeader()->setDefaultSectionSize(CellWidth);
+    const GridSizes sizes = gridSizes(grid);
+    grid->horizontalHeader()->setDefaultSectionSize(sizes.cell);
     grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    grid->verticalHeader()->setDefaultSectionSize(RowHeight);
-    grid->verticalHeader()->setFixedWidth(LabelWidth);
+    grid->verticalHeader()->setDefaultSectionSize(sizes.row);
+    grid->verticalHeader()->setFixedWidth(sizes.label);
     grid->verticalHeader()->setDefaultAlignment(Qt::AlignCenter);
     grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     QStringList labels;
     for (int slot = 0; slot < UserToneTable::SlotCount; ++slot) {
-        labels.append(prefix + QString::number(slot + 1).rightJustified(3, u'0'));
+        labels.append(
+            SettingsCaptions::caption(prefix + QString::number(slot + 1).rightJustified(2, u'0'),
+                m_workspace.texts(), m_workspace.state().language));
         auto *item = new QTableWidgetItem;
         item->setTextAlignment(Qt::AlignCenter);
         grid->setItem(slot, 0, item);
@@ -200,7 +224,7 @@ QTableWidget *UserToneDialog::buildGrid(const QString &name, const QString &pref
     grid->setVerticalHeaderLabels(labels);
     const int frame = 2 * grid->frameWidth();
     grid->setFixedSize(
-        LabelWidth + CellWidth + frame, UserToneTable::SlotCount * RowHeight + frame);
+        sizes.label + sizes.cell + frame, UserToneTable::SlotCount * sizes.row + frame);
     grid->setCurrentCell(1, 0); // the second slot, as the radio's own editor starts
     grid->installEventFilter(this);
     connect(grid, &QTableWidget::clicked, this, [this, grid] { openEditor(grid); });

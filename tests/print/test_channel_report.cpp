@@ -1,7 +1,11 @@
 #include "core/workspace.h"
+#include "file_size_limit.h"
 #include "print/channel_report.h"
+#include "settings/settings_script.h"
 #include "test_images.h"
 
+#include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -15,7 +19,10 @@ class TestChannelReport : public QObject
 private slots:
     void everyChannelOnceWithTheHeaderOnEachPage_data();
     void everyChannelOnceWithTheHeaderOnEachPage();
-    void emptyImagePrintsOnePage();
+    void emptyImagePrintsOneChannelPage();
+    void settingsSummaryFollowsTheChannels_data();
+    void settingsSummaryFollowsTheChannels();
+    void failedExportLeavesTheOldFile();
 
 private:
     QStringList pages(const QString &pdf);
@@ -55,13 +62,14 @@ void TestChannelReport::everyChannelOnceWithTheHeaderOnEachPage()
     ws.replaceImage(programmedImage(), Workspace::Replacement::Clean);
     ws.setFileName(u"/data/fleet.dat"_qs);
     const QString pdf = m_dir.filePath(u"report%1.pdf"_qs.arg(language));
-    QVERIFY(ChannelReport(ws).writePdf(pdf));
+    QVERIFY(ChannelReport(ws).writePdf(pdf).ok());
     const QStringList text = pages(pdf);
     QVERIFY2(text.size() > 1, "pdftotext read no pages");
     for (int p = 0; p < text.size(); ++p) {
         QVERIFY(text[p].contains(u"fleet.dat"_qs));
         QVERIFY(text[p].contains(u"ZR47(UHF) 400 - 470(MHz)"_qs));
-        QVERIFY(text[p].contains(rxTitle));
+        // The last page holds the settings summary.
+        QCOMPARE(text[p].contains(rxTitle), p < text.size() - 1);
         QVERIFY(text[p].contains(QRegularExpression(u"%1 ?/ ?%2"_qs.arg(p + 1).arg(text.size()))));
     }
     const QString all = text.join(u'\n');
@@ -73,14 +81,87 @@ void TestChannelReport::everyChannelOnceWithTheHeaderOnEachPage()
     QVERIFY(QRegularExpression(u"136\\.01250 .* CH002"_qs).match(all).hasMatch());
 }
 
-void TestChannelReport::emptyImagePrintsOnePage()
+// No channels: the page of column titles, then the settings.
+void TestChannelReport::emptyImagePrintsOneChannelPage()
 {
     Workspace ws;
     const QString pdf = m_dir.filePath(u"empty.pdf"_qs);
-    QVERIFY(ChannelReport(ws).writePdf(pdf));
+    QVERIFY(ChannelReport(ws).writePdf(pdf).ok());
     const QStringList text = pages(pdf);
-    QCOMPARE(text.size(), 1);
-    QVERIFY(text[0].contains(QRegularExpression(u"1 ?/ ?1"_qs)));
+    QCOMPARE(text.size(), 2);
+    QVERIFY(text[0].contains(QRegularExpression(u"1 ?/ ?2"_qs)));
+    QVERIFY(text[1].contains(u"Optional Features"_qs));
+}
+
+void TestChannelReport::settingsSummaryFollowsTheChannels_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QStringList>("lines"); // each a caption and its value on one line
+    QTest::newRow("English") << 0
+                             << QStringList {u"Optional Features"_qs, u"TOT +5m"_qs,
+                                    u"VOX inhibit on Receive +On"_qs, u"Current +145\\.5"_qs,
+                                    u"Key Assignment"_qs, u"P2 +TDR"_qs,
+                                    u"Nonstandard CTS/DCS +On"_qs, u"QT001 +88\\.5"_qs,
+                                    u"DT016 +754"_qs, u"PowOn Password +On"_qs};
+    QTest::newRow("Chinese") << 1
+                             << QStringList {u"可选功能"_qs, u"接收时禁止VOX +开"_qs,
+                                    u"QT001 +88\\.5"_qs, u"P2 +TDR"_qs};
+}
+
+// The radio-wide settings come after the channels on pages of their own, each value beside
+// the caption its dialog shows, as zr47ctl settings reads them; the password stays off paper.
+void TestChannelReport::settingsSummaryFollowsTheChannels()
+{
+    QFETCH(int, language);
+    QFETCH(QStringList, lines);
+    Workspace ws;
+    ws.setLanguage(language);
+    ws.replaceImage(programmedImage(), Workspace::Replacement::Clean);
+    SettingsScript script(ws);
+    for (const auto &[key, value] : {std::pair {u"tot"_qs, u"5m"_qs}, {u"vox-inhibit"_qs, u"on"_qs},
+             {u"vfo-a.freq"_qs, u"145.5"_qs}, {u"key-p2"_qs, u"TDR"_qs},
+             {u"user-tones"_qs, u"on"_qs}, {u"qt01"_qs, u"88.5"_qs}, {u"dt16"_qs, u"754"_qs},
+             {u"password-on"_qs, u"on"_qs}, {u"password"_qs, u"9087"_qs}})
+        QVERIFY2(!script.set(key, value), qPrintable(key));
+    ws.edit({}, [&](MemoryImage &image) { script.store(image); });
+    const QString pdf = m_dir.filePath(u"summary%1.pdf"_qs.arg(language));
+    QVERIFY(ChannelReport(ws).writePdf(pdf).ok());
+    const QStringList text = pages(pdf);
+    QVERIFY(text.size() > 1);
+    QVERIFY(text.first().contains(u"CH001"_qs));
+    const QString summary = text.last();
+    QVERIFY(!summary.contains(u"CH128"_qs));
+    for (const QString &line : lines)
+        QVERIFY2(summary.contains(QRegularExpression(line)), qPrintable(line));
+    QVERIFY(summary.contains(u"******"_qs));
+    QVERIFY(!text.join(u'\n').contains(u"9087"_qs));
+}
+
+// Export goes through a temporary file beside the target: a write the system refuses half-way
+// ("File too large") leaves the PDF that was there byte for byte and says why.
+void TestChannelReport::failedExportLeavesTheOldFile()
+{
+    Workspace ws;
+    ws.replaceImage(programmedImage(), Workspace::Replacement::Clean);
+    const QString pdf = m_dir.filePath(u"kept.pdf"_qs);
+    QFile old(pdf);
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("the old report");
+    old.close();
+    Result<void> written;
+    {
+        const FileSizeLimit limit(1024);
+        written = ChannelReport(ws).writePdf(pdf);
+    }
+    QVERIFY(!written.ok());
+    QVERIFY2(written.error().contains(u"too large"_qs), qPrintable(written.error()));
+    QVERIFY(old.open(QIODevice::ReadOnly));
+    QCOMPARE(old.readAll(), QByteArray("the old report"));
+    QCOMPARE(
+        QDir(m_dir.path()).entryList({u"kept*"_qs}, QDir::Files), QStringList {u"kept.pdf"_qs});
+    // A folder in the target's place is refused and left alone.
+    QVERIFY(QDir(m_dir.path()).mkdir(u"folder.pdf"_qs));
+    QVERIFY(!ChannelReport(ws).writePdf(m_dir.filePath(u"folder.pdf"_qs)).ok());
 }
 
 QTEST_MAIN(TestChannelReport)

@@ -1,0 +1,283 @@
+#!/usr/bin/env python3
+"""Walks every window of zr47 as a screen reader sees it and fails on nameless controls.
+
+The program runs on a private virtual display (Xvfb) with its own D-Bus session and the
+accessibility bus (at-spi2-core), Qt's bridge switched on. Each window is opened at start
+through ZR47_START_COMMANDS (app/start_hooks.h), in English and with a switch to Chinese at
+run time (before a dialog opens, after a window inside the main window opens), and its
+accessible tree is read with pyatspi. A push button, check box, combo box, text, spin button,
+table, menu item, toolbar button, radio button or list without a name fails the check, as do
+a name still in English after the switch and a table column or row header without a text.
+Read and Write are walked against zr47sim: the confirmation first, then the progress window.
+
+  check_accessible_names.py ZR47 ZR47SIM
+
+Runs as root with no display, as CI does; it stops itself after a time limit and ends every
+process it started.
+"""
+
+import os
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+TIME_LIMIT = 900  # seconds for the whole check
+NAMED_ROLES = {
+    "push button", "toggle button", "check box", "combo box", "text", "entry",
+    "password text", "spin button", "table", "menu item", "check menu item",
+    "radio menu item", "radio button", "list", "list box", "tree", "tree table",
+    "page tab", "slider",
+}
+# (window, start commands); "read" and "write" run against the simulated radio.
+WINDOWS = [
+    ("main window, channel window", ""),
+    ("optional features", "miFunctionSet"),
+    ("key assignment", "miKey"),
+    ("user tones", "miNons"),
+    ("model", "miModel"),
+    ("batch edit", "miBatchEdit"),
+    ("memory map", "memory-map"),
+    ("test mode", "miTestMode"),
+    ("port dialog", "miCommunicationPort"),
+    ("about", "miAbout"),
+    ("backups", "miOpenBackup"),
+    ("read", "miRead"),
+    ("write", "miWrite"),
+]
+
+# The memory map, a service tool, keeps its English captions in both languages.
+ENGLISH_ONLY = {"memory map"}
+
+children = []
+
+
+def start(command, **kwargs):
+    process = subprocess.Popen(command, start_new_session=True, **kwargs)
+    children.append(process)
+    return process
+
+
+def stop(process):
+    try:
+        os.killpg(process.pid, signal.SIGKILL)
+    except ProcessLookupError:
+        pass
+    process.wait()
+
+
+def stop_all(*_):
+    for process in reversed(children):
+        stop(process)
+    children.clear()
+
+
+def on_time_limit(*_):
+    stop_all()
+    print(f"accessibility check: still running after {TIME_LIMIT} s", file=sys.stderr)
+    os._exit(2)
+
+
+def free_display():
+    for n in range(90, 200):
+        if not os.path.exists(f"/tmp/.X{n}-lock") and not os.path.exists(f"/tmp/.X11-unix/X{n}"):
+            return n
+    raise RuntimeError("no free display number")
+
+
+def start_display_and_buses():
+    n = free_display()
+    start(["Xvfb", f":{n}", "-screen", "0", "1600x1000x24", "-nolisten", "tcp"],
+          stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    deadline = time.monotonic() + 20
+    while not os.path.exists(f"/tmp/.X11-unix/X{n}"):
+        if time.monotonic() > deadline:
+            raise RuntimeError("Xvfb did not start")
+        time.sleep(0.1)
+    bus = start(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
+                stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+    os.environ.update(DISPLAY=f":{n}", DBUS_SESSION_BUS_ADDRESS=bus.stdout.readline().strip(),
+                      QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb",
+                      QT_ACCESSIBILITY="1", GTK_MODULES="")
+
+
+class Check:
+    def __init__(self, zr47, zr47sim, home):
+        self.zr47 = zr47
+        self.zr47sim = zr47sim
+        self.home = home
+        self.problems = []
+        self.seen = set()
+        self.english = {}  # window -> the (path, name) pairs of its English walk
+
+    def settings(self, language, port=None):
+        folder = os.path.join(self.home, ".config", "ZR47")
+        os.makedirs(folder, exist_ok=True)
+        with open(os.path.join(folder, "ZR47.ini"), "w") as ini:
+            ini.write(f"[General]\nLanguage={language}\n")
+            if port:
+                ini.write(f"[Ports]\nCOM1={port}\n")
+
+    def application(self, pid):
+        deadline = time.monotonic() + 30
+        while time.monotonic() < deadline:
+            desktop = pyatspi.Registry.getDesktop(0)
+            for i in range(desktop.childCount):
+                app = desktop.getChildAtIndex(i)
+                try:
+                    if app is not None and app.get_process_id() == pid and app.childCount:
+                        return app
+                except Exception:
+                    pass
+            time.sleep(0.3)
+        raise RuntimeError("zr47 did not show up on the accessibility bus")
+
+    def settled(self, app, windows, replacing=None):
+        """Waits until the application has `windows` top-level windows, the last one not the
+        window `replacing` (still closing), and its tree stops growing."""
+        deadline = time.monotonic() + 20
+        last = -1
+        while time.monotonic() < deadline:
+            time.sleep(0.7)
+            try:
+                count = app.childCount
+                newest = app.getChildAtIndex(count - 1) if count else None
+                if newest is None or (replacing is not None and newest.name == replacing):
+                    continue
+                size = len(walk(newest))
+            except Exception:
+                continue
+            if count >= windows and size == last:
+                return
+            last = size
+        raise RuntimeError(f"the window did not open ({windows} windows expected)")
+
+    def inspect(self, app, label, key, language):
+        """Judges every node; remembers the English names to compare the Chinese walk with."""
+        titles = [app.getChildAtIndex(i).name for i in range(app.childCount)]
+        print(f"{label}: {' | '.join(titles)}", flush=True)
+        english = self.english.setdefault(key, set()) if language == 0 else None
+        for i in range(app.childCount):
+            for node, path, place in walk(app.getChildAtIndex(i), place=str(i)):
+                if english is not None:
+                    english.add((place, node.name.strip()))
+                compare = self.english.get(key) if language and key not in ENGLISH_ONLY else None
+                self.judge(node, path, place, label, compare)
+
+    def judge(self, node, path, place, label, english):
+        role = node.getRoleName()
+        if role not in NAMED_ROLES:
+            return
+        # A hidden control is out of a screen reader's reach; a closed menu's items are not.
+        if "menu item" not in role and not node.getState().contains(pyatspi.STATE_VISIBLE):
+            return
+        # A combo box's drop-down list is announced by the combo box's name.
+        if role == "list" and path.rsplit("/", 2)[-2].startswith("combo box["):
+            return
+        name = node.name.strip()
+        if not name:
+            self.report(label, f"{path} {role} has no name")
+        elif english is not None and looks_english(name) and (place, name) in english:
+            self.report(label, f"{path} {role} kept its English name after the switch")
+        if role == "table":
+            self.judge_headers(node, path, label)
+
+    def judge_headers(self, node, path, label):
+        table = node.queryTable()
+        for column in range(table.nColumns):
+            if not table.getColumnDescription(column).strip():
+                self.report(label, f"{path} column {column} has no header text")
+        for row in range(table.nRows):
+            if not table.getRowDescription(row).strip():
+                self.report(label, f"{path} row {row} has no header text")
+
+    def report(self, label, problem):
+        """Each problem once, with the first window walk that met it."""
+        if problem not in self.seen:
+            self.seen.add(problem)
+            self.problems.append(f"{label}: {problem}")
+
+    def run(self, window, commands, language):
+        label = f"{window} ({'English' if language == 0 else 'Chinese at run time'})"
+        # The main window and the windows inside it; the others are dialogs of their own.
+        windows = 1 if commands in ("", "miBatchEdit", "memory-map") else 2
+        # The windows inside the main window stay open through the switch and must follow it;
+        # a dialog holds the program until it closes, so it opens after the switch.
+        if language == 1:
+            commands = f"{commands} miChinese" if windows == 1 else f"miChinese {commands}"
+        radio = None
+        if window in ("read", "write"):
+            radio = start([self.zr47sim, "--baud-pacing"], stdout=subprocess.PIPE,
+                          stderr=subprocess.DEVNULL, text=True)
+            self.settings(0, radio.stdout.readline().strip())
+        else:
+            self.settings(0)
+        env = dict(os.environ, HOME=self.home, XDG_CONFIG_HOME=os.path.join(self.home, ".config"),
+                   ZR47_START_COMMANDS=commands)
+        program = start([self.zr47], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        try:
+            app = self.application(program.pid)
+            self.settled(app, windows)
+            self.inspect(app, label, window, language)
+            if radio:
+                self.walk_progress(app, label, window, language)
+        finally:
+            stop(program)
+            if radio:
+                stop(radio)
+
+    def walk_progress(self, app, label, window, language):
+        """Answers the confirmation with its default button and walks the progress window."""
+        question = app.getChildAtIndex(app.childCount - 1)
+        buttons = [n for n, _, _ in walk(question) if n.getRoleName() == "push button"]
+        buttons[0].queryAction().doAction(0)
+        self.settled(app, 2, replacing=question.name)
+        self.inspect(app, label + " progress", window + " progress", language)
+
+
+def looks_english(name):
+    """A name with a word of lower-case letters: a caption, not a figure or an abbreviation."""
+    return any(len(word) >= 3 and word.isascii() and word.isalpha() and not word.isupper()
+               for word in name.replace("-", " ").replace("/", " ").split())
+
+
+def walk(node, path="", place=""):
+    """Every node below `node` with its path of roles and names and its place (roles and child
+    positions, the same in both languages). Tables are not entered: their cells are the
+    model's, and their headers are checked through the table interface."""
+    here = f"{path}/{node.getRoleName()}[{node.name}]"
+    found = [(node, here, place)]
+    if node.getRoleName() == "table":
+        return found
+    for i in range(node.childCount):
+        child = node.getChildAtIndex(i)
+        if child is not None:
+            found.extend(walk(child, here, f"{place}/{child.getRoleName()}{i}"))
+    return found
+
+
+def main():
+    zr47, zr47sim = sys.argv[1:3]
+    signal.signal(signal.SIGALRM, on_time_limit)
+    signal.alarm(TIME_LIMIT)
+    signal.signal(signal.SIGTERM, lambda *_: (stop_all(), os._exit(3)))
+    try:
+        start_display_and_buses()
+        global pyatspi
+        import pyatspi  # after the session bus is known: it connects at import
+        with tempfile.TemporaryDirectory() as home:
+            check = Check(zr47, zr47sim, home)
+            for window, commands in WINDOWS:
+                for language in (0, 1):
+                    check.run(window, commands, language)
+        for problem in check.problems:
+            print(problem)
+        print(f"{len(WINDOWS) * 2} window walks, {len(check.problems)} problems")
+        return 1 if check.problems else 0
+    finally:
+        stop_all()
+
+
+if __name__ == "__main__":
+    sys.exit(main())

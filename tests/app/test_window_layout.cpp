@@ -1,0 +1,191 @@
+#include "app/about_dialog.h"
+#include "app/backup_dialog.h"
+#include "app/model_dialog.h"
+#include "channels/batch_window.h"
+#include "channels/channel_form.h"
+#include "core/backup_store.h"
+#include "core/workspace.h"
+#include "fake_serial_link.h"
+#include "link/port_dialog.h"
+#include "link/port_map.h"
+#include "scripted_ui_services.h"
+#include "service/memory_map_window.h"
+#include "service/test_mode_dialog.h"
+#include "settings/key_dialog.h"
+#include "settings/options_dialog.h"
+#include "settings/user_tone_dialog.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <functional>
+#include <memory>
+
+namespace {
+
+// Whether `a` comes before `b` when the window is read line by line: of the two children of
+// their nearest common ancestor that hold them, the higher one, or on one line the left one.
+bool readsBefore(QWidget *a, QWidget *b)
+{
+    QWidget *ancestor = a->parentWidget();
+    while (!ancestor->isAncestorOf(b))
+        ancestor = ancestor->parentWidget();
+    const auto holder = [ancestor](QWidget *w) {
+        while (w->parentWidget() != ancestor)
+            w = w->parentWidget();
+        return w->geometry();
+    };
+    const QRect first = holder(a);
+    const QRect second = holder(b);
+    const bool oneLine = first.top() < second.bottom() && second.top() < first.bottom();
+    return oneLine ? first.left() < second.left() : first.top() < second.top();
+}
+
+// The controls Tab reaches in `window`, in the order it reaches them.
+QList<QWidget *> tabChain(QWidget *window)
+{
+    QList<QWidget *> chain;
+    for (QWidget *w = window->nextInFocusChain(); w != window; w = w->nextInFocusChain()) {
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(window) && w->isEnabled()
+            && !w->focusProxy())
+            chain.append(w);
+    }
+    return chain;
+}
+
+QString nameOf(QWidget *w)
+{
+    return w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className())
+                                     : w->objectName();
+}
+
+// The row labels of a header too narrow for them, the column titles wider than their columns.
+QStringList clippedHeaders(QHeaderView *header)
+{
+    const QString grid = nameOf(header->parentWidget());
+    if (header->orientation() == Qt::Vertical)
+        return header->width() < header->sizeHint().width() ? QStringList {grid + u" row labels"_qs}
+                                                            : QStringList {};
+    QStringList clipped;
+    for (int c = 0; c < header->count(); ++c) {
+        const QString title = header->model()->headerData(c, Qt::Horizontal).toString();
+        const int needed = header->fontMetrics().horizontalAdvance(title) + 8;
+        if (!header->isSectionHidden(c) && header->sectionSize(c) < needed)
+            clipped.append(grid + u" column "_qs + title);
+    }
+    return clipped;
+}
+
+} // namespace
+
+// What the windows are built on.
+struct Fixture
+{
+    QTemporaryDir dir;
+    Workspace workspace;
+    ScriptedUiServices ui;
+    FakeSerialLink link;
+    QSettings settings {dir.filePath(u"zr47.ini"_qs), QSettings::IniFormat};
+    PortMap ports {settings, {u"/dev/ttyUSB0"_qs}};
+    BackupStore backups {dir.path()};
+};
+
+using Factory = std::function<QWidget *(Fixture &)>;
+Q_DECLARE_METATYPE(Factory)
+
+// Every window as it is laid out: Tab walks it as it is read, down its frames and within a
+// frame line by line; and at a large font the fixed-size windows grow, so no text is clipped.
+class TestWindowLayout : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void tabFollowsTheLayout_data();
+    void tabFollowsTheLayout();
+    void largeFontClipsNoText_data() { tabFollowsTheLayout_data(); }
+    void largeFontClipsNoText();
+
+private:
+    Fixture m_fixture;
+};
+
+void TestWindowLayout::tabFollowsTheLayout_data()
+{
+    QTest::addColumn<Factory>("make");
+    QTest::newRow("channel window")
+        << Factory([](Fixture &f) { return new ChannelForm(f.workspace, f.ui); });
+    QTest::newRow("optional features")
+        << Factory([](Fixture &f) { return new OptionsDialog(f.workspace, f.ui); });
+    QTest::newRow("key assignment")
+        << Factory([](Fixture &f) { return new KeyDialog(f.workspace); });
+    QTest::newRow("user tones") << Factory(
+        [](Fixture &f) { return new UserToneDialog(f.workspace); });
+    QTest::newRow("model") << Factory(
+        [](Fixture &f) { return new ModelDialog(f.workspace, f.ui); });
+    QTest::newRow("batch edit") << Factory(
+        [](Fixture &f) { return new BatchWindow(f.workspace, f.ui); });
+    QTest::newRow("memory map") << Factory(
+        [](Fixture &f) { return new MemoryMapWindow(f.workspace); });
+    QTest::newRow("test mode") << Factory(
+        [](Fixture &f) { return new TestModeDialog(f.workspace, f.ui, f.settings, f.link); });
+    QTest::newRow("port") << Factory([](Fixture &f) {
+        return new PortDialog(f.workspace, f.ports, [](const QString &) { return true; });
+    });
+    QTest::newRow("about") << Factory([](Fixture &f) { return new AboutDialog(f.workspace); });
+    QTest::newRow("backups") << Factory(
+        [](Fixture &f) { return new BackupDialog(f.workspace, f.backups); });
+}
+
+void TestWindowLayout::tabFollowsTheLayout()
+{
+    QFETCH(Factory, make);
+    const std::unique_ptr<QWidget> window(make(m_fixture));
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    const QList<QWidget *> chain = tabChain(window.get());
+    QVERIFY(!chain.isEmpty());
+    QStringList wrong;
+    for (int i = 1; i < chain.size(); ++i) {
+        if (readsBefore(chain[i], chain[i - 1]))
+            wrong.append(nameOf(chain[i - 1]) + u" -> "_qs + nameOf(chain[i]));
+    }
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(u", "_qs)));
+}
+
+// Labels, buttons, lists and boxes at least as large as their texts need, and table headers as
+// wide as their labels, at twice the standard font size.
+void TestWindowLayout::largeFontClipsNoText()
+{
+    QFETCH(Factory, make);
+    const QFont standard = QApplication::font();
+    QFont large = standard;
+    large.setPointSizeF(standard.pointSizeF() * 2);
+    QApplication::setFont(large);
+    const std::unique_ptr<QWidget> window(make(m_fixture));
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QApplication::setFont(standard);
+    QStringList clipped;
+    for (QWidget *w : window->findChildren<QWidget *>()) {
+        // A list's own box is sized by the list, which is checked itself.
+        if (!w->isVisibleTo(window.get()) || qobject_cast<QComboBox *>(w->parentWidget()))
+            continue;
+        const bool text = qobject_cast<QLabel *>(w) || qobject_cast<QAbstractButton *>(w)
+            || qobject_cast<QComboBox *>(w) || qobject_cast<QLineEdit *>(w);
+        const QSize need = w->minimumSizeHint();
+        if (text && (w->width() < need.width() || w->height() < need.height()))
+            clipped.append(nameOf(w));
+        if (auto *header = qobject_cast<QHeaderView *>(w))
+            clipped.append(clippedHeaders(header));
+    }
+    QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(u", "_qs)));
+}
+
+QTEST_MAIN(TestWindowLayout)
+#include "test_window_layout.moc"
