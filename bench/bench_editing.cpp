@@ -10,6 +10,7 @@
 #include "channels/channel_table.h"
 #include "core/settings_store.h"
 #include "core/workspace.h"
+#include "paint_counter.h"
 #include "scripted_ui_services.h"
 #include "test_images.h"
 #include "window_with_grid.h"
@@ -23,20 +24,6 @@
 #include <memory>
 
 namespace {
-
-// Counts the paints of the grid's cells, to show that each run was painted.
-class PaintCounter : public QObject
-{
-public:
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        paints += event->type() == QEvent::Paint;
-        return false;
-    }
-};
 
 // Microseconds per run of `step`, each run painted.
 double timeOf(int runs, const std::function<void(int)> &step)

@@ -9,6 +9,7 @@
 #include "core/data_file.h"
 #include "core/settings_store.h"
 #include "core/workspace.h"
+#include "paint_counter.h"
 #include "scripted_ui_services.h"
 #include "test_images.h"
 #include "window_with_grid.h"
@@ -22,20 +23,6 @@
 #include <limits>
 
 namespace {
-
-// Counts the paints of the grid's cells, to show that each Open was painted.
-class PaintCounter : public QObject
-{
-public:
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        paints += event->type() == QEvent::Paint;
-        return false;
-    }
-};
 
 // Every channel with the next CTCSS tone as its decode tone.
 MemoryImage nextDecodeTones(MemoryImage image)

@@ -3,6 +3,7 @@
 // zr47ctl set does it. Prints the median and the slowest of many runs, in milliseconds.
 #include "core/data_file.h"
 #include "core/workspace.h"
+#include "paint_counter.h"
 #include "scripted_ui_services.h"
 #include "settings/options_dialog.h"
 #include "settings/settings_script.h"
@@ -17,18 +18,6 @@
 namespace {
 
 constexpr int Runs = 50;
-
-class PaintWatcher : public QObject
-{
-public:
-    bool painted = false;
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            painted = true;
-        return false;
-    }
-};
 
 void report(const char *what, const std::function<double()> &run)
 {
@@ -45,10 +34,10 @@ double openOptionsDialog(Workspace &workspace, ScriptedUiServices &ui)
     QElapsedTimer timer;
     timer.start();
     OptionsDialog dialog(workspace, ui);
-    PaintWatcher watcher;
+    PaintCounter watcher;
     dialog.installEventFilter(&watcher);
     dialog.show();
-    while (!watcher.painted)
+    while (watcher.paints == 0)
         QApplication::processEvents();
     return timer.nsecsElapsed() / 1e6;
 }

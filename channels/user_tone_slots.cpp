@@ -6,11 +6,6 @@
 namespace UserToneSlots {
 namespace {
 
-constexpr int FunctionByte = 0xE97;
-constexpr int CtcssEmptyBits = 0xF50;
-constexpr int DcsEmptyBits = 0xF52;
-constexpr int SlotCount = 16;
-
 int firstIndexOfGroup(int index)
 {
     for (int first : {ToneTable::FirstUserCtcss, ToneTable::FirstUserDcsNormal,
@@ -25,7 +20,7 @@ int firstIndexOfGroup(int index)
 
 bool functionEnabled(const MemoryImage &image)
 {
-    return image.bit(FunctionByte, 7);
+    return image.bit(FunctionByte, FunctionBit);
 }
 
 int slotOf(int toneIndex)

@@ -9,6 +9,13 @@ class MemoryImage;
 // clear, and the radio uses them only while the non-standard tone function is on.
 namespace UserToneSlots {
 
+inline constexpr int SlotCount = 16;
+inline constexpr int FunctionByte = 0xE97; // bit 7: the non-standard tone function is on
+inline constexpr int FunctionBit = 7;
+// Slot k's empty bit is bit (k-1) % 8 of byte (k-1) / 8 from these: QT slots, then DT slots.
+inline constexpr int CtcssEmptyBits = 0xF50;
+inline constexpr int DcsEmptyBits = 0xF52;
+
 // Bit 7 of 0xE97: the non-standard tone function is on.
 bool functionEnabled(const MemoryImage &image);
 
@@ -22,7 +29,7 @@ bool slotEmpty(const MemoryImage &image, int toneIndex);
 // The four bytes of slot-empty bits, which every tone cell of the channel grid reads.
 constexpr ImageRange emptyBits()
 {
-    return {0xF50, 4};
+    return {CtcssEmptyBits, 4};
 }
 
 } // namespace UserToneSlots

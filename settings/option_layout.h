@@ -43,6 +43,7 @@ constexpr int MessageAddress = 0xE9D; // five message character codes
 constexpr int MessageLength = 5;
 constexpr int PasswordAddress = 0xEA2; // four digit values
 constexpr int PasswordLength = 4;
+constexpr int FrequencyTextLength = 9; // a VFO frequency box takes "550.00000"
 
 // The power-on message alphabet, index = stored code: "0".."9", "A".."Z", "_", space, "-",
 // and two empty entries. Code 63 marks an unused position.

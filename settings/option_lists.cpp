@@ -25,6 +25,19 @@ QStringList numbers(int first, int last, const QString &suffix = {})
 
 } // namespace
 
+const std::array<GeneralList, GeneralListCount> generalLists {{
+    {u"battery-save"_qs, List::BatterySave, &OptionValues::batterySave},
+    {u"tot"_qs, List::Tot, &OptionValues::tot},
+    {u"scan-mode"_qs, List::ScanMode, &OptionValues::scanMode},
+    {u"beep"_qs, List::Beep, &OptionValues::beep},
+    {u"voice"_qs, List::Voice, &OptionValues::voice},
+    {u"apo"_qs, List::Apo, &OptionValues::apo},
+    {u"work-mode"_qs, List::WorkMode, &OptionValues::workMode},
+    {u"vox-gain"_qs, List::VoxGain, &OptionValues::voxGain},
+    {u"vox-delay"_qs, List::VoxDelay, &OptionValues::voxDelay},
+    {u"channel-display"_qs, List::ChannelDisplay, &OptionValues::channelDisplay},
+}};
+
 QStringList entries(const TextTable &t, int language, List list)
 {
     const auto text = [&](int id) {

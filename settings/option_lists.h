@@ -1,6 +1,9 @@
 #pragma once
 
+#include "settings/option_values.h"
+
 #include <QStringList>
+#include <array>
 
 class TextTable;
 
@@ -27,5 +30,18 @@ enum class List {
 };
 
 QStringList entries(const TextTable &texts, int language, List list);
+
+// One of the ten radio-wide lists CboSet(1)..CboSet(10): its key in the settings script (which
+// also names its caption), its entries and the value that holds its position.
+struct GeneralList
+{
+    QString key;
+    List list;
+    int OptionValues::*position;
+};
+
+inline constexpr int GeneralListCount = 10;
+// The ten in the dialog's order, which is also the script's.
+extern const std::array<GeneralList, GeneralListCount> generalLists;
 
 } // namespace OptionLists

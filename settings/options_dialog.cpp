@@ -24,30 +24,10 @@
 
 namespace {
 
+using OptionLists::GeneralList;
+using OptionLists::generalLists;
 using OptionLists::List;
 
-constexpr int FrequencyMaxLength = 9;
-
-struct GeneralRow
-{
-    QString key; // of the settings script, which names the caption
-    List list;
-    int OptionValues::*position;
-};
-
-// CboSet(1)..CboSet(10).
-const GeneralRow generalRows[] = {
-    {u"battery-save"_qs, List::BatterySave, &OptionValues::batterySave},
-    {u"tot"_qs, List::Tot, &OptionValues::tot},
-    {u"scan-mode"_qs, List::ScanMode, &OptionValues::scanMode},
-    {u"beep"_qs, List::Beep, &OptionValues::beep},
-    {u"voice"_qs, List::Voice, &OptionValues::voice},
-    {u"apo"_qs, List::Apo, &OptionValues::apo},
-    {u"work-mode"_qs, List::WorkMode, &OptionValues::workMode},
-    {u"vox-gain"_qs, List::VoxGain, &OptionValues::voxGain},
-    {u"vox-delay"_qs, List::VoxDelay, &OptionValues::voxDelay},
-    {u"channel-display"_qs, List::ChannelDisplay, &OptionValues::channelDisplay},
-};
 // The labels of a VFO frame, top to bottom, by their script keys.
 const QString VfoLabelKeys[7] = {u"vfo-a.freq"_qs, u"vfo-a.power"_qs, u"vfo-a.tx-tone"_qs,
     u"vfo-a.rx-tone"_qs, u"vfo-a.bandwidth"_qs, u"vfo-a.step"_qs, u"vfo-a.squelch"_qs};
@@ -180,7 +160,7 @@ QWidget *OptionsDialog::buildVfo(int index)
     auto *form = new QFormLayout(vfo.frame);
     form->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
     form->setVerticalSpacing(12);
-    vfo.frequency = newBox(vfo.frame, u"TxtSet"_qs + suffix, FrequencyMaxLength);
+    vfo.frequency = newBox(vfo.frame, u"TxtSet"_qs + suffix, OptionLayout::FrequencyTextLength);
     vfo.labels[0] = new QLabel(vfo.frame);
     vfo.labels[0]->setBuddy(vfo.frequency);
     form->addRow(vfo.labels[0], vfo.frequency);
@@ -273,7 +253,7 @@ void OptionsDialog::refreshSetFace()
     m_ok->setText(ws.loadText(TextId::OkButton));
     m_cancel->setText(ws.loadText(TextId::CancelButton));
     for (int i = 1; i <= GeneralCount; ++i) {
-        const GeneralRow &row = generalRows[i - 1];
+        const GeneralList &row = generalLists[i - 1];
         m_lblSet[i]->setText(caption(row.key));
         setItems(m_cboSet[i], OptionLists::entries(texts, language, row.list));
     }
@@ -313,7 +293,7 @@ void OptionsDialog::readSetData()
 {
     const OptionValues v = OptionLayout::read(m_workspace.image());
     for (int i = 1; i <= GeneralCount; ++i)
-        m_cboSet[i]->setCurrentIndex(v.*generalRows[i - 1].position);
+        m_cboSet[i]->setCurrentIndex(v.*generalLists[i - 1].position);
     m_chkSet1->setChecked(v.voxInhibit);
     for (int index = 0; index < 2; ++index) {
         const VfoValues &values = v.vfo[index];
@@ -336,7 +316,7 @@ OptionValues OptionsDialog::values() const
 {
     OptionValues v;
     for (int i = 1; i <= GeneralCount; ++i)
-        v.*generalRows[i - 1].position = m_cboSet[i]->currentIndex();
+        v.*generalLists[i - 1].position = m_cboSet[i]->currentIndex();
     v.voxInhibit = m_chkSet1->isChecked();
     for (int index = 0; index < 2; ++index) {
         const Vfo &vfo = m_vfo[index];

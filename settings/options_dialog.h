@@ -1,5 +1,6 @@
 #pragma once
 
+#include "settings/option_lists.h"
 #include "settings/option_values.h"
 
 #include <QDialog>
@@ -46,7 +47,7 @@ private:
         QComboBox *squelch = nullptr;
         std::array<QLabel *, 7> labels {};
     };
-    static constexpr int GeneralCount = 10;
+    static constexpr int GeneralCount = OptionLists::GeneralListCount;
 
     QWidget *buildGeneral();
     QWidget *buildVfo(int vfo);

@@ -8,32 +8,12 @@
 
 namespace {
 
+using OptionLists::GeneralList;
+using OptionLists::generalLists;
 using OptionLists::List;
-
-constexpr int FrequencyMaxLength = 9;
 
 const QString On = u"on"_qs;
 const QString Off = u"off"_qs;
-
-struct GeneralList
-{
-    QString key;
-    List list;
-    int OptionValues::*position;
-};
-
-const GeneralList generalLists[] = {
-    {u"battery-save"_qs, List::BatterySave, &OptionValues::batterySave},
-    {u"tot"_qs, List::Tot, &OptionValues::tot},
-    {u"scan-mode"_qs, List::ScanMode, &OptionValues::scanMode},
-    {u"beep"_qs, List::Beep, &OptionValues::beep},
-    {u"voice"_qs, List::Voice, &OptionValues::voice},
-    {u"apo"_qs, List::Apo, &OptionValues::apo},
-    {u"work-mode"_qs, List::WorkMode, &OptionValues::workMode},
-    {u"vox-gain"_qs, List::VoxGain, &OptionValues::voxGain},
-    {u"vox-delay"_qs, List::VoxDelay, &OptionValues::voxDelay},
-    {u"channel-display"_qs, List::ChannelDisplay, &OptionValues::channelDisplay},
-};
 
 struct VfoList
 {
@@ -221,7 +201,8 @@ std::optional<QString> SettingsScript::setVfo(
 {
     VfoValues &v = m_options.vfo[vfo];
     if (field == u"freq") {
-        if (value.size() > FrequencyMaxLength || !onlyChars(value, Digits + u".,"_qs))
+        if (value.size() > OptionLayout::FrequencyTextLength
+            || !onlyChars(value, Digits + u".,"_qs))
             return error(TextId::CannotBeTyped, key, value);
         v.frequency = OptionLayout::checkedFrequency(
             value, OptionLayout::unitOfStep(v.step), m_workspace.state());

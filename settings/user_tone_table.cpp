@@ -7,8 +7,11 @@
 namespace UserToneTable {
 namespace {
 
-constexpr int EnableByte = 0xE97;
-constexpr int EnableBit = 7;
+using UserToneSlots::CtcssEmptyBits;
+using UserToneSlots::DcsEmptyBits;
+using UserToneSlots::FunctionBit;
+using UserToneSlots::FunctionByte;
+
 constexpr int MinTenths = 600;
 constexpr int MaxTenths = 2600;
 // Upper bounds (exclusive, tenths of Hz) of range indexes 0..8; higher is index 9.
@@ -90,7 +93,7 @@ void storeDcs(MemoryImage &image, int slot, const QString &cell)
 Slots read(const MemoryImage &image)
 {
     Slots table;
-    table.enabled = image.bit(EnableByte, EnableBit);
+    table.enabled = UserToneSlots::functionEnabled(image);
     for (int slot = 0; slot < SlotCount; ++slot) {
         table.ctcss[slot] = ctcssText(image, slot);
         table.dcs[slot] = dcsText(image, slot);
@@ -100,7 +103,7 @@ Slots read(const MemoryImage &image)
 
 void store(MemoryImage &image, const Slots &table)
 {
-    image.setBit(EnableByte, EnableBit, table.enabled);
+    image.setBit(FunctionByte, FunctionBit, table.enabled);
     for (int slot = 0; slot < SlotCount; ++slot)
         storeCtcss(image, slot, table.ctcss[slot]);
     for (int slot = 0; slot < SlotCount; ++slot)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "channels/user_tone_slots.h"
+
 #include <QString>
 #include <array>
 #include <optional>
@@ -15,11 +17,9 @@ class MemoryImage;
 // 0xF50..0xF53, which the tone lists test, are written alongside.
 namespace UserToneTable {
 
-constexpr int SlotCount = 16;
+constexpr int SlotCount = UserToneSlots::SlotCount;
 constexpr int CtcssBase = 0xF00;
 constexpr int DcsBase = 0xF30;
-constexpr int CtcssEmptyBits = 0xF50;
-constexpr int DcsEmptyBits = 0xF52;
 constexpr int CtcssMaxLength = 5;
 constexpr int DcsMaxLength = 3;
 
