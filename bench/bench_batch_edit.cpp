@@ -1,8 +1,8 @@
 // Apply of the batch edit over all 128 channels: the rows built (frequency and tone stepping,
 // random tones), written into the channel table and committed into the image as one change.
-#include "channels/batch_edit.h"
-#include "channels/channel_table.h"
-#include "core/workspace.h"
+#include "model/channels/channel_table.h"
+#include "model/edits/batch_edit.h"
+#include "model/edits/workspace.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

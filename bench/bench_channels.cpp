@@ -2,11 +2,11 @@
 // record into the table, a change of every channel record through the workspace followed by
 // the repaint of the visible grid (offscreen), and committing all 128 rows into the image.
 // An argument runs only the jobs whose names contain it.
-#include "channels/channel_form.h"
-#include "channels/channel_grid_view.h"
-#include "channels/channel_table.h"
-#include "core/workspace.h"
-#include "ui/ui_services.h"
+#include "gui/channels/channel_grid_view.h"
+#include "gui/channels/channel_window.h"
+#include "gui/widgets/ui_services.h"
+#include "model/channels/channel_table.h"
+#include "model/edits/workspace.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

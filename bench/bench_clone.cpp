@@ -4,9 +4,9 @@
 // intervals of the clone protocol. The radio is zr47sim's own, on a pseudo-terminal and a
 // thread of its own; it keeps each byte's deadline to well below a millisecond, so what lies
 // beyond the wire time is the application's.
-#include "core/workspace.h"
-#include "link/clone_session.h"
-#include "link/qt_serial_link.h"
+#include "model/edits/workspace.h"
+#include "model/link/clone_session.h"
+#include "model/link/qt_serial_link.h"
 #include "pseudo_terminal.h"
 #include "radio_simulator.h"
 #include "wire_time.h"

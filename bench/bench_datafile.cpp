@@ -3,8 +3,8 @@
 // time the data-file decoder takes to refuse each container of the fuzz corpus that is made to
 // keep a decompressor busy, and the worst of them.
 #include "bomb_containers.h"
-#include "core/data_file.h"
-#include "core/eliminator.h"
+#include "model/formats/data_file.h"
+#include "model/formats/eliminator.h"
 #include "test_images.h"
 
 #include <QElapsedTimer>

@@ -2,14 +2,14 @@
 // painted grid, a paste of 128 channels, and the undo and redo of that paste, each followed by
 // the events that paint what changed. Two channel lists whose 128 channels all differ are
 // imported and pasted in turn, so that every run changes every visible row.
-#include "app/main_window.h"
-#include "channels/channel_clipboard.h"
-#include "channels/channel_csv.h"
-#include "channels/channel_form.h"
-#include "channels/channel_grid_view.h"
-#include "channels/channel_table.h"
-#include "core/settings_store.h"
-#include "core/workspace.h"
+#include "gui/app/main_window.h"
+#include "gui/channels/channel_grid_view.h"
+#include "gui/channels/channel_window.h"
+#include "model/channels/channel_table.h"
+#include "model/edits/workspace.h"
+#include "model/formats/channel_clipboard.h"
+#include "model/formats/channel_csv.h"
+#include "model/preferences/settings_store.h"
 #include "paint_counter.h"
 #include "scripted_ui_services.h"
 #include "test_images.h"

@@ -3,8 +3,8 @@
 // radio is zr47sim's own on a pseudo-terminal and a thread of its own; the sessions are
 // zr47ctl's, all on this one event loop, with the real intervals of the clone protocol.
 #include "cli/fleet_write.h"
-#include "core/workspace.h"
-#include "link/clone_protocol.h"
+#include "model/edits/workspace.h"
+#include "model/link/clone_protocol.h"
 #include "pseudo_terminal.h"
 #include "radio_simulator.h"
 #include "wire_time.h"

@@ -1,12 +1,12 @@
 // The memory map from the gesture that opens it to its first paint, in a started main window
 // with its channel window: the copy of the image, the 4096-cell table and the window shown
 // and painted in the MDI area. Then a page down through the table with its repaint.
-#include "app/main_window.h"
-#include "channels/channel_form.h"
-#include "core/settings_store.h"
-#include "core/workspace.h"
+#include "gui/app/main_window.h"
+#include "gui/channels/channel_window.h"
+#include "gui/memory_map/memory_map_window.h"
+#include "model/edits/workspace.h"
+#include "model/preferences/settings_store.h"
 #include "scripted_ui_services.h"
-#include "service/memory_map_window.h"
 #include "test_images.h"
 
 #include <QApplication>

@@ -2,13 +2,13 @@
 // and decompresses the file and replaces the image, the grid follows, and the event loop
 // paints what changed. Two files whose 128 channels all differ are opened in turn, so that
 // every Open repaints every visible row of the grid.
-#include "app/main_window.h"
-#include "channels/channel_form.h"
-#include "channels/channel_grid_view.h"
-#include "channels/channel_record.h"
-#include "core/data_file.h"
-#include "core/settings_store.h"
-#include "core/workspace.h"
+#include "gui/app/main_window.h"
+#include "gui/channels/channel_grid_view.h"
+#include "gui/channels/channel_window.h"
+#include "model/channels/channel_record.h"
+#include "model/edits/workspace.h"
+#include "model/formats/data_file.h"
+#include "model/preferences/settings_store.h"
 #include "paint_counter.h"
 #include "scripted_ui_services.h"
 #include "test_images.h"

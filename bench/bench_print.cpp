@@ -1,7 +1,7 @@
 // The printed channel list of 128 programmed channels with the settings summary, written as a
 // PDF file in English and in Chinese, as Export PDF and zr47ctl print write it. Prints the
 // median and the worst of the runs in milliseconds, and the size of the file.
-#include "core/workspace.h"
+#include "model/edits/workspace.h"
 #include "print/channel_report.h"
 #include "test_images.h"
 

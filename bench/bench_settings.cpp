@@ -1,12 +1,12 @@
 // The optional features dialog from construction to its first paint, and a scripted change of
 // every radio setting of a data file (load, every key set with its checks, store, save), as
 // zr47ctl set does it. Prints the median and the slowest of many runs, in milliseconds.
-#include "core/data_file.h"
-#include "core/workspace.h"
+#include "gui/settings/options_dialog.h"
+#include "model/edits/workspace.h"
+#include "model/formats/data_file.h"
+#include "model/settings/settings_script.h"
 #include "paint_counter.h"
 #include "scripted_ui_services.h"
-#include "settings/options_dialog.h"
-#include "settings/settings_script.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

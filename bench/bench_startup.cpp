@@ -1,8 +1,8 @@
 // Time from process start to the main window's first frame, and the peak memory by then.
 // The benchmark starts itself again as a child for each run, so the figure includes loading
 // the program and Qt; the child reports when its main window has painted.
-#include "app/application.h"
-#include "app/main_window.h"
+#include "gui/app/application.h"
+#include "gui/app/main_window.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -2,10 +2,10 @@
 // 2400 baud, as a ratio to its wire time (every request and reply byte, 10 bits a byte). The
 // session runs with its real intervals: a port opened per exchange, the radio's rest before
 // each request after a reply, and the pause after End.
-#include "core/settings_store.h"
-#include "link/qt_serial_link.h"
-#include "service/test_mode_protocol.h"
-#include "service/test_mode_session.h"
+#include "model/link/qt_serial_link.h"
+#include "model/preferences/settings_store.h"
+#include "model/tuning/tuning_protocol.h"
+#include "model/tuning/tuning_session.h"
 #include "sim_process.h"
 #include "wire_time.h"
 

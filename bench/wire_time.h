@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/memory_image.h"
-#include "link/clone_protocol.h"
+#include "model/image/memory_image.h"
+#include "model/link/clone_protocol.h"
 
 // The programming cable's time: 2400 baud, 10 bits a byte (8N1). The benchmarks of the radio
 // sessions state their durations as ratios to it.

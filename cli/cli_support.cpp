@@ -1,9 +1,9 @@
 #include "cli/cli_support.h"
 
 #include "cli/cli_command.h"
-#include "core/data_file.h"
-#include "core/text_ids.h"
-#include "core/text_table.h"
+#include "model/formats/data_file.h"
+#include "model/texts/text_ids.h"
+#include "model/texts/text_table.h"
 
 #include <QFileInfo>
 #include <QTextStream>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "cli/cli_command.h"
-#include "core/memory_image.h"
-#include "core/workspace.h"
+#include "model/edits/workspace.h"
+#include "model/image/memory_image.h"
 
 #include <QCommandLineParser>
 #include <QString>

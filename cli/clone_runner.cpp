@@ -2,12 +2,12 @@
 
 #include "cli/cli_command.h"
 #include "cli/stop_signals.h"
-#include "core/text_ids.h"
-#include "core/workspace.h"
-#include "link/clone_port.h"
-#include "link/clone_session.h"
-#include "link/port_map.h"
-#include "link/qt_serial_link.h"
+#include "model/edits/workspace.h"
+#include "model/link/clone_port.h"
+#include "model/link/clone_session.h"
+#include "model/link/port_map.h"
+#include "model/link/qt_serial_link.h"
+#include "model/texts/text_ids.h"
 
 #include <QEventLoop>
 #include <QSettings>

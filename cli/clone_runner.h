@@ -1,7 +1,7 @@
 #pragma once
 
-#include "link/channel_frequency_texts.h"
-#include "link/clone_protocol.h"
+#include "model/link/channel_frequency_texts.h"
+#include "model/link/clone_protocol.h"
 
 #include <QString>
 

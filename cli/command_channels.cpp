@@ -1,7 +1,7 @@
 #include "cli/command_channels.h"
 
-#include "channels/channel_table.h"
 #include "cli/cli_support.h"
+#include "model/channels/channel_table.h"
 
 #include <QTextStream>
 

@@ -1,7 +1,7 @@
 #include "cli/command_diff.h"
 
 #include "cli/cli_support.h"
-#include "link/image_differ.h"
+#include "model/link/image_differ.h"
 
 #include <QTextStream>
 

@@ -1,8 +1,8 @@
 #include "cli/command_import.h"
 
-#include "channels/channel_csv.h"
 #include "cli/cli_support.h"
-#include "core/text_ids.h"
+#include "model/formats/channel_csv.h"
+#include "model/texts/text_ids.h"
 
 #include <QFile>
 #include <QTextStream>

@@ -1,7 +1,7 @@
 #include "cli/command_new.h"
 
 #include "cli/cli_support.h"
-#include "core/radio_model.h"
+#include "model/image/radio_model.h"
 
 #include <QTextStream>
 

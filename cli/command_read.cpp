@@ -2,8 +2,8 @@
 
 #include "cli/cli_support.h"
 #include "cli/clone_runner.h"
-#include "core/backup_store.h"
-#include "core/workspace.h"
+#include "model/edits/workspace.h"
+#include "model/formats/backup_store.h"
 
 #include <QTextStream>
 

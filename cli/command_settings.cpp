@@ -1,7 +1,7 @@
 #include "cli/command_settings.h"
 
 #include "cli/cli_support.h"
-#include "settings/settings_script.h"
+#include "model/settings/settings_script.h"
 
 #include <QTextStream>
 

@@ -3,8 +3,8 @@
 #include "cli/cli_support.h"
 #include "cli/clone_runner.h"
 #include "cli/fleet_write.h"
-#include "link/channel_frequency_texts.h"
-#include "link/port_map.h"
+#include "model/link/channel_frequency_texts.h"
+#include "model/link/port_map.h"
 
 #include <QSerialPortInfo>
 #include <QTextStream>

@@ -1,13 +1,13 @@
 #include "cli/fleet_write.h"
 
 #include "cli/stop_signals.h"
-#include "core/text_ids.h"
-#include "core/workspace.h"
-#include "link/band_limits.h"
-#include "link/clone_port.h"
-#include "link/clone_session.h"
-#include "link/image_differ.h"
-#include "link/qt_serial_link.h"
+#include "model/edits/workspace.h"
+#include "model/link/band_limits.h"
+#include "model/link/clone_port.h"
+#include "model/link/clone_session.h"
+#include "model/link/image_differ.h"
+#include "model/link/qt_serial_link.h"
+#include "model/texts/text_ids.h"
 
 #include <QEventLoop>
 #include <QTextStream>

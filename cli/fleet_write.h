@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/image_diff.h"
-#include "link/channel_frequency_texts.h"
+#include "model/image/image_diff.h"
+#include "model/link/channel_frequency_texts.h"
 
 #include <QList>
 #include <QObject>

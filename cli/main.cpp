@@ -11,8 +11,8 @@
 #include "cli/command_set.h"
 #include "cli/command_settings.h"
 #include "cli/command_write.h"
-#include "core/build_info.h"
-#include "core/settings_store.h"
+#include "model/common/build_info.h"
+#include "model/preferences/settings_store.h"
 
 #include <QGuiApplication>
 #include <QTextStream>

@@ -1,13 +1,13 @@
 #include "print/channel_report.h"
 
-#include "channels/channel_columns.h"
-#include "channels/channel_table.h"
-#include "core/file_replacement.h"
-#include "core/radio_model.h"
-#include "core/text_ids.h"
-#include "core/workspace.h"
+#include "model/channels/channel_columns.h"
+#include "model/channels/channel_table.h"
+#include "model/edits/workspace.h"
+#include "model/formats/file_replacement.h"
+#include "model/image/radio_model.h"
+#include "model/settings/settings_summary.h"
+#include "model/texts/text_ids.h"
 #include "print/settings_pages.h"
-#include "settings/settings_summary.h"
 
 #include <QBuffer>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "settings/settings_summary.h"
+#include "model/settings/settings_summary.h"
 
 #include <QList>
 #include <QRectF>

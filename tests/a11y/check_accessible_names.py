@@ -3,7 +3,7 @@
 
 The program runs on a private virtual display (Xvfb) with its own D-Bus session and the
 accessibility bus (at-spi2-core), Qt's bridge switched on. Each window is opened at start
-through ZR47_START_COMMANDS (app/start_hooks.h), in English and with a switch to Chinese at
+through ZR47_START_COMMANDS (gui/app/start_hooks.h), in English and with a switch to Chinese at
 run time (before a dialog opens, after a window inside the main window opens), and its
 accessible tree is read with pyatspi. A push button, check box, combo box, text, spin button,
 table, menu item, toolbar button, radio button or list without a name fails the check, as do

@@ -1,8 +1,8 @@
-#include "app/recent_files.h"
-#include "channels/channel_form.h"
-#include "core/data_file.h"
-#include "core/settings_keys.h"
-#include "core/text_ids.h"
+#include "gui/app/recent_files.h"
+#include "gui/channels/channel_window.h"
+#include "model/formats/data_file.h"
+#include "model/preferences/settings_keys.h"
+#include "model/texts/text_ids.h"
 #include "test_images.h"
 #include "window_with_grid.h"
 

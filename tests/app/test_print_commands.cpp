@@ -1,6 +1,6 @@
-#include "app/application.h"
-#include "core/workspace.h"
+#include "gui/app/application.h"
 #include "main_window_fixture.h"
+#include "model/edits/workspace.h"
 #include "test_images.h"
 
 #include <QFile>

@@ -1,5 +1,5 @@
-#include "app/start_options.h"
-#include "core/build_info.h"
+#include "gui/app/start_options.h"
+#include "model/common/build_info.h"
 
 #include <QTest>
 

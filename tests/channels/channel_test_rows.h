@@ -1,6 +1,6 @@
 #pragma once
 
-#include "channels/channel_table.h"
+#include "model/channels/channel_table.h"
 
 #include <QStringList>
 

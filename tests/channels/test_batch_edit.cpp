@@ -1,10 +1,10 @@
 #include "channel_test_rows.h"
-#include "channels/batch_boxes.h"
-#include "channels/batch_edit.h"
-#include "channels/channel_record.h"
-#include "channels/channel_table.h"
-#include "core/app_state.h"
-#include "core/workspace.h"
+#include "model/channels/channel_record.h"
+#include "model/channels/channel_table.h"
+#include "model/edits/app_state.h"
+#include "model/edits/batch_boxes.h"
+#include "model/edits/batch_edit.h"
+#include "model/edits/workspace.h"
 
 #include <QRandomGenerator>
 #include <QSignalSpy>

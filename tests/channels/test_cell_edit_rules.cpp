@@ -1,6 +1,6 @@
 #include "channel_test_rows.h"
-#include "channels/cell_edit_rules.h"
-#include "core/workspace.h"
+#include "model/channels/cell_edit_rules.h"
+#include "model/edits/workspace.h"
 
 #include <QTest>
 

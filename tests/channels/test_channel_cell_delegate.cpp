@@ -1,7 +1,7 @@
 #include "channel_test_rows.h"
-#include "channels/channel_cell_delegate.h"
-#include "channels/channel_grid_view.h"
-#include "core/workspace.h"
+#include "gui/channels/channel_cell_delegate.h"
+#include "gui/channels/channel_grid_view.h"
+#include "model/edits/workspace.h"
 
 #include <QImage>
 #include <QStyledItemDelegate>

@@ -1,7 +1,7 @@
-#include "channels/channel_codec.h"
-#include "channels/channel_name.h"
-#include "channels/channel_record.h"
-#include "core/workspace.h"
+#include "model/channels/channel_codec.h"
+#include "model/channels/channel_name.h"
+#include "model/channels/channel_record.h"
+#include "model/edits/workspace.h"
 
 #include <QRandomGenerator>
 #include <QTest>

@@ -1,8 +1,8 @@
 #include "channel_test_rows.h"
-#include "channels/channel_csv.h"
-#include "channels/channel_record.h"
-#include "channels/channel_table.h"
-#include "core/workspace.h"
+#include "model/channels/channel_record.h"
+#include "model/channels/channel_table.h"
+#include "model/edits/workspace.h"
+#include "model/formats/channel_csv.h"
 #include "test_images.h"
 
 #include <QTest>

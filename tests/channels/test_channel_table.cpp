@@ -1,6 +1,6 @@
 #include "channel_test_rows.h"
-#include "channels/channel_record.h"
-#include "core/workspace.h"
+#include "model/channels/channel_record.h"
+#include "model/edits/workspace.h"
 #include "test_images.h"
 
 #include <QAbstractItemModelTester>

@@ -1,4 +1,4 @@
-#include "channels/frequency.h"
+#include "model/channels/frequency.h"
 
 #include <QTest>
 #include <limits>

@@ -1,10 +1,10 @@
 #include "bomb_containers.h"
-#include "channels/channel_table.h"
 #include "cli_run.h"
-#include "core/build_info.h"
-#include "core/data_file.h"
-#include "core/workspace.h"
 #include "file_size_limit.h"
+#include "model/channels/channel_table.h"
+#include "model/common/build_info.h"
+#include "model/edits/workspace.h"
+#include "model/formats/data_file.h"
 
 #include <QTemporaryDir>
 #include <QTest>

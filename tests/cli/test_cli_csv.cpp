@@ -1,6 +1,6 @@
-#include "channels/channel_table.h"
 #include "cli_run.h"
-#include "core/data_file.h"
+#include "model/channels/channel_table.h"
+#include "model/formats/data_file.h"
 #include "test_images.h"
 
 #include <QCryptographicHash>

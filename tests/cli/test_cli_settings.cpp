@@ -1,7 +1,7 @@
 #include "cli_run.h"
-#include "core/data_file.h"
-#include "core/workspace.h"
-#include "settings/settings_script.h"
+#include "model/edits/workspace.h"
+#include "model/formats/data_file.h"
+#include "model/settings/settings_script.h"
 
 #include <QFile>
 #include <QTemporaryDir>

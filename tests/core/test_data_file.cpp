@@ -1,7 +1,7 @@
 #include "bomb_containers.h"
-#include "core/data_file.h"
-#include "core/eliminator.h"
 #include "file_size_limit.h"
+#include "model/formats/data_file.h"
+#include "model/formats/eliminator.h"
 #include "test_images.h"
 
 #include <QDir>

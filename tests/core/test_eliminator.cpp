@@ -1,5 +1,5 @@
-#include "core/data_file.h"
-#include "core/eliminator.h"
+#include "model/formats/data_file.h"
+#include "model/formats/eliminator.h"
 
 #include <QRandomGenerator>
 #include <QTest>

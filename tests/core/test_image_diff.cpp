@@ -1,5 +1,5 @@
-#include "core/image_diff.h"
-#include "core/workspace.h"
+#include "model/edits/workspace.h"
+#include "model/image/image_diff.h"
 #include "test_images.h"
 
 #include <QSignalSpy>

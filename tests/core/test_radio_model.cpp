@@ -1,7 +1,7 @@
-#include "channels/channel_record.h"
-#include "channels/channel_table.h"
-#include "core/radio_model.h"
-#include "core/workspace.h"
+#include "model/channels/channel_record.h"
+#include "model/channels/channel_table.h"
+#include "model/edits/workspace.h"
+#include "model/image/radio_model.h"
 #include "test_images.h"
 
 #include <QSignalSpy>

@@ -1,6 +1,6 @@
-#include "channels/cell_edit_rules.h"
-#include "channels/channel_table.h"
-#include "core/workspace.h"
+#include "model/channels/cell_edit_rules.h"
+#include "model/channels/channel_table.h"
+#include "model/edits/workspace.h"
 #include "test_images.h"
 
 #include <QSignalSpy>

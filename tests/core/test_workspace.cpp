@@ -1,5 +1,5 @@
-#include "core/lenient_number.h"
-#include "core/workspace.h"
+#include "model/edits/workspace.h"
+#include "model/texts/lenient_number.h"
 #include "test_images.h"
 
 #include <QTest>

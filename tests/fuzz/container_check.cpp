@@ -1,7 +1,7 @@
 #include "container_check.h"
 
-#include "core/data_file.h"
-#include "core/eliminator.h"
+#include "model/formats/data_file.h"
+#include "model/formats/eliminator.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 // offending input in hex (its start, for a long one) at the first broken promise.
 #include "bomb_containers.h"
 #include "container_check.h"
-#include "core/data_file.h"
-#include "core/eliminator.h"
+#include "model/formats/data_file.h"
+#include "model/formats/eliminator.h"
 #include "test_images.h"
 
 #include <QElapsedTimer>

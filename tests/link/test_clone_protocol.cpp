@@ -1,9 +1,9 @@
-#include "channels/channel_table.h"
-#include "core/workspace.h"
-#include "link/band_limits.h"
-#include "link/clone_protocol.h"
-#include "link/clone_transfer.h"
-#include "link/write_buffer.h"
+#include "model/channels/channel_table.h"
+#include "model/edits/workspace.h"
+#include "model/link/band_limits.h"
+#include "model/link/clone_protocol.h"
+#include "model/link/clone_transfer.h"
+#include "model/link/write_buffer.h"
 #include "test_images.h"
 
 #include <QTest>

@@ -1,6 +1,6 @@
-#include "core/workspace.h"
 #include "fake_serial_link.h"
-#include "link/clone_session.h"
+#include "model/edits/workspace.h"
+#include "model/link/clone_session.h"
 #include "simulated_radio.h"
 #include "test_images.h"
 

@@ -1,7 +1,7 @@
 #include "fake_serial_link.h"
-#include "link/line_settings.h"
-#include "link/port_map.h"
-#include "link/port_probe.h"
+#include "model/link/line_settings.h"
+#include "model/link/port_map.h"
+#include "model/link/port_probe.h"
 
 #include <QSettings>
 #include <QTemporaryDir>

@@ -1,9 +1,9 @@
-#include "channels/channel_record.h"
-#include "core/workspace.h"
-#include "link/clone_protocol.h"
-#include "link/clone_transfer.h"
-#include "link/image_differ.h"
-#include "link/write_review.h"
+#include "model/channels/channel_record.h"
+#include "model/edits/workspace.h"
+#include "model/link/clone_protocol.h"
+#include "model/link/clone_transfer.h"
+#include "model/link/image_differ.h"
+#include "model/link/write_review.h"
 #include "test_images.h"
 
 #include <QTest>

@@ -1,7 +1,7 @@
-#include "core/workspace.h"
 #include "file_size_limit.h"
+#include "model/edits/workspace.h"
+#include "model/settings/settings_script.h"
 #include "print/channel_report.h"
-#include "settings/settings_script.h"
 #include "test_images.h"
 
 #include <QDir>

@@ -1,9 +1,9 @@
-#include "core/app_state.h"
-#include "core/image_diff.h"
-#include "core/memory_image.h"
-#include "core/tone_table.h"
-#include "settings/key_layout.h"
-#include "settings/option_layout.h"
+#include "model/channels/tone_table.h"
+#include "model/edits/app_state.h"
+#include "model/image/image_diff.h"
+#include "model/image/memory_image.h"
+#include "model/settings/key_layout.h"
+#include "model/settings/option_layout.h"
 
 #include <QTest>
 

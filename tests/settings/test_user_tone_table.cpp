@@ -1,7 +1,7 @@
-#include "channels/user_tone_slots.h"
-#include "core/memory_image.h"
-#include "core/tone_table.h"
-#include "settings/user_tone_table.h"
+#include "model/channels/tone_table.h"
+#include "model/channels/user_tone_slots.h"
+#include "model/image/memory_image.h"
+#include "model/settings/user_tone_table.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/data_file.h"
-#include "core/eliminator.h"
+#include "model/formats/data_file.h"
+#include "model/formats/eliminator.h"
 
 #include <QByteArray>
 #include <QList>

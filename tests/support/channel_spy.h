@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/channel_editing.h"
+#include "gui/widgets/channel_editing.h"
 
 #include <QStringList>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/main_window.h"
 #include "channel_spy.h"
-#include "core/workspace.h"
+#include "gui/app/main_window.h"
+#include "model/edits/workspace.h"
 #include "scripted_ui_services.h"
 
 // A started main window on a fresh workspace, with scripted message boxes and a channel spy

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/ui_services.h"
+#include "gui/widgets/ui_services.h"
 
 #include <QList>
 #include <QQueue>

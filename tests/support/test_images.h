@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/memory_image.h"
-#include "core/workspace.h"
+#include "model/edits/workspace.h"
+#include "model/image/memory_image.h"
 
 // Images for tests, fuzz seeds and benchmarks, and the short ways tests change a workspace's
 // image (through its door, as the windows do).

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/main_window.h"
-#include "channels/channel_form.h"
-#include "core/workspace.h"
+#include "gui/app/main_window.h"
+#include "gui/channels/channel_window.h"
+#include "model/edits/workspace.h"
 #include "scripted_ui_services.h"
 
 #include <QTest>

@@ -1,4 +1,4 @@
-#include "core/text_table.h"
+#include "model/texts/text_table.h"
 
 #include <QDir>
 #include <QFile>
@@ -89,7 +89,7 @@ static void scan(const QDir &dir, bool top, const QRegularExpression &call,
 void TestTextTable::everyLoadTextIdExists()
 {
     const TextTable table;
-    QFile names(QStringLiteral(ZR47_SOURCE_DIR "/core/text_ids.h"));
+    QFile names(QStringLiteral(ZR47_SOURCE_DIR "/model/texts/text_ids.h"));
     QVERIFY(names.open(QIODevice::ReadOnly));
     const QRegularExpression named(
         QStringLiteral(R"(^\s+(\w+) = (\d+),)"), QRegularExpression::MultilineOption);

@@ -1,6 +1,6 @@
 // zr47-icons: writes the program's icon into an icon theme folder for installation, as PNG
 // files of every theme size and as SVG. Run by the build; painting needs no display.
-#include "app/app_icon.h"
+#include "gui/app/app_icon.h"
 
 #include <QBuffer>
 #include <QDir>

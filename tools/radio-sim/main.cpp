@@ -1,9 +1,9 @@
 // zr47sim: a simulated ZR47 radio on a pseudo-terminal, for tests, demos and training.
-#include "core/settings_store.h"
+#include "model/preferences/settings_store.h"
+#include "model/tuning/tuning_protocol.h"
 #include "pseudo_terminal.h"
 #include "radio_memory.h"
 #include "radio_simulator.h"
-#include "service/test_mode_protocol.h"
 #include "sim_options.h"
 
 #include <QCoreApplication>

@@ -1,8 +1,8 @@
 #include "radio_memory.h"
 
-#include "core/data_file.h"
-#include "core/file_replacement.h"
-#include "link/clone_protocol.h"
+#include "model/formats/data_file.h"
+#include "model/formats/file_replacement.h"
+#include "model/link/clone_protocol.h"
 
 #include <QFile>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/memory_image.h"
-#include "core/result.h"
+#include "model/common/result.h"
+#include "model/image/memory_image.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,8 +1,8 @@
 #include "radio_protocol.h"
 
-#include "core/settings_keys.h"
-#include "link/clone_protocol.h"
-#include "service/test_mode_protocol.h"
+#include "model/link/clone_protocol.h"
+#include "model/preferences/settings_keys.h"
+#include "model/tuning/tuning_protocol.h"
 
 #include <QtGlobal>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "link/band_limits.h"
+#include "model/link/band_limits.h"
 #include "radio_memory.h"
 
 #include <QByteArray>

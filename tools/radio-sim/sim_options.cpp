@@ -1,7 +1,7 @@
 #include "sim_options.h"
 
-#include "core/build_info.h"
-#include "core/memory_image.h"
+#include "model/common/build_info.h"
+#include "model/image/memory_image.h"
 
 #include <QCommandLineParser>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/result.h"
-#include "link/band_limits.h"
+#include "model/common/result.h"
+#include "model/link/band_limits.h"
 
 #include <QByteArray>
 #include <QString>

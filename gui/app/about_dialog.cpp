@@ -1,0 +1,56 @@
+#include "gui/app/about_dialog.h"
+
+#include "model/edits/workspace.h"
+#include "model/texts/text_ids.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+AboutDialog::AboutDialog(const Workspace &workspace, QWidget *parent)
+    : QDialog(parent,
+        Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
+            | Qt::WindowCloseButtonHint)
+{
+    setObjectName(u"frmAbout"_qs);
+    setWindowTitle(workspace.loadText(TextId::About) + u" ZR47"_qs);
+
+    m_lblAbout = new QLabel(aboutText(workspace), this);
+    m_lblAbout->setObjectName(u"LblAbout"_qs);
+    QFont font(u"Sans Serif"_qs);
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(9.75);
+    m_lblAbout->setFont(font);
+    m_lblAbout->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
+    auto *line = new QFrame(this);
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+
+    auto *close = new QPushButton(workspace.loadText(TextId::OkButton), this);
+    close->setObjectName(u"CmdClose"_qs);
+    close->setDefault(true);
+    connect(close, &QPushButton::clicked, this, &QDialog::accept);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(24, 20, 24, 14);
+    layout->addWidget(m_lblAbout);
+    layout->addSpacing(10);
+    layout->addWidget(line);
+    layout->addWidget(close, 0, Qt::AlignRight);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+QString AboutDialog::aboutText(const Workspace &workspace)
+{
+    const QStringList lines = {
+        u"  ZR47 "_qs + workspace.loadText(TextId::Software),
+        u"   "_qs + workspace.loadText(TextId::VersionPrefix) + u"1.00"_qs,
+        QString(),
+        u"   "_qs + workspace.loadText(TextId::Released) + u" 2013-12-12"_qs,
+        u"   "_qs + workspace.loadText(TextId::Copyright) + u" 2013"_qs,
+        u"   "_qs + workspace.loadText(TextId::AllRightsReserved),
+    };
+    return lines.join(u"\r\n"_qs);
+}

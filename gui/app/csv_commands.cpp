@@ -1,0 +1,72 @@
+#include "gui/app/csv_commands.h"
+
+#include "gui/widgets/ui_services.h"
+#include "model/edits/workspace.h"
+#include "model/formats/channel_csv.h"
+#include "model/texts/text_ids.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QWidget>
+
+CsvCommands::CsvCommands(Workspace &workspace, UiServices &ui, QWidget *window)
+    : QObject(window)
+    , m_workspace(workspace)
+    , m_ui(ui)
+    , m_window(window)
+{
+}
+
+void CsvCommands::importCsv()
+{
+    const QString path = m_ui.openFileName(m_window, m_workspace.loadText(TextId::CsvFilesFilter));
+    if (path.isEmpty())
+        return;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        inform(file.errorString(), 0, true);
+        return;
+    }
+    const auto imported = ChannelCsv::importChannels(
+        m_workspace.channels(), file.readAll(), m_workspace.loadText(TextId::ImportCsvStep));
+    if (!imported) {
+        inform(m_workspace.loadText(TextId::CsvFileRefused).arg(imported.error()),
+            TextId::CsvFileRefused, true);
+        return;
+    }
+    const QStringList &problems = imported.value().problems;
+    const int id = problems.isEmpty() ? TextId::CsvImported : TextId::CsvImportedWithProblems;
+    QString text = m_workspace.loadText(id).arg(imported.value().channels);
+    if (!problems.isEmpty())
+        text += u'\n' + problems.join(u'\n');
+    inform(text, id, !problems.isEmpty());
+}
+
+// A name typed without an extension gets ".csv".
+void CsvCommands::exportCsv()
+{
+    QString path = m_ui.saveFileName(m_window, m_workspace.loadText(TextId::CsvFilesFilter),
+        QFileInfo(m_workspace.state().fileName).completeBaseName() + u".csv"_qs);
+    if (path.isEmpty())
+        return;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += u".csv"_qs;
+    int count = 0;
+    const QByteArray csv = ChannelCsv::exportChannels(m_workspace.channels(), &count);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(csv) != csv.size()) {
+        inform(file.errorString(), 0, true);
+        return;
+    }
+    inform(m_workspace.loadText(TextId::CsvExported).arg(count), TextId::CsvExported, false);
+}
+
+void CsvCommands::inform(const QString &text, int textId, bool warning)
+{
+    UiServices::Message message;
+    message.title = u"ZR47"_qs;
+    message.text = text;
+    message.textId = textId;
+    message.icon = warning ? UiServices::Icon::Warning : UiServices::Icon::Information;
+    m_ui.show(m_window, message);
+}

@@ -1,0 +1,121 @@
+#include "gui/app/data_file_commands.h"
+
+#include "gui/widgets/message_text.h"
+#include "model/edits/workspace.h"
+#include "model/formats/data_file.h"
+#include "model/texts/text_ids.h"
+
+#include <QFileInfo>
+#include <QWidget>
+
+namespace {
+
+} // namespace
+
+DataFileCommands::DataFileCommands(Workspace &workspace, UiServices &ui, QWidget *window)
+    : QObject(window)
+    , m_workspace(workspace)
+    , m_ui(ui)
+    , m_window(window)
+{
+}
+
+bool DataFileCommands::writeDataFile(const QString &path)
+{
+    const Result<void> saved
+        = ::saveDataFile(path, m_workspace.image(), m_workspace.state().language);
+    if (!saved) {
+        warnSystemError(saved.error());
+        return false;
+    }
+    // The file now holds the image, so it is the new clean copy.
+    m_workspace.takeSnapshot();
+    m_workspace.setFileName(path);
+    return true;
+}
+
+// A name typed without an extension gets ".dat", or the Open dialog's filter would hide the
+// file.
+bool DataFileCommands::saveDataFileAs()
+{
+    QString name = m_ui.saveFileName(m_window, FileFilter, m_workspace.state().fileName);
+    if (name.isEmpty())
+        return false;
+    if (QFileInfo(name).suffix().isEmpty())
+        name += u".dat"_qs;
+    return writeDataFile(name);
+}
+
+bool DataFileCommands::saveDataFile()
+{
+    if (m_workspace.state().fileName == AppState::UntitledFileName)
+        return saveDataFileAs();
+    return writeDataFile(m_workspace.state().fileName);
+}
+
+bool DataFileCommands::saveChangesFirst()
+{
+    if (!m_workspace.imageModified())
+        return true;
+    const UiServices::Message question
+        = textMessage(m_workspace, TextId::FileModifiedSaveNow, u"ZR47"_qs,
+            UiServices::Icon::Warning, UiServices::Yes | UiServices::No | UiServices::Cancel);
+    switch (m_ui.show(m_window, question)) {
+    case UiServices::Yes:
+        return saveDataFile();
+    case UiServices::No:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void DataFileCommands::openDataFile()
+{
+    if (!saveChangesFirst())
+        return;
+    const QString path = m_ui.openFileName(m_window, FileFilter);
+    if (!path.isEmpty() && load(path))
+        m_workspace.setFileName(path);
+}
+
+void DataFileCommands::openBackup(const QString &path)
+{
+    if (load(path))
+        m_workspace.setFileName(AppState::UntitledFileName);
+}
+
+void DataFileCommands::openPath(const QString &path)
+{
+    if (saveChangesFirst() && load(path))
+        m_workspace.setFileName(path);
+}
+
+bool DataFileCommands::load(const QString &path)
+{
+    const Result<MemoryImage, DataFileError> loaded = loadDataFile(path);
+    if (!loaded) {
+        if (loaded.error().kind == DataFileError::Kind::Unreadable)
+            warnSystemError(loaded.error().message);
+        else
+            inform(TextId::IncorrectFileType, u"Error"_qs, UiServices::Icon::Critical);
+        return false;
+    }
+    m_workspace.replaceImage(loaded.value(), Workspace::Replacement::Clean);
+    m_workspace.setFrequencyLimits();
+    return true;
+}
+
+void DataFileCommands::inform(int textId, const QString &title, UiServices::Icon icon)
+{
+    m_ui.show(m_window, textMessage(m_workspace, textId, title, icon));
+}
+
+void DataFileCommands::warnSystemError(const QString &description)
+{
+    UiServices::Message message;
+    message.title = u"ZR47"_qs;
+    message.text = description;
+    message.icon = UiServices::Icon::Warning;
+    m_ui.show(m_window, message);
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "gui/widgets/ui_services.h"
+
+#include <QObject>
+
+class QWidget;
+class Workspace;
+
+// Open, Save and Save As of data files, and the question about unsaved changes that Open
+// and closing the program ask. The dispatcher has committed the channel grid before any of
+// these runs.
+class DataFileCommands : public QObject
+{
+    Q_OBJECT
+
+public:
+    static inline const QString FileFilter = QStringLiteral("KDX Data Files (*.dat)");
+
+    DataFileCommands(Workspace &workspace, UiServices &ui, QWidget *window);
+
+    void openDataFile();
+    // Opens a backup of a read as an untitled document, so that Save asks for a name and the
+    // backup itself stays as it was.
+    void openBackup(const QString &path);
+    // Opens a file given by name (the command line, a drop, Recent Files), asking first about
+    // unsaved changes as Open does.
+    void openPath(const QString &path);
+    // Each returns true when the image reached the file.
+    bool saveDataFile();
+    bool saveDataFileAs();
+    // Saves the image under `path`; the name becomes the document's only when the save worked.
+    bool writeDataFile(const QString &path);
+    // When the image differs from the last clean copy, asks whether to save it first.
+    // Returns false when the user cancels, or when the save was cancelled or failed.
+    bool saveChangesFirst();
+
+private:
+    bool load(const QString &path);
+    void inform(int textId, const QString &title, UiServices::Icon icon);
+    void warnSystemError(const QString &description);
+
+    Workspace &m_workspace;
+    UiServices &m_ui;
+    QWidget *m_window;
+};

@@ -1,0 +1,553 @@
+#include "gui/app/main_window.h"
+
+#include "gui/app/about_dialog.h"
+#include "gui/app/backup_dialog.h"
+#include "gui/app/command_bar.h"
+#include "gui/app/csv_commands.h"
+#include "gui/app/data_file_commands.h"
+#include "gui/app/model_dialog.h"
+#include "gui/app/print_commands.h"
+#include "gui/app/recent_files.h"
+#include "gui/app/undo_actions.h"
+#include "gui/channels/batch_window.h"
+#include "gui/channels/channel_window.h"
+#include "gui/link/clone_commands.h"
+#include "gui/link/port_dialog.h"
+#include "gui/memory_map/memory_map_window.h"
+#include "gui/settings/key_dialog.h"
+#include "gui/settings/options_dialog.h"
+#include "gui/settings/user_tone_dialog.h"
+#include "gui/tuning/tuning_dialog.h"
+#include "gui/widgets/channel_editing.h"
+#include "gui/widgets/ui_services.h"
+#include "model/channels/channel_table.h"
+#include "model/edits/workspace.h"
+#include "model/link/qt_serial_link.h"
+#include "model/preferences/preferences.h"
+#include "model/preferences/settings_keys.h"
+#include "model/texts/text_ids.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QDateTime>
+#include <QDialog>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QMdiArea>
+#include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QSettings>
+#include <QStatusBar>
+#include <QTableView>
+#include <QTimer>
+#include <QToolBar>
+
+namespace {
+
+constexpr int TwipsPerPixel = 15;
+const QString ProgramBand = QStringLiteral("miProgram");
+const QString SetupBand = QStringLiteral("miSetup");
+const QString LanguageBand = QStringLiteral("miLanguage");
+
+} // namespace
+
+// The dispatcher's table, searched in this order. `commit` commits the channel grid into the
+// image before the command runs; commands without an action here only commit.
+const MainWindow::Command MainWindow::commands[] = {
+    {"miNew", false, &MainWindow::newImage},
+    {"miOpen", true, &MainWindow::openDataFile},
+    {"miOpenBackup", true, &MainWindow::openBackup},
+    {"miSave", true, &MainWindow::saveDataFile},
+    {"miSaveAs", true, &MainWindow::saveDataFileAs},
+    {"miUndo", false, &MainWindow::undo},
+    {"miRedo", false, &MainWindow::redo},
+    {"miCut", false, &MainWindow::cut},
+    {"miCopy", false, &MainWindow::copy},
+    {"miPaste", false, &MainWindow::paste},
+    {"miSelectAll", false, &MainWindow::selectAll},
+    {"miImportCsv", true, &MainWindow::importCsv},
+    {"miExportCsv", true, &MainWindow::exportCsv},
+    {"miPrint", true, &MainWindow::print},
+    {"miPrintPreview", true, &MainWindow::showPreview},
+    {"miExportPdf", true, &MainWindow::exportPdf},
+    {"miRead", false, &MainWindow::readFromRadio},
+    {"miWrite", true, &MainWindow::writeToRadio},
+    {"miChinese", true, &MainWindow::switchToChinese},
+    {"miEnglish", true, &MainWindow::switchToEnglish},
+    {"miCommunicationPort", true, &MainWindow::showPortDialog},
+    {"miNons", true, &MainWindow::showUserTones},
+    {"miBatchEdit", false, &MainWindow::toggleBatchEdit},
+    {"miFunctionSet", true, &MainWindow::showOptionalFeatures},
+    {"miKey", true, &MainWindow::showKeyAssignment},
+    {"miCH-Information", false, &MainWindow::toggleChannelWindow},
+    {"miModel", false, &MainWindow::showModelDialog},
+    {"miTestMode", false, &MainWindow::showTestMode},
+    {"miAbout", false, &MainWindow::showAbout},
+    {"miExit", false, &MainWindow::exitProgram},
+};
+
+MainWindow::MainWindow(Workspace &workspace, UiServices &ui, QWidget *parent)
+    : QMainWindow(parent)
+    , m_workspace(workspace)
+    , m_ui(ui)
+{
+    m_bar = new CommandBar(this);
+    connect(m_bar, &CommandBar::toolClicked, this, &MainWindow::dispatch);
+    m_files = new DataFileCommands(workspace, ui, this);
+    m_clone = new CloneCommands(workspace, ui, m_settings, this);
+    m_print = new PrintCommands(workspace, ui, this);
+    m_undo = new UndoActions(workspace, *m_bar);
+    m_csv = new CsvCommands(workspace, ui, this);
+    m_recent = new RecentFiles(workspace, ui, *findChild<QMenu *>(u"miRecentFiles"_qs), this);
+    connect(m_recent, &RecentFiles::openRequested, this, &MainWindow::openPath);
+    setAcceptDrops(true);
+    connect(&workspace, &Workspace::titleChanged, this, &MainWindow::updateTitle);
+    connect(&workspace, &Workspace::languageChanged, this, &MainWindow::setInterfaceTexts);
+    m_mdi = new QMdiArea(this);
+    m_mdi->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_mdi->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setCentralWidget(m_mdi);
+    buildStatusBar();
+    resize(13700 / TwipsPerPixel, 10670 / TwipsPerPixel);
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::setChannelEditing(ChannelEditing *channels)
+{
+    m_channels = channels;
+}
+
+void MainWindow::start()
+{
+    m_workspace.state().portNumber = 1;
+    setInterfaceTexts();
+    m_workspace.setFileName(AppState::UntitledFileName);
+    m_workspace.setFrequencyLimits();
+    m_workspace.replaceImage(defaultImage(), Workspace::Replacement::Clean);
+    if (m_channels)
+        m_channels->setWindowShown(true);
+    setChannelWindowChecked(true);
+    m_bar->tool(SetupBand, u"miTestMode"_qs)->setVisible(false);
+    m_bar->tool(SetupBand, u"miSeparator"_qs)->setVisible(false);
+    updateTitle();
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+    restoreWindowState();
+}
+
+void MainWindow::restoreWindowState()
+{
+    const QSettings settings;
+    restoreGeometry(settings.value(SettingsKeys::MainWindowGeometry).toByteArray());
+    const QRect channels = settings.value(SettingsKeys::ChannelWindowGeometry).toRect();
+    const bool maximized = settings.value(SettingsKeys::ChannelWindowMaximized).toBool();
+    // The channel window sizes itself at its first show, which comes with the main window's.
+    QTimer::singleShot(0, this, [this, channels, maximized] {
+        if (!m_form)
+            return;
+        if (channels.isValid())
+            m_form->setGeometry(channels);
+        if (maximized)
+            m_form->showMaximized();
+    });
+}
+
+void MainWindow::saveWindowState()
+{
+    QSettings settings;
+    settings.setValue(SettingsKeys::MainWindowGeometry, saveGeometry());
+    if (!m_form)
+        return;
+    settings.setValue(SettingsKeys::ChannelWindowMaximized, m_form->isMaximized());
+    if (!m_form->isMaximized())
+        settings.setValue(SettingsKeys::ChannelWindowGeometry, m_form->geometry());
+}
+
+void MainWindow::openPath(const QString &path)
+{
+    if (m_channels)
+        m_channels->transferFocus();
+    m_workspace.channels().saveChData();
+    m_files->openPath(path);
+}
+
+// A data file dropped on the window opens as Open opens it.
+void MainWindow::dragEnterEvent(QDragEnterEvent *event)
+{
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (urls.size() == 1 && urls.first().isLocalFile()
+        && QFileInfo(urls.first().toLocalFile()).suffix().compare(u"dat", Qt::CaseInsensitive) == 0)
+        event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent *event)
+{
+    event->acceptProposedAction();
+    const QString path = event->mimeData()->urls().first().toLocalFile();
+    // The drag has ended before the unsaved-changes question shows.
+    QTimer::singleShot(0, this, [this, path] { openPath(path); });
+}
+
+void MainWindow::buildStatusBar()
+{
+    m_datePanel = new QLabel(this);
+    m_timePanel = new QLabel(this);
+    m_portPanel = new QLabel(this);
+    m_portPanel->setObjectName(u"portPanel"_qs);
+    for (QLabel *panel : {m_datePanel, m_timePanel, m_portPanel}) {
+        panel->setMinimumWidth(110);
+        panel->setAlignment(Qt::AlignCenter);
+        statusBar()->addPermanentWidget(panel);
+        panel->installEventFilter(this); // the test-mode gesture works on the panels too
+    }
+    statusBar()->installEventFilter(this);
+    auto *clock = new QTimer(this);
+    connect(clock, &QTimer::timeout, this, &MainWindow::showDateAndTime);
+    clock->start(1000);
+    showDateAndTime();
+}
+
+void MainWindow::showDateAndTime()
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    const QLocale locale;
+    m_datePanel->setText(locale.toString(now.date(), QLocale::ShortFormat));
+    m_timePanel->setText(locale.toString(now.time(), QLocale::ShortFormat));
+}
+
+bool MainWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseButtonPress) {
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        const MouseGesture gesture
+            = MouseGesture::fromText(QSettings().value(SettingsKeys::TestModeGesture).toString(),
+                SettingsKeys::DefaultTestModeGesture);
+        if (gesture.matches(mouse->button(), mouse->modifiers())) {
+            toggleTestModeTool();
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::toggleTestModeTool()
+{
+    QAction *testMode = m_bar->tool(SetupBand, u"miTestMode"_qs);
+    const bool show = !testMode->isVisible();
+    testMode->setVisible(show);
+    m_bar->tool(SetupBand, u"miSeparator"_qs)->setVisible(show);
+}
+
+// After every command the channel grid has the keyboard again, also when the command came
+// through a menu, which gives the focus back to the editor it closed, unless the command
+// brought another child window forward.
+void MainWindow::dispatch(const QString &key)
+{
+    if (m_channels)
+        m_channels->transferFocus();
+    for (const Command &command : commands) {
+        if (key != QLatin1String(command.key))
+            continue;
+        if (command.commit)
+            m_workspace.channels().saveChData();
+        if (command.run)
+            (this->*command.run)();
+        break;
+    }
+    if (m_channels && !toolWindowActive()) {
+        m_channels->focusGrid();
+        QTimer::singleShot(0, this, [this] {
+            if (m_channels && !toolWindowActive())
+                m_channels->focusGrid();
+        });
+    }
+}
+
+// The batch edit window or the memory map keeps the keyboard once a command brought it forward.
+bool MainWindow::toolWindowActive() const
+{
+    const QMdiSubWindow *active = m_mdi->activeSubWindow();
+    return active && (active == m_batch || active == m_memoryMap);
+}
+
+void MainWindow::applyToolkitLanguage()
+{
+    QCoreApplication::removeTranslator(&m_toolkitTexts);
+    if (m_workspace.state().language == 1
+        && m_toolkitTexts.load(
+            u"qtbase_zh_CN"_qs, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&m_toolkitTexts);
+}
+
+void MainWindow::setInterfaceTexts()
+{
+    applyToolkitLanguage();
+    for (const CommandBar::Caption &caption : CommandBar::menuCaptions())
+        m_bar->tool(caption.band, caption.key)->setText(m_workspace.loadText(caption.textId));
+    for (const CommandBar::Caption &tip : CommandBar::toolbarTooltips()) {
+        QAction *button = m_bar->tool(tip.band, tip.key);
+        button->setText(m_workspace.loadText(tip.textId));
+        button->setToolTip(m_workspace.loadText(tip.textId));
+    }
+    const bool chinese = m_workspace.state().language != 0;
+    m_bar->tool(LanguageBand, u"miEnglish"_qs)->setChecked(!chinese);
+    m_bar->tool(LanguageBand, u"miChinese"_qs)->setChecked(chinese);
+    m_portPanel->setText(u"COM"_qs + QString::number(m_workspace.state().portNumber));
+    m_undo->setTexts();
+}
+
+void MainWindow::updateTitle()
+{
+    setWindowTitle(m_workspace.makeTitle());
+}
+
+void MainWindow::setChannelWindowChecked(bool checked)
+{
+    m_bar->tool(ProgramBand, u"miCH-Information"_qs)->setChecked(checked);
+}
+
+void MainWindow::newImage()
+{
+    UiServices::Message message;
+    message.title = u"Alert!"_qs;
+    message.textId = TextId::AllDataWillBeCleared;
+    message.text = m_workspace.loadText(TextId::AllDataWillBeCleared);
+    message.icon = UiServices::Icon::Warning;
+    message.buttons = UiServices::Ok | UiServices::Cancel;
+    message.defaultButton = UiServices::Cancel;
+    if (m_ui.show(this, message) == UiServices::Cancel)
+        return;
+    m_workspace.replaceImage(defaultImage());
+}
+
+void MainWindow::undo()
+{
+    m_workspace.undo();
+}
+
+void MainWindow::redo()
+{
+    m_workspace.redo();
+}
+
+void MainWindow::cut()
+{
+    if (m_channels)
+        m_channels->cut();
+}
+
+void MainWindow::copy()
+{
+    if (m_channels)
+        m_channels->copy();
+}
+
+void MainWindow::paste()
+{
+    if (m_channels)
+        m_channels->paste();
+}
+
+void MainWindow::selectAll()
+{
+    if (m_channels)
+        m_channels->selectAll();
+}
+
+void MainWindow::importCsv()
+{
+    m_csv->importCsv();
+}
+
+void MainWindow::exportCsv()
+{
+    m_csv->exportCsv();
+}
+
+ChannelForm *MainWindow::createChannelWindow()
+{
+    auto *form = new ChannelForm(m_workspace, m_ui);
+    m_mdi->addSubWindow(form);
+    connect(form, &ChannelForm::closedByUser, this, [this] { setChannelWindowChecked(false); });
+    connect(form, &ChannelForm::memoryMapRequested, this, &MainWindow::openMemoryMap);
+    setChannelEditing(form);
+    m_form = form;
+    return form;
+}
+
+void MainWindow::openBackup()
+{
+    if (!m_files->saveChangesFirst())
+        return;
+    const QString path = BackupDialog::choose(m_workspace, BackupStore(), this);
+    if (!path.isEmpty())
+        m_files->openBackup(path);
+}
+
+void MainWindow::openDataFile()
+{
+    m_files->openDataFile();
+}
+
+void MainWindow::saveDataFile()
+{
+    m_files->saveDataFile();
+}
+
+void MainWindow::saveDataFileAs()
+{
+    m_files->saveDataFileAs();
+}
+
+void MainWindow::readFromRadio()
+{
+    m_clone->readFromRadio(this);
+}
+
+void MainWindow::writeToRadio()
+{
+    m_clone->writeToRadio(this);
+}
+
+void MainWindow::showPortDialog()
+{
+    if (const auto panelText = PortDialog::choosePort(m_workspace, m_settings, this))
+        m_portPanel->setText(*panelText);
+}
+
+void MainWindow::print()
+{
+    m_print->print();
+}
+
+void MainWindow::showPreview()
+{
+    m_print->preview();
+}
+
+void MainWindow::exportPdf()
+{
+    m_print->exportPdf();
+}
+
+void MainWindow::switchLanguage(int language)
+{
+    m_workspace.state().languageForThisRun = false;
+    m_workspace.setLanguage(language);
+}
+
+void MainWindow::toggleChannelWindow()
+{
+    const bool shown = m_bar->tool(ProgramBand, u"miCH-Information"_qs)->isChecked();
+    if (m_channels)
+        m_channels->setWindowShown(!shown);
+    setChannelWindowChecked(!shown);
+}
+
+void MainWindow::showTestMode()
+{
+    QtSerialLink link;
+    TestModeDialog dialog(m_workspace, m_ui, m_settings, link, this);
+    dialog.exec();
+}
+
+BatchWindow *MainWindow::batchWindow() const
+{
+    return m_batch;
+}
+
+MemoryMapWindow *MainWindow::memoryMapWindow() const
+{
+    return m_memoryMap;
+}
+
+// The tool's check says whether the window is open, however it closes.
+void MainWindow::toggleBatchEdit()
+{
+    QAction *tool = m_bar->tool(ProgramBand, u"miBatchEdit"_qs);
+    if (tool->isChecked()) {
+        if (m_batch)
+            m_batch->close();
+        tool->setChecked(false);
+        return;
+    }
+    m_batch = new BatchWindow(m_workspace, m_ui);
+    m_mdi->addSubWindow(m_batch);
+    connect(m_batch, &QObject::destroyed, this, [tool] { tool->setChecked(false); });
+    m_batch->show();
+    m_mdi->setActiveSubWindow(m_batch);
+    tool->setChecked(true);
+}
+
+void MainWindow::showModelDialog()
+{
+    ModelDialog dialog(m_workspace, m_ui, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    if (m_channels)
+        m_channels->setWindowShown(true);
+    setChannelWindowChecked(true);
+    updateTitle();
+}
+
+void MainWindow::openMemoryMap()
+{
+    if (!m_memoryMap) {
+        m_memoryMap = new MemoryMapWindow(m_workspace);
+        m_mdi->addSubWindow(m_memoryMap);
+    }
+    m_memoryMap->show();
+    m_mdi->setActiveSubWindow(m_memoryMap);
+    m_memoryMap->grid()->setFocus(Qt::OtherFocusReason);
+}
+
+// The tool stays checked while the dialog is open; the dialog follows a language switch itself.
+void MainWindow::showOptionalFeatures()
+{
+    QAction *tool = m_bar->tool(ProgramBand, u"miFunctionSet"_qs);
+    tool->setChecked(true);
+    OptionsDialog dialog(m_workspace, m_ui, this);
+    dialog.exec();
+    tool->setChecked(false);
+}
+
+void MainWindow::showKeyAssignment()
+{
+    KeyDialog dialog(m_workspace, this);
+    dialog.exec();
+}
+
+void MainWindow::showUserTones()
+{
+    UserToneDialog dialog(m_workspace, this);
+    dialog.exec();
+}
+
+void MainWindow::showAbout()
+{
+    AboutDialog about(m_workspace, this);
+    about.exec();
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    // The grid may hold edits the image has not seen yet; they count as unsaved changes.
+    if (m_channels)
+        m_channels->transferFocus();
+    m_workspace.channels().saveChData();
+    if (!m_files->saveChangesFirst()) {
+        event->ignore();
+        return;
+    }
+    QSettings settings;
+    Preferences::write(settings, m_workspace.image(), m_workspace.state());
+    saveWindowState();
+    event->accept();
+}

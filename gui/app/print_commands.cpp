@@ -1,0 +1,58 @@
+#include "gui/app/print_commands.h"
+
+#include "gui/widgets/message_text.h"
+#include "model/edits/workspace.h"
+#include "model/texts/text_ids.h"
+#include "print/channel_report.h"
+
+#include <QFileInfo>
+#include <QPrinter>
+#include <QWidget>
+
+PrintCommands::PrintCommands(Workspace &workspace, UiServices &ui, QWidget *window)
+    : QObject(window)
+    , m_workspace(workspace)
+    , m_ui(ui)
+    , m_window(window)
+{
+}
+
+void PrintCommands::setUp(QPrinter &printer) const
+{
+    printer.setPageOrientation(QPageLayout::Landscape);
+    printer.setDocName(QFileInfo(m_workspace.state().fileName).fileName());
+}
+
+void PrintCommands::print()
+{
+    QPrinter printer;
+    setUp(printer);
+    if (m_ui.choosePrinter(m_window, printer))
+        ChannelReport(m_workspace).render(printer);
+}
+
+void PrintCommands::preview()
+{
+    QPrinter printer;
+    setUp(printer);
+    const ChannelReport report(m_workspace);
+    m_ui.previewPrint(m_window, printer,
+        m_workspace.loadText(TextId::MenuPrintPreview).remove(u'&'),
+        [&report](QPrinter &target) { report.render(target); });
+}
+
+// A name typed without an extension gets ".pdf".
+bool PrintCommands::exportPdf()
+{
+    const QString base = QFileInfo(m_workspace.state().fileName).completeBaseName();
+    QString path = m_ui.saveFileName(m_window, PdfFilter, base + u".pdf"_qs);
+    if (path.isEmpty())
+        return false;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += u".pdf"_qs;
+    if (ChannelReport(m_workspace).writePdf(path))
+        return true;
+    m_ui.show(m_window,
+        textMessage(m_workspace, TextId::PdfNotWritten, u"ZR47"_qs, UiServices::Icon::Warning));
+    return false;
+}

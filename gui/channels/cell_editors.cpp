@@ -1,0 +1,296 @@
+#include "gui/channels/cell_editors.h"
+
+#include "gui/channels/channel_grid_view.h"
+#include "gui/widgets/ui_services.h"
+#include "model/channels/channel_table.h"
+#include "model/edits/workspace.h"
+#include "model/texts/text_ids.h"
+
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+
+using Editor = CellEditRules::Editor;
+
+namespace {
+
+bool isEnter(const QKeyEvent *event)
+{
+    return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+}
+
+// Text dragged onto the text editor, or pasted with the middle button, would pass by its key
+// filter.
+bool isTextNotTyped(const QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop:
+        return true;
+    case QEvent::MouseButtonRelease:
+        return static_cast<const QMouseEvent *>(event)->button() == Qt::MiddleButton;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+CellEditors::CellEditors(
+    ChannelTable &table, ChannelGridView &view, UiServices &ui, QWidget *dialogParent)
+    : QObject(&view)
+    , m_table(table)
+    , m_view(view)
+    , m_ui(ui)
+    , m_dialogParent(dialogParent)
+    , m_rules(table)
+{
+    QWidget *viewport = view.viewport();
+    m_text = new QLineEdit(viewport);
+    m_text->setObjectName(u"txtChannel"_qs);
+    m_text->setFrame(false);
+    m_text->setAlignment(Qt::AlignCenter);
+    m_text->setContextMenuPolicy(Qt::NoContextMenu);
+    m_text->hide();
+    m_text->installEventFilter(this);
+    m_toneList = makeList(0, viewport);
+    m_toneList->addItems(table.workspace().tones().names());
+    m_twoChoiceList = makeList(1, viewport);
+    m_threeChoiceList = makeList(2, viewport);
+}
+
+QComboBox *CellEditors::makeList(int number, QWidget *viewport)
+{
+    auto *list = new QComboBox(viewport);
+    list->setObjectName(u"CboChannel"_qs + QString::number(number));
+    list->setMaxVisibleItems(16);
+    list->hide();
+    list->installEventFilter(this);
+    return list;
+}
+
+QComboBox *CellEditors::list(Editor editor) const
+{
+    switch (editor) {
+    case Editor::ToneList:
+        return m_toneList;
+    case Editor::TwoChoiceList:
+        return m_twoChoiceList;
+    case Editor::ThreeChoiceList:
+        return m_threeChoiceList;
+    default:
+        return nullptr;
+    }
+}
+
+QWidget *CellEditors::widgetOf(Editor editor) const
+{
+    if (editor == Editor::Text)
+        return m_text;
+    return list(editor);
+}
+
+void CellEditors::openForEnter()
+{
+    if (const auto cell = m_rules.cellForGridEnter(m_view.currentCell())) {
+        moveTo(*cell);
+        openCellEditor();
+    }
+}
+
+void CellEditors::openForKey(QChar key)
+{
+    if (const auto opening = m_rules.openingForGridKey(m_view.currentCell(), key)) {
+        moveTo(opening->cell);
+        openCellEditor(opening->typed);
+    }
+}
+
+void CellEditors::openForClick(GridCell cell)
+{
+    moveTo(m_rules.cellForClick(cell));
+    openCellEditor();
+}
+
+void CellEditors::openCellEditor(const QString &typed)
+{
+    close(false);
+    const GridCell cell = m_view.currentCell();
+    const Editor editor = m_rules.editorAt(cell);
+    if (editor == Editor::None)
+        return;
+    m_cell = cell;
+    m_savedText = m_table.text(cell.row, cell.column);
+    QWidget *widget = m_text;
+    if (editor == Editor::Text) {
+        m_text->setMaxLength(CellEditRules::maxLength(cell.column));
+        m_text->setText(typed.isNull() ? m_savedText : typed);
+    } else {
+        QComboBox *box = list(editor);
+        fillList(box);
+        box->setCurrentIndex(m_rules.listSelection(cell.column, m_savedText));
+        widget = box;
+    }
+    place(widget, editor != Editor::Text);
+    m_open = editor;
+    widget->show();
+    widget->setFocus(Qt::OtherFocusReason);
+    if (editor == Editor::Text && typed.isNull())
+        m_text->selectAll();
+    else if (editor == Editor::Text)
+        m_text->end(false);
+}
+
+// The tone list keeps its 313 names and only renames "None" for the current language; the
+// choice lists take the words of their column.
+void CellEditors::fillList(QComboBox *box)
+{
+    if (box == m_toneList) {
+        box->setItemText(0, m_table.workspace().tones().name(0));
+        return;
+    }
+    box->clear();
+    box->addItems(m_rules.listItems(m_cell.column));
+}
+
+void CellEditors::place(QWidget *editor, bool list)
+{
+    const QModelIndex index = m_table.index(m_cell.row, m_cell.column);
+    m_view.scrollTo(index);
+    const QRect cell = m_view.visualRect(index);
+    editor->setGeometry(list ? cell.adjusted(-1, -1, 1, 0) : cell.adjusted(1, 1, -1, -1));
+}
+
+void CellEditors::transferFocus()
+{
+    if (isOpen())
+        close(true);
+}
+
+// The editor is hidden before its text is validated, so that a message box, or the focus
+// moving away while it hides, cannot validate it twice.
+void CellEditors::close(bool focusGrid)
+{
+    const Editor editor = m_open;
+    if (editor == Editor::None)
+        return;
+    m_open = Editor::None;
+    QWidget *widget = widgetOf(editor);
+    const QString text = editor == Editor::Text ? m_text->text() : list(editor)->currentText();
+    if (focusGrid)
+        m_view.setFocus(Qt::OtherFocusReason);
+    widget->hide();
+    validate(editor, text);
+}
+
+void CellEditors::validate(Editor editor, const QString &text)
+{
+    if (editor == Editor::Text) {
+        if (m_rules.validateText(m_cell, text) == CellEditRules::Verdict::OutOfRange)
+            warn(TextId::FrequencyIsOutOfRange);
+    } else if (m_rules.validateList(m_cell, text) == CellEditRules::Verdict::RefusedUserTone) {
+        warn(TextId::NonstandardToneInvalid);
+    }
+}
+
+void CellEditors::warn(int textId)
+{
+    UiServices::Message message;
+    message.title = u"ZR47"_qs;
+    message.text = m_table.workspace().loadText(textId);
+    message.textId = textId;
+    message.icon = UiServices::Icon::Warning;
+    message.buttons = UiServices::Ok;
+    m_ui.show(m_dialogParent, message);
+}
+
+void CellEditors::escape()
+{
+    m_open = Editor::None;
+    m_table.setText(m_cell.row, m_cell.column, m_savedText);
+    m_view.setFocus(Qt::OtherFocusReason);
+    m_text->hide();
+}
+
+void CellEditors::enter()
+{
+    const Editor editor = m_open;
+    const GridCell cell = m_cell;
+    close(true);
+    moveTo(editor == Editor::Text ? m_rules.nextAfterTextEnter(cell)
+                                  : m_rules.nextAfterListEnter(cell));
+}
+
+void CellEditors::moveTo(GridCell cell)
+{
+    m_view.setCurrentCell(cell);
+}
+
+bool CellEditors::eventFilter(QObject *watched, QEvent *event)
+{
+    if (m_open == Editor::None || watched != widgetOf(m_open))
+        return false;
+    if (watched == m_text && isTextNotTyped(event))
+        return true;
+    if (watched == m_text && event->type() == QEvent::InputMethod) {
+        insertTaken(static_cast<QInputMethodEvent *>(event)->commitString());
+        return true;
+    }
+    if (event->type() == QEvent::KeyPress) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (watched == m_text)
+            return filterTextKey(key);
+        if (isEnter(key)) {
+            enter();
+            return true;
+        }
+    } else if (event->type() == QEvent::FocusOut) {
+        // Opening a list's popup or switching to another application is not leaving the
+        // editor.
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
+            close(false);
+    }
+    return false;
+}
+
+// Characters outside the column's set are dropped (a name letter is taken upper-case);
+// editing and caret keys work as in any text box. Pasting is refused like any other text
+// that did not pass the filter.
+bool CellEditors::filterTextKey(QKeyEvent *event)
+{
+    if (isEnter(event)) {
+        enter();
+        return true;
+    }
+    if (event->key() == Qt::Key_Escape) {
+        escape();
+        return true;
+    }
+    if (event->matches(QKeySequence::Paste))
+        return true;
+    const QString text = event->text();
+    const bool command
+        = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    if (command || text.size() != 1 || !text[0].isPrint())
+        return false;
+    const QChar taken = CellEditRules::textEditorKey(m_cell.column, text[0]);
+    if (taken != text[0] && !taken.isNull())
+        m_text->insert(QString(taken));
+    return taken != text[0];
+}
+
+// What an input method commits is taken character by character, as if typed; its composing
+// text is not shown, since most of it could not stay.
+void CellEditors::insertTaken(const QString &text)
+{
+    for (QChar c : text) {
+        const QChar taken = CellEditRules::textEditorKey(m_cell.column, c);
+        if (!taken.isNull())
+            m_text->insert(QString(taken));
+    }
+}

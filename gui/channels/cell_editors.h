@@ -1,0 +1,69 @@
+#pragma once
+
+#include "model/channels/cell_edit_rules.h"
+
+#include <QObject>
+
+class ChannelGridView;
+class ChannelTable;
+class QComboBox;
+class QKeyEvent;
+class QLineEdit;
+class QWidget;
+class UiServices;
+
+// The four editors the channel window places over the current cell: the text box for the
+// frequencies and the name, the tone list, the two-choice list and the three-choice list. At
+// most one is open; it hands its text to the table when it closes by Enter, by losing the
+// focus or by transferFocus, and Escape closes the text box without a change.
+class CellEditors : public QObject
+{
+    Q_OBJECT
+
+public:
+    CellEditors(ChannelTable &table, ChannelGridView &view, UiServices &ui, QWidget *dialogParent);
+
+    // Gestures on the grid with no editor open.
+    void openForEnter();
+    void openForKey(QChar key);
+    void openForClick(GridCell cell);
+    // Opens the editor of the state's current cell; `typed` replaces its text.
+    void openCellEditor(const QString &typed = QString());
+
+    // Closes an open editor through its validation and gives the grid the focus.
+    void transferFocus();
+    bool isOpen() const { return m_open != CellEditRules::Editor::None; }
+
+    QLineEdit *textEditor() const { return m_text; }
+    QComboBox *list(CellEditRules::Editor editor) const;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QComboBox *makeList(int number, QWidget *viewport);
+    QWidget *widgetOf(CellEditRules::Editor editor) const;
+    void place(QWidget *editor, bool list);
+    void fillList(QComboBox *list);
+    bool filterTextKey(QKeyEvent *event);
+    void insertTaken(const QString &text);
+    void close(bool focusGrid);
+    void validate(CellEditRules::Editor editor, const QString &text);
+    void escape();
+    void enter();
+    void moveTo(GridCell cell);
+    void warn(int textId);
+
+    ChannelTable &m_table;
+    ChannelGridView &m_view;
+    UiServices &m_ui;
+    QWidget *m_dialogParent;
+    CellEditRules m_rules;
+    QLineEdit *m_text;
+    QComboBox *m_toneList;
+    QComboBox *m_twoChoiceList;
+    QComboBox *m_threeChoiceList;
+    CellEditRules::Editor m_open = CellEditRules::Editor::None;
+    GridCell m_cell;
+    QString m_savedText;
+};

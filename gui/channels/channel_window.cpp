@@ -1,0 +1,216 @@
+#include "gui/channels/channel_window.h"
+
+#include "gui/channels/cell_editors.h"
+#include "gui/channels/channel_grid_view.h"
+#include "gui/channels/grid_clipboard.h"
+#include "model/channels/channel_table.h"
+#include "model/edits/workspace.h"
+#include "model/preferences/settings_keys.h"
+#include "model/texts/text_ids.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QMdiArea>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QSettings>
+#include <QVBoxLayout>
+
+namespace {
+
+} // namespace
+
+ChannelForm::ChannelForm(Workspace &workspace, UiServices &ui, QWidget *parent)
+    : QMdiSubWindow(parent)
+    , m_workspace(workspace)
+    , m_table(workspace.channels())
+{
+    setObjectName(u"ChannelForm"_qs);
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    setWidget(buildContent());
+    m_editors = new CellEditors(m_table, *m_grid, ui, this);
+    m_clipboard = new GridClipboard(m_table, *m_grid, ui, this);
+    connect(m_grid, &ChannelGridView::enterPressed, m_editors, &CellEditors::openForEnter);
+    connect(m_grid, &ChannelGridView::characterTyped, m_editors, &CellEditors::openForKey);
+    connect(m_grid, &ChannelGridView::cellReleased, m_editors, &CellEditors::openForClick);
+    connect(this, &QMdiSubWindow::windowStateChanged, this, &ChannelForm::followActivation);
+    connect(&workspace, &Workspace::languageChanged, this, &ChannelForm::setGridTexts);
+    m_grid->setCurrentCell({1, 1});
+    setGridTexts();
+}
+
+ChannelForm::~ChannelForm() = default;
+
+QWidget *ChannelForm::buildContent()
+{
+    m_content = new QWidget(this);
+    m_content->setObjectName(u"Picture1"_qs);
+    m_content->installEventFilter(this);
+    m_grid = new ChannelGridView(m_content);
+    m_grid->setModel(&m_table);
+    m_chUp = makeButton(m_content, &ChannelTable::chUp, Qt::CTRL | Qt::SHIFT | Qt::Key_Up);
+    m_chDown = makeButton(m_content, &ChannelTable::chDown, Qt::CTRL | Qt::SHIFT | Qt::Key_Down);
+    m_chDel = makeButton(m_content, &ChannelTable::chDel, Qt::CTRL | Qt::Key_Delete);
+    m_chDel->installEventFilter(this);
+    auto *buttons = new QHBoxLayout;
+    for (QPushButton *button : {m_chUp, m_chDown, m_chDel})
+        buttons->addWidget(button);
+    buttons->addStretch();
+    auto *layout = new QVBoxLayout(m_content);
+    layout->setContentsMargins(0, 0, 0, 6);
+    layout->addWidget(m_grid, 1);
+    layout->addLayout(buttons);
+    buttons->setContentsMargins(8, 0, 8, 0);
+    return m_content;
+}
+
+// The key works wherever the focus is inside the window, an open cell editor included.
+QPushButton *ChannelForm::makeButton(
+    QWidget *parent, int (ChannelTable::*command)(int), QKeySequence key)
+{
+    auto *button = new QPushButton(parent);
+    button->setMinimumWidth(975 / ChannelGridView::TwipsPerPixel);
+    button->setFocusPolicy(Qt::TabFocus);
+    connect(button, &QPushButton::clicked, this, [this, command] { reorder(command); });
+    auto *shortcut = new QAction(button);
+    shortcut->setShortcut(key);
+    shortcut->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    connect(shortcut, &QAction::triggered, this, [this, command] { reorder(command); });
+    parent->addAction(shortcut);
+    return button;
+}
+
+void ChannelForm::transferFocus()
+{
+    m_editors->transferFocus();
+}
+
+void ChannelForm::saveChData()
+{
+    transferFocus();
+    m_table.saveChData();
+}
+
+void ChannelForm::focusGrid()
+{
+    if (isVisible())
+        m_grid->setFocus(Qt::OtherFocusReason);
+}
+
+void ChannelForm::copy()
+{
+    m_clipboard->copy();
+}
+
+void ChannelForm::cut()
+{
+    m_clipboard->cut();
+}
+
+void ChannelForm::paste()
+{
+    m_clipboard->paste();
+}
+
+void ChannelForm::selectAll()
+{
+    m_clipboard->selectAll();
+}
+
+void ChannelForm::setGridTexts()
+{
+    setWindowTitle(m_workspace.loadText(TextId::ChannelWindowCaption));
+    m_grid->setAccessibleName(windowTitle());
+    m_chUp->setText(m_workspace.loadText(TextId::CHUp));
+    m_chDown->setText(m_workspace.loadText(TextId::CHDown));
+    m_chDel->setText(m_workspace.loadText(TextId::CHDel));
+    m_grid->setCornerText(m_table.text(0, 0));
+}
+
+void ChannelForm::setWindowShown(bool shown)
+{
+    if (!shown) {
+        hide();
+        return;
+    }
+    show();
+    if (QMdiArea *area = mdiArea())
+        area->setActiveSubWindow(this);
+    m_grid->setFocus(Qt::OtherFocusReason);
+}
+
+// The first time it shows inside the MDI area, the window takes the size that shows every
+// column and 28 rows, as far as the area allows. Later it keeps inside the area when the area
+// shrinks, as when the Chinese menu and toolbar grow taller.
+void ChannelForm::showEvent(QShowEvent *event)
+{
+    QMdiSubWindow::showEvent(event);
+    if (m_sized || !mdiArea())
+        return;
+    m_sized = true;
+    mdiArea()->viewport()->installEventFilter(this);
+    fitIntoArea(sizeHint());
+}
+
+void ChannelForm::fitIntoArea(QSize wanted)
+{
+    const QSize room = mdiArea()->viewport()->size();
+    resize(wanted.boundedTo(room));
+    const QPoint inside(qBound(0, x(), qMax(0, room.width() - width())),
+        qBound(0, y(), qMax(0, room.height() - height())));
+    if (inside != pos())
+        move(inside);
+}
+
+void ChannelForm::closeEvent(QCloseEvent *event)
+{
+    saveChData();
+    event->ignore();
+    hide();
+    emit closedByUser();
+}
+
+void ChannelForm::followActivation(Qt::WindowStates oldState, Qt::WindowStates newState)
+{
+    if (oldState.testFlag(Qt::WindowActive) && !newState.testFlag(Qt::WindowActive))
+        saveChData();
+}
+
+bool ChannelForm::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_chDel && isMemoryMapGesture(event)) {
+        saveChData();
+        emit memoryMapRequested();
+        return true;
+    }
+    if (mdiArea() && watched == mdiArea()->viewport() && event->type() == QEvent::Resize
+        && !isMaximized())
+        fitIntoArea(size());
+    // A click on the window's empty area closes an open editor.
+    if (watched == m_content && event->type() == QEvent::MouseButtonPress)
+        transferFocus();
+    return QMdiSubWindow::eventFilter(watched, event);
+}
+
+bool ChannelForm::isMemoryMapGesture(QEvent *event) const
+{
+    if (event->type() != QEvent::MouseButtonPress)
+        return false;
+    const auto *mouse = static_cast<QMouseEvent *>(event);
+    const MouseGesture gesture
+        = MouseGesture::fromText(QSettings().value(SettingsKeys::MemoryMapGesture).toString(),
+            SettingsKeys::DefaultMemoryMapGesture);
+    return gesture.matches(mouse->button(), mouse->modifiers());
+}
+
+// The highlighted cell follows the moved channel, so that the next CH Up or CH Down moves the
+// channel the user sees selected; the grid keeps the keyboard.
+void ChannelForm::reorder(int (ChannelTable::*command)(int))
+{
+    transferFocus();
+    const GridCell cell = m_grid->currentCell();
+    const int row = (m_table.*command)(cell.row);
+    m_grid->setCurrentCell({row, cell.column});
+    m_grid->setFocus(Qt::OtherFocusReason);
+}

@@ -1,0 +1,100 @@
+#include "gui/link/clone_dialog.h"
+
+#include "gui/widgets/ui_services.h"
+#include "model/edits/workspace.h"
+#include "model/texts/text_ids.h"
+
+#include <QLabel>
+#include <QProgressBar>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+} // namespace
+
+CloneDialog::CloneDialog(Workspace &workspace, UiServices &ui, SerialLink &link,
+    CloneDirection direction, ChannelFrequencyTexts channels, QWidget *parent)
+    : QDialog(parent,
+        Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
+            | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint)
+    , m_workspace(workspace)
+    , m_ui(ui)
+    , m_session(workspace, link, direction, std::move(channels))
+{
+    setModal(true);
+    setWindowTitle(workspace.loadText(direction == CloneDirection::Read ? TextId::ReadDataFromRadio
+            : direction == CloneDirection::Write                        ? TextId::WriteDataToRadio
+                                                 : TextId::VerifyingCaption));
+    m_progress = new QProgressBar(this);
+    m_progress->setRange(0, m_session.totalSteps());
+    m_progress->setTextVisible(false);
+    m_progress->setMinimumWidth(340);
+    m_label = new QLabel(this);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_progress);
+    layout->addWidget(m_label);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    connect(&m_session, &CloneSession::progressChanged, m_progress, &QProgressBar::setValue);
+    connect(&m_session, &CloneSession::labelChanged, m_label, &QLabel::setText);
+    connect(&m_session, &CloneSession::retryRequested, this, &CloneDialog::askRetry);
+    connect(&m_session, &CloneSession::finished, this, &CloneDialog::onFinished);
+}
+
+// Centred on its owner, where the user is looking, and not wherever the window manager would
+// put a fixed-size window.
+void CloneDialog::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (m_started)
+        return;
+    if (const QWidget *owner = parentWidget())
+        move(owner->window()->frameGeometry().center() - rect().center());
+    m_started = true;
+    // Started from the event loop, once the window is on the screen.
+    QTimer::singleShot(0, &m_session, &CloneSession::start);
+}
+
+void CloneDialog::reject()
+{
+    m_session.abort();
+    QDialog::reject();
+}
+
+void CloneDialog::askRetry()
+{
+    UiServices::Message message;
+    message.title = m_workspace.loadText(TextId::ErrorTitle);
+    message.text = m_workspace.loadText(TextId::CheckConnectionRetry);
+    message.textId = TextId::CheckConnectionRetry;
+    message.icon = UiServices::Icon::Critical;
+    message.buttons = UiServices::Retry | UiServices::Cancel;
+    message.defaultButton = UiServices::Retry;
+    if (m_ui.show(this, message) == UiServices::Retry)
+        m_session.retry();
+    else
+        m_session.cancel();
+}
+
+void CloneDialog::onFinished(CloneSession::State outcome)
+{
+    if (outcome != CloneSession::State::Completed) {
+        QDialog::reject();
+        return;
+    }
+    hide();
+    emit completed();
+    if (!m_reportsCompletion) {
+        accept();
+        return;
+    }
+    const bool read = m_session.transfer().direction() == CloneDirection::Read;
+    UiServices::Message message;
+    message.title = QStringLiteral("ZR47");
+    message.textId = read ? TextId::ReadingCompleted : TextId::WritingCompleted;
+    message.text = m_workspace.loadText(message.textId);
+    message.icon = UiServices::Icon::Information;
+    m_ui.show(parentWidget(), message);
+    accept();
+}

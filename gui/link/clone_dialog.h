@@ -1,0 +1,52 @@
+#pragma once
+
+#include "model/link/clone_session.h"
+
+#include <QDialog>
+
+class QLabel;
+class QProgressBar;
+class SerialLink;
+class UiServices;
+class Workspace;
+
+// The modal progress window of a read from or a write to the radio. It runs a clone session
+// on an open link as soon as it is shown, asks Retry or Cancel when the session gives up
+// retrying by itself, and reports a completed session. It closes with Accepted when the
+// session completed; closing it early stops the session.
+class CloneDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    CloneDialog(Workspace &workspace, UiServices &ui, SerialLink &link, CloneDirection direction,
+        ChannelFrequencyTexts channels = {}, QWidget *parent = nullptr);
+
+    CloneSession &session() { return m_session; }
+    // Off: a completed session shows no completion message (its owner reports it, as a write
+    // followed by a verify does).
+    void setReportsCompletion(bool on) { m_reportsCompletion = on; }
+    QProgressBar *progressBar() const { return m_progress; }
+    QLabel *percentLabel() const { return m_label; }
+    void reject() override;
+
+signals:
+    // The session completed; sent before the completion message is shown, so that a read
+    // is already in the channel grid behind that message.
+    void completed();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void askRetry();
+    void onFinished(CloneSession::State outcome);
+
+    Workspace &m_workspace;
+    UiServices &m_ui;
+    CloneSession m_session;
+    QProgressBar *m_progress = nullptr;
+    QLabel *m_label = nullptr;
+    bool m_started = false;
+    bool m_reportsCompletion = true;
+};

@@ -1,0 +1,338 @@
+#include "gui/memory_map/memory_map_window.h"
+
+#include "gui/memory_map/memory_map_table.h"
+#include "gui/widgets/grid_table_view.h"
+#include "model/edits/workspace.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStaticText>
+#include <QStyledItemDelegate>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int VisibleRows = 16;
+
+QLabel *boxedLabel(const QString &name, const QString &text, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setAlignment(Qt::AlignCenter);
+    label->setFrameShape(QFrame::Box);
+    label->setMinimumWidth(label->fontMetrics().horizontalAdvance(u"00000"_qs) + 12);
+    return label;
+}
+
+// Laid-out texts for the 256 byte values, in one style ("0".."FF" or "00".."FF"), made when
+// first drawn and kept for the program's run, so that opening the map again lays out nothing.
+// Like Qt's own glyph caches they are never destroyed: a text layout must not outlive the
+// application object, which static destruction would not guarantee.
+enum class HexStyle { Plain, TwoDigits };
+
+const QStaticText &hexStaticText(HexStyle style, int value)
+{
+    static auto *texts = new std::array<std::array<QStaticText, 256>, 2>;
+    QStaticText &text
+        = texts->at(static_cast<std::size_t>(style)).at(static_cast<std::size_t>(value));
+    if (text.text().isEmpty()) {
+        text.setTextFormat(Qt::PlainText);
+        text.setText(style == HexStyle::Plain
+                ? QString::number(value, 16).toUpper()
+                : MemoryMapTable::hexText(static_cast<quint8>(value)));
+    }
+    return text;
+}
+
+void drawCentred(QPainter *painter, const QRect &rect, const QStaticText &text)
+{
+    const QSizeF size = text.size();
+    painter->drawStaticText(QPointF(rect.x() + (rect.width() - size.width()) / 2,
+                                rect.y() + (rect.height() - size.height()) / 2),
+        text);
+}
+
+// Two hex digits centred in a cell, drawn from laid-out texts: the style's item painting lays
+// the text out again for every cell, and a page shows 256.
+class HexCellDelegate : public QStyledItemDelegate
+{
+public:
+    HexCellDelegate(const MemoryMapTable &table, QObject *parent)
+        : QStyledItemDelegate(parent)
+        , m_table(table)
+    {
+    }
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option,
+        const QModelIndex &index) const override
+    {
+        const bool selected = option.state.testFlag(QStyle::State_Selected);
+        if (selected)
+            painter->fillRect(option.rect, option.palette.highlight());
+        painter->setPen(selected ? option.palette.color(QPalette::HighlightedText)
+                                 : option.palette.color(QPalette::Text));
+        drawCentred(painter, option.rect,
+            hexStaticText(HexStyle::TwoDigits, m_table.copy().at(index.row(), index.column())));
+    }
+
+private:
+    const MemoryMapTable &m_table;
+};
+
+// A header whose sections all have one size and show their number in hex, drawn from laid-out
+// texts. A plain header measures the texts of a couple of hundred sections for
+// its size hint and lays every section's text out again on each paint.
+class FixedHeader : public QHeaderView
+{
+public:
+    FixedHeader(Qt::Orientation orientation, QSize section, QWidget *parent)
+        : QHeaderView(orientation, parent)
+        , m_section(section)
+    {
+        setSectionResizeMode(QHeaderView::Fixed);
+        setDefaultSectionSize(orientation == Qt::Horizontal ? section.width() : section.height());
+        setHighlightSections(false);
+    }
+
+    QSize sizeHint() const override { return m_section; }
+
+protected:
+    QSize sectionSizeFromContents(int) const override { return m_section; }
+
+    void paintSection(QPainter *painter, const QRect &rect, int logicalIndex) const override
+    {
+        QStyleOptionHeader option;
+        initStyleOption(&option);
+        option.rect = rect;
+        option.section = logicalIndex;
+        style()->drawControl(QStyle::CE_HeaderSection, &option, painter, this);
+        if (logicalIndex < 0 || logicalIndex >= MemoryImage::Rows)
+            return;
+        painter->setPen(option.palette.color(QPalette::ButtonText));
+        drawCentred(painter, rect, hexStaticText(HexStyle::Plain, logicalIndex));
+    }
+
+private:
+    QSize m_section;
+};
+
+bool isEnter(int key)
+{
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+} // namespace
+
+MemoryMapWindow::MemoryMapWindow(Workspace &workspace, QWidget *parent)
+    : QMdiSubWindow(parent, Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint)
+    , m_workspace(workspace)
+    , m_table(new MemoryMapTable(workspace.image(), this))
+{
+    setObjectName(u"frmMemoryMap"_qs);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(Caption);
+    setWidget(buildContent());
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    m_grid->setCurrentIndex(m_table->index(0, 0));
+    m_address->setText(u"0000"_qs);
+    m_grid->setFocus(Qt::OtherFocusReason);
+}
+
+MemoryMapWindow::~MemoryMapWindow() = default;
+
+QWidget *MemoryMapWindow::buildContent()
+{
+    auto *content = new QWidget(this);
+    m_grid = new GridTableView(content);
+    m_grid->setObjectName(u"msgMemory"_qs);
+    m_grid->setAccessibleName(Caption);
+    sizeGrid();
+    m_grid->setModel(m_table);
+    m_grid->setItemDelegate(new HexCellDelegate(*m_table, m_grid));
+    m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_grid->installEventFilter(this);
+    m_grid->viewport()->installEventFilter(this);
+    connect(m_grid->selectionModel(), &QItemSelectionModel::currentChanged, this,
+        &MemoryMapWindow::showCell);
+    for (QScrollBar *bar : {m_grid->verticalScrollBar(), m_grid->horizontalScrollBar()})
+        connect(bar, &QScrollBar::valueChanged, this, &MemoryMapWindow::cancelEdit);
+
+    m_editor = new QLineEdit(m_grid->viewport());
+    m_editor->setObjectName(u"txtMemory"_qs);
+    m_editor->setAccessibleName(u"Byte"_qs);
+    m_editor->setAlignment(Qt::AlignCenter);
+    m_editor->setFrame(false);
+    m_editor->hide();
+    m_editor->installEventFilter(this);
+
+    m_address = boxedLabel(u"lblAddr"_qs, QString(), content);
+    m_address->setAccessibleName(u"Address"_qs);
+    auto *equals = new QLabel(u"="_qs, content);
+    equals->setObjectName(u"Label1"_qs);
+    m_value = boxedLabel(u"LblValue"_qs, QString(), content);
+    m_value->setAccessibleName(u"Value"_qs);
+    m_ok = new QPushButton(u"&OK"_qs, content);
+    m_ok->setObjectName(u"cmdOK"_qs);
+    connect(m_ok, &QPushButton::clicked, this, &MemoryMapWindow::writeAndClose);
+    m_cancel = new QPushButton(u"&Cancel"_qs, content);
+    m_cancel->setObjectName(u"cmdCancel"_qs);
+    connect(m_cancel, &QPushButton::clicked, this, &QWidget::close);
+
+    auto *bottom = new QHBoxLayout;
+    bottom->addWidget(m_address);
+    bottom->addWidget(equals);
+    bottom->addWidget(m_value);
+    bottom->addStretch();
+    bottom->addWidget(m_ok);
+    bottom->addWidget(m_cancel);
+    auto *layout = new QVBoxLayout(content);
+    layout->setContentsMargins(8, 8, 8, 8);
+    layout->addWidget(m_grid);
+    layout->addLayout(bottom);
+    return content;
+}
+
+// The header row and sixteen image rows are visible; the rest is reached by scrolling. The
+// row header is two cells wide.
+void MemoryMapWindow::sizeGrid()
+{
+    const int cell = m_grid->fontMetrics().horizontalAdvance(u"WW"_qs) + 10;
+    const int rowHeight = m_grid->fontMetrics().height() + 6;
+    m_grid->setHorizontalHeader(new FixedHeader(Qt::Horizontal, {cell, rowHeight}, m_grid));
+    m_grid->setVerticalHeader(new FixedHeader(Qt::Vertical, {2 * cell, rowHeight}, m_grid));
+    const int frame = 2 * m_grid->frameWidth();
+    const int scrollBar = m_grid->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    m_grid->setFixedSize(2 * cell + MemoryImage::Columns * cell + scrollBar + frame,
+        rowHeight + VisibleRows * rowHeight + frame);
+}
+
+void MemoryMapWindow::showCell(const QModelIndex &current)
+{
+    if (!current.isValid())
+        return;
+    m_address->setText(MemoryMapTable::addressText(current.row(), current.column()));
+    m_value->setText(m_table->valueText(current.row(), current.column()));
+}
+
+bool MemoryMapWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_grid && event->type() == QEvent::KeyPress)
+        return gridKey(static_cast<QKeyEvent *>(event));
+    if (watched == m_editor && event->type() == QEvent::KeyPress)
+        return editorKey(static_cast<QKeyEvent *>(event));
+    if (watched == m_editor && event->type() == QEvent::FocusOut)
+        commitEdit();
+    if (watched == m_grid->viewport() && event->type() == QEvent::MouseButtonRelease) {
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        const QModelIndex cell = m_grid->indexAt(mouse->position().toPoint());
+        if (mouse->button() == Qt::LeftButton && cell.isValid())
+            openEditor(cell);
+    }
+    return QMdiSubWindow::eventFilter(watched, event);
+}
+
+// Enter and the hex digits open the editor (a digit replaces its text); Escape is the Cancel
+// button; every other key moves around the table.
+bool MemoryMapWindow::gridKey(QKeyEvent *event)
+{
+    if (isEnter(event->key())) {
+        openEditor(m_grid->currentIndex());
+        return true;
+    }
+    if (event->key() == Qt::Key_Escape) {
+        m_cancel->click();
+        return true;
+    }
+    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
+        return false;
+    if (const auto digit = MemoryMapTable::openingDigit(event->key())) {
+        openEditor(m_grid->currentIndex(), QString(*digit));
+        return true;
+    }
+    return false;
+}
+
+// The editor holds at most two hex digits; Enter commits and moves on, Escape restores the
+// cell. Keys that type no character (the caret keys, Delete) work as in any text box.
+bool MemoryMapWindow::editorKey(QKeyEvent *event)
+{
+    if (isEnter(event->key())) {
+        const QModelIndex cell = m_editCell;
+        commitEdit();
+        const auto [row, column] = MemoryMapTable::nextCell(cell.row(), cell.column());
+        m_grid->setCurrentIndex(m_table->index(row, column));
+        return true;
+    }
+    if (event->key() == Qt::Key_Escape) {
+        cancelEdit();
+        return true;
+    }
+    if (event->key() == Qt::Key_Backspace || event->text().isEmpty()
+        || !event->text().at(0).isPrint())
+        return false;
+    const QChar taken = MemoryMapTable::editorKey(event->text().at(0),
+        static_cast<int>(m_editor->text().size()), m_editor->hasSelectedText());
+    if (!taken.isNull())
+        m_editor->insert(QString(taken));
+    return true;
+}
+
+void MemoryMapWindow::openEditor(const QModelIndex &cell, const QString &typed)
+{
+    if (!cell.isValid())
+        return;
+    m_grid->setCurrentIndex(cell);
+    m_grid->scrollTo(cell);
+    m_editCell = cell;
+    m_savedText = m_table->cellText(cell.row(), cell.column());
+    m_editor->setGeometry(m_grid->visualRect(cell));
+    m_editor->setText(typed.isNull() ? m_savedText : typed);
+    if (typed.isNull())
+        m_editor->selectAll();
+    m_editor->show();
+    m_editor->setFocus(Qt::OtherFocusReason);
+}
+
+void MemoryMapWindow::commitEdit()
+{
+    if (!m_editCell.isValid())
+        return;
+    const QModelIndex cell = m_editCell;
+    hideEditor();
+    m_table->commitText(cell.row(), cell.column(), m_editor->text());
+    showCell(m_grid->currentIndex());
+}
+
+// The cell keeps the text it had when the editor opened.
+void MemoryMapWindow::cancelEdit()
+{
+    if (!m_editCell.isValid())
+        return;
+    m_editor->setText(m_savedText);
+    hideEditor();
+}
+
+void MemoryMapWindow::hideEditor()
+{
+    m_editCell = QPersistentModelIndex();
+    const bool hadFocus = m_editor->hasFocus();
+    m_editor->hide();
+    if (hadFocus)
+        m_grid->setFocus(Qt::OtherFocusReason);
+}
+
+void MemoryMapWindow::writeAndClose()
+{
+    commitEdit();
+    m_table->writeChanges(m_workspace, Caption);
+    close();
+}

@@ -1,0 +1,397 @@
+#include "gui/settings/options_dialog.h"
+
+#include "gui/settings/dialog_keys.h"
+#include "gui/widgets/message_text.h"
+#include "gui/widgets/ui_services.h"
+#include "model/channels/frequency.h"
+#include "model/channels/user_tone_slots.h"
+#include "model/edits/workspace.h"
+#include "model/settings/option_layout.h"
+#include "model/settings/option_lists.h"
+#include "model/settings/settings_captions.h"
+#include "model/texts/text_ids.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStringListModel>
+
+namespace {
+
+using OptionLists::GeneralList;
+using OptionLists::generalLists;
+using OptionLists::List;
+
+// The labels of a VFO frame, top to bottom, by their script keys.
+const QString VfoLabelKeys[7] = {u"vfo-a.freq"_qs, u"vfo-a.power"_qs, u"vfo-a.tx-tone"_qs,
+    u"vfo-a.rx-tone"_qs, u"vfo-a.bandwidth"_qs, u"vfo-a.step"_qs, u"vfo-a.squelch"_qs};
+
+// Sets the entries of a list by position, creating those that do not exist yet. Only texts
+// that differ are set: a language switch renames a few entries of the 313-entry tone lists.
+void setItems(QComboBox *list, const QStringList &texts)
+{
+    const int existing = list->count();
+    for (int i = 0; i < qMin<int>(existing, texts.size()); ++i) {
+        if (list->itemText(i) != texts.at(i))
+            list->setItemText(i, texts.at(i));
+    }
+    if (texts.size() > existing)
+        list->addItems(texts.mid(existing));
+}
+
+QChar frequencyKey(QChar c)
+{
+    return c.isDigit() || c == u'.' || c == u',' ? c : QChar();
+}
+
+QChar messageKey(QChar c)
+{
+    const QChar upper = c.toUpper();
+    return OptionLayout::messageCode(upper) != OptionLayout::UnusedMessageChar ? upper : QChar();
+}
+
+QChar passwordKey(QChar c)
+{
+    return c >= u'0' && c <= u'9' ? c : QChar();
+}
+
+QLineEdit *newBox(QWidget *parent, const QString &name, int maxLength)
+{
+    auto *box = new QLineEdit(parent);
+    box->setObjectName(name);
+    box->setMaxLength(maxLength);
+    return box;
+}
+
+} // namespace
+
+OptionsDialog::OptionsDialog(Workspace &workspace, UiServices &ui, QWidget *parent)
+    : QDialog(parent,
+        Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
+            | Qt::WindowCloseButtonHint)
+    , m_workspace(workspace)
+    , m_ui(ui)
+    , m_keys(new DialogKeys(this))
+    , m_toneNames(new QStringListModel(workspace.tones().names(), this))
+{
+    setObjectName(u"frmSet"_qs);
+    auto *grid = new QGridLayout(this);
+    grid->addWidget(buildGeneral(), 0, 0);
+    grid->addWidget(buildVfo(0), 0, 1);
+    grid->addWidget(buildVfo(1), 0, 2);
+    grid->addWidget(buildVox(), 1, 0);
+    grid->addWidget(buildPowerOn(), 1, 1, 1, 2);
+    m_ok = new QPushButton(this);
+    m_ok->setObjectName(u"Command1_0"_qs);
+    m_ok->setDefault(true);
+    m_cancel = new QPushButton(this);
+    m_cancel->setObjectName(u"Command1_1"_qs);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(m_ok);
+    buttons->addWidget(m_cancel);
+    buttons->addStretch();
+    grid->addLayout(buttons, 2, 0, 1, 3);
+    grid->setSizeConstraint(QLayout::SetFixedSize);
+    connect(m_ok, &QPushButton::clicked, this, &OptionsDialog::accept);
+    connect(m_cancel, &QPushButton::clicked, this, &OptionsDialog::reject);
+
+    setupKeys();
+    refreshSetFace();
+    readSetData();
+    connect(&workspace, &Workspace::languageChanged, this, &OptionsDialog::refreshSetFace);
+}
+
+// Closing a dialog that is still shown moves the focus out of its box; the box's leave step
+// must not run on a dialog that is half destroyed.
+OptionsDialog::~OptionsDialog()
+{
+    delete m_keys;
+}
+
+QComboBox *OptionsDialog::addRow(QWidget *frame, QLabel *&label, const QString &name)
+{
+    auto *list = new QComboBox(frame);
+    list->setObjectName(name);
+    label = new QLabel(frame);
+    label->setBuddy(list);
+    static_cast<QFormLayout *>(frame->layout())->addRow(label, list);
+    return list;
+}
+
+QWidget *OptionsDialog::buildGeneral()
+{
+    auto *frame = new QGroupBox(this);
+    frame->setObjectName(u"Frame4"_qs);
+    auto *form = new QFormLayout(frame);
+    form->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    form->setVerticalSpacing(12);
+    for (int i : {1, 2, 3, 4, 5, 6, 7, 10})
+        m_cboSet[i] = addRow(frame, m_lblSet[i], u"CboSet"_qs + QString::number(i));
+    return frame;
+}
+
+QWidget *OptionsDialog::buildVox()
+{
+    m_frame2 = new QGroupBox(this);
+    m_frame2->setObjectName(u"Frame2"_qs);
+    auto *form = new QFormLayout(m_frame2);
+    form->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    for (int i : {8, 9})
+        m_cboSet[i] = addRow(m_frame2, m_lblSet[i], u"CboSet"_qs + QString::number(i));
+    m_chkSet1 = new QCheckBox(m_frame2);
+    m_chkSet1->setObjectName(u"ChkSet1"_qs);
+    form->addRow(m_chkSet1);
+    return m_frame2;
+}
+
+QWidget *OptionsDialog::buildVfo(int index)
+{
+    Vfo &vfo = m_vfo[index];
+    const QString suffix = index == 0 ? u"6"_qs : u"7"_qs;
+    vfo.frame = new QGroupBox(this);
+    vfo.frame->setObjectName(u"FraSet"_qs + suffix);
+    auto *form = new QFormLayout(vfo.frame);
+    form->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    form->setVerticalSpacing(12);
+    vfo.frequency = newBox(vfo.frame, u"TxtSet"_qs + suffix, OptionLayout::FrequencyTextLength);
+    vfo.labels[0] = new QLabel(vfo.frame);
+    vfo.labels[0]->setBuddy(vfo.frequency);
+    form->addRow(vfo.labels[0], vfo.frequency);
+    const QString list = u"CboSet"_qs + suffix + u'_';
+    vfo.power = addRow(vfo.frame, vfo.labels[1], list + u'1');
+    vfo.txTone = addRow(vfo.frame, vfo.labels[2], list + u'2');
+    vfo.rxTone = addRow(vfo.frame, vfo.labels[3], list + u'3');
+    vfo.bandwidth = addRow(vfo.frame, vfo.labels[4], list + u'4');
+    vfo.step = addRow(vfo.frame, vfo.labels[5], list + u'7');
+    vfo.squelch = addRow(vfo.frame, vfo.labels[6], list + u'8');
+    for (QComboBox *tones : {vfo.txTone, vfo.rxTone}) {
+        tones->setModel(m_toneNames);
+        tones->setMaxVisibleItems(20);
+        // Sized for the longest tone name rather than by measuring all 313 entries.
+        tones->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        tones->setMinimumContentsLength(7);
+        connect(
+            tones, &QComboBox::currentIndexChanged, this, [this, tones] { checkUserTone(tones); });
+    }
+    connect(vfo.step, &QComboBox::activated, this, [this, index] { stepChosen(index); });
+    return vfo.frame;
+}
+
+QWidget *OptionsDialog::buildPowerOn()
+{
+    auto *frame = new QGroupBox(this);
+    frame->setObjectName(u"Frame5"_qs);
+    auto *grid = new QGridLayout(frame);
+    m_check1 = new QCheckBox(frame);
+    m_check1->setObjectName(u"Check1"_qs);
+    m_text2 = newBox(frame, u"Text2"_qs, OptionLayout::PasswordLength);
+    m_passwordLabel = new QLabel(frame);
+    m_passwordLabel->setBuddy(m_text2);
+    m_combo1 = new QComboBox(frame);
+    m_combo1->setObjectName(u"Combo1"_qs);
+    m_combo1->setEditable(true);
+    m_combo1->setInsertPolicy(QComboBox::NoInsert);
+    m_label2 = new QLabel(frame);
+    m_label2->setBuddy(m_combo1);
+    m_text1 = newBox(frame, u"Text1"_qs, OptionLayout::MessageLength);
+    m_messageLabel = new QLabel(frame);
+    m_messageLabel->setBuddy(m_text1);
+    for (QLineEdit *box : {m_text1, m_text2}) {
+        box->setAlignment(Qt::AlignCenter);
+        box->setFixedWidth(80);
+    }
+    for (QLabel *label : {m_passwordLabel, m_label2, m_messageLabel})
+        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    grid->addWidget(m_check1, 0, 0, 1, 2);
+    grid->addWidget(m_passwordLabel, 0, 2);
+    grid->addWidget(m_text2, 0, 3);
+    grid->addWidget(m_label2, 1, 0);
+    grid->addWidget(m_combo1, 1, 1);
+    grid->addWidget(m_messageLabel, 1, 2);
+    grid->addWidget(m_text1, 1, 3);
+    grid->setColumnStretch(1, 1);
+    return frame;
+}
+
+void OptionsDialog::setupKeys()
+{
+    for (QWidget *control : findChildren<QWidget *>()) {
+        const bool box = qobject_cast<QLineEdit *>(control) && control->parent() != m_combo1;
+        if (box || qobject_cast<QComboBox *>(control) || qobject_cast<QCheckBox *>(control))
+            m_keys->moveOnEnter(control);
+    }
+    for (int vfo = 0; vfo < 2; ++vfo) {
+        QLineEdit *box = m_vfo[vfo].frequency;
+        m_keys->selectOnFocus(box);
+        m_keys->filterKeys(box, frequencyKey);
+        m_keys->onLeave(box, [this, vfo] { leaveFrequency(vfo); });
+    }
+    m_keys->selectOnFocus(m_text1);
+    m_keys->filterKeys(m_text1, messageKey);
+    m_keys->onLeave(m_text1, [this] { leaveMessage(); });
+    m_keys->selectOnFocus(m_text2);
+    m_keys->filterKeys(m_text2, passwordKey);
+    m_keys->onLeave(m_text2, [this] { leavePassword(); });
+}
+
+void OptionsDialog::refreshSetFace()
+{
+    const Workspace &ws = m_workspace;
+    const TextTable &texts = ws.texts();
+    const int language = ws.state().language;
+    const auto caption = [&](const QString &key) {
+        return SettingsCaptions::caption(key, texts, language);
+    };
+    setWindowTitle(ws.loadText(TextId::OptionalFeaturesCaption));
+    m_ok->setText(ws.loadText(TextId::OkButton));
+    m_cancel->setText(ws.loadText(TextId::CancelButton));
+    for (int i = 1; i <= GeneralCount; ++i) {
+        const GeneralList &row = generalLists[i - 1];
+        m_lblSet[i]->setText(caption(row.key));
+        setItems(m_cboSet[i], OptionLists::entries(texts, language, row.list));
+    }
+    m_frame2->setTitle(ws.loadText(TextId::VoxCaption));
+    m_chkSet1->setText(caption(u"vox-inhibit"_qs));
+    for (int index = 0; index < 2; ++index) {
+        Vfo &vfo = m_vfo[index];
+        vfo.frame->setTitle(SettingsCaptions::vfoTitle(index));
+        for (int i = 0; i < 7; ++i)
+            vfo.labels[i]->setText(caption(VfoLabelKeys[i]));
+        setItems(vfo.power, OptionLists::entries(texts, language, List::Power));
+        setItems(vfo.bandwidth, OptionLists::entries(texts, language, List::Bandwidth));
+        setItems(vfo.step, OptionLists::entries(texts, language, List::Step));
+        setItems(vfo.squelch, OptionLists::entries(texts, language, List::Squelch));
+    }
+    const QStringList &toneNames = ws.tones().names();
+    for (int i = 0; i < toneNames.size(); ++i) {
+        const QModelIndex entry = m_toneNames->index(i);
+        if (entry.data().toString() != toneNames.at(i))
+            m_toneNames->setData(entry, toneNames.at(i));
+    }
+    m_check1->setText(caption(u"password-on"_qs));
+    m_passwordLabel->setText(caption(u"password"_qs));
+    m_label2->setText(caption(u"poweron-display"_qs));
+    const int display = m_combo1->currentIndex();
+    setItems(m_combo1, OptionLists::entries(texts, language, List::PowerOnDisplay));
+    m_combo1->setCurrentIndex(display);
+    m_messageLabel->setText(caption(u"message"_qs));
+    for (QLabel *label : findChildren<QLabel *>()) {
+        if (label->buddy())
+            label->buddy()->setAccessibleName(label->text().trimmed());
+    }
+    m_combo1->lineEdit()->setAccessibleName(m_label2->text().trimmed());
+}
+
+void OptionsDialog::readSetData()
+{
+    const OptionValues v = OptionLayout::read(m_workspace.image());
+    for (int i = 1; i <= GeneralCount; ++i)
+        m_cboSet[i]->setCurrentIndex(v.*generalLists[i - 1].position);
+    m_chkSet1->setChecked(v.voxInhibit);
+    for (int index = 0; index < 2; ++index) {
+        const VfoValues &values = v.vfo[index];
+        Vfo &vfo = m_vfo[index];
+        vfo.step->setCurrentIndex(values.step);
+        vfo.frequency->setText(values.frequency);
+        vfo.rxTone->setCurrentIndex(values.rxTone);
+        vfo.txTone->setCurrentIndex(values.txTone);
+        vfo.power->setCurrentIndex(values.power);
+        vfo.bandwidth->setCurrentIndex(values.bandwidth);
+        vfo.squelch->setCurrentIndex(values.squelch);
+    }
+    m_combo1->setCurrentIndex(v.powerOnDisplay);
+    m_text1->setText(v.message);
+    m_check1->setChecked(v.passwordOn);
+    m_text2->setText(v.password);
+}
+
+OptionValues OptionsDialog::values() const
+{
+    OptionValues v;
+    for (int i = 1; i <= GeneralCount; ++i)
+        v.*generalLists[i - 1].position = m_cboSet[i]->currentIndex();
+    v.voxInhibit = m_chkSet1->isChecked();
+    for (int index = 0; index < 2; ++index) {
+        const Vfo &vfo = m_vfo[index];
+        VfoValues &values = v.vfo[index];
+        values.frequency = vfo.frequency->text();
+        values.step = vfo.step->currentIndex();
+        values.power = vfo.power->currentIndex();
+        values.txTone = qMax(0, vfo.txTone->currentIndex());
+        values.rxTone = qMax(0, vfo.rxTone->currentIndex());
+        values.bandwidth = vfo.bandwidth->currentIndex();
+        values.squelch = vfo.squelch->currentIndex();
+    }
+    // Text typed into the power-on display box is no selection: the stored bits stay.
+    const int display = m_combo1->currentIndex();
+    v.powerOnDisplay
+        = display >= 0 && m_combo1->currentText() == m_combo1->itemText(display) ? display : -1;
+    v.message = m_text1->text();
+    v.passwordOn = m_check1->isChecked();
+    v.password = m_text2->text();
+    return v;
+}
+
+// A user slot whose empty bit is set cannot be chosen: the list goes back to "None".
+void OptionsDialog::checkUserTone(QComboBox *list)
+{
+    if (!UserToneSlots::slotEmpty(m_workspace.image(), list->currentIndex()))
+        return;
+    m_ui.show(this,
+        textMessage(
+            m_workspace, TextId::NonstandardToneInvalid, u"ZR47"_qs, UiServices::Icon::Warning));
+    list->setCurrentIndex(0);
+}
+
+int OptionsDialog::unitOf(int vfo) const
+{
+    const int step = m_vfo[vfo].step->currentIndex();
+    return step >= 0 ? OptionLayout::unitOfStep(step)
+                     : OptionLayout::vfoUnit(m_workspace.image(), vfo);
+}
+
+void OptionsDialog::leaveFrequency(int vfo)
+{
+    QLineEdit *box = m_vfo[vfo].frequency;
+    box->setText(OptionLayout::checkedFrequency(box->text(), unitOf(vfo), m_workspace.state()));
+}
+
+// A new step rounds the frequency to its unit, so the box keeps showing what OK stores.
+void OptionsDialog::stepChosen(int vfo)
+{
+    QLineEdit *box = m_vfo[vfo].frequency;
+    if (!box->text().isEmpty())
+        box->setText(Frequency::roundToUnit(box->text(), unitOf(vfo)));
+}
+
+void OptionsDialog::leaveMessage()
+{
+    const QString text = m_text1->text();
+    m_workspace.edit(
+        windowTitle(), [&](MemoryImage &image) { OptionLayout::writeMessage(image, text); });
+}
+
+void OptionsDialog::leavePassword()
+{
+    m_text2->setText(OptionLayout::paddedPassword(m_text2->text()));
+    const QString text = m_text2->text();
+    m_workspace.edit(
+        windowTitle(), [&](MemoryImage &image) { OptionLayout::writePassword(image, text); });
+}
+
+// A box that still has the focus is left first, so its check or write happens as on a click.
+void OptionsDialog::accept()
+{
+    if (QWidget *focused = focusWidget())
+        focused->clearFocus();
+    const OptionValues v = values();
+    m_workspace.edit(windowTitle(), [&](MemoryImage &image) { OptionLayout::store(image, v); });
+    QDialog::accept();
+}

@@ -1,0 +1,318 @@
+#include "gui/settings/user_tone_dialog.h"
+
+#include "model/edits/workspace.h"
+#include "model/settings/settings_captions.h"
+#include "model/texts/text_ids.h"
+
+#include <QCheckBox>
+#include <QFontMetrics>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QStyledItemDelegate>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <functional>
+
+namespace {
+
+// The grid's sizes at the standard font; a larger font makes them grow with it.
+constexpr int RowHeight = 21;
+constexpr int LabelWidth = 56;
+constexpr int CellWidth = 104;
+
+struct GridSizes
+{
+    int row;
+    int label;
+    int cell;
+};
+
+// The current slot's label is bold, so the labels are measured bold.
+GridSizes gridSizes(const QWidget *grid)
+{
+    QFont bold = grid->font();
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
+    return {qMax(RowHeight, metrics.height() + 6),
+        qMax(LabelWidth, metrics.horizontalAdvance(u"QT016"_qs) + 16),
+        qMax(CellWidth, metrics.horizontalAdvance(u"000.0"_qs) * 2)};
+}
+
+// The in-cell editor of a slot grid: it takes only the characters of its kind, commits through
+// the table's check (a refused text leaves the cell as it was), and Enter commits and hands
+// over to the dialog, which moves the current cell.
+class SlotCellDelegate final : public QStyledItemDelegate
+{
+public:
+    using Check = std::optional<QString> (*)(const QString &);
+
+    SlotCellDelegate(bool ctcss, std::function<void()> enterCommitted, QObject *parent)
+        : QStyledItemDelegate(parent)
+        , m_ctcss(ctcss)
+        , m_enterCommitted(std::move(enterCommitted))
+    {
+    }
+
+    QLineEdit *editor() const { return m_editor; }
+    int maxLength() const
+    {
+        return m_ctcss ? UserToneTable::CtcssMaxLength : UserToneTable::DcsMaxLength;
+    }
+    bool takes(QChar c) const
+    {
+        return m_ctcss ? c.isDigit() || c == u'.' : c >= u'0' && c <= u'7';
+    }
+
+    QWidget *createEditor(
+        QWidget *parent, const QStyleOptionViewItem &, const QModelIndex &) const override
+    {
+        auto *editor = new QLineEdit(parent);
+        editor->setMaxLength(maxLength());
+        editor->setAlignment(Qt::AlignCenter);
+        const QString allowed = m_ctcss ? u"[0-9.]*"_qs : u"[0-7]*"_qs;
+        editor->setValidator(new QRegularExpressionValidator(QRegularExpression(allowed), editor));
+        m_editor = editor;
+        return editor;
+    }
+
+    void setEditorData(QWidget *editor, const QModelIndex &index) const override
+    {
+        auto *box = static_cast<QLineEdit *>(editor);
+        box->setText(index.data().toString());
+        box->selectAll();
+    }
+
+    void setModelData(
+        QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const override
+    {
+        const QString text = static_cast<QLineEdit *>(editor)->text();
+        const auto cell = m_ctcss ? UserToneTable::ctcssCell(text) : UserToneTable::dcsCell(text);
+        if (cell)
+            model->setData(index, *cell);
+    }
+
+    void updateEditorGeometry(
+        QWidget *editor, const QStyleOptionViewItem &option, const QModelIndex &) const override
+    {
+        editor->setGeometry(option.rect);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *editor = qobject_cast<QWidget *>(watched);
+        if (editor && event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent *>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                emit commitData(editor);
+                emit closeEditor(editor, NoHint);
+                m_enterCommitted();
+                return true;
+            }
+        }
+        return QStyledItemDelegate::eventFilter(watched, event);
+    }
+
+private:
+    bool m_ctcss;
+    std::function<void()> m_enterCommitted;
+    mutable QPointer<QLineEdit> m_editor;
+};
+
+SlotCellDelegate *delegateOf(QTableWidget *grid)
+{
+    return static_cast<SlotCellDelegate *>(grid->itemDelegate());
+}
+
+bool isNavigation(int key)
+{
+    switch (key) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Escape:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+UserToneDialog::UserToneDialog(Workspace &workspace, QWidget *parent)
+    : QDialog(parent,
+        Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
+            | Qt::WindowCloseButtonHint)
+    , m_workspace(workspace)
+{
+    setObjectName(u"frmNon"_qs);
+    const QString caption = workspace.loadText(TextId::NonstandardTone);
+    setWindowTitle(caption);
+    m_check1 = new QCheckBox(caption, this);
+    m_check1->setObjectName(u"Check1"_qs);
+    m_ctcssGrid = buildGrid(u"MSHFlexGrid1"_qs, u"qt"_qs, true);
+    m_dcsGrid = buildGrid(u"MSHFlexGrid2"_qs, u"dt"_qs, false);
+    m_ctcssGrid->setAccessibleName(workspace.loadText(TextId::UserCtcssFrequencies));
+    m_dcsGrid->setAccessibleName(workspace.loadText(TextId::UserDcsCodes));
+    m_ok = new QPushButton(workspace.loadText(TextId::OkButton), this);
+    m_ok->setObjectName(u"CmdOk"_qs);
+    m_cancel = new QPushButton(workspace.loadText(TextId::CancelButton), this);
+    m_cancel->setObjectName(u"CmdCancel"_qs);
+    connect(m_ok, &QPushButton::clicked, this, &UserToneDialog::accept);
+    connect(m_cancel, &QPushButton::clicked, this, &UserToneDialog::reject);
+
+    auto *grids = new QHBoxLayout;
+    grids->addWidget(m_ctcssGrid);
+    grids->addWidget(m_dcsGrid);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(m_ok);
+    buttons->addWidget(m_cancel);
+    buttons->addStretch();
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_check1);
+    layout->addLayout(grids);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    const UserToneTable::Slots table = UserToneTable::read(workspace.image());
+    m_check1->setChecked(table.enabled);
+    for (int slot = 0; slot < UserToneTable::SlotCount; ++slot) {
+        m_ctcssGrid->item(slot, 0)->setText(table.ctcss[slot]);
+        m_dcsGrid->item(slot, 0)->setText(table.dcs[slot]);
+    }
+    setGridColours();
+    connect(m_check1, &QCheckBox::toggled, this, [this] { setGridColours(); });
+}
+
+QTableWidget *UserToneDialog::buildGrid(const QString &name, const QString &prefix, bool ctcss)
+{
+    auto *grid = new QTableWidget(UserToneTable::SlotCount, 1, this);
+    grid->setObjectName(name);
+    grid->setItemDelegate(new SlotCellDelegate(
+        ctcss, [this, grid] { moveAfterEnter(grid); }, grid));
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid->horizontalHeader()->hide();
+    const GridSizes sizes = gridSizes(grid);
+    grid->horizontalHeader()->setDefaultSectionSize(sizes.cell);
+    grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    grid->verticalHeader()->setDefaultSectionSize(sizes.row);
+    grid->verticalHeader()->setFixedWidth(sizes.label);
+    grid->verticalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QStringList labels;
+    for (int slot = 0; slot < UserToneTable::SlotCount; ++slot) {
+        labels.append(
+            SettingsCaptions::caption(prefix + QString::number(slot + 1).rightJustified(2, u'0'),
+                m_workspace.texts(), m_workspace.state().language));
+        auto *item = new QTableWidgetItem;
+        item->setTextAlignment(Qt::AlignCenter);
+        grid->setItem(slot, 0, item);
+    }
+    grid->setVerticalHeaderLabels(labels);
+    const int frame = 2 * grid->frameWidth();
+    grid->setFixedSize(
+        sizes.label + sizes.cell + frame, UserToneTable::SlotCount * sizes.row + frame);
+    grid->setCurrentCell(1, 0); // the second slot, as the radio's own editor starts
+    grid->installEventFilter(this);
+    connect(grid, &QTableWidget::clicked, this, [this, grid] { openEditor(grid); });
+    return grid;
+}
+
+bool UserToneDialog::eventFilter(QObject *watched, QEvent *event)
+{
+    auto *grid = qobject_cast<QTableWidget *>(watched);
+    if (grid && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        return gridKey(grid, key->text(), key->key());
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+// Enter opens the editor on the current cell, an accepted character opens it holding just that
+// character; navigation keys move as usual, every other key does nothing.
+bool UserToneDialog::gridKey(QTableWidget *grid, const QString &typed, int key)
+{
+    if (isNavigation(key))
+        return false;
+    if (key == Qt::Key_Return || key == Qt::Key_Enter)
+        openEditor(grid);
+    else if (typed.size() == 1 && delegateOf(grid)->takes(typed.at(0)))
+        openEditor(grid, typed);
+    return true;
+}
+
+void UserToneDialog::openEditor(QTableWidget *grid, const QString &typed)
+{
+    if (!m_check1->isChecked() || !grid->currentIndex().isValid())
+        return;
+    grid->edit(grid->currentIndex());
+    QLineEdit *editor = delegateOf(grid)->editor();
+    if (editor && !typed.isEmpty()) {
+        editor->setText(typed);
+        editor->setCursorPosition(static_cast<int>(typed.size()));
+    }
+}
+
+// From the last slot Enter goes to the second one, as on the radio's own editor.
+void UserToneDialog::moveAfterEnter(QTableWidget *grid)
+{
+    const int row = grid->currentRow();
+    grid->setCurrentCell(row >= UserToneTable::SlotCount - 1 ? 1 : row + 1, 0);
+    grid->setFocus();
+}
+
+// A grid that cannot be edited looks like a button face (a grey-text background at load would
+// leave its black figures hard to read).
+void UserToneDialog::setGridColours()
+{
+    for (QTableWidget *grid : {m_ctcssGrid, m_dcsGrid}) {
+        QPalette colours = grid->palette();
+        colours.setColor(QPalette::Base,
+            palette().color(m_check1->isChecked() ? QPalette::Base : QPalette::Button));
+        grid->setPalette(colours);
+    }
+}
+
+void UserToneDialog::transferFocus()
+{
+    for (QTableWidget *grid : {m_ctcssGrid, m_dcsGrid}) {
+        if (QLineEdit *editor = delegateOf(grid)->editor()) {
+            editor->clearFocus();
+            grid->setFocus();
+        }
+    }
+}
+
+UserToneTable::Slots UserToneDialog::slotTexts() const
+{
+    UserToneTable::Slots table;
+    table.enabled = m_check1->isChecked();
+    for (int slot = 0; slot < UserToneTable::SlotCount; ++slot) {
+        table.ctcss[slot] = m_ctcssGrid->item(slot, 0)->text();
+        table.dcs[slot] = m_dcsGrid->item(slot, 0)->text();
+    }
+    return table;
+}
+
+// The channel grid follows the image by itself: channels on user tones show the new slots.
+void UserToneDialog::accept()
+{
+    transferFocus();
+    const UserToneTable::Slots table = slotTexts();
+    m_workspace.edit(
+        windowTitle(), [&](MemoryImage &image) { UserToneTable::store(image, table); });
+    QDialog::accept();
+}

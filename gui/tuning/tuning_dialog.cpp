@@ -1,0 +1,316 @@
+#include "gui/tuning/tuning_dialog.h"
+
+#include "gui/widgets/ui_services.h"
+#include "gui/widgets/up_down_control.h"
+#include "model/edits/workspace.h"
+#include "model/link/clone_port.h"
+#include "model/texts/text_ids.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpressionValidator>
+#include <QSettings>
+#include <QSlider>
+#include <QSplitter>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int TwipsPerPixel = 15;
+constexpr int TreeMinimumWidth = 1500 / TwipsPerPixel;
+constexpr int ItemRole = Qt::UserRole;
+
+using State = TestModeSession::State;
+using TestModeProtocol::TuningItem;
+
+bool holdsTestMode(State state)
+{
+    return state == State::Active || state == State::Adjusting || state == State::Storing
+        || state == State::Leaving;
+}
+
+} // namespace
+
+TestModeDialog::TestModeDialog(
+    Workspace &workspace, UiServices &ui, QSettings &settings, SerialLink &link, QWidget *parent)
+    : QDialog(parent,
+        Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint)
+    , m_workspace(workspace)
+    , m_ui(ui)
+    , m_settings(settings)
+    , m_session(link, TestModeProtocol::entryCode(settings))
+{
+    setModal(true);
+    setWindowTitle(workspace.loadText(TextId::TestModeCaption));
+    m_splitter = new QSplitter(Qt::Horizontal, this);
+    m_splitter->setChildrenCollapsible(false);
+    m_splitter->setOpaqueResize(false); // a bar follows the pointer; the panels move on release
+    m_splitter->addWidget(buildTree());
+    m_splitter->addWidget(buildPanel());
+    m_splitter->setStretchFactor(1, 1);
+    m_splitter->setSizes({150, 360});
+    auto *layout = new QHBoxLayout(this);
+    layout->addWidget(m_splitter);
+
+    connect(&m_session, &TestModeSession::stateChanged, this, &TestModeDialog::onStateChanged);
+    connect(&m_session, &TestModeSession::valueRead, this, &TestModeDialog::onValueRead);
+    connect(&m_session, &TestModeSession::openFailed, this, &TestModeDialog::reportOpenFailure);
+    selectNode(m_tree->topLevelItem(0)->child(0));
+    updateControls();
+}
+
+QWidget *TestModeDialog::buildTree()
+{
+    m_tree = new QTreeWidget(this);
+    m_tree->setHeaderHidden(true);
+    m_tree->setMinimumWidth(TreeMinimumWidth);
+    m_tree->setAccessibleName(m_workspace.loadText(TextId::TuningItems));
+    auto *root = new QTreeWidgetItem(m_tree, {m_workspace.loadText(TextId::TuningItems)});
+    // "QT Deviation" in English; Chinese writes the two together.
+    const QString deviation = (m_workspace.state().language == 0 ? u" "_qs : QString())
+        + m_workspace.loadText(TextId::Deviation);
+    const std::pair<TuningItem, QString> items[] = {
+        {TuningItem::HighPower, m_workspace.loadText(TextId::RFHighPower)},
+        {TuningItem::MidPower, m_workspace.loadText(TextId::RFMidPower)},
+        {TuningItem::LowPower, m_workspace.loadText(TextId::RFLowPower)},
+        {TuningItem::MaxDeviation, m_workspace.loadText(TextId::MaxDeviation)},
+        {TuningItem::QtDeviation, u"QT"_qs + deviation},
+        {TuningItem::DqtDeviation, u"DQT"_qs + deviation},
+    };
+    for (const auto &[item, text] : items)
+        (new QTreeWidgetItem(root, {text}))->setData(0, ItemRole, static_cast<int>(item));
+    m_tree->expandAll();
+    connect(m_tree, &QTreeWidget::currentItemChanged, this,
+        [this](QTreeWidgetItem *node) { selectNode(node); });
+    return m_tree;
+}
+
+QWidget *TestModeDialog::buildPanel()
+{
+    auto *panel = new QWidget(this);
+    m_frame = new QGroupBox(panel);
+    m_frame->installEventFilter(this); // a click on the frame commits the typed value
+    m_frequency = buildOptions(TextId::TestFrequency, m_workspace.loadText(TextId::Low),
+        m_workspace.loadText(TextId::High), m_frequencyOptions);
+    m_width = buildOptions(TextId::BandwidthColumn, u"25KHz"_qs, u"12.5KHz"_qs, m_widthOptions);
+    auto *options = new QHBoxLayout;
+    options->addWidget(m_frequency);
+    options->addWidget(m_width);
+    auto *frameLayout = new QVBoxLayout(m_frame);
+    frameLayout->addLayout(options);
+    frameLayout->addWidget(buildValueControls());
+    frameLayout->addStretch();
+
+    m_run = new QPushButton(panel);
+    m_close = new QPushButton(panel);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    for (QPushButton *button : {m_run, m_close}) {
+        button->setAutoDefault(false); // Enter moves the focus; it never stores by accident
+        buttons->addWidget(button);
+    }
+    connect(m_run, &QPushButton::clicked, this, &TestModeDialog::runOrStore);
+    connect(m_close, &QPushButton::clicked, this, &TestModeDialog::closeOrCancel);
+    auto *layout = new QVBoxLayout(panel);
+    layout->setContentsMargins(4, 0, 0, 0);
+    layout->addWidget(m_frame, 1);
+    layout->addLayout(buttons);
+    return panel;
+}
+
+QGroupBox *TestModeDialog::buildOptions(
+    int titleId, const QString &first, const QString &second, QRadioButton **options)
+{
+    auto *frame = new QGroupBox(m_workspace.loadText(titleId), m_frame);
+    auto *layout = new QVBoxLayout(frame);
+    options[0] = new QRadioButton(first, frame);
+    options[1] = new QRadioButton(second, frame);
+    for (int i = 0; i < 2; ++i)
+        layout->addWidget(options[i]);
+    options[0]->setChecked(true);
+    return frame;
+}
+
+QGroupBox *TestModeDialog::buildValueControls()
+{
+    auto *frame = new QGroupBox(m_frame);
+    frame->setAccessibleName(m_workspace.loadText(TextId::Data));
+    m_slider = new QSlider(Qt::Horizontal, frame);
+    m_slider->setRange(0, TestModeProtocol::valueMaximum(0));
+    // The value changes when the handle is let go; while it moves only the text follows.
+    m_slider->setTracking(false);
+    m_slider->setAccessibleName(m_workspace.loadText(TextId::DataSlider));
+    m_text = new QLineEdit(u"0"_qs, frame);
+    m_text->setMaxLength(3);
+    m_text->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(u"\\d{0,3}"_qs), m_text));
+    m_text->setFixedWidth(m_text->fontMetrics().horizontalAdvance(u"0000"_qs) + 12);
+    m_text->setAccessibleName(m_workspace.loadText(TextId::Data));
+    m_text->installEventFilter(this);
+    m_upDown = new UpDownControl(frame);
+    m_upDown->setRange(0, m_slider->maximum());
+    m_upDown->setAccessibleName(m_workspace.loadText(TextId::DataUpDown));
+    auto *data = new QLabel(m_workspace.loadText(TextId::Data) + u"  :"_qs, frame);
+    data->setBuddy(m_text);
+
+    auto *layout = new QGridLayout(frame);
+    layout->addWidget(new QLabel(m_workspace.loadText(TextId::Min), frame), 0, 0);
+    layout->addWidget(m_slider, 0, 1, 1, 3);
+    layout->addWidget(new QLabel(m_workspace.loadText(TextId::Max), frame), 0, 4);
+    layout->addWidget(data, 1, 1, Qt::AlignRight);
+    layout->addWidget(m_text, 1, 2);
+    layout->addWidget(m_upDown, 1, 3, Qt::AlignLeft);
+    layout->setColumnStretch(1, 1);
+    layout->setColumnStretch(3, 1);
+
+    connect(m_slider, &QSlider::sliderMoved, this,
+        [this](int value) { m_text->setText(QString::number(value)); });
+    connect(m_slider, &QSlider::valueChanged, this, &TestModeDialog::onSliderValue);
+    connect(m_upDown, &QSpinBox::valueChanged, m_slider, &QSlider::setValue);
+    connect(m_text, &QLineEdit::editingFinished, this, &TestModeDialog::commitText);
+    return frame;
+}
+
+void TestModeDialog::selectNode(QTreeWidgetItem *node)
+{
+    if (!node)
+        return;
+    if (!node->parent()) {
+        // The root stands for its first item.
+        m_tree->setCurrentItem(node->child(0));
+        return;
+    }
+    m_tree->setCurrentItem(node);
+    m_item = static_cast<TuningItem>(node->data(0, ItemRole).toInt());
+    const int maximum
+        = TestModeProtocol::valueMaximum(TestModeProtocol::tuningCode(m_item, false, false));
+    m_slider->setMaximum(maximum);
+    m_upDown->setMaximum(maximum);
+    m_text->setText(QString::number(m_slider->value()));
+    m_frame->setTitle(node->text(0));
+}
+
+void TestModeDialog::onSliderValue(int value)
+{
+    m_text->setText(QString::number(value));
+    m_upDown->setValue(value);
+    m_session.adjust(value);
+}
+
+void TestModeDialog::commitText()
+{
+    const int value = std::min(m_text->text().toInt(), m_slider->maximum());
+    m_slider->setValue(value);
+    m_text->setText(QString::number(value));
+}
+
+void TestModeDialog::runOrStore()
+{
+    commitText();
+    if (m_session.state() != State::Idle) {
+        m_session.store(m_slider->value());
+        return;
+    }
+    const Result<QString> device
+        = ClonePort::deviceOf(m_workspace, m_settings, m_workspace.state().portNumber);
+    if (!device) {
+        reportOpenFailure(device.error());
+        return;
+    }
+    const bool narrow = m_widthOptions[1]->isChecked();
+    const bool high = m_frequencyOptions[1]->isChecked();
+    m_session.run(device.value(), TestModeProtocol::tuningCode(m_item, narrow, high));
+}
+
+void TestModeDialog::closeOrCancel()
+{
+    if (holdsTestMode(m_session.state()))
+        m_session.leave();
+    else
+        reject();
+}
+
+void TestModeDialog::reject()
+{
+    if (m_session.state() == State::Idle) {
+        QDialog::reject();
+        return;
+    }
+    // The radio may be in test mode: it leaves it, storing nothing, before the window closes.
+    m_closing = true;
+    m_session.leave();
+    updateControls();
+}
+
+void TestModeDialog::onStateChanged(State state)
+{
+    updateControls();
+    if (state == State::Idle && m_closing)
+        QDialog::reject();
+}
+
+void TestModeDialog::onValueRead(int value)
+{
+    m_slider->setValue(value);
+    m_text->setText(QString::number(m_slider->value()));
+}
+
+void TestModeDialog::reportOpenFailure(const QString &reason)
+{
+    UiServices::Message message;
+    message.textId = TextId::CannotOpenPort;
+    message.text = ClonePort::failureText(m_workspace, reason);
+    m_ui.show(this, message);
+}
+
+void TestModeDialog::updateControls()
+{
+    const State state = m_session.state();
+    const bool idle = state == State::Idle && !m_closing;
+    for (QWidget *choice : {static_cast<QWidget *>(m_tree), static_cast<QWidget *>(m_frequency),
+             static_cast<QWidget *>(m_width)})
+        choice->setEnabled(idle);
+    const bool holding = holdsTestMode(state);
+    m_run->setText(m_workspace.loadText(holding ? TextId::OkButton : TextId::RunButton));
+    m_close->setText(m_workspace.loadText(holding ? TextId::CancelButton : TextId::CloseBatch));
+    const bool waiting = state == State::Active || state == State::Adjusting;
+    m_run->setEnabled(!m_closing && (state == State::Idle || waiting));
+    m_close->setEnabled(!m_closing && state != State::Storing && state != State::Leaving);
+}
+
+bool TestModeDialog::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_frame && event->type() == QEvent::MouseButtonPress) {
+        commitText();
+    } else if (watched == m_text && event->type() == QEvent::FocusIn) {
+        QTimer::singleShot(0, m_text, &QLineEdit::selectAll);
+    } else if (watched == m_text && event->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
+        // Escape takes back what was typed: the value last read from the radio.
+        m_text->setText(QString::number(m_session.lastReadValue()));
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TestModeDialog::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) {
+        QDialog::keyPressEvent(event);
+        return;
+    }
+    // Enter moves on as Tab does; on a button it presses the button.
+    if (auto *button = qobject_cast<QPushButton *>(focusWidget()))
+        button->click();
+    else
+        focusNextChild();
+}

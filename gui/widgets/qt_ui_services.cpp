@@ -1,0 +1,117 @@
+#include "gui/widgets/qt_ui_services.h"
+
+#include <QCheckBox>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QSpacerItem>
+
+namespace {
+
+QMessageBox::Icon boxIcon(UiServices::Icon icon)
+{
+    switch (icon) {
+    case UiServices::Icon::Information:
+        return QMessageBox::Information;
+    case UiServices::Icon::Warning:
+        return QMessageBox::Warning;
+    case UiServices::Icon::Critical:
+        return QMessageBox::Critical;
+    case UiServices::Icon::Question:
+        return QMessageBox::Question;
+    case UiServices::Icon::None:
+        break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+struct ButtonPair
+{
+    UiServices::Button ours;
+    QMessageBox::StandardButton qt;
+};
+
+constexpr ButtonPair buttonPairs[] = {
+    {UiServices::Ok, QMessageBox::Ok},
+    {UiServices::Cancel, QMessageBox::Cancel},
+    {UiServices::Yes, QMessageBox::Yes},
+    {UiServices::No, QMessageBox::No},
+    {UiServices::Retry, QMessageBox::Retry},
+};
+
+// A box with a short text ("读取完成！") would be too narrow for its own title, which the
+// window manager then cuts to "Z…": a spacer keeps it as wide as the title needs.
+void keepTitleReadable(QMessageBox &box)
+{
+    auto *grid = qobject_cast<QGridLayout *>(box.layout());
+    if (!grid)
+        return;
+    const int titleRoom = 160; // icon and buttons of the title bar
+    const int width = qMax(260, box.fontMetrics().horizontalAdvance(box.windowTitle()) + titleRoom);
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+        grid->rowCount(), 0, 1, grid->columnCount());
+}
+
+} // namespace
+
+UiServices::Button QtUiServices::show(QWidget *parent, const Message &message)
+{
+    QMessageBox box(
+        boxIcon(message.icon), message.title, message.text, QMessageBox::NoButton, parent);
+    for (const ButtonPair &pair : buttonPairs) {
+        if (message.buttons & pair.ours) {
+            box.addButton(pair.qt);
+            if (pair.ours == message.defaultButton)
+                box.setDefaultButton(pair.qt);
+        }
+    }
+    box.setInformativeText(message.informativeText);
+    if (!message.checkBoxText.isEmpty() && message.checkBoxChecked) {
+        auto *check = new QCheckBox(message.checkBoxText, &box);
+        check->setChecked(*message.checkBoxChecked);
+        box.setCheckBox(check);
+    }
+    keepTitleReadable(box);
+    const int answer = box.exec();
+    if (box.checkBox() && message.checkBoxChecked)
+        *message.checkBoxChecked = box.checkBox()->isChecked();
+    for (const ButtonPair &pair : buttonPairs) {
+        if (answer == pair.qt)
+            return pair.ours;
+    }
+    return (message.buttons & Cancel) ? Cancel : (message.buttons & No) ? No : Ok;
+}
+
+QString QtUiServices::openFileName(QWidget *parent, const QString &filter)
+{
+    return QFileDialog::getOpenFileName(
+        parent, QString(), QString(), filter, nullptr, QFileDialog::ReadOnly);
+}
+
+QString QtUiServices::saveFileName(
+    QWidget *parent, const QString &filter, const QString &initialName)
+{
+    return QFileDialog::getSaveFileName(parent, QString(), initialName, filter);
+}
+
+bool QtUiServices::choosePrinter(QWidget *parent, QPrinter &printer)
+{
+    QPrintDialog dialog(&printer, parent);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+void QtUiServices::previewPrint(QWidget *parent, QPrinter &printer, const QString &title,
+    const std::function<void(QPrinter &)> &paint)
+{
+    QPrintPreviewDialog dialog(&printer, parent);
+    dialog.setObjectName(u"frmPreview"_qs);
+    dialog.setWindowTitle(title);
+    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
+        [&paint](QPrinter *target) { paint(*target); });
+    if (parent)
+        dialog.resize(parent->window()->size() * 9 / 10);
+    dialog.exec();
+}

@@ -1,0 +1,168 @@
+#include "model/edits/batch_edit.h"
+
+#include "model/channels/channel_table.h"
+#include "model/channels/channel_words.h"
+#include "model/channels/frequency.h"
+#include "model/edits/workspace.h"
+#include "model/texts/lenient_number.h"
+
+#include <QRandomGenerator>
+#include <algorithm>
+
+using namespace ChannelColumn;
+
+namespace {
+
+constexpr int RxColumn = 1;
+constexpr int TxColumn = 2;
+
+// Steps one frequency channel by channel in single precision, wrapping at the limits.
+class FrequencyStepper
+{
+public:
+    FrequencyStepper(
+        const QString &start, const QString &stepKhz, bool descending, const AppState &state)
+        : m_value(float(leadingNumber(start)))
+        , m_step(float(leadingNumber(stepKhz)) / 1000.0F * (descending ? -1.0F : 1.0F))
+        , m_low(float(state.freqLimitLow))
+        , m_high(float(state.freqLimitHigh))
+    {
+    }
+
+    float value() const { return m_value; }
+    float wrapped(float f) const { return f > m_high ? m_low : (f < m_low ? m_high : f); }
+
+    // The next channel's text on the raster of `column`; the stepper goes on from it.
+    QString step(int column, QStringView rowRx)
+    {
+        const QString text = snapped(wrapped(m_value + m_step), column, rowRx);
+        m_value = float(leadingNumber(text));
+        return text;
+    }
+
+    static QString snapped(float mhz, int column, QStringView rowRx)
+    {
+        return Frequency::roundFrequency(QString::number(mhz, 'g', 7), column, rowRx);
+    }
+
+private:
+    float m_value;
+    float m_step;
+    float m_low;
+    float m_high;
+};
+
+// Steps a tone index channel by channel, or draws it at random.
+class ToneStepper
+{
+public:
+    ToneStepper(const BatchSettings::ToneSteps &steps, QRandomGenerator &random)
+        : m_steps(steps)
+        , m_random(random)
+        , m_index(steps.start)
+    {
+    }
+
+    int next(bool first)
+    {
+        if (m_steps.random) {
+            m_index = static_cast<int>(m_random.bounded(BatchEdit::LastSteppedTone + 1));
+        } else if (!first) {
+            m_index += (m_steps.descending ? -1 : 1) * m_steps.interval;
+            if (m_index > BatchEdit::LastSteppedTone)
+                m_index = 0;
+            else if (m_index < 0)
+                m_index = BatchEdit::LastSteppedTone;
+        }
+        return m_index;
+    }
+
+private:
+    BatchSettings::ToneSteps m_steps;
+    QRandomGenerator &m_random;
+    int m_index;
+};
+
+QString fiveDecimals(const QString &text)
+{
+    return Frequency::mhzText(Frequency::f10FromText(text));
+}
+
+} // namespace
+
+QStringList BatchEdit::optionItems(OptionList list, const ChannelWords &w)
+{
+    switch (list) {
+    case OptionList::Power:
+        return {w.high, w.low};
+    case OptionList::Bandwidth:
+        return {w.wide, w.narrow};
+    case OptionList::ScanAdd:
+    case OptionList::Bcl:
+    case OptionList::Vox:
+        return {w.yes, w.no};
+    case OptionList::BeatShift:
+        return {w.off, w.beatShift + u'1', w.beatShift + u'2'};
+    case OptionList::Option:
+        return {w.off, w.compand, w.scramble};
+    }
+    return {};
+}
+
+QList<ChannelRow> BatchEdit::rows(
+    const BatchSettings &s, const Workspace &workspace, QRandomGenerator &random)
+{
+    const ChannelWords w = ChannelWords::load(workspace);
+    const auto item = [&w](OptionList list, int position) {
+        return optionItems(list, w).value(position);
+    };
+    const float sign = s.offsetMinus ? -1.0F : 1.0F;
+    const float offset = float(leadingNumber(s.offset));
+    FrequencyStepper rx(s.rxStart, s.rxStepKhz, s.rxDescending, workspace.state());
+    FrequencyStepper tx(s.txStart, s.txStepKhz, s.txDescending, workspace.state());
+    ToneStepper decode(s.decode, random);
+    ToneStepper encode(s.encode, random);
+    const int first = std::max(1, s.first);
+    const int last = std::min(ChannelTable::LastRow, s.last);
+
+    QList<ChannelRow> rows;
+    for (int t = first; t <= last; ++t) {
+        const bool k0 = t == first;
+        ChannelRow row;
+        row[Rx] = fiveDecimals(k0 ? s.rxStart : rx.step(RxColumn, QStringView()));
+        switch (s.txMode) {
+        case BatchSettings::TxMode::Default:
+            row[Tx] = row[Rx];
+            break;
+        case BatchSettings::TxMode::Offset:
+            row[Tx] = FrequencyStepper::snapped(
+                rx.wrapped(sign * offset + rx.value()), TxColumn, row[Rx]);
+            break;
+        case BatchSettings::TxMode::Incept:
+            row[Tx] = fiveDecimals(k0 ? s.txStart : tx.step(TxColumn, row[Rx]));
+            break;
+        }
+        const int dec = decode.next(k0);
+        const int enc = s.encodeDefault ? dec : encode.next(k0);
+        row[Decode] = workspace.tones().name(dec);
+        row[Encode] = workspace.tones().name(enc);
+        row[Power] = item(OptionList::Power, s.power);
+        row[Bandwidth] = item(OptionList::Bandwidth, s.bandwidth);
+        row[ScanAdd] = item(OptionList::ScanAdd, s.scanAdd);
+        row[BeatShift] = item(OptionList::BeatShift, s.beatShift);
+        row[Bcl] = s.bcl == 0 ? w.on : w.off;
+        row[Vox] = s.vox == 0 ? w.on : w.off;
+        row[Option] = item(OptionList::Option, s.option);
+        row[Name] = s.name;
+        rows.append(row);
+    }
+    return rows;
+}
+
+void BatchEdit::apply(ChannelTable &table, const BatchSettings &settings, QRandomGenerator &random,
+    const QString &name)
+{
+    const QList<ChannelRow> filled = rows(settings, table.workspace(), random);
+    if (!filled.isEmpty())
+        table.writeRows(std::max(1, settings.first), filled, name);
+}

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "model/channels/channel_columns.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class ChannelTable;
+class QRandomGenerator;
+class Workspace;
+struct ChannelWords;
+
+// What the batch edit window holds when Apply is pressed: the channel range, how RX and TX
+// step, how the decode and encode tones step, and the list positions of the options that every
+// channel of the range gets. Frequency and step fields are the box texts, validated.
+struct BatchSettings
+{
+    enum class TxMode { Default, Offset, Incept }; // TX = RX, RX +/- offset, own start and step
+
+    struct ToneSteps
+    {
+        int start = 0; // index into the tone list
+        bool random = false;
+        int interval = 0;
+        bool descending = false;
+    };
+
+    int first = 1;
+    int last = 128;
+    QString rxStart = QStringLiteral("100.00000");
+    QString rxStepKhz = QStringLiteral("0");
+    bool rxDescending = false;
+    TxMode txMode = TxMode::Default;
+    QString offset = QStringLiteral("0.00000");
+    bool offsetMinus = false;
+    QString txStart = QStringLiteral("100.00000");
+    QString txStepKhz = QStringLiteral("0");
+    bool txDescending = false;
+    ToneSteps decode;
+    bool encodeDefault = true; // encode tone = decode tone
+    ToneSteps encode;
+    // List positions, see BatchEdit::optionItems().
+    int power = 0;
+    int bandwidth = 0;
+    int scanAdd = 0;
+    int beatShift = 0;
+    int bcl = 1;
+    int vox = 1;
+    int option = 0;
+    QString name;
+};
+
+// Fills a range of channels in one step. Frequencies step in single precision and each is
+// written with seven significant digits (100 Hz at these frequencies) and snapped to the
+// channel raster before the next step starts from it, so no channel inherits the rounding of
+// the one before. A frequency above the upper limit wraps to the lower one and the other way
+// round. RX snaps to the nearer raster, TX to the raster of its channel's RX, as in the grid's
+// RX and TX columns. Stepped and random tones stay within the first 261 entries of the tone
+// list (up to the last standard inverted DCS code); a start tone beyond is used for the first
+// channel as chosen.
+namespace BatchEdit {
+
+inline constexpr int LastSteppedTone = 260;
+
+enum class OptionList { Power, Bandwidth, ScanAdd, BeatShift, Bcl, Vox, Option };
+
+// The items of an option list in the current language, in list order.
+QStringList optionItems(OptionList list, const ChannelWords &words);
+
+// The grid rows first..last as the settings fill them (channel numbers left empty). Random
+// tones are drawn from `random`.
+QList<ChannelRow> rows(
+    const BatchSettings &settings, const Workspace &workspace, QRandomGenerator &random);
+// Writes the rows into the channel table as one edit named `name`. A range outside 1..128 is
+// clipped; an empty one writes nothing.
+void apply(ChannelTable &table, const BatchSettings &settings, QRandomGenerator &random,
+    const QString &name);
+
+} // namespace BatchEdit

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "model/image/image_diff.h"
+
+#include <QUndoStack>
+#include <functional>
+#include <optional>
+
+// The undo history of one document. A step keeps the name the user knows it by and the bytes
+// it changed, before and after (an ImageDiff: a few bytes, never a copy of the image). Doing,
+// undoing and redoing a step hands its forward or backward change (and the model of a model
+// change) to `apply`, the workspace's
+// own way into the image, so every view follows each of them as it follows any other change.
+//
+// The clean index of the stack marks the step at which the image is what the file or the radio
+// holds: a save or a completed read sets it, New and Open start a fresh history.
+class UndoHistory
+{
+public:
+    // A model change that goes with a step's bytes: undoing the step gives back `before`.
+    struct ModelChange
+    {
+        int before;
+        int after;
+    };
+    // Hands on the bytes to change and, for a step with a model change, the model they are for.
+    using Apply = std::function<void(const ImageDiff &, std::optional<int> model)>;
+
+    explicit UndoHistory(Apply apply);
+
+    // Records the step and does it. An empty diff makes no step.
+    void record(const QString &name, const ImageDiff &diff,
+        std::optional<ModelChange> model = std::nullopt);
+    // Forgets every step; `clean` tells whether the image is the saved one.
+    void restart(bool clean);
+    void markClean() { m_stack.setClean(); }
+
+    void undo() { m_stack.undo(); }
+    void redo() { m_stack.redo(); }
+    QUndoStack &stack() { return m_stack; }
+    const QUndoStack &stack() const { return m_stack; }
+
+private:
+    Apply m_apply;
+    QUndoStack m_stack;
+};

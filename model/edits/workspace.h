@@ -1,0 +1,107 @@
+#pragma once
+
+#include "model/channels/tone_table.h"
+#include "model/edits/app_state.h"
+#include "model/edits/undo_history.h"
+#include "model/image/image_diff.h"
+#include "model/image/memory_image.h"
+#include "model/texts/text_ids.h"
+#include "model/texts/text_table.h"
+
+#include <QObject>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class ChannelTable;
+
+// One change of the image and its name, as the user would call it ("Edit channel 5 Rx Freq").
+// A model change also names the model the changed image is for; undoing it gives back the
+// model before.
+struct ImageEdit
+{
+    QString name;
+    ImageDiff diff;
+    std::optional<int> model = std::nullopt;
+};
+
+// The document the program edits: the memory image, its clean snapshot, the application state,
+// the interface texts, the tone names and the channel table, the working copy of the channels.
+// main() creates it and hands it to the windows; tests make a fresh one each.
+//
+// Every change of the image goes through one door: apply() or edit() for a change made in
+// place, replaceImage() for a new image as a whole (New, Open, a completed read). Each
+// announces the bytes it changed with one imageChanged signal, and every view redraws from
+// that signal; a change that changes no byte announces nothing.
+//
+// The door also keeps the undo history: apply() and edit() record their change as one step
+// under its name (a model change, the step "Model", with the model), a completed read is the
+// step "Read from radio", and New and Open start a fresh history. Undo and redo come back
+// through the same signal.
+class Workspace : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit Workspace(QObject *parent = nullptr);
+    ~Workspace() override;
+
+    const MemoryImage &image() const { return m_image; }
+    const MemoryImage &snapshot() const { return m_snapshot; }
+    AppState &state() { return m_state; }
+    const AppState &state() const { return m_state; }
+    const TextTable &texts() const { return m_texts; }
+    const ToneTable &tones() const { return m_tones; }
+    ChannelTable &channels() { return *m_channels; }
+    const ChannelTable &channels() const { return *m_channels; }
+
+    // Applies the change as one undo step; false when it changes no byte. A change without a
+    // name is called "Edit".
+    bool apply(const ImageEdit &edit);
+    // Runs `change` on a copy of the image and applies what it changed under `name`.
+    bool edit(const QString &name, const std::function<void(MemoryImage &)> &change);
+    // The whole image at once. `Clean` also makes it the snapshot, what a file holds, and
+    // starts a fresh history, as `Unsaved` (New) does. `Read` makes it the snapshot, what the
+    // radio holds, as the undoable step "Read from radio" after the steps before it: undoing
+    // a read gives back the edits it replaced.
+    enum class Replacement { Unsaved, Clean, Read };
+    void replaceImage(const MemoryImage &image, Replacement replacement = Replacement::Unsaved);
+
+    // The interface text of an English text id in the current language.
+    QString loadText(int id) const { return m_texts.text(id, m_state.language); }
+    // Sets the language and renames the tone table's "None" entry to match.
+    void setLanguage(int language);
+
+    void setFileName(const QString &fileName);
+    void setFrequencyLimits();
+    // The image is what was saved: the snapshot, and the clean point of the history.
+    void takeSnapshot();
+    // Compares bytes, so undoing back to the saved image leaves nothing to save.
+    bool imageModified() const { return !(m_image == m_snapshot); }
+
+    void undo() { m_history.undo(); }
+    void redo() { m_history.redo(); }
+    // For the windows' Undo and Redo captions and their enabled states.
+    QUndoStack &history() { return m_history.stack(); }
+    const QUndoStack &history() const { return m_history.stack(); }
+    // The main window title; a file name ending in a backslash loses that backslash for good.
+    QString makeTitle();
+
+signals:
+    // The image changed: exactly the bytes in `diff`.
+    void imageChanged(const ImageDiff &diff);
+    // The file name or the frequency limits of the title changed.
+    void titleChanged();
+    void languageChanged();
+
+private:
+    void applyStep(const ImageDiff &diff, std::optional<int> model);
+
+    MemoryImage m_image;
+    MemoryImage m_snapshot;
+    AppState m_state;
+    TextTable m_texts;
+    ToneTable m_tones;
+    std::unique_ptr<ChannelTable> m_channels;
+    UndoHistory m_history;
+};

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "model/common/result.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+class ChannelTable;
+
+// Channel lists in the comma-separated column format that programming tools use to move
+// channels between radios (Location, Name, Frequency, Duplex, Offset, Tone, ...). One line is
+// one channel: Location 1..128 is the channel number; Frequency, Duplex and Offset give RX and
+// TX; Tone with its tone columns gives the encode and decode tones; Mode FM or NFM the
+// bandwidth; Skip "S" leaves the channel out of the scan; Power the nearest level. The radio's
+// own settings the format has no column for (BCL, VOX, OPTION and the user tone slots) travel
+// in the Comment as words such as "BCL=ON" or "ENC=QT003", so an export imports to the same
+// channel bytes.
+namespace ChannelCsv {
+
+// The header line's columns, in order.
+const QStringList &columns();
+
+// The header and one line for every programmed channel.
+QByteArray exportChannels(const ChannelTable &table, int *channelCount = nullptr);
+// The header and one line for each of `channels`, programmed or not.
+QByteArray exportRows(const ChannelTable &table, const QList<int> &channels);
+
+struct Imported
+{
+    int channels = 0;
+    QStringList problems; // one line for each field not taken: its line number and why
+};
+
+// Writes the channels of a file into the table as one change named `stepName`, each field
+// through the checks of typing; a channel not in the file stays as it is. A file that is not
+// UTF-8, has no header, lacks a column, repeats one or has a line with another number of
+// fields is refused with the reason, and nothing changes.
+// With `firstRow` the lines go to the channels from `firstRow` on, in their order, and
+// Location is not read (a paste); lines past channel 128 go nowhere.
+Result<Imported> importChannels(
+    ChannelTable &table, const QByteArray &bytes, const QString &stepName, int firstRow = 0);
+
+} // namespace ChannelCsv

@@ -1,0 +1,68 @@
+#include "model/image/radio_model.h"
+
+#include "model/edits/app_state.h"
+#include "model/edits/workspace.h"
+#include "model/image/memory_image.h"
+#include "model/texts/text_ids.h"
+
+#include <array>
+
+namespace {
+
+// Model number -> position of its band in the variant's list. The VHF list holds band texts
+// 1..4, the UHF list band texts 5..13, each in index order.
+constexpr std::array<int, 16> positionOfModel = {2, 0, 1, 3, 4, 7, 8, 6, 3, 5, 0, 1, 2, 4, 4, 4};
+constexpr std::array<int, 4> vhfModelAt = {1, 2, 0, 3};
+constexpr std::array<int, 9> uhfModelAt = {10, 11, 12, 8, 4, 9, 7, 5, 6};
+constexpr int FirstVhfBand = 1;
+constexpr int FirstUhfBand = 5;
+constexpr int BandCount = 14;
+
+} // namespace
+
+QStringList RadioModel::bandTexts(bool vhf)
+{
+    const QStringList &all = AppState::bandTexts();
+    return vhf ? all.mid(FirstVhfBand, FirstUhfBand - FirstVhfBand)
+               : all.mid(FirstUhfBand, BandCount - FirstUhfBand);
+}
+
+int RadioModel::bandPosition(int model)
+{
+    return positionOfModel.at(static_cast<std::size_t>(model & 0x0F));
+}
+
+int RadioModel::fromSelection(bool vhf, int bandPosition)
+{
+    const auto pick = [bandPosition](const auto &models) {
+        const bool listed = bandPosition >= 0 && bandPosition < static_cast<int>(models.size());
+        return listed ? models.at(static_cast<std::size_t>(bandPosition)) : models.back();
+    };
+    return vhf ? pick(vhfModelAt) : pick(uhfModelAt);
+}
+
+void RadioModel::record(MemoryImage &image, int model)
+{
+    image.set(ModelByteAddress, static_cast<quint8>(0xF0 | (model & 0x0F)));
+    image.setBit(BandByteAddress, 0, !isVhf(model));
+}
+
+QString RadioModel::bandText(int model)
+{
+    const int shown = model >= 0 && model < Count ? model : AppState::DefaultModel;
+    return bandTexts(isVhf(shown)).at(bandPosition(shown));
+}
+
+MemoryImage RadioModel::defaultImageFor(int model)
+{
+    MemoryImage image = defaultImage();
+    record(image, model);
+    return image;
+}
+
+void RadioModel::changeModel(Workspace &workspace, int model)
+{
+    workspace.setFrequencyLimits();
+    workspace.apply({workspace.loadText(TextId::ModelStep),
+        ImageDiff::between(workspace.image(), defaultImageFor(model)), model});
+}

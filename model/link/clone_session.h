@@ -1,0 +1,122 @@
+#pragma once
+
+#include "model/link/clone_timing.h"
+#include "model/link/clone_transfer.h"
+#include "model/texts/text_ids.h"
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <QTimer>
+#include <functional>
+
+class SerialLink;
+class Workspace;
+
+// One read from or write to the radio over an open link, run on the event loop: step 0
+// identifies the radio, the following steps move the data one request and one reply at a
+// time, the last step sends the closing message. A request whose reply does not come within
+// the reply timeout, or comes wrong, is sent again; seven such resends are allowed in the
+// whole session, then the session asks (retryRequested) and waits for retry() or cancel().
+// A completed read replaces the workspace image with the bytes it collected, as a clean image,
+// and resets the frequency limits; every view follows the workspace's signals.
+// A read that does not complete and every write leave the image as it was.
+class CloneSession : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum class State {
+        Idle,
+        Identifying, // step 0
+        Transferring, // the data steps
+        Closing, // the closing message has gone out; the port closes after a pause
+        AskingRetry, // waiting for retry() or cancel()
+        Completed,
+        Cancelled, // the user gave up: "E" was sent
+        Aborted, // stopped from outside (the dialog closed): nothing more was sent
+    };
+    Q_ENUM(State)
+
+    static constexpr int AutoRetryLimit = 7;
+
+    CloneSession(Workspace &workspace, SerialLink &link, CloneDirection direction,
+        ChannelFrequencyTexts channels = {}, QObject *parent = nullptr);
+
+    // Asked when a write has identified the radio and its bands would send programmed
+    // channels as empty: how many, and the bands. It is asked before the first write request;
+    // false gives the session up as cancel() does. Without it the write goes on.
+    using EmptiedChannelsApproval = std::function<bool(int channels, const BandLimits &bands)>;
+
+    void setTiming(const CloneTiming &timing) { m_timing = timing; }
+    void setEmptiedChannelsApproval(EmptiedChannelsApproval approval)
+    {
+        m_approveEmptiedChannels = std::move(approval);
+    }
+    // Makes this a verify session: it reads back what a completed write sent, `sent` being
+    // that write's buffer, and its transfer's mismatches() names what the radio holds
+    // otherwise. Called before start().
+    void verifyAgainst(const MemoryImage &sent)
+    {
+        m_transfer = CloneTransfer(CloneDirection::Verify, sent);
+    }
+    void start();
+    // The answer Retry to retryRequested: the session starts again from the identification.
+    void retry();
+    // Gives the session up at any point while it runs (the answer Cancel): sends "E", so the
+    // radio leaves clone mode, and closes the link.
+    void cancel();
+    // Stops a running session at once and closes the link; sends nothing more.
+    void abort();
+
+    State state() const { return m_state; }
+    bool isRunning() const;
+    int step() const { return m_step; }
+    int totalSteps() const { return m_transfer.totalSteps(); }
+    int autoRetries() const { return m_autoRetries; }
+    int progress() const { return m_progress; }
+    const QString &label() const { return m_label; }
+    const CloneTransfer &transfer() const { return m_transfer; }
+
+signals:
+    void stateChanged(CloneSession::State state);
+    // Replies accepted since the last reset, out of the total steps.
+    void progressChanged(int value, int maximum);
+    void labelChanged(const QString &text);
+    void retryRequested();
+    // The session is over: Completed, Cancelled or Aborted.
+    void finished(CloneSession::State outcome);
+
+private:
+    void scheduleSend();
+    void sendRequest();
+    void onDataArrived();
+    void acceptReply();
+    void sendWhenRested();
+    void onReplyTimeout();
+    void complete();
+    void finish(State outcome);
+    void stopTimers();
+    void setState(State state);
+    void resetProgress();
+    void setProgress(int value, const QString &label);
+
+    Workspace &m_workspace;
+    SerialLink &m_link;
+    CloneTransfer m_transfer;
+    CloneTiming m_timing;
+    EmptiedChannelsApproval m_approveEmptiedChannels;
+    bool m_approvalDue = false;
+    QTimer m_sendTimer;
+    QTimer m_spacingTimer; // runs for the radio's pause after each request
+    QTimer m_replyTimer;
+    QTimer m_closeTimer;
+    QElapsedTimer m_sinceRequest;
+    State m_state = State::Idle;
+    int m_step = 0;
+    int m_replyLength = 0;
+    bool m_awaitingReply = false;
+    bool m_sendWhenRested = false; // a reply was accepted during the pause
+    int m_autoRetries = 0;
+    int m_progress = 0;
+    QString m_label;
+};

@@ -1,0 +1,48 @@
+#include "model/link/clone_transfer.h"
+
+#include "model/link/write_buffer.h"
+
+CloneTransfer::CloneTransfer(
+    CloneDirection direction, const MemoryImage &image, ChannelFrequencyTexts channels)
+    : m_direction(direction)
+    , m_source(image)
+    , m_channels(std::move(channels))
+    , m_staging(image)
+{
+    if (m_direction == CloneDirection::Write)
+        m_writeBuffer = prepareWriteBuffer(m_source, m_channels);
+}
+
+ClonePacket CloneTransfer::buildClonePacket(int step) const
+{
+    return ::buildClonePacket(m_direction, step, m_writeBuffer);
+}
+
+bool CloneTransfer::handleCloneReply(int step, QByteArrayView reply)
+{
+    if (step == 0)
+        return handleIdentification(reply);
+    if (m_direction == CloneDirection::Write)
+        return reply.size() == 1 && reply.front() == CloneProtocol::Ack;
+    const std::optional<CloneBlock> block
+        = m_direction == CloneDirection::Read ? readBlock(step) : verifyBlock(step);
+    if (!block || reply.size() != block->length + 1 || reply.front() != CloneProtocol::Ack)
+        return false;
+    m_staging.write(block->imageAddress, reply.sliced(1));
+    return true;
+}
+
+bool CloneTransfer::handleIdentification(QByteArrayView reply)
+{
+    const std::optional<BandLimits> limits = BandLimits::fromIdentification(reply);
+    if (!limits || reply.front() != CloneProtocol::Ack)
+        return false;
+    m_bandLimits = limits;
+    if (m_direction == CloneDirection::Write) {
+        // A retried session may meet another radio: the check starts from the image again.
+        m_writeBuffer = prepareWriteBuffer(m_source, m_channels);
+        checkChannels(m_writeBuffer, m_channels, *limits);
+        m_channelsSentEmpty = ::channelsSentEmpty(m_channels, *limits);
+    }
+    return true;
+}

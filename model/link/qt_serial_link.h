@@ -1,0 +1,37 @@
+#pragma once
+
+#include "model/link/serial_link.h"
+
+#include <QSerialPort>
+
+// The link on a real serial port (or a pseudo-terminal) through QSerialPort. Written bytes go
+// to the system at once, so that a message written just before the port closes still leaves
+// it: closing lets the output drain at the session's line settings before the port takes back
+// the settings it had. A port that fails for good (a USB adapter unplugged, the far end of a
+// pseudo-terminal gone) is closed, so that a session can tell it is gone and open it again.
+class QtSerialLink final : public SerialLink
+{
+    Q_OBJECT
+
+public:
+    explicit QtSerialLink(QObject *parent = nullptr);
+    ~QtSerialLink() override;
+
+    bool isOpen() const override { return m_port.isOpen(); }
+    void close() override;
+    bool write(const QByteArray &bytes) override;
+    QByteArray read(qsizetype maxBytes) override { return m_port.read(maxBytes); }
+    qsizetype bytesWaiting() const override { return m_port.bytesAvailable(); }
+    void clearInput() override;
+    void clearOutput() override;
+    QString errorString() const override { return m_error; }
+
+protected:
+    bool openPort(const QString &port, const QString &settings) override;
+
+private:
+    void onError(QSerialPort::SerialPortError error);
+
+    QSerialPort m_port;
+    QString m_error;
+};

@@ -1,0 +1,68 @@
+#include "model/link/write_buffer.h"
+
+#include "model/channels/channel_record.h"
+#include "model/channels/frequency.h"
+
+namespace {
+
+constexpr int ChannelCount = ChannelRecord::Count;
+constexpr int WorkMode = 0xE91;
+constexpr int SelectedChannels[] = {0xE92, 0xE93};
+
+int firstProgrammed(const ChannelFrequencyTexts &channels)
+{
+    for (int channel = 1; channel <= ChannelCount; ++channel) {
+        if (channels.isProgrammed(channel))
+            return channel;
+    }
+    return 0;
+}
+
+bool rxInBands(const ChannelFrequencyTexts &channels, const BandLimits &bands, int channel)
+{
+    return bands.contains(Frequency::f10FromText(channels.rxText(channel)));
+}
+
+} // namespace
+
+MemoryImage prepareWriteBuffer(const MemoryImage &image, const ChannelFrequencyTexts &channels)
+{
+    MemoryImage buffer = image;
+    const int first = firstProgrammed(channels);
+    if (first == 0) {
+        buffer.set(WorkMode, 0);
+        return buffer;
+    }
+    for (int address : SelectedChannels) {
+        const int named = buffer.at(address) + 1;
+        if (named > ChannelCount || !channels.isProgrammed(named))
+            buffer.set(address, static_cast<quint8>(first - 1));
+    }
+    return buffer;
+}
+
+void checkChannels(
+    MemoryImage &writeBuffer, const ChannelFrequencyTexts &channels, const BandLimits &bands)
+{
+    for (int channel = 1; channel <= ChannelCount; ++channel) {
+        const int record = ChannelRecord::address(channel);
+        if (!rxInBands(channels, bands, channel)) {
+            writeBuffer.write(record, QByteArray(ChannelRecord::Size, '\xFF'));
+            continue;
+        }
+        if (!bands.contains(Frequency::f10FromText(channels.txText(channel)))) {
+            // No offset, direction "equal": the channel transmits on its receive frequency.
+            writeBuffer.set(record + ChannelRecord::OffsetHigh, 0x00);
+            writeBuffer.set(record + ChannelRecord::OffsetLow, 0x00);
+            writeBuffer.setBits(record + ChannelRecord::TxFlags, 7, 6, ChannelRecord::Equal);
+        }
+    }
+}
+
+int channelsSentEmpty(const ChannelFrequencyTexts &channels, const BandLimits &bands)
+{
+    int count = 0;
+    for (int channel = 1; channel <= ChannelCount; ++channel)
+        count += channels.isProgrammed(channel) && !rxInBands(channels, bands, channel);
+    return count;
+}

@@ -1,0 +1,45 @@
+#include "model/settings/key_layout.h"
+
+#include "model/texts/text_ids.h"
+#include "model/texts/text_table.h"
+
+namespace KeyLayout {
+namespace {
+
+// "TDR" and "1750Hz" are no table texts (0).
+constexpr int FunctionTextIds[FunctionCount]
+    = {TextId::ScanAddDelete, TextId::FMRadio, 0, 0, TextId::FlashLight, TextId::ChangeABFreq};
+constexpr int StoreOrder[KeyCount] = {1, 0, 3, 2};
+
+} // namespace
+
+Keys readKeyData(const MemoryImage &image)
+{
+    Keys keys;
+    for (int key = 0; key < KeyCount; ++key) {
+        const int code = static_cast<int>(Field::Key[key].read(image));
+        keys[key] = code < FunctionCount ? code : 0;
+    }
+    return keys;
+}
+
+void saveKeyData(MemoryImage &image, const Keys &keys)
+{
+    for (int key : StoreOrder) {
+        if (keys[key] != NoSelection)
+            Field::Key[key].write(image, static_cast<unsigned>(keys[key]));
+    }
+}
+
+// "TDR" and "1750Hz" read the same in both languages.
+QStringList functionNames(const TextTable &texts, int language)
+{
+    QStringList names;
+    for (int code = 0; code < FunctionCount; ++code) {
+        const int id = FunctionTextIds[code];
+        names.append(id ? texts.text(id, language) : (code == 2 ? u"TDR"_qs : u"1750Hz"_qs));
+    }
+    return names;
+}
+
+} // namespace KeyLayout

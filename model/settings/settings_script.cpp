@@ -1,0 +1,312 @@
+#include "model/settings/settings_script.h"
+
+#include "model/channels/frequency.h"
+#include "model/channels/user_tone_slots.h"
+#include "model/edits/workspace.h"
+#include "model/settings/option_layout.h"
+#include "model/texts/text_ids.h"
+
+namespace {
+
+using OptionLists::GeneralList;
+using OptionLists::generalLists;
+using OptionLists::List;
+
+const QString On = u"on"_qs;
+const QString Off = u"off"_qs;
+
+struct VfoList
+{
+    QString field;
+    List list;
+    int VfoValues::*position;
+};
+
+const VfoList vfoLists[] = {
+    {u"step"_qs, List::Step, &VfoValues::step},
+    {u"power"_qs, List::Power, &VfoValues::power},
+    {u"bandwidth"_qs, List::Bandwidth, &VfoValues::bandwidth},
+    {u"squelch"_qs, List::Squelch, &VfoValues::squelch},
+};
+
+const QStringList vfoFields = {u"freq"_qs, u"step"_qs, u"power"_qs, u"rx-tone"_qs, u"tx-tone"_qs,
+    u"bandwidth"_qs, u"squelch"_qs};
+
+QString vfoPrefix(int vfo)
+{
+    return vfo == 0 ? u"vfo-a."_qs : u"vfo-b."_qs;
+}
+
+QString slotKey(const char *prefix, int slot)
+{
+    return QLatin1String(prefix) + QString::number(slot + 1).rightJustified(2, u'0');
+}
+
+// The slot (0..15) of a key "qt01".."qt16" or "dt01".."dt16", or -1.
+int slotOfKey(const QString &key, QStringView prefix)
+{
+    if (!key.startsWith(prefix) || key.size() != 4)
+        return -1;
+    bool ok = false;
+    const int number = key.mid(2).toInt(&ok);
+    return ok && number >= 1 && number <= UserToneTable::SlotCount ? number - 1 : -1;
+}
+
+bool onlyChars(const QString &text, const QString &allowed)
+{
+    return std::all_of(text.begin(), text.end(), [&](QChar c) { return allowed.contains(c); });
+}
+
+const QString Digits = u"0123456789"_qs;
+
+} // namespace
+
+SettingsScript::SettingsScript(const Workspace &workspace)
+    : m_workspace(workspace)
+{
+    const MemoryImage &image = workspace.image();
+    m_options = OptionLayout::read(image);
+    for (VfoValues &vfo : m_options.vfo) {
+        for (int *tone : {&vfo.rxTone, &vfo.txTone}) {
+            if (UserToneSlots::slotEmpty(image, *tone))
+                *tone = 0;
+        }
+    }
+    m_keys = KeyLayout::readKeyData(image);
+    m_tones = UserToneTable::read(image);
+    for (int language : {0, 1}) {
+        m_toneNames[language]
+            = ToneTable(workspace.texts().text(TextId::NoneTone, language)).names();
+        m_keyNames[language] = KeyLayout::functionNames(workspace.texts(), language);
+    }
+}
+
+QStringList SettingsScript::keys()
+{
+    QStringList keys;
+    for (const GeneralList &list : generalLists)
+        keys.append(list.key);
+    keys << u"vox-inhibit"_qs << u"poweron-display"_qs << u"message"_qs << u"password-on"_qs
+         << u"password"_qs;
+    for (int vfo = 0; vfo < OptionLayout::VfoCount; ++vfo) {
+        for (const QString &field : vfoFields)
+            keys.append(vfoPrefix(vfo) + field);
+    }
+    for (int key = 1; key <= KeyLayout::KeyCount; ++key)
+        keys.append(u"key-p"_qs + QString::number(key));
+    keys.append(u"user-tones"_qs);
+    for (const char *prefix : {"qt", "dt"}) {
+        for (int slot = 0; slot < UserToneTable::SlotCount; ++slot)
+            keys.append(slotKey(prefix, slot));
+    }
+    return keys;
+}
+
+QList<SettingsScript::Line> SettingsScript::lines() const
+{
+    const int language = m_workspace.state().language == 1 ? 1 : 0;
+    const auto onOff = [](bool on) {
+        return on ? On : Off;
+    };
+    QList<Line> lines;
+    for (const GeneralList &list : generalLists)
+        lines.append({list.key, listText(list.list, m_options.*list.position)});
+    lines.append({u"vox-inhibit"_qs, onOff(m_options.voxInhibit)});
+    lines.append({u"poweron-display"_qs, listText(List::PowerOnDisplay, m_options.powerOnDisplay)});
+    lines.append({u"message"_qs, m_options.message});
+    lines.append({u"password-on"_qs, onOff(m_options.passwordOn)});
+    lines.append({u"password"_qs, m_options.password});
+    for (int vfo = 0; vfo < OptionLayout::VfoCount; ++vfo) {
+        const VfoValues &v = m_options.vfo[vfo];
+        const QString prefix = vfoPrefix(vfo);
+        lines.append({prefix + u"freq"_qs, v.frequency});
+        lines.append({prefix + u"step"_qs, listText(List::Step, v.step)});
+        lines.append({prefix + u"power"_qs, listText(List::Power, v.power)});
+        lines.append({prefix + u"rx-tone"_qs, m_toneNames[language].value(v.rxTone)});
+        lines.append({prefix + u"tx-tone"_qs, m_toneNames[language].value(v.txTone)});
+        lines.append({prefix + u"bandwidth"_qs, listText(List::Bandwidth, v.bandwidth)});
+        lines.append({prefix + u"squelch"_qs, listText(List::Squelch, v.squelch)});
+    }
+    for (int key = 0; key < KeyLayout::KeyCount; ++key)
+        lines.append(
+            {u"key-p"_qs + QString::number(key + 1), m_keyNames[language].value(m_keys[key])});
+    lines.append({u"user-tones"_qs, onOff(m_tones.enabled)});
+    for (int slot = 0; slot < UserToneTable::SlotCount; ++slot)
+        lines.append({slotKey("qt", slot), m_tones.ctcss[slot]});
+    for (int slot = 0; slot < UserToneTable::SlotCount; ++slot)
+        lines.append({slotKey("dt", slot), m_tones.dcs[slot]});
+    return lines;
+}
+
+std::optional<QString> SettingsScript::set(const QString &key, const QString &value)
+{
+    for (const GeneralList &list : generalLists) {
+        if (key == list.key) {
+            m_optionsSet = true;
+            return setList(key, value, lists(list.list), m_options.*list.position);
+        }
+    }
+    for (int vfo = 0; vfo < OptionLayout::VfoCount; ++vfo) {
+        if (key.startsWith(vfoPrefix(vfo)) && vfoFields.contains(key.mid(6))) {
+            m_optionsSet = true;
+            return setVfo(vfo, key.mid(6), key, value);
+        }
+    }
+    if (key == u"vox-inhibit" || key == u"password-on") {
+        m_optionsSet = true;
+        return setCheck(
+            key, value, key == u"vox-inhibit" ? m_options.voxInhibit : m_options.passwordOn);
+    }
+    if (key == u"poweron-display") {
+        m_optionsSet = true;
+        return setList(key, value, lists(List::PowerOnDisplay), m_options.powerOnDisplay);
+    }
+    if (key == u"message" || key == u"password") {
+        m_optionsSet = true;
+        return setBoxText(key, value);
+    }
+    if (key.startsWith(u"key-p") && key.size() == 6 && key.at(5) >= u'1' && key.at(5) <= u'4') {
+        m_keysSet = true;
+        return setList(key, value, m_keyNames, m_keys[key.at(5).digitValue() - 1]);
+    }
+    return setUserTone(key, value);
+}
+
+std::optional<QString> SettingsScript::setUserTone(const QString &key, const QString &value)
+{
+    if (key == u"user-tones") {
+        m_tonesSet = true;
+        return setCheck(key, value, m_tones.enabled);
+    }
+    const int ctcss = slotOfKey(key, u"qt");
+    const int dcs = slotOfKey(key, u"dt");
+    if (ctcss < 0 && dcs < 0)
+        return error(TextId::UnknownSettingsKey, key);
+    m_tonesSet = true;
+    const bool isCtcss = ctcss >= 0;
+    const int maxLength = isCtcss ? UserToneTable::CtcssMaxLength : UserToneTable::DcsMaxLength;
+    if (value.size() > maxLength || !onlyChars(value, isCtcss ? Digits + u'.' : u"01234567"_qs))
+        return error(TextId::CannotBeTyped, key, value);
+    const auto cell = isCtcss ? UserToneTable::ctcssCell(value) : UserToneTable::dcsCell(value);
+    if (!cell)
+        return error(TextId::NotAValidValue, key, value);
+    (isCtcss ? m_tones.ctcss[ctcss] : m_tones.dcs[dcs]) = *cell;
+    return std::nullopt;
+}
+
+// The frequency box takes digits, "." and ","; leaving it checks the text against the limits
+// and rounds it to the selected step. A new step rounds the box's frequency to its unit.
+std::optional<QString> SettingsScript::setVfo(
+    int vfo, const QString &field, const QString &key, const QString &value)
+{
+    VfoValues &v = m_options.vfo[vfo];
+    if (field == u"freq") {
+        if (value.size() > OptionLayout::FrequencyTextLength
+            || !onlyChars(value, Digits + u".,"_qs))
+            return error(TextId::CannotBeTyped, key, value);
+        v.frequency = OptionLayout::checkedFrequency(
+            value, OptionLayout::unitOfStep(v.step), m_workspace.state());
+        return std::nullopt;
+    }
+    if (field == u"rx-tone" || field == u"tx-tone")
+        return setList(key, value, m_toneNames, field == u"rx-tone" ? v.rxTone : v.txTone);
+    for (const VfoList &list : vfoLists) {
+        if (field != list.field)
+            continue;
+        if (auto refused = setList(key, value, lists(list.list), v.*list.position))
+            return refused;
+        if (list.list == List::Step && !v.frequency.isEmpty())
+            v.frequency = Frequency::roundToUnit(v.frequency, OptionLayout::unitOfStep(v.step));
+        return std::nullopt;
+    }
+    return error(TextId::UnknownSettingsKey, key);
+}
+
+// The message box takes digits, letters (as capitals), space, "-" and "_", at most five; the
+// password box at most four digits, padded to four.
+std::optional<QString> SettingsScript::setBoxText(const QString &key, const QString &value)
+{
+    if (key == u"message") {
+        const QString text = value.toUpper();
+        const bool typable = std::all_of(text.begin(), text.end(), [](QChar c) {
+            return OptionLayout::messageCode(c) != OptionLayout::UnusedMessageChar;
+        });
+        if (text.size() > OptionLayout::MessageLength || !typable)
+            return error(TextId::CannotBeTyped, key, value);
+        m_options.message = text;
+        return std::nullopt;
+    }
+    if (value.size() > OptionLayout::PasswordLength || !onlyChars(value, Digits))
+        return error(TextId::CannotBeTyped, key, value);
+    m_options.password = OptionLayout::paddedPassword(value);
+    return std::nullopt;
+}
+
+std::optional<QString> SettingsScript::setList(
+    const QString &key, const QString &value, const Lists &lists, int &position) const
+{
+    for (const QStringList &entries : lists) {
+        const qsizetype index = entries.indexOf(value);
+        if (index >= 0 && !value.isEmpty()) {
+            position = static_cast<int>(index);
+            return std::nullopt;
+        }
+    }
+    return error(TextId::NotAListEntry, key, value);
+}
+
+std::optional<QString> SettingsScript::setCheck(
+    const QString &key, const QString &value, bool &state) const
+{
+    if (value != On && value != Off)
+        return error(TextId::NotOnOrOff, key, value);
+    state = value == On;
+    return std::nullopt;
+}
+
+std::optional<QString> SettingsScript::check(const MemoryImage &image) const
+{
+    if (!m_optionsSet)
+        return std::nullopt;
+    MemoryImage table = image;
+    if (m_tonesSet)
+        UserToneTable::store(table, m_tones);
+    for (int vfo = 0; vfo < OptionLayout::VfoCount; ++vfo) {
+        const VfoValues &v = m_options.vfo[vfo];
+        for (const auto &[field, tone] :
+            {std::pair {u"rx-tone"_qs, v.rxTone}, {u"tx-tone"_qs, v.txTone}}) {
+            if (UserToneSlots::slotEmpty(table, tone))
+                return vfoPrefix(vfo) + field + u": "_qs
+                    + m_workspace.loadText(TextId::NonstandardToneInvalid);
+        }
+    }
+    return std::nullopt;
+}
+
+void SettingsScript::store(MemoryImage &image) const
+{
+    if (m_tonesSet)
+        UserToneTable::store(image, m_tones);
+    if (m_optionsSet)
+        OptionLayout::store(image, m_options);
+    if (m_keysSet)
+        KeyLayout::saveKeyData(image, m_keys);
+}
+
+SettingsScript::Lists SettingsScript::lists(List list) const
+{
+    const TextTable &texts = m_workspace.texts();
+    return {OptionLists::entries(texts, 0, list), OptionLists::entries(texts, 1, list)};
+}
+
+QString SettingsScript::listText(List list, int position) const
+{
+    const int language = m_workspace.state().language == 1 ? 1 : 0;
+    return OptionLists::entries(m_workspace.texts(), language, list).value(position);
+}
+
+QString SettingsScript::error(int textId, const QString &key, const QString &value) const
+{
+    const QString text = m_workspace.loadText(textId);
+    return text.contains(u"%2") ? text.arg(key, value) : text.arg(key);
+}

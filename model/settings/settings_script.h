@@ -1,0 +1,69 @@
+#pragma once
+
+#include "model/settings/key_layout.h"
+#include "model/settings/option_lists.h"
+#include "model/settings/option_values.h"
+#include "model/settings/user_tone_table.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <optional>
+#include <utility>
+
+class MemoryImage;
+class Workspace;
+
+// The radio settings of an image as named values, for scripts: the optional features, the
+// key assignment and the user tone table, each value the text its dialog shows ("on"/"off" for
+// a check box). A value set by name goes through the checks of its dialog (the key filter,
+// the length of the box, the frequency check, the list entries, the user tone slots) and the
+// store writes what the dialogs' OK buttons write.
+class SettingsScript
+{
+public:
+    using Line = std::pair<QString, QString>;
+
+    // Loads the image of the workspace as the dialogs load it: a VFO tone on a user slot whose
+    // empty bit is set shows as none. Texts are in the workspace's language; set() takes list
+    // entries in either language.
+    explicit SettingsScript(const Workspace &workspace);
+
+    // Every value, in the order of the keys().
+    QList<Line> lines() const;
+    static QStringList keys();
+
+    // Takes one value as typed or chosen; the one-line reason ("key: why") when it is refused.
+    std::optional<QString> set(const QString &key, const QString &value);
+    // The checks that need every value first: a VFO tone on a user slot must be defined once
+    // the user tone table of this script is stored.
+    std::optional<QString> check(const MemoryImage &image) const;
+    // Stores what was set, as the OK buttons do, in this order and each only when one of its
+    // values was set: the user tone table, the optional features, the key assignment.
+    void store(MemoryImage &image) const;
+
+private:
+    using Lists = std::array<QStringList, 2>; // English, Chinese
+
+    Lists lists(OptionLists::List list) const;
+    QString error(int textId, const QString &key, const QString &value = {}) const;
+    std::optional<QString> setList(
+        const QString &key, const QString &value, const Lists &lists, int &position) const;
+    std::optional<QString> setCheck(const QString &key, const QString &value, bool &state) const;
+    std::optional<QString> setBoxText(const QString &key, const QString &value);
+    std::optional<QString> setVfo(
+        int vfo, const QString &field, const QString &key, const QString &value);
+    std::optional<QString> setUserTone(const QString &key, const QString &value);
+    QString listText(OptionLists::List list, int position) const;
+
+    const Workspace &m_workspace;
+    OptionValues m_options;
+    KeyLayout::Keys m_keys {};
+    UserToneTable::Slots m_tones;
+    bool m_optionsSet = false;
+    bool m_keysSet = false;
+    bool m_tonesSet = false;
+    Lists m_toneNames;
+    Lists m_keyNames;
+};
