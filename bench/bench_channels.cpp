@@ -89,7 +89,7 @@ int main(int argc, char *argv[])
     SilentUi ui;
     QMdiArea area;
     area.resize(1000, 800);
-    auto *form = new ChannelForm(ws, ui);
+    auto *form = new ChannelWindow(ws, ui);
     area.addSubWindow(form);
     area.show();
     form->show();

@@ -65,7 +65,7 @@ int main(int argc, char *argv[])
     Workspace workspace;
     ScriptedUiServices ui;
     MainWindow window(workspace, ui);
-    ChannelForm *form = window.createChannelWindow();
+    ChannelWindow *form = window.createChannelWindow();
     window.start();
     workspace.replaceImage(programmedImage(), Workspace::Replacement::Clean);
     window.show();

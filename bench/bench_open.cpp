@@ -60,7 +60,7 @@ int main(int argc, char *argv[])
         return 1;
     }
     Workspace &workspace = shown.workspace;
-    ChannelForm *form = shown.form;
+    ChannelWindow *form = shown.form;
     PaintCounter counter;
     form->grid().viewport()->installEventFilter(&counter);
 

@@ -18,15 +18,15 @@
 
 namespace {
 
-using State = TestModeSession::State;
+using State = TuningSession::State;
 
 // Runs `start` and waits until the session settles in `end`; false when it ends elsewhere.
-bool measure(TestModeSession &session, const char *name, int wireBytes, State end,
+bool measure(TuningSession &session, const char *name, int wireBytes, State end,
     const std::function<void()> &start)
 {
     QEventLoop loop;
     const QMetaObject::Connection settled
-        = QObject::connect(&session, &TestModeSession::stateChanged, &loop, [&loop](State state) {
+        = QObject::connect(&session, &TuningSession::stateChanged, &loop, [&loop](State state) {
               if (state == State::Active || state == State::Idle)
                   loop.quit();
           });
@@ -54,7 +54,7 @@ int main(int argc, char *argv[])
         return 1;
     }
     QtSerialLink link;
-    TestModeSession session(link, TestModeProtocol::entryCode(QSettings()));
+    TuningSession session(link, TuningProtocol::entryCode(QSettings()));
     const QString device = radio.devicePath();
     const int rounds = 5;
     bool ok = true;

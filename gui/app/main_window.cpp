@@ -371,12 +371,12 @@ void MainWindow::exportCsv()
     m_csv->exportCsv();
 }
 
-ChannelForm *MainWindow::createChannelWindow()
+ChannelWindow *MainWindow::createChannelWindow()
 {
-    auto *form = new ChannelForm(m_workspace, m_ui);
+    auto *form = new ChannelWindow(m_workspace, m_ui);
     m_mdi->addSubWindow(form);
-    connect(form, &ChannelForm::closedByUser, this, [this] { setChannelWindowChecked(false); });
-    connect(form, &ChannelForm::memoryMapRequested, this, &MainWindow::openMemoryMap);
+    connect(form, &ChannelWindow::closedByUser, this, [this] { setChannelWindowChecked(false); });
+    connect(form, &ChannelWindow::memoryMapRequested, this, &MainWindow::openMemoryMap);
     setChannelEditing(form);
     m_form = form;
     return form;
@@ -454,7 +454,7 @@ void MainWindow::toggleChannelWindow()
 void MainWindow::showTestMode()
 {
     QtSerialLink link;
-    TestModeDialog dialog(m_workspace, m_ui, m_settings, link, this);
+    TuningDialog dialog(m_workspace, m_ui, m_settings, link, this);
     dialog.exec();
 }
 

@@ -7,7 +7,7 @@
 
 class BatchWindow;
 class ChannelEditing;
-class ChannelForm;
+class ChannelWindow;
 class CloneCommands;
 class CommandBar;
 class CsvCommands;
@@ -38,7 +38,7 @@ public:
 
     void setChannelEditing(ChannelEditing *channels);
     // Creates the channel window in the MDI area and makes it the one the commands address.
-    ChannelForm *createChannelWindow();
+    ChannelWindow *createChannelWindow();
     QMdiArea *mdiArea() const { return m_mdi; }
     CommandBar *commandBar() const { return m_bar; }
     DataFileCommands *dataFiles() const { return m_files; }
@@ -126,7 +126,7 @@ private:
     UndoActions *m_undo = nullptr;
     CsvCommands *m_csv = nullptr;
     RecentFiles *m_recent = nullptr;
-    ChannelForm *m_form = nullptr;
+    ChannelWindow *m_form = nullptr;
     QSettings m_settings;
     QTranslator m_toolkitTexts; // Qt's own button and dialog texts in Chinese
     QMdiArea *m_mdi = nullptr;

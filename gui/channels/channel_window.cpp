@@ -21,12 +21,12 @@ namespace {
 
 } // namespace
 
-ChannelForm::ChannelForm(Workspace &workspace, UiServices &ui, QWidget *parent)
+ChannelWindow::ChannelWindow(Workspace &workspace, UiServices &ui, QWidget *parent)
     : QMdiSubWindow(parent)
     , m_workspace(workspace)
     , m_table(workspace.channels())
 {
-    setObjectName(u"ChannelForm"_qs);
+    setObjectName(u"ChannelWindow"_qs);
     setAttribute(Qt::WA_DeleteOnClose, false);
     setWidget(buildContent());
     m_editors = new CellEditors(m_table, *m_grid, ui, this);
@@ -34,15 +34,15 @@ ChannelForm::ChannelForm(Workspace &workspace, UiServices &ui, QWidget *parent)
     connect(m_grid, &ChannelGridView::enterPressed, m_editors, &CellEditors::openForEnter);
     connect(m_grid, &ChannelGridView::characterTyped, m_editors, &CellEditors::openForKey);
     connect(m_grid, &ChannelGridView::cellReleased, m_editors, &CellEditors::openForClick);
-    connect(this, &QMdiSubWindow::windowStateChanged, this, &ChannelForm::followActivation);
-    connect(&workspace, &Workspace::languageChanged, this, &ChannelForm::setGridTexts);
+    connect(this, &QMdiSubWindow::windowStateChanged, this, &ChannelWindow::followActivation);
+    connect(&workspace, &Workspace::languageChanged, this, &ChannelWindow::setGridTexts);
     m_grid->setCurrentCell({1, 1});
     setGridTexts();
 }
 
-ChannelForm::~ChannelForm() = default;
+ChannelWindow::~ChannelWindow() = default;
 
-QWidget *ChannelForm::buildContent()
+QWidget *ChannelWindow::buildContent()
 {
     m_content = new QWidget(this);
     m_content->setObjectName(u"Picture1"_qs);
@@ -66,7 +66,7 @@ QWidget *ChannelForm::buildContent()
 }
 
 // The key works wherever the focus is inside the window, an open cell editor included.
-QPushButton *ChannelForm::makeButton(
+QPushButton *ChannelWindow::makeButton(
     QWidget *parent, int (ChannelTable::*command)(int), QKeySequence key)
 {
     auto *button = new QPushButton(parent);
@@ -81,44 +81,44 @@ QPushButton *ChannelForm::makeButton(
     return button;
 }
 
-void ChannelForm::transferFocus()
+void ChannelWindow::transferFocus()
 {
     m_editors->transferFocus();
 }
 
-void ChannelForm::saveChData()
+void ChannelWindow::saveChData()
 {
     transferFocus();
     m_table.saveChData();
 }
 
-void ChannelForm::focusGrid()
+void ChannelWindow::focusGrid()
 {
     if (isVisible())
         m_grid->setFocus(Qt::OtherFocusReason);
 }
 
-void ChannelForm::copy()
+void ChannelWindow::copy()
 {
     m_clipboard->copy();
 }
 
-void ChannelForm::cut()
+void ChannelWindow::cut()
 {
     m_clipboard->cut();
 }
 
-void ChannelForm::paste()
+void ChannelWindow::paste()
 {
     m_clipboard->paste();
 }
 
-void ChannelForm::selectAll()
+void ChannelWindow::selectAll()
 {
     m_clipboard->selectAll();
 }
 
-void ChannelForm::setGridTexts()
+void ChannelWindow::setGridTexts()
 {
     setWindowTitle(m_workspace.loadText(TextId::ChannelWindowCaption));
     m_grid->setAccessibleName(windowTitle());
@@ -128,7 +128,7 @@ void ChannelForm::setGridTexts()
     m_grid->setCornerText(m_table.text(0, 0));
 }
 
-void ChannelForm::setWindowShown(bool shown)
+void ChannelWindow::setWindowShown(bool shown)
 {
     if (!shown) {
         hide();
@@ -143,7 +143,7 @@ void ChannelForm::setWindowShown(bool shown)
 // The first time it shows inside the MDI area, the window takes the size that shows every
 // column and 28 rows, as far as the area allows. Later it keeps inside the area when the area
 // shrinks, as when the Chinese menu and toolbar grow taller.
-void ChannelForm::showEvent(QShowEvent *event)
+void ChannelWindow::showEvent(QShowEvent *event)
 {
     QMdiSubWindow::showEvent(event);
     if (m_sized || !mdiArea())
@@ -153,7 +153,7 @@ void ChannelForm::showEvent(QShowEvent *event)
     fitIntoArea(sizeHint());
 }
 
-void ChannelForm::fitIntoArea(QSize wanted)
+void ChannelWindow::fitIntoArea(QSize wanted)
 {
     const QSize room = mdiArea()->viewport()->size();
     resize(wanted.boundedTo(room));
@@ -163,7 +163,7 @@ void ChannelForm::fitIntoArea(QSize wanted)
         move(inside);
 }
 
-void ChannelForm::closeEvent(QCloseEvent *event)
+void ChannelWindow::closeEvent(QCloseEvent *event)
 {
     saveChData();
     event->ignore();
@@ -171,13 +171,13 @@ void ChannelForm::closeEvent(QCloseEvent *event)
     emit closedByUser();
 }
 
-void ChannelForm::followActivation(Qt::WindowStates oldState, Qt::WindowStates newState)
+void ChannelWindow::followActivation(Qt::WindowStates oldState, Qt::WindowStates newState)
 {
     if (oldState.testFlag(Qt::WindowActive) && !newState.testFlag(Qt::WindowActive))
         saveChData();
 }
 
-bool ChannelForm::eventFilter(QObject *watched, QEvent *event)
+bool ChannelWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_chDel && isMemoryMapGesture(event)) {
         saveChData();
@@ -193,7 +193,7 @@ bool ChannelForm::eventFilter(QObject *watched, QEvent *event)
     return QMdiSubWindow::eventFilter(watched, event);
 }
 
-bool ChannelForm::isMemoryMapGesture(QEvent *event) const
+bool ChannelWindow::isMemoryMapGesture(QEvent *event) const
 {
     if (event->type() != QEvent::MouseButtonPress)
         return false;
@@ -206,7 +206,7 @@ bool ChannelForm::isMemoryMapGesture(QEvent *event) const
 
 // The highlighted cell follows the moved channel, so that the next CH Up or CH Down moves the
 // channel the user sees selected; the grid keeps the keyboard.
-void ChannelForm::reorder(int (ChannelTable::*command)(int))
+void ChannelWindow::reorder(int (ChannelTable::*command)(int))
 {
     transferFocus();
     const GridCell cell = m_grid->currentCell();

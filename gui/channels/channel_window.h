@@ -17,13 +17,13 @@ class Workspace;
 // the CH Up (Ctrl+Shift+Up), CH Down (Ctrl+Shift+Down) and CH Del (Ctrl+Del) buttons, as a
 // child window of the main window's MDI area. It lives as long as the main window; its close
 // box only hides it. The table follows the image by itself; the window follows the language.
-class ChannelForm : public QMdiSubWindow, public ChannelEditing
+class ChannelWindow : public QMdiSubWindow, public ChannelEditing
 {
     Q_OBJECT
 
 public:
-    ChannelForm(Workspace &workspace, UiServices &ui, QWidget *parent = nullptr);
-    ~ChannelForm() override;
+    ChannelWindow(Workspace &workspace, UiServices &ui, QWidget *parent = nullptr);
+    ~ChannelWindow() override;
 
     void transferFocus() override;
     void setWindowShown(bool shown) override;

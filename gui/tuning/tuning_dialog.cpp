@@ -29,8 +29,8 @@ constexpr int TwipsPerPixel = 15;
 constexpr int TreeMinimumWidth = 1500 / TwipsPerPixel;
 constexpr int ItemRole = Qt::UserRole;
 
-using State = TestModeSession::State;
-using TestModeProtocol::TuningItem;
+using State = TuningSession::State;
+using TuningProtocol::TuningItem;
 
 bool holdsTestMode(State state)
 {
@@ -40,14 +40,14 @@ bool holdsTestMode(State state)
 
 } // namespace
 
-TestModeDialog::TestModeDialog(
+TuningDialog::TuningDialog(
     Workspace &workspace, UiServices &ui, QSettings &settings, SerialLink &link, QWidget *parent)
     : QDialog(parent,
         Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint)
     , m_workspace(workspace)
     , m_ui(ui)
     , m_settings(settings)
-    , m_session(link, TestModeProtocol::entryCode(settings))
+    , m_session(link, TuningProtocol::entryCode(settings))
 {
     setModal(true);
     setWindowTitle(workspace.loadText(TextId::TestModeCaption));
@@ -61,14 +61,14 @@ TestModeDialog::TestModeDialog(
     auto *layout = new QHBoxLayout(this);
     layout->addWidget(m_splitter);
 
-    connect(&m_session, &TestModeSession::stateChanged, this, &TestModeDialog::onStateChanged);
-    connect(&m_session, &TestModeSession::valueRead, this, &TestModeDialog::onValueRead);
-    connect(&m_session, &TestModeSession::openFailed, this, &TestModeDialog::reportOpenFailure);
+    connect(&m_session, &TuningSession::stateChanged, this, &TuningDialog::onStateChanged);
+    connect(&m_session, &TuningSession::valueRead, this, &TuningDialog::onValueRead);
+    connect(&m_session, &TuningSession::openFailed, this, &TuningDialog::reportOpenFailure);
     selectNode(m_tree->topLevelItem(0)->child(0));
     updateControls();
 }
 
-QWidget *TestModeDialog::buildTree()
+QWidget *TuningDialog::buildTree()
 {
     m_tree = new QTreeWidget(this);
     m_tree->setHeaderHidden(true);
@@ -94,7 +94,7 @@ QWidget *TestModeDialog::buildTree()
     return m_tree;
 }
 
-QWidget *TestModeDialog::buildPanel()
+QWidget *TuningDialog::buildPanel()
 {
     auto *panel = new QWidget(this);
     m_frame = new QGroupBox(panel);
@@ -118,8 +118,8 @@ QWidget *TestModeDialog::buildPanel()
         button->setAutoDefault(false); // Enter moves the focus; it never stores by accident
         buttons->addWidget(button);
     }
-    connect(m_run, &QPushButton::clicked, this, &TestModeDialog::runOrStore);
-    connect(m_close, &QPushButton::clicked, this, &TestModeDialog::closeOrCancel);
+    connect(m_run, &QPushButton::clicked, this, &TuningDialog::runOrStore);
+    connect(m_close, &QPushButton::clicked, this, &TuningDialog::closeOrCancel);
     auto *layout = new QVBoxLayout(panel);
     layout->setContentsMargins(4, 0, 0, 0);
     layout->addWidget(m_frame, 1);
@@ -127,7 +127,7 @@ QWidget *TestModeDialog::buildPanel()
     return panel;
 }
 
-QGroupBox *TestModeDialog::buildOptions(
+QGroupBox *TuningDialog::buildOptions(
     int titleId, const QString &first, const QString &second, QRadioButton **options)
 {
     auto *frame = new QGroupBox(m_workspace.loadText(titleId), m_frame);
@@ -140,12 +140,12 @@ QGroupBox *TestModeDialog::buildOptions(
     return frame;
 }
 
-QGroupBox *TestModeDialog::buildValueControls()
+QGroupBox *TuningDialog::buildValueControls()
 {
     auto *frame = new QGroupBox(m_frame);
     frame->setAccessibleName(m_workspace.loadText(TextId::Data));
     m_slider = new QSlider(Qt::Horizontal, frame);
-    m_slider->setRange(0, TestModeProtocol::valueMaximum(0));
+    m_slider->setRange(0, TuningProtocol::valueMaximum(0));
     // The value changes when the handle is let go; while it moves only the text follows.
     m_slider->setTracking(false);
     m_slider->setAccessibleName(m_workspace.loadText(TextId::DataSlider));
@@ -174,13 +174,13 @@ QGroupBox *TestModeDialog::buildValueControls()
 
     connect(m_slider, &QSlider::sliderMoved, this,
         [this](int value) { m_text->setText(QString::number(value)); });
-    connect(m_slider, &QSlider::valueChanged, this, &TestModeDialog::onSliderValue);
+    connect(m_slider, &QSlider::valueChanged, this, &TuningDialog::onSliderValue);
     connect(m_upDown, &QSpinBox::valueChanged, m_slider, &QSlider::setValue);
-    connect(m_text, &QLineEdit::editingFinished, this, &TestModeDialog::commitText);
+    connect(m_text, &QLineEdit::editingFinished, this, &TuningDialog::commitText);
     return frame;
 }
 
-void TestModeDialog::selectNode(QTreeWidgetItem *node)
+void TuningDialog::selectNode(QTreeWidgetItem *node)
 {
     if (!node)
         return;
@@ -192,28 +192,28 @@ void TestModeDialog::selectNode(QTreeWidgetItem *node)
     m_tree->setCurrentItem(node);
     m_item = static_cast<TuningItem>(node->data(0, ItemRole).toInt());
     const int maximum
-        = TestModeProtocol::valueMaximum(TestModeProtocol::tuningCode(m_item, false, false));
+        = TuningProtocol::valueMaximum(TuningProtocol::tuningCode(m_item, false, false));
     m_slider->setMaximum(maximum);
     m_upDown->setMaximum(maximum);
     m_text->setText(QString::number(m_slider->value()));
     m_frame->setTitle(node->text(0));
 }
 
-void TestModeDialog::onSliderValue(int value)
+void TuningDialog::onSliderValue(int value)
 {
     m_text->setText(QString::number(value));
     m_upDown->setValue(value);
     m_session.adjust(value);
 }
 
-void TestModeDialog::commitText()
+void TuningDialog::commitText()
 {
     const int value = std::min(m_text->text().toInt(), m_slider->maximum());
     m_slider->setValue(value);
     m_text->setText(QString::number(value));
 }
 
-void TestModeDialog::runOrStore()
+void TuningDialog::runOrStore()
 {
     commitText();
     if (m_session.state() != State::Idle) {
@@ -228,10 +228,10 @@ void TestModeDialog::runOrStore()
     }
     const bool narrow = m_widthOptions[1]->isChecked();
     const bool high = m_frequencyOptions[1]->isChecked();
-    m_session.run(device.value(), TestModeProtocol::tuningCode(m_item, narrow, high));
+    m_session.run(device.value(), TuningProtocol::tuningCode(m_item, narrow, high));
 }
 
-void TestModeDialog::closeOrCancel()
+void TuningDialog::closeOrCancel()
 {
     if (holdsTestMode(m_session.state()))
         m_session.leave();
@@ -239,7 +239,7 @@ void TestModeDialog::closeOrCancel()
         reject();
 }
 
-void TestModeDialog::reject()
+void TuningDialog::reject()
 {
     if (m_session.state() == State::Idle) {
         QDialog::reject();
@@ -251,20 +251,20 @@ void TestModeDialog::reject()
     updateControls();
 }
 
-void TestModeDialog::onStateChanged(State state)
+void TuningDialog::onStateChanged(State state)
 {
     updateControls();
     if (state == State::Idle && m_closing)
         QDialog::reject();
 }
 
-void TestModeDialog::onValueRead(int value)
+void TuningDialog::onValueRead(int value)
 {
     m_slider->setValue(value);
     m_text->setText(QString::number(m_slider->value()));
 }
 
-void TestModeDialog::reportOpenFailure(const QString &reason)
+void TuningDialog::reportOpenFailure(const QString &reason)
 {
     UiServices::Message message;
     message.textId = TextId::CannotOpenPort;
@@ -272,7 +272,7 @@ void TestModeDialog::reportOpenFailure(const QString &reason)
     m_ui.show(this, message);
 }
 
-void TestModeDialog::updateControls()
+void TuningDialog::updateControls()
 {
     const State state = m_session.state();
     const bool idle = state == State::Idle && !m_closing;
@@ -287,7 +287,7 @@ void TestModeDialog::updateControls()
     m_close->setEnabled(!m_closing && state != State::Storing && state != State::Leaving);
 }
 
-bool TestModeDialog::eventFilter(QObject *watched, QEvent *event)
+bool TuningDialog::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_frame && event->type() == QEvent::MouseButtonPress) {
         commitText();
@@ -302,7 +302,7 @@ bool TestModeDialog::eventFilter(QObject *watched, QEvent *event)
     return QDialog::eventFilter(watched, event);
 }
 
-void TestModeDialog::keyPressEvent(QKeyEvent *event)
+void TuningDialog::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) {
         QDialog::keyPressEvent(event);

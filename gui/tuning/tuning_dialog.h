@@ -24,15 +24,15 @@ class Workspace;
 // value, every change of the value is sent live, OK stores it in the radio and Cancel leaves
 // test mode without storing. Closing the window while the radio is in test mode leaves test
 // mode first, so the radio is never left in it.
-class TestModeDialog : public QDialog
+class TuningDialog : public QDialog
 {
     Q_OBJECT
 
 public:
-    TestModeDialog(Workspace &workspace, UiServices &ui, QSettings &settings, SerialLink &link,
+    TuningDialog(Workspace &workspace, UiServices &ui, QSettings &settings, SerialLink &link,
         QWidget *parent = nullptr);
 
-    TestModeSession &session() { return m_session; }
+    TuningSession &session() { return m_session; }
     QTreeWidget *tree() const { return m_tree; }
     QGroupBox *valueFrame() const { return m_frame; }
     QGroupBox *frequencyFrame() const { return m_frequency; }
@@ -46,7 +46,7 @@ public:
     QPushButton *closeButton() const { return m_close; }
     QSplitter *splitter() const { return m_splitter; }
     // The tuning item selected in the tree.
-    TestModeProtocol::TuningItem item() const { return m_item; }
+    TuningProtocol::TuningItem item() const { return m_item; }
 
     void reject() override;
 
@@ -65,7 +65,7 @@ private:
     void commitText();
     void runOrStore();
     void closeOrCancel();
-    void onStateChanged(TestModeSession::State state);
+    void onStateChanged(TuningSession::State state);
     void onValueRead(int value);
     void reportOpenFailure(const QString &reason);
     void updateControls();
@@ -73,8 +73,8 @@ private:
     Workspace &m_workspace;
     UiServices &m_ui;
     QSettings &m_settings;
-    TestModeSession m_session;
-    TestModeProtocol::TuningItem m_item = TestModeProtocol::TuningItem::HighPower;
+    TuningSession m_session;
+    TuningProtocol::TuningItem m_item = TuningProtocol::TuningItem::HighPower;
     bool m_closing = false; // closing waits until the radio has left test mode
     QSplitter *m_splitter = nullptr;
     QTreeWidget *m_tree = nullptr;

@@ -6,7 +6,7 @@
 #include <QtGlobal>
 #include <initializer_list>
 
-namespace TestModeProtocol {
+namespace TuningProtocol {
 
 namespace {
 
@@ -130,4 +130,4 @@ QByteArray entryCode(const QSettings &settings)
     return isValidEntryCode(code) ? code : SettingsKeys::DefaultTestModeEntryCode;
 }
 
-} // namespace TestModeProtocol
+} // namespace TuningProtocol

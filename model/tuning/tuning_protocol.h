@@ -11,7 +11,7 @@ class QSettings;
 // levels (codes 0..2), and max, QT and DQT deviation for each channel width and test
 // frequency (codes 3..6, 7..10, 11..14). Max deviation is a 9-bit value that travels
 // inverted in two bytes; every other value is one byte followed by a padding byte.
-namespace TestModeProtocol {
+namespace TuningProtocol {
 
 // The test mode runs with two stop bits, unlike the clone session.
 inline const QString LineSettings = QStringLiteral("2400,N,8,2");
@@ -57,4 +57,4 @@ bool isValidEntryCode(QByteArrayView code);
 // The entry code the settings hold when it is six upper-case letters, else the default.
 QByteArray entryCode(const QSettings &settings);
 
-} // namespace TestModeProtocol
+} // namespace TuningProtocol

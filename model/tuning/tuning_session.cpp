@@ -18,7 +18,7 @@ int wireTime(int bytes)
 
 } // namespace
 
-TestModeSession::TestModeSession(SerialLink &link, QByteArray entryCode, QObject *parent)
+TuningSession::TuningSession(SerialLink &link, QByteArray entryCode, QObject *parent)
     : QObject(parent)
     , m_link(link)
     , m_entryCode(std::move(entryCode))
@@ -27,18 +27,18 @@ TestModeSession::TestModeSession(SerialLink &link, QByteArray entryCode, QObject
         timer->setSingleShot(true);
         timer->setTimerType(Qt::PreciseTimer);
     }
-    connect(&m_sendTimer, &QTimer::timeout, this, &TestModeSession::sendRequest);
-    connect(&m_replyTimer, &QTimer::timeout, this, &TestModeSession::endExchange);
-    connect(&m_completionTimer, &QTimer::timeout, this, &TestModeSession::endExchange);
-    connect(&m_link, &SerialLink::dataArrived, this, &TestModeSession::onDataArrived);
+    connect(&m_sendTimer, &QTimer::timeout, this, &TuningSession::sendRequest);
+    connect(&m_replyTimer, &QTimer::timeout, this, &TuningSession::endExchange);
+    connect(&m_completionTimer, &QTimer::timeout, this, &TuningSession::endExchange);
+    connect(&m_link, &SerialLink::dataArrived, this, &TuningSession::onDataArrived);
 }
 
-TestModeSession::~TestModeSession()
+TuningSession::~TuningSession()
 {
     m_link.close();
 }
 
-void TestModeSession::run(const QString &device, int code)
+void TuningSession::run(const QString &device, int code)
 {
     if (m_state != State::Idle)
         return;
@@ -48,7 +48,7 @@ void TestModeSession::run(const QString &device, int code)
     startExchange(State::Entering, 0);
 }
 
-void TestModeSession::adjust(int value)
+void TuningSession::adjust(int value)
 {
     if (m_state == State::Active)
         startExchange(State::Adjusting, value);
@@ -56,7 +56,7 @@ void TestModeSession::adjust(int value)
         follow(Follow::Adjust, value);
 }
 
-void TestModeSession::store(int value)
+void TuningSession::store(int value)
 {
     if (m_state == State::Active)
         startExchange(State::Storing, value);
@@ -64,7 +64,7 @@ void TestModeSession::store(int value)
         follow(Follow::Store, value);
 }
 
-void TestModeSession::leave()
+void TuningSession::leave()
 {
     if (m_state == State::Active)
         startExchange(State::Leaving, 0);
@@ -72,15 +72,15 @@ void TestModeSession::leave()
         follow(Follow::Leave, 0);
 }
 
-void TestModeSession::follow(Follow action, int value)
+void TuningSession::follow(Follow action, int value)
 {
     m_follow = action;
     m_followValue = value;
 }
 
-void TestModeSession::startExchange(State state, int value)
+void TuningSession::startExchange(State state, int value)
 {
-    if (!m_link.open(m_device, TestModeProtocol::LineSettings)) {
+    if (!m_link.open(m_device, TuningProtocol::LineSettings)) {
         const QString reason = m_device + QStringLiteral(": ") + m_link.errorString();
         m_link.close();
         m_follow = Follow::None;
@@ -98,7 +98,7 @@ void TestModeSession::startExchange(State state, int value)
     scheduleSend();
 }
 
-void TestModeSession::scheduleSend()
+void TuningSession::scheduleSend()
 {
     // The radio needs a rest between its reply and the next request.
     qint64 wait = m_timing.sendTick;
@@ -107,9 +107,9 @@ void TestModeSession::scheduleSend()
     m_sendTimer.start(static_cast<int>(wait));
 }
 
-QByteArray TestModeSession::request(int *replyLength) const
+QByteArray TuningSession::request(int *replyLength) const
 {
-    using namespace TestModeProtocol;
+    using namespace TuningProtocol;
     *replyLength = AckReplyLength;
     switch (m_state) {
     case State::Entering:
@@ -136,7 +136,7 @@ QByteArray TestModeSession::request(int *replyLength) const
     return {};
 }
 
-void TestModeSession::sendRequest()
+void TuningSession::sendRequest()
 {
     int replyLength = 0;
     const QByteArray bytes = request(&replyLength);
@@ -154,7 +154,7 @@ void TestModeSession::sendRequest()
     m_replyTimer.start(m_timing.replyTimeout);
 }
 
-void TestModeSession::onDataArrived()
+void TuningSession::onDataArrived()
 {
     if (m_replyLength == 0)
         return;
@@ -169,7 +169,7 @@ void TestModeSession::onDataArrived()
         takeReply();
 }
 
-void TestModeSession::takeReply()
+void TuningSession::takeReply()
 {
     m_completionTimer.stop();
     const QByteArray reply = m_link.read(m_link.bytesWaiting()).right(m_replyLength);
@@ -180,7 +180,7 @@ void TestModeSession::takeReply()
         scheduleSend();
         return;
     case State::Reading:
-        m_lastReadValue = TestModeProtocol::decodeValue(m_code, reply);
+        m_lastReadValue = TuningProtocol::decodeValue(m_code, reply);
         m_succeeded = true;
         emit valueRead(m_lastReadValue);
         endExchange();
@@ -203,7 +203,7 @@ void TestModeSession::takeReply()
     }
 }
 
-void TestModeSession::endExchange()
+void TuningSession::endExchange()
 {
     m_sendTimer.stop();
     m_replyTimer.stop();
@@ -222,7 +222,7 @@ void TestModeSession::endExchange()
         leave();
 }
 
-void TestModeSession::setState(State state)
+void TuningSession::setState(State state)
 {
     if (m_state == state)
         return;

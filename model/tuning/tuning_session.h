@@ -10,7 +10,7 @@ class SerialLink;
 
 // The intervals of the test-mode exchanges, in milliseconds. Tests that check only the logic
 // scale them down; a session with a real radio uses the defaults.
-struct TestModeTiming
+struct TuningTiming
 {
     int sendTick = 1; // from the start of an exchange, or an accepted reply, to the next request
     int replyTimeout = 500; // from a request to giving up on its first reply byte
@@ -29,7 +29,7 @@ struct TestModeTiming
 // port that cannot be opened ends Idle with openFailed. A value changed or a Store or Leave
 // asked for while an Adjust is under way follows it, so the radio always ends at the value
 // last asked for; a Leave asked for while entering follows the entry.
-class TestModeSession : public QObject
+class TuningSession : public QObject
 {
     Q_OBJECT
 
@@ -39,10 +39,10 @@ public:
     enum class State { Idle = 0, Active, Entering, Reading, Adjusting, Storing, Leaving };
     Q_ENUM(State)
 
-    TestModeSession(SerialLink &link, QByteArray entryCode, QObject *parent = nullptr);
-    ~TestModeSession() override;
+    TuningSession(SerialLink &link, QByteArray entryCode, QObject *parent = nullptr);
+    ~TuningSession() override;
 
-    void setTiming(const TestModeTiming &timing) { m_timing = timing; }
+    void setTiming(const TuningTiming &timing) { m_timing = timing; }
 
     // From Idle: enters test mode on `device` and reads the value of the tuning code; every
     // later exchange uses the same device and code.
@@ -58,7 +58,7 @@ public:
     int lastReadValue() const { return m_lastReadValue; }
 
 signals:
-    void stateChanged(TestModeSession::State state);
+    void stateChanged(TuningSession::State state);
     // A Read value reply came; `value` is already in the code's range.
     void valueRead(int value);
     // The port cannot be opened: the device and the system's reason.
@@ -79,7 +79,7 @@ private:
 
     SerialLink &m_link;
     QByteArray m_entryCode;
-    TestModeTiming m_timing;
+    TuningTiming m_timing;
     QTimer m_sendTimer;
     QTimer m_replyTimer; // the reply timeout, and the pause after End
     QTimer m_completionTimer; // from the first byte of a reply to giving up on the rest

@@ -45,10 +45,10 @@ private:
     Workspace *m_ws = nullptr;
     ScriptedUiServices *m_ui = nullptr;
     MainWindow *m_window = nullptr;
-    ChannelForm *m_form = nullptr;
+    ChannelWindow *m_form = nullptr;
 };
 
-using Step = std::function<void(TestImageChanges *, MainWindow &, ChannelForm &)>;
+using Step = std::function<void(TestImageChanges *, MainWindow &, ChannelWindow &)>;
 Q_DECLARE_METATYPE(Step)
 
 void TestImageChanges::initTestCase()
@@ -93,43 +93,44 @@ void TestImageChanges::oneSignalAndTheViewsFollow_data()
     QTest::addColumn<Step>("step");
     const QString file = m_dir.filePath(u"open.dat"_qs);
     QVERIFY(saveDataFile(file, programmedImage()));
-    QTest::newRow("New") << Step([](TestImageChanges *t, MainWindow &window, ChannelForm &) {
+    QTest::newRow("New") << Step([](TestImageChanges *t, MainWindow &window, ChannelWindow &) {
         t->m_ui->answers.enqueue(UiServices::Ok);
         window.dispatch(u"miNew"_qs);
     });
-    QTest::newRow("Open") << Step([file](TestImageChanges *t, MainWindow &window, ChannelForm &) {
+    QTest::newRow("Open") << Step([file](TestImageChanges *t, MainWindow &window, ChannelWindow &) {
         t->m_ui->answers.enqueue(UiServices::No); // do not save the two channels
         t->m_ui->openNames.enqueue(file);
         window.dispatch(u"miOpen"_qs);
     });
-    QTest::newRow("Read") << Step([](TestImageChanges *, MainWindow &window, ChannelForm &) {
+    QTest::newRow("Read") << Step([](TestImageChanges *, MainWindow &window, ChannelWindow &) {
         window.dispatch(u"miRead"_qs);
     });
-    QTest::newRow("cell edit") << Step([](TestImageChanges *, MainWindow &, ChannelForm &form) {
+    QTest::newRow("cell edit") << Step([](TestImageChanges *, MainWindow &, ChannelWindow &form) {
         form.grid().setCurrentCell({5, ChannelColumn::Rx});
         QTest::keyClicks(&form.grid(), u"446.1"_qs);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     });
-    QTest::newRow("CH Up key") << Step([](TestImageChanges *, MainWindow &, ChannelForm &form) {
+    QTest::newRow("CH Up key") << Step([](TestImageChanges *, MainWindow &, ChannelWindow &form) {
         QTest::keyClick(&form.grid(), Qt::Key_Up, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(form.grid().currentCell(), (GridCell {1, ChannelColumn::Power}));
     });
-    QTest::newRow("CH Down key") << Step([](TestImageChanges *, MainWindow &, ChannelForm &form) {
+    QTest::newRow("CH Down key") << Step([](TestImageChanges *, MainWindow &, ChannelWindow &form) {
         QTest::keyClick(&form.grid(), Qt::Key_Down, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(form.grid().currentCell(), (GridCell {3, ChannelColumn::Power}));
     });
-    QTest::newRow("CH Del key") << Step([](TestImageChanges *, MainWindow &, ChannelForm &form) {
+    QTest::newRow("CH Del key") << Step([](TestImageChanges *, MainWindow &, ChannelWindow &form) {
         QTest::keyClick(&form.grid(), Qt::Key_Delete, Qt::ControlModifier);
         QVERIFY(!form.table().isProgrammed(2));
     });
-    QTest::newRow("CH Up button") << Step([](TestImageChanges *, MainWindow &, ChannelForm &form) {
-        QTest::mouseClick(form.chUpButton(), Qt::LeftButton);
-    });
-    QTest::newRow("Undo key") << Step([](TestImageChanges *, MainWindow &, ChannelForm &form) {
+    QTest::newRow("CH Up button") << Step(
+        [](TestImageChanges *, MainWindow &, ChannelWindow &form) {
+            QTest::mouseClick(form.chUpButton(), Qt::LeftButton);
+        });
+    QTest::newRow("Undo key") << Step([](TestImageChanges *, MainWindow &, ChannelWindow &form) {
         QTest::keyClick(&form.grid(), Qt::Key_Z, Qt::ControlModifier);
         QVERIFY(!form.table().isProgrammed(2));
     });
-    QTest::newRow("Paste key") << Step([](TestImageChanges *, MainWindow &, ChannelForm &form) {
+    QTest::newRow("Paste key") << Step([](TestImageChanges *, MainWindow &, ChannelWindow &form) {
         QApplication::clipboard()->setText(u"146.5\t146.5\n147.5\n"_qs);
         form.grid().setCurrentCell({5, ChannelColumn::Rx});
         QTest::keyClick(&form.grid(), Qt::Key_V, Qt::ControlModifier);
@@ -142,7 +143,7 @@ void TestImageChanges::oneSignalAndTheViewsFollow_data()
                "DtcsPolarity,Mode\n9,NINE,446.1,,0,,,,,,FM\n");
     list.close();
     QTest::newRow("Import CSV") << Step(
-        [csv](TestImageChanges *t, MainWindow &window, ChannelForm &) {
+        [csv](TestImageChanges *t, MainWindow &window, ChannelWindow &) {
             t->m_ui->openNames.enqueue(csv);
             window.dispatch(u"miImportCsv"_qs);
             QCOMPARE(t->m_ws->channels().text(9, ChannelColumn::Name), u"NINE"_qs);

@@ -36,7 +36,7 @@ private:
     Workspace *m_ws = nullptr;
     ScriptedUiServices *m_ui = nullptr;
     MainWindow *m_window = nullptr;
-    ChannelForm *m_form = nullptr;
+    ChannelWindow *m_form = nullptr;
 };
 
 void TestKeyboard::initTestCase()

@@ -205,7 +205,7 @@ void TestMainWindow::statusBarGestureTogglesTestMode()
     // The revealed tool opens the test-mode dialog, modal.
     QString opened;
     QTimer::singleShot(0, m_window, [&opened] {
-        if (auto *dialog = qobject_cast<TestModeDialog *>(QApplication::activeModalWidget())) {
+        if (auto *dialog = qobject_cast<TuningDialog *>(QApplication::activeModalWidget())) {
             opened = dialog->windowTitle();
             dialog->reject();
         }

@@ -119,7 +119,7 @@ void TestWindowLayout::tabFollowsTheLayout_data()
 {
     QTest::addColumn<Factory>("make");
     QTest::newRow("channel window")
-        << Factory([](Fixture &f) { return new ChannelForm(f.workspace, f.ui); });
+        << Factory([](Fixture &f) { return new ChannelWindow(f.workspace, f.ui); });
     QTest::newRow("optional features")
         << Factory([](Fixture &f) { return new OptionsDialog(f.workspace, f.ui); });
     QTest::newRow("key assignment")
@@ -133,7 +133,7 @@ void TestWindowLayout::tabFollowsTheLayout_data()
     QTest::newRow("memory map") << Factory(
         [](Fixture &f) { return new MemoryMapWindow(f.workspace); });
     QTest::newRow("test mode") << Factory(
-        [](Fixture &f) { return new TestModeDialog(f.workspace, f.ui, f.settings, f.link); });
+        [](Fixture &f) { return new TuningDialog(f.workspace, f.ui, f.settings, f.link); });
     QTest::newRow("port") << Factory([](Fixture &f) {
         return new PortDialog(f.workspace, f.ports, [](const QString &) { return true; });
     });

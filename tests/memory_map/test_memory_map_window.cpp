@@ -51,7 +51,7 @@ private:
     std::unique_ptr<Workspace> m_workspace;
     std::unique_ptr<ScriptedUiServices> m_ui;
     std::unique_ptr<MainWindow> m_window;
-    ChannelForm *m_form = nullptr;
+    ChannelWindow *m_form = nullptr;
     MemoryMapWindow *m_map = nullptr;
 };
 

@@ -27,5 +27,5 @@ struct WindowWithGrid
     Workspace workspace;
     ScriptedUiServices ui;
     MainWindow window {workspace, ui};
-    ChannelForm *form;
+    ChannelWindow *form;
 };

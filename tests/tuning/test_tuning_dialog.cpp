@@ -18,18 +18,18 @@
 #include <QTest>
 #include <QTreeWidget>
 
-using State = TestModeSession::State;
+using State = TuningSession::State;
 
 namespace {
 
 const QByteArray EntryCode = SettingsKeys::DefaultTestModeEntryCode;
-const TestModeTiming Quick {0, 50, 20, 0, 1};
+const TuningTiming Quick {0, 50, 20, 0, 1};
 
 } // namespace
 
 // The tuning dialog over a scripted radio: its texts and rules, its states, and the exchanges
 // its buttons and value controls start.
-class TestTestModeDialog : public QObject
+class TestTuningDialog : public QObject
 {
     Q_OBJECT
 
@@ -50,7 +50,7 @@ private slots:
     void silentRadioReturnsToIdle();
 
 private:
-    TestModeDialog *makeDialog();
+    TuningDialog *makeDialog();
     void clickNode(QTreeWidgetItem *node);
     void runToActive();
     bool choicesEnabled() const;
@@ -60,11 +60,11 @@ private:
     Workspace *m_workspace = nullptr;
     ScriptedUiServices *m_ui = nullptr;
     FakeSerialLink *m_link = nullptr;
-    TestModeDialog *m_dialog = nullptr;
+    TuningDialog *m_dialog = nullptr;
     bool m_silent = false;
 };
 
-void TestTestModeDialog::init()
+void TestTuningDialog::init()
 {
     m_dir = new QTemporaryDir;
     m_settings = new QSettings(m_dir->filePath(u"zr47.ini"_qs), QSettings::IniFormat);
@@ -82,7 +82,7 @@ void TestTestModeDialog::init()
     };
 }
 
-void TestTestModeDialog::cleanup()
+void TestTuningDialog::cleanup()
 {
     delete m_dialog;
     m_dialog = nullptr;
@@ -93,34 +93,34 @@ void TestTestModeDialog::cleanup()
     delete m_dir;
 }
 
-TestModeDialog *TestTestModeDialog::makeDialog()
+TuningDialog *TestTuningDialog::makeDialog()
 {
-    m_dialog = new TestModeDialog(*m_workspace, *m_ui, *m_settings, *m_link);
+    m_dialog = new TuningDialog(*m_workspace, *m_ui, *m_settings, *m_link);
     m_dialog->session().setTiming(Quick);
     if (!showActive(*m_dialog))
         qWarning("the dialog did not become active");
     return m_dialog;
 }
 
-void TestTestModeDialog::clickNode(QTreeWidgetItem *node)
+void TestTuningDialog::clickNode(QTreeWidgetItem *node)
 {
     QTreeWidget *tree = m_dialog->tree();
     QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(node).center());
 }
 
-void TestTestModeDialog::runToActive()
+void TestTuningDialog::runToActive()
 {
     m_dialog->runButton()->click();
     QTRY_COMPARE(m_dialog->session().state(), State::Active);
 }
 
-bool TestTestModeDialog::choicesEnabled() const
+bool TestTuningDialog::choicesEnabled() const
 {
     return m_dialog->tree()->isEnabled() && m_dialog->frequencyFrame()->isEnabled()
         && m_dialog->widthFrame()->isEnabled();
 }
 
-void TestTestModeDialog::loads_data()
+void TestTuningDialog::loads_data()
 {
     QTest::addColumn<int>("language");
     QTest::addColumn<QStringList>("nodes");
@@ -138,13 +138,13 @@ void TestTestModeDialog::loads_data()
                                     u"运行(&R)"_qs, u"退出(&C)"_qs, u"低"_qs, u"高"_qs};
 }
 
-void TestTestModeDialog::loads()
+void TestTuningDialog::loads()
 {
     QFETCH(int, language);
     QFETCH(QStringList, nodes);
     QFETCH(QStringList, captions);
     m_workspace->setLanguage(language);
-    TestModeDialog *dialog = makeDialog();
+    TuningDialog *dialog = makeDialog();
     QTreeWidgetItem *root = dialog->tree()->topLevelItem(0);
     QStringList shown {root->text(0)};
     for (int i = 0; i < root->childCount(); ++i)
@@ -173,12 +173,12 @@ void TestTestModeDialog::loads()
     QVERIFY(m_link->openedPorts.isEmpty()); // the port stays closed until Run
 }
 
-void TestTestModeDialog::treeSetsTheRange()
+void TestTuningDialog::treeSetsTheRange()
 {
-    TestModeDialog *dialog = makeDialog();
+    TuningDialog *dialog = makeDialog();
     QTreeWidgetItem *root = dialog->tree()->topLevelItem(0);
     clickNode(root->child(3));
-    QCOMPARE(dialog->item(), TestModeProtocol::TuningItem::MaxDeviation);
+    QCOMPARE(dialog->item(), TuningProtocol::TuningItem::MaxDeviation);
     QCOMPARE(dialog->valueFrame()->title(), u"Max Deviation"_qs);
     QCOMPARE(dialog->slider()->maximum(), 511);
     QCOMPARE(dialog->upDown()->maximum(), 511);
@@ -188,15 +188,15 @@ void TestTestModeDialog::treeSetsTheRange()
     // The root stands for RF High Power; the value comes into its range.
     clickNode(root);
     QCOMPARE(dialog->tree()->currentItem(), root->child(0));
-    QCOMPARE(dialog->item(), TestModeProtocol::TuningItem::HighPower);
+    QCOMPARE(dialog->item(), TuningProtocol::TuningItem::HighPower);
     QCOMPARE(dialog->slider()->maximum(), 255);
     QCOMPARE(dialog->upDown()->maximum(), 255);
     QCOMPARE(dialog->valueText()->text(), u"255"_qs);
 }
 
-void TestTestModeDialog::valueText()
+void TestTuningDialog::valueText()
 {
-    TestModeDialog *dialog = makeDialog();
+    TuningDialog *dialog = makeDialog();
     QLineEdit *text = dialog->valueText();
     text->setFocus();
     text->selectAll();
@@ -224,7 +224,7 @@ void TestTestModeDialog::valueText()
     QCOMPARE(dialog->upDown()->value(), 43);
 }
 
-void TestTestModeDialog::runAdjustOk_data()
+void TestTuningDialog::runAdjustOk_data()
 {
     QTest::addColumn<int>("language");
     QTest::addColumn<QStringList>("activeButtons");
@@ -235,13 +235,13 @@ void TestTestModeDialog::runAdjustOk_data()
                              << QStringList {u"运行(&R)"_qs, u"退出(&C)"_qs};
 }
 
-void TestTestModeDialog::runAdjustOk()
+void TestTuningDialog::runAdjustOk()
 {
     QFETCH(int, language);
     QFETCH(QStringList, activeButtons);
     QFETCH(QStringList, idleButtons);
     m_workspace->setLanguage(language);
-    TestModeDialog *dialog = makeDialog();
+    TuningDialog *dialog = makeDialog();
     runToActive();
     QCOMPARE(dialog->valueText()->text(), u"128"_qs);
     QCOMPARE(dialog->slider()->value(), 128);
@@ -268,7 +268,7 @@ void TestTestModeDialog::runAdjustOk()
     QVERIFY(m_ui->shown.isEmpty());
 }
 
-void TestTestModeDialog::closingLeavesTestModeFirst_data()
+void TestTuningDialog::closingLeavesTestModeFirst_data()
 {
     QTest::addColumn<QString>("how");
     QTest::addColumn<bool>("closes");
@@ -277,11 +277,11 @@ void TestTestModeDialog::closingLeavesTestModeFirst_data()
     QTest::newRow("close box") << u"close"_qs << true;
 }
 
-void TestTestModeDialog::closingLeavesTestModeFirst()
+void TestTuningDialog::closingLeavesTestModeFirst()
 {
     QFETCH(QString, how);
     QFETCH(bool, closes);
-    TestModeDialog *dialog = makeDialog();
+    TuningDialog *dialog = makeDialog();
     runToActive();
     dialog->slider()->setFocus();
     if (how == u"cancel")
@@ -297,7 +297,7 @@ void TestTestModeDialog::closingLeavesTestModeFirst()
         QCOMPARE(dialog->result(), int(QDialog::Rejected));
 }
 
-void TestTestModeDialog::portCannotOpen_data()
+void TestTuningDialog::portCannotOpen_data()
 {
     QTest::addColumn<int>("port");
     QTest::addColumn<QString>("openError");
@@ -309,14 +309,14 @@ void TestTestModeDialog::portCannotOpen_data()
         << 20 << QString() << u"Cannot Open Communication Port.\nNo serial device for COM20."_qs;
 }
 
-void TestTestModeDialog::portCannotOpen()
+void TestTuningDialog::portCannotOpen()
 {
     QFETCH(int, port);
     QFETCH(QString, openError);
     QFETCH(QString, text);
     m_workspace->state().portNumber = port;
     m_link->openError = openError;
-    TestModeDialog *dialog = makeDialog();
+    TuningDialog *dialog = makeDialog();
     dialog->runButton()->click();
     QCOMPARE(m_ui->shown.size(), 1);
     QCOMPARE(m_ui->shown.first().text, text);
@@ -327,10 +327,10 @@ void TestTestModeDialog::portCannotOpen()
     QVERIFY(m_link->written.isEmpty());
 }
 
-void TestTestModeDialog::silentRadioReturnsToIdle()
+void TestTuningDialog::silentRadioReturnsToIdle()
 {
     m_silent = true;
-    TestModeDialog *dialog = makeDialog();
+    TuningDialog *dialog = makeDialog();
     dialog->runButton()->click();
     QCOMPARE(dialog->session().state(), State::Entering);
     QVERIFY(!dialog->tree()->isEnabled());
@@ -343,5 +343,5 @@ void TestTestModeDialog::silentRadioReturnsToIdle()
     QVERIFY(!m_link->isOpen());
 }
 
-QTEST_MAIN(TestTestModeDialog)
+QTEST_MAIN(TestTuningDialog)
 #include "test_tuning_dialog.moc"

@@ -18,7 +18,7 @@
 #include <QTest>
 #include <QTreeWidget>
 
-using State = TestModeSession::State;
+using State = TuningSession::State;
 
 namespace {
 
@@ -28,7 +28,7 @@ const QString EntryCode = u"QWERTY"_qs;
 
 // The tuning dialog against the simulated radio on a pseudo-terminal, with the real timing.
 // The radio takes the entry code the settings hold, as the program does.
-class TestTestModeE2e : public QObject
+class TestTuningE2e : public QObject
 {
     Q_OBJECT
 
@@ -47,7 +47,7 @@ private slots:
 private:
     // Starts the radio on an image with `bytes` at `address`, saving into radio.bin.
     bool startRadio(const QStringList &options, int address = 0, const QByteArray &bytes = {});
-    TestModeDialog *makeDialog(QSettings &settings);
+    TuningDialog *makeDialog(QSettings &settings);
     void runToActive();
     QStringList testTrace();
 
@@ -57,15 +57,15 @@ private:
     ScriptedUiServices *m_ui = nullptr;
     SimProcess *m_radio = nullptr;
     QtSerialLink *m_link = nullptr;
-    TestModeDialog *m_dialog = nullptr;
+    TuningDialog *m_dialog = nullptr;
 };
 
-void TestTestModeE2e::initTestCase()
+void TestTuningE2e::initTestCase()
 {
     SettingsStore::configure();
 }
 
-void TestTestModeE2e::init()
+void TestTuningE2e::init()
 {
     m_dir = new QTemporaryDir;
     m_settings = new QSettings;
@@ -76,7 +76,7 @@ void TestTestModeE2e::init()
     m_link = new QtSerialLink;
 }
 
-void TestTestModeE2e::cleanup()
+void TestTuningE2e::cleanup()
 {
     delete m_dialog;
     m_dialog = nullptr;
@@ -90,7 +90,7 @@ void TestTestModeE2e::cleanup()
     delete m_dir;
 }
 
-bool TestTestModeE2e::startRadio(const QStringList &options, int address, const QByteArray &bytes)
+bool TestTuningE2e::startRadio(const QStringList &options, int address, const QByteArray &bytes)
 {
     MemoryImage image = defaultImage();
     image.write(address, bytes);
@@ -109,25 +109,25 @@ bool TestTestModeE2e::startRadio(const QStringList &options, int address, const 
     return true;
 }
 
-TestModeDialog *TestTestModeE2e::makeDialog(QSettings &settings)
+TuningDialog *TestTuningE2e::makeDialog(QSettings &settings)
 {
-    m_dialog = new TestModeDialog(*m_workspace, *m_ui, settings, *m_link);
+    m_dialog = new TuningDialog(*m_workspace, *m_ui, settings, *m_link);
     m_dialog->show();
     return m_dialog;
 }
 
-void TestTestModeE2e::runToActive()
+void TestTuningE2e::runToActive()
 {
     m_dialog->runButton()->click();
     QTRY_COMPARE(m_dialog->session().state(), State::Active);
 }
 
-QStringList TestTestModeE2e::testTrace()
+QStringList TestTuningE2e::testTrace()
 {
     return m_radio->trace();
 }
 
-void TestTestModeE2e::runAdjustOkStores_data()
+void TestTuningE2e::runAdjustOkStores_data()
 {
     QTest::addColumn<int>("node");
     QTest::addColumn<bool>("narrow");
@@ -147,7 +147,7 @@ void TestTestModeE2e::runAdjustOkStores_data()
                u"test-leave"_qs, u"test-store AEEC 1A 40 = 301"_qs, u"done"_qs, u"saved"_qs};
 }
 
-void TestTestModeE2e::runAdjustOkStores()
+void TestTuningE2e::runAdjustOkStores()
 {
     QFETCH(int, node);
     QFETCH(bool, narrow);
@@ -158,7 +158,7 @@ void TestTestModeE2e::runAdjustOkStores()
     QFETCH(int, value);
     QFETCH(QStringList, trace);
     QVERIFY(startRadio({}, address, stored));
-    TestModeDialog *dialog = makeDialog(*m_settings);
+    TuningDialog *dialog = makeDialog(*m_settings);
     dialog->tree()->setCurrentItem(dialog->tree()->topLevelItem(0)->child(node));
     dialog->widthOption(narrow ? 1 : 0)->setChecked(true);
     dialog->frequencyOption(high ? 1 : 0)->setChecked(true);
@@ -174,22 +174,22 @@ void TestTestModeE2e::runAdjustOkStores()
     QVERIFY(saved.open(QIODevice::ReadOnly));
     const QByteArray image = saved.readAll();
     QCOMPARE(image.mid(address, stored.size()).toHex(),
-        TestModeProtocol::valueBytes(node == 0 ? 0 : 6, value).left(stored.size()).toHex());
+        TuningProtocol::valueBytes(node == 0 ? 0 : 6, value).left(stored.size()).toHex());
     QVERIFY(m_ui->shown.isEmpty());
 }
 
-void TestTestModeE2e::leavingStoresNothing_data()
+void TestTuningE2e::leavingStoresNothing_data()
 {
     QTest::addColumn<bool>("closeWindow");
     QTest::newRow("Cancel") << false;
     QTest::newRow("closing the window") << true;
 }
 
-void TestTestModeE2e::leavingStoresNothing()
+void TestTuningE2e::leavingStoresNothing()
 {
     QFETCH(bool, closeWindow);
     QVERIFY(startRadio({}));
-    TestModeDialog *dialog = makeDialog(*m_settings);
+    TuningDialog *dialog = makeDialog(*m_settings);
     runToActive();
     dialog->slider()->setValue(77);
     if (closeWindow)
@@ -205,10 +205,10 @@ void TestTestModeE2e::leavingStoresNothing()
             u"test-leave"_qs, u"done"_qs}));
 }
 
-void TestTestModeE2e::silentRadioReturnsToIdle()
+void TestTuningE2e::silentRadioReturnsToIdle()
 {
     QVERIFY(startRadio({u"--silent"_qs}));
-    TestModeDialog *dialog = makeDialog(*m_settings);
+    TuningDialog *dialog = makeDialog(*m_settings);
     QElapsedTimer clock;
     clock.start();
     dialog->runButton()->click();
@@ -221,13 +221,13 @@ void TestTestModeE2e::silentRadioReturnsToIdle()
     QCOMPARE(testTrace(), QStringList {u"test-entry"_qs});
 }
 
-void TestTestModeE2e::entryCodeIsTheSetting()
+void TestTuningE2e::entryCodeIsTheSetting()
 {
     QVERIFY(startRadio({}));
     // A program set to another code than the radio's gets no answer.
     QSettings other(m_dir->filePath(u"other.ini"_qs), QSettings::IniFormat);
     other.setValue(PortMap::settingsKey(1), m_radio->devicePath());
-    TestModeDialog *dialog = makeDialog(other);
+    TuningDialog *dialog = makeDialog(other);
     dialog->runButton()->click();
     QTRY_COMPARE(dialog->session().state(), State::Idle);
     QVERIFY(testTrace().isEmpty());
@@ -238,5 +238,5 @@ void TestTestModeE2e::entryCodeIsTheSetting()
     QCOMPARE(testTrace(), (QStringList {u"test-entry"_qs, u"test-read 0"_qs}));
 }
 
-QTEST_MAIN(TestTestModeE2e)
+QTEST_MAIN(TestTuningE2e)
 #include "test_tuning_e2e.moc"

@@ -5,10 +5,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-using namespace TestModeProtocol;
+using namespace TuningProtocol;
 
 // The bytes of the test-mode requests, and the values read back from the radio's replies.
-class TestTestModeProtocol : public QObject
+class TestTuningProtocol : public QObject
 {
     Q_OBJECT
 
@@ -23,7 +23,7 @@ private slots:
     void entryCodeFromSettings();
 };
 
-void TestTestModeProtocol::tuningCodes_data()
+void TestTuningProtocol::tuningCodes_data()
 {
     QTest::addColumn<int>("item");
     QTest::addColumn<bool>("narrow");
@@ -43,7 +43,7 @@ void TestTestModeProtocol::tuningCodes_data()
     QTest::newRow("DQT deviation 12.5k low") << 6 << true << false << 13 << 0xAEF4 << 255;
 }
 
-void TestTestModeProtocol::tuningCodes()
+void TestTuningProtocol::tuningCodes()
 {
     QFETCH(int, item);
     QFETCH(bool, narrow);
@@ -56,7 +56,7 @@ void TestTestModeProtocol::tuningCodes()
     QCOMPARE(valueMaximum(code), maximum);
 }
 
-void TestTestModeProtocol::requests_data()
+void TestTuningProtocol::requests_data()
 {
     QTest::addColumn<QByteArray>("request");
     QTest::addColumn<QByteArray>("bytes");
@@ -81,14 +81,14 @@ void TestTestModeProtocol::requests_data()
     QTest::newRow("end") << endRequest() << QByteArray("DONE");
 }
 
-void TestTestModeProtocol::requests()
+void TestTuningProtocol::requests()
 {
     QFETCH(QByteArray, request);
     QFETCH(QByteArray, bytes);
     QCOMPARE(request.toHex(' '), bytes.toHex(' '));
 }
 
-void TestTestModeProtocol::readReplies_data()
+void TestTuningProtocol::readReplies_data()
 {
     QTest::addColumn<int>("code");
     QTest::addColumn<QByteArray>("reply");
@@ -100,7 +100,7 @@ void TestTestModeProtocol::readReplies_data()
     QTest::newRow("max deviation of empty memory is 0") << 4 << QByteArray::fromHex("54FFFF") << 0;
 }
 
-void TestTestModeProtocol::readReplies()
+void TestTuningProtocol::readReplies()
 {
     QFETCH(int, code);
     QFETCH(QByteArray, reply);
@@ -108,7 +108,7 @@ void TestTestModeProtocol::readReplies()
     QCOMPARE(decodeValue(code, reply), value);
 }
 
-void TestTestModeProtocol::entryCodeFromSettings_data()
+void TestTuningProtocol::entryCodeFromSettings_data()
 {
     QTest::addColumn<QVariant>("setting");
     QTest::addColumn<QByteArray>("code");
@@ -119,7 +119,7 @@ void TestTestModeProtocol::entryCodeFromSettings_data()
     QTest::newRow("a digit") << QVariant(u"QWERT1"_qs) << SettingsKeys::DefaultTestModeEntryCode;
 }
 
-void TestTestModeProtocol::entryCodeFromSettings()
+void TestTuningProtocol::entryCodeFromSettings()
 {
     QFETCH(QVariant, setting);
     QFETCH(QByteArray, code);
@@ -130,5 +130,5 @@ void TestTestModeProtocol::entryCodeFromSettings()
     QCOMPARE(entryCode(settings), code);
 }
 
-QTEST_GUILESS_MAIN(TestTestModeProtocol)
+QTEST_GUILESS_MAIN(TestTuningProtocol)
 #include "test_tuning_protocol.moc"

@@ -5,14 +5,14 @@
 #include <QSignalSpy>
 #include <QTest>
 
-using State = TestModeSession::State;
+using State = TuningSession::State;
 
 namespace {
 
 const QByteArray EntryCode = "QWERTY";
 const QString Device = u"/dev/ttyFAKE"_qs;
 // The logic without the radio's pauses; replies come at once from the fake link.
-const TestModeTiming Quick {0, 50, 20, 0, 1};
+const TuningTiming Quick {0, 50, 20, 0, 1};
 
 QList<State> states(const QSignalSpy &spy)
 {
@@ -26,7 +26,7 @@ QList<State> states(const QSignalSpy &spy)
 
 // The test-mode exchanges against a scripted radio: the requests of each exchange in order,
 // the states they pass, the port opened for each exchange only, and the ways they fail.
-class TestTestModeSession : public QObject
+class TestTuningSession : public QObject
 {
     Q_OBJECT
 
@@ -50,7 +50,7 @@ private:
     QList<QByteArray> writtenSince(int first) const { return m_link->written.mid(first); }
 
     FakeSerialLink *m_link = nullptr;
-    TestModeSession *m_session = nullptr;
+    TuningSession *m_session = nullptr;
     QSignalSpy *m_states = nullptr;
     int m_silentFrom = 0;
     int m_requests = 0;
@@ -58,33 +58,32 @@ private:
     int m_replyBytes = -1; // when set, every reply is cut to this many bytes
 };
 
-void TestTestModeSession::init()
+void TestTuningSession::init()
 {
     m_link = new FakeSerialLink;
     m_link->responder = [this](const QByteArray &request) {
         return answer(request);
     };
-    m_session = new TestModeSession(*m_link, EntryCode);
+    m_session = new TuningSession(*m_link, EntryCode);
     m_session->setTiming(Quick);
-    m_states = new QSignalSpy(m_session, &TestModeSession::stateChanged);
+    m_states = new QSignalSpy(m_session, &TuningSession::stateChanged);
     m_silentFrom = 0;
     m_requests = 0;
     m_readReply = QByteArray::fromHex("548000");
     m_replyBytes = -1;
 }
 
-void TestTestModeSession::cleanup()
+void TestTuningSession::cleanup()
 {
     delete m_states;
     delete m_session;
     delete m_link;
 }
 
-QByteArray TestTestModeSession::answer(const QByteArray &request)
+QByteArray TestTuningSession::answer(const QByteArray &request)
 {
     ++m_requests;
-    if (request == TestModeProtocol::endRequest()
-        || (m_silentFrom > 0 && m_requests >= m_silentFrom))
+    if (request == TuningProtocol::endRequest() || (m_silentFrom > 0 && m_requests >= m_silentFrom))
         return {};
     QByteArray reply = request == EntryCode ? QByteArray(18, '\x06')
         : request.startsWith('T')           ? m_readReply
@@ -92,15 +91,15 @@ QByteArray TestTestModeSession::answer(const QByteArray &request)
     return m_replyBytes >= 0 ? reply.left(m_replyBytes) : reply;
 }
 
-void TestTestModeSession::runToActive(int code)
+void TestTuningSession::runToActive(int code)
 {
     m_session->run(Device, code);
     QTRY_COMPARE(m_session->state(), State::Active);
 }
 
-void TestTestModeSession::runAdjustStore()
+void TestTuningSession::runAdjustStore()
 {
-    QSignalSpy read(m_session, &TestModeSession::valueRead);
+    QSignalSpy read(m_session, &TuningSession::valueRead);
     runToActive(0);
     QCOMPARE(m_link->written, (QList<QByteArray> {EntryCode, QByteArray::fromHex("54000200")}));
     QCOMPARE(read.size(), 1);
@@ -126,7 +125,7 @@ void TestTestModeSession::runAdjustStore()
     QVERIFY(!m_link->isOpen());
 }
 
-void TestTestModeSession::cancelLeavesWithoutStoring()
+void TestTuningSession::cancelLeavesWithoutStoring()
 {
     m_readReply = QByteArray::fromHex("541A60");
     runToActive(6);
@@ -139,7 +138,7 @@ void TestTestModeSession::cancelLeavesWithoutStoring()
     runToActive(6);
 }
 
-void TestTestModeSession::failuresReturnToIdle_data()
+void TestTuningSession::failuresReturnToIdle_data()
 {
     QTest::addColumn<int>("silentFrom");
     QTest::addColumn<int>("replyBytes");
@@ -154,7 +153,7 @@ void TestTestModeSession::failuresReturnToIdle_data()
     QTest::newRow("silent at an adjust") << 3 << -1 << read << true << 3;
 }
 
-void TestTestModeSession::failuresReturnToIdle()
+void TestTuningSession::failuresReturnToIdle()
 {
     QFETCH(int, silentFrom);
     QFETCH(int, replyBytes);
@@ -176,10 +175,10 @@ void TestTestModeSession::failuresReturnToIdle()
     QVERIFY(!m_link->isOpen());
 }
 
-void TestTestModeSession::portCannotOpen()
+void TestTuningSession::portCannotOpen()
 {
     m_link->openError = u"Permission denied"_qs;
-    QSignalSpy failed(m_session, &TestModeSession::openFailed);
+    QSignalSpy failed(m_session, &TuningSession::openFailed);
     m_session->run(Device, 0);
     QCOMPARE(m_session->state(), State::Idle);
     QCOMPARE(failed.size(), 1);
@@ -188,7 +187,7 @@ void TestTestModeSession::portCannotOpen()
     QVERIFY(m_states->isEmpty());
 }
 
-void TestTestModeSession::requestsDuringAnAdjustFollowIt()
+void TestTuningSession::requestsDuringAnAdjustFollowIt()
 {
     runToActive(0);
     // Values changed while an adjustment is on its way: the radio ends at the last one.
@@ -208,7 +207,7 @@ void TestTestModeSession::requestsDuringAnAdjustFollowIt()
             QByteArray::fromHex("41000D00"), "done", QByteArray::fromHex("5701AEE20E00"), "DONE"}));
 }
 
-void TestTestModeSession::leaveDuringEntryFollowsIt()
+void TestTuningSession::leaveDuringEntryFollowsIt()
 {
     m_session->run(Device, 0);
     m_session->leave();
@@ -217,5 +216,5 @@ void TestTestModeSession::leaveDuringEntryFollowsIt()
     QCOMPARE(writtenSince(2), (QList<QByteArray> {"done", "DONE"}));
 }
 
-QTEST_GUILESS_MAIN(TestTestModeSession)
+QTEST_GUILESS_MAIN(TestTuningSession)
 #include "test_tuning_session.moc"

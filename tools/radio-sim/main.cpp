@@ -25,7 +25,7 @@ int main(int argc, char *argv[])
     }
     // The simulated radio takes the test-mode entry code this user's programmer is set to.
     SettingsStore::configure();
-    options.entryCode = TestModeProtocol::entryCode(QSettings());
+    options.entryCode = TuningProtocol::entryCode(QSettings());
     Result<RadioMemory> memory = options.memoryFile.isEmpty()
         ? Result<RadioMemory>(RadioMemory())
         : RadioMemory::load(options.memoryFile);

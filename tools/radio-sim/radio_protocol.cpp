@@ -145,7 +145,7 @@ RadioProtocol::Message RadioProtocol::cloneMessage()
 
 RadioProtocol::Message RadioProtocol::testMessage()
 {
-    using namespace TestModeProtocol;
+    using namespace TuningProtocol;
     if (m_buffer.startsWith(LeaveTestMode)) {
         m_buffer.remove(0, LeaveTestMode.size());
         return {QStringLiteral("test-leave"), QByteArray(1, Ack), true, false};
@@ -182,10 +182,10 @@ RadioProtocol::Message RadioProtocol::store(const QByteArray &message)
     QString trace
         = QStringLiteral("test-store %1 %2")
               .arg(hex(address, 4), QString::fromLatin1(message.sliced(4).toHex(' ').toUpper()));
-    for (int code = 0; code < TestModeProtocol::CodeCount; ++code) {
-        if (TestModeProtocol::storageAddress(code) == address)
+    for (int code = 0; code < TuningProtocol::CodeCount; ++code) {
+        if (TuningProtocol::storageAddress(code) == address)
             trace += QStringLiteral(" = %1").arg(
-                TestModeProtocol::decodeValue(code, message.sliced(3)));
+                TuningProtocol::decodeValue(code, message.sliced(3)));
     }
     Message stored {trace, QByteArray(1, Ack), true, false};
     stored.shown = true;

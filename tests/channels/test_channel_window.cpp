@@ -23,7 +23,7 @@
 
 // The channel window driven as a person drives it: keys typed on the grid and into its
 // editors, clicks on cells and buttons.
-class TestChannelForm : public QObject
+class TestChannelWindow : public QObject
 {
     Q_OBJECT
 
@@ -64,25 +64,25 @@ private:
     Workspace *m_ws = nullptr;
     ScriptedUiServices *m_ui = nullptr;
     QMdiArea *m_area = nullptr;
-    ChannelForm *m_form = nullptr;
+    ChannelWindow *m_form = nullptr;
 };
 
-void TestChannelForm::initTestCase()
+void TestChannelWindow::initTestCase()
 {
     QCoreApplication::setOrganizationName(u"ZR47-test"_qs);
-    QCoreApplication::setApplicationName(u"test_channel_form"_qs);
+    QCoreApplication::setApplicationName(u"test_channel_window"_qs);
     QSettings::setDefaultFormat(QSettings::IniFormat);
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_settingsDir.path());
 }
 
-void TestChannelForm::init()
+void TestChannelWindow::init()
 {
     QSettings().clear();
     m_ws = new Workspace;
     m_ui = new ScriptedUiServices;
     m_area = new QMdiArea;
     m_area->resize(1000, 800);
-    m_form = new ChannelForm(*m_ws, *m_ui);
+    m_form = new ChannelWindow(*m_ws, *m_ui);
     m_area->addSubWindow(m_form);
     m_area->show();
     QVERIFY(QTest::qWaitForWindowActive(m_area));
@@ -90,14 +90,14 @@ void TestChannelForm::init()
     QCOMPARE(QApplication::focusWidget(), &grid());
 }
 
-void TestChannelForm::cleanup()
+void TestChannelWindow::cleanup()
 {
     delete m_area;
     delete m_ui;
     delete m_ws;
 }
 
-void TestChannelForm::clickCell(int row, int column)
+void TestChannelWindow::clickCell(int row, int column)
 {
     const QModelIndex index = table().index(row, column);
     grid().scrollTo(index);
@@ -105,24 +105,24 @@ void TestChannelForm::clickCell(int row, int column)
 }
 
 // Each key goes to whatever has the focus, as it would at the keyboard.
-void TestChannelForm::type(const QString &keys)
+void TestChannelWindow::type(const QString &keys)
 {
     for (QChar key : keys)
         QTest::keyClick(QApplication::focusWidget(), key.toLatin1());
 }
 
-void TestChannelForm::press(Qt::Key key)
+void TestChannelWindow::press(Qt::Key key)
 {
     QTest::keyClick(QApplication::focusWidget(), key);
 }
 
-QString TestChannelForm::current() const
+QString TestChannelWindow::current() const
 {
     const GridCell cell = m_form->grid().currentCell();
     return u"%1,%2"_qs.arg(cell.row).arg(cell.column);
 }
 
-void TestChannelForm::newChannelFromTheKeyboard()
+void TestChannelWindow::newChannelFromTheKeyboard()
 {
     QLineEdit *editor = m_form->editors().textEditor();
     type(u"1"_qs);
@@ -147,7 +147,7 @@ void TestChannelForm::newChannelFromTheKeyboard()
     QCOMPARE(current(), u"1,3"_qs);
 }
 
-void TestChannelForm::outOfRangeIsClampedWithAWarning_data()
+void TestChannelWindow::outOfRangeIsClampedWithAWarning_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("rx");
@@ -160,7 +160,7 @@ void TestChannelForm::outOfRangeIsClampedWithAWarning_data()
                                  << "550.00000" << false;
 }
 
-void TestChannelForm::outOfRangeIsClampedWithAWarning()
+void TestChannelWindow::outOfRangeIsClampedWithAWarning()
 {
     QFETCH(QString, typed);
     QFETCH(QString, rx);
@@ -180,7 +180,7 @@ void TestChannelForm::outOfRangeIsClampedWithAWarning()
     }
 }
 
-void TestChannelForm::escapeRestoresTheCell()
+void TestChannelWindow::escapeRestoresTheCell()
 {
     setRowCells(table(), 3, NewChannel145);
     clickCell(3, ChannelColumn::Rx);
@@ -194,7 +194,7 @@ void TestChannelForm::escapeRestoresTheCell()
     QCOMPARE(QApplication::focusWidget(), &grid());
 }
 
-void TestChannelForm::clearingRxClearsTheRow()
+void TestChannelWindow::clearingRxClearsTheRow()
 {
     setRowCells(table(), 3, u"145.12500|145.12500|None|None|High|Wide|Yes|Off|Off|Off|Off|AB"_qs);
     clickCell(3, ChannelColumn::Rx);
@@ -205,7 +205,7 @@ void TestChannelForm::clearingRxClearsTheRow()
 
 // A cleared TX is stored as TX equal to RX, and the grid shows that at once rather than an
 // empty cell that the next refresh would fill.
-void TestChannelForm::clearedTxShowsWhatIsStored()
+void TestChannelWindow::clearedTxShowsWhatIsStored()
 {
     setRowCells(table(), 2, u"145.12500|145.72500|None|None|High|Wide|Yes|Off|Off|Off|Off|"_qs);
     clickCell(2, ChannelColumn::Tx);
@@ -218,7 +218,7 @@ void TestChannelForm::clearedTxShowsWhatIsStored()
     QVERIFY(m_form->editors().list(CellEditRules::Editor::ToneList)->isVisible());
 }
 
-void TestChannelForm::clickOnAnEmptyRowEditsRx()
+void TestChannelWindow::clickOnAnEmptyRowEditsRx()
 {
     clickCell(9, ChannelColumn::Vox);
     QCOMPARE(current(), u"9,1"_qs);
@@ -233,7 +233,7 @@ void TestChannelForm::clickOnAnEmptyRowEditsRx()
     QVERIFY(!m_form->editors().isOpen());
 }
 
-void TestChannelForm::listsChooseAndMoveOn()
+void TestChannelWindow::listsChooseAndMoveOn()
 {
     setRowCells(table(), 4, NewChannel145);
     clickCell(4, ChannelColumn::ScanAdd);
@@ -253,7 +253,7 @@ void TestChannelForm::listsChooseAndMoveOn()
     QCOMPARE(current(), u"4,10"_qs);
 }
 
-void TestChannelForm::refusedUserTone()
+void TestChannelWindow::refusedUserTone()
 {
     setRowCells(table(), 5, NewChannel145);
     clickCell(5, ChannelColumn::Decode);
@@ -269,7 +269,7 @@ void TestChannelForm::refusedUserTone()
     QCOMPARE(current(), u"5,4"_qs);
 }
 
-void TestChannelForm::nameEditorOnTheLastRow()
+void TestChannelWindow::nameEditorOnTheLastRow()
 {
     grid().setCurrentCell({128, ChannelColumn::Name});
     type(u"a"_qs);
@@ -295,7 +295,7 @@ void TestChannelForm::nameEditorOnTheLastRow()
         m_ws->image().read(ChannelRecord::address(127) + 10, 4).toHex(), QByteArray("fcaffffc"));
 }
 
-void TestChannelForm::transferFocusValidatesTheOpenEditor()
+void TestChannelWindow::transferFocusValidatesTheOpenEditor()
 {
     type(u"7"_qs);
     m_form->transferFocus();
@@ -316,7 +316,7 @@ void TestChannelForm::transferFocusValidatesTheOpenEditor()
     QCOMPARE(table().text(5, ChannelColumn::Rx), u"147.00000"_qs);
 }
 
-void TestChannelForm::commitAfterDelete()
+void TestChannelWindow::commitAfterDelete()
 {
     for (int a = 0x0FC; a < 0x200; ++a)
         setByte(*m_ws, a, static_cast<quint8>(a));
@@ -334,7 +334,7 @@ void TestChannelForm::commitAfterDelete()
     QCOMPARE(m_ws->image().read(0x0FC, 0x200 - 0x0FC), between);
 }
 
-void TestChannelForm::reorderButtons()
+void TestChannelWindow::reorderButtons()
 {
     setRowCells(table(), 1, NewChannel145);
     const QString second = u"146.00000|146.00000|None|None|Low|Wide|Yes|Off|Off|Off|Off|B"_qs;
@@ -353,9 +353,9 @@ void TestChannelForm::reorderButtons()
     QCOMPARE(current(), u"3,5"_qs);
 }
 
-void TestChannelForm::closeBoxHidesAndCommits()
+void TestChannelWindow::closeBoxHidesAndCommits()
 {
-    QSignalSpy closed(m_form, &ChannelForm::closedByUser);
+    QSignalSpy closed(m_form, &ChannelWindow::closedByUser);
     type(u"145.5"_qs);
     m_form->close();
     QVERIFY(m_form->isHidden());
@@ -366,7 +366,7 @@ void TestChannelForm::closeBoxHidesAndCommits()
     QCOMPARE(table().text(1, ChannelColumn::Rx), u"145.50000"_qs);
 }
 
-void TestChannelForm::deactivationCommits()
+void TestChannelWindow::deactivationCommits()
 {
     QMdiSubWindow *other = m_area->addSubWindow(new QWidget);
     other->show();
@@ -377,9 +377,9 @@ void TestChannelForm::deactivationCommits()
         QByteArray::fromHex("05ABCA000AC00000FE6EFFFFFFFF"));
 }
 
-void TestChannelForm::memoryMapGesture()
+void TestChannelWindow::memoryMapGesture()
 {
-    QSignalSpy requested(m_form, &ChannelForm::memoryMapRequested);
+    QSignalSpy requested(m_form, &ChannelWindow::memoryMapRequested);
     setRowCells(table(), 2, NewChannel145);
     QPushButton *del = m_form->chDelButton();
     QTest::mouseClick(del, Qt::RightButton, Qt::ControlModifier);
@@ -394,7 +394,7 @@ void TestChannelForm::memoryMapGesture()
     QCOMPARE(rowCells(table(), 2), NewChannel145);
 }
 
-void TestChannelForm::languageSwitch()
+void TestChannelWindow::languageSwitch()
 {
     type(u"145.5"_qs);
     m_form->saveChData();
@@ -410,7 +410,7 @@ void TestChannelForm::languageSwitch()
 
 // Keys an open editor has no use for (moving up or down, paging) do not move the grid's
 // current cell away from the cell being edited.
-void TestChannelForm::editorKeysStayInTheEditor()
+void TestChannelWindow::editorKeysStayInTheEditor()
 {
     type(u"14"_qs);
     for (Qt::Key key : {Qt::Key_Down, Qt::Key_Up, Qt::Key_PageDown})
@@ -428,7 +428,7 @@ void TestChannelForm::editorKeysStayInTheEditor()
 }
 
 // Only typed keys pass the editor's filter: text dragged onto it is refused like a paste.
-void TestChannelForm::droppedTextIsRefused()
+void TestChannelWindow::droppedTextIsRefused()
 {
     grid().setCurrentCell({2, ChannelColumn::Name});
     type(u"a"_qs);
@@ -445,7 +445,7 @@ void TestChannelForm::droppedTextIsRefused()
 
 // Text an input method commits (Chinese characters, or letters and digits) meets the same
 // filter as typed keys.
-void TestChannelForm::inputMethodTextPassesTheFilter()
+void TestChannelWindow::inputMethodTextPassesTheFilter()
 {
     grid().setCurrentCell({2, ChannelColumn::Name});
     type(u"a"_qs);
@@ -458,5 +458,5 @@ void TestChannelForm::inputMethodTextPassesTheFilter()
     QCOMPARE(editor->text(), u"AB7"_qs);
 }
 
-QTEST_MAIN(TestChannelForm)
-#include "test_channel_form.moc"
+QTEST_MAIN(TestChannelWindow)
+#include "test_channel_window.moc"
