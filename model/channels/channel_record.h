@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/channels/channel.h"
 #include "model/channels/frequency.h"
 #include "model/image/bit_field.h"
 
@@ -9,7 +10,7 @@
 namespace ChannelRecord {
 
 constexpr int Size = 14;
-constexpr int Count = 128;
+constexpr int Count = ChannelCount;
 constexpr int PerBlock = 18;
 constexpr int BlockSize = 0x200;
 

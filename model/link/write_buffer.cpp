@@ -5,7 +5,6 @@
 
 namespace {
 
-constexpr int ChannelCount = ChannelRecord::Count;
 constexpr int WorkMode = 0xE91;
 constexpr int SelectedChannels[] = {0xE92, 0xE93};
 

@@ -102,7 +102,7 @@ void TestRadioModel::changeModelClearsAndRecords()
     QCOMPARE(workspace.image().at(RadioModel::ModelByteAddress), modelByte);
     QCOMPARE(workspace.image().at(RadioModel::BandByteAddress), bandByte);
     for (int row = 1; row <= ChannelRecord::Count; ++row)
-        QVERIFY2(!workspace.channels().isProgrammed(row), qPrintable(QString::number(row)));
+        QVERIFY2(!workspace.channelTable().isProgrammed(row), qPrintable(QString::number(row)));
     MemoryImage expected = defaultImage();
     RadioModel::record(expected, model);
     QCOMPARE(workspace.image(), expected);
@@ -140,13 +140,13 @@ void TestRadioModel::modelChangeIsOneUndoStep()
     RadioModel::changeModel(workspace, 1);
     QCOMPARE(workspace.history().count(), stepsBefore + 1);
     QCOMPARE(workspace.history().undoText(), stepName);
-    QVERIFY(!workspace.channels().isProgrammed(1));
+    QVERIFY(!workspace.channelTable().isProgrammed(1));
 
     workspace.undo();
     QCOMPARE(workspace.image(), before);
     QCOMPARE(workspace.imageModified(), editedFirst);
     QCOMPARE(workspace.state().model, AppState::DefaultModel);
-    QVERIFY(workspace.channels().isProgrammed(1));
+    QVERIFY(workspace.channelTable().isProgrammed(1));
     QCOMPARE(workspace.history().undoText(),
         editedFirst ? workspace.loadText(TextId::EditStep) : QString());
 
