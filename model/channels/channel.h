@@ -2,6 +2,7 @@
 
 #include "model/channels/frequency.h"
 #include "model/channels/tone.h"
+#include "model/image/image_map.h"
 
 #include <QString>
 #include <array>
@@ -50,7 +51,7 @@ struct Channel
 };
 
 // The radio's memory channels, numbered 1..128.
-inline constexpr int ChannelCount = 128;
+inline constexpr int ChannelCount = ImageMap::ChannelCount;
 
 // All channel slots at once, channel 1 first: what a sort, an insert or an import hands to
 // ChannelEdits::replaceAll.
