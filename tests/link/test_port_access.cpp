@@ -36,7 +36,11 @@ PortAccess checkAsNobody(const QString &path)
         qFatal("pipe");
     const pid_t child = ::fork();
     if (child == 0) {
-        ::close(channel[0]);
+        // Another user's program holds what this test holds: nothing of it is inherited.
+        for (int fd = 3; fd < 1024; ++fd) {
+            if (fd != channel[1])
+                ::close(fd);
+        }
         const passwd *nobody = ::getpwnam("nobody");
         const gid_t group = nobody->pw_gid;
         if (::setgroups(1, &group) != 0 || ::setgid(group) != 0 || ::setuid(nobody->pw_uid) != 0)
