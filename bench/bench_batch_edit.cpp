@@ -1,6 +1,5 @@
-// Apply of the batch edit over all 128 channels: the rows built (frequency and tone stepping,
-// random tones), written into the channel table and committed into the image as one change.
-#include "model/channels/channel_table.h"
+// Apply of the batch edit over all 128 channels: the channels built (frequency and tone
+// stepping, random tones) and stored into the image as one change.
 #include "model/edits/batch_edit.h"
 #include "model/edits/workspace.h"
 
@@ -28,9 +27,9 @@ int main(int argc, char *argv[])
     for (int i = 0; i < runs; ++i) {
         // A new start each run, so every apply changes all 128 records.
         settings.rxStart = QString::number(136 + i % 300) + QStringLiteral(".00000");
-        BatchEdit::apply(workspace.channelTable(), settings, random, QStringLiteral("Batch"));
+        BatchEdit::apply(workspace, settings, random, QStringLiteral("Batch"));
     }
-    std::printf("batch apply over 128 channels with commit: %.0f us per apply (%d runs)\n",
+    std::printf("batch apply over 128 channels: %.0f us per apply (%d runs)\n",
         double(timer.nsecsElapsed()) / 1e3 / runs, runs);
-    return workspace.channelTable().isProgrammed(128) ? 0 : 1;
+    return workspace.channel(128).isProgrammed() ? 0 : 1;
 }

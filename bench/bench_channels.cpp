@@ -1,12 +1,13 @@
-// Time of the channel window's bulk jobs with all 128 channels programmed: formatting every
-// channel for the grid, a change of every channel record through the workspace followed by
+// Time of the channel window's bulk jobs with all 128 channels programmed: decoding every
+// record into a channel, a change of every channel record through the workspace followed by
 // the repaint of the visible grid (offscreen), and a change of all 128 channels through
 // ChannelEdits in a workspace without views (the model step of every edit).
 // An argument runs only the jobs whose names contain it.
 #include "gui/channels/channel_grid_view.h"
 #include "gui/channels/channel_window.h"
 #include "gui/widgets/ui_services.h"
-#include "model/channels/channel_table.h"
+#include "model/channels/channel_codec.h"
+#include "model/channels/channel_record.h"
 #include "model/edits/channel_edits.h"
 #include "model/edits/workspace.h"
 
@@ -32,24 +33,23 @@ public:
     }
 };
 
-// Every channel programmed, with tones, flags and a name that vary from row to row.
+// Every channel programmed, with tones, flags and a name that vary from channel to channel.
 void programAllChannels(Workspace &ws)
 {
-    ChannelTable &table = ws.channelTable();
-    const QStringList &tones = ws.tones().names();
-    const char *powers[] = {"High", "Mid", "Low"};
-    for (int row = 1; row <= ChannelTable::LastRow; ++row) {
-        const QString rx
-            = u"%1.%2"_qs.arg(136 + row).arg(row * 625 % 100000, 5, 10, QLatin1Char('0'));
-        const QStringList cells = {rx, rx, tones[row % 313], tones[(row * 7) % 313],
-            QString::fromLatin1(powers[row % 3]), row % 2 ? u"Wide"_qs : u"Narrow"_qs, u"Yes"_qs,
-            u"Off"_qs, u"Off"_qs, row % 4 ? u"Off"_qs : u"On"_qs, u"Off"_qs,
-            u"CH"_qs + QString::number(row)};
-        ChannelRow texts;
-        for (int c = 1; c <= 12; ++c)
-            texts[c] = cells[c - 1];
-        table.writeRows(row, {texts});
+    const Channel::Power powers[]
+        = {Channel::Power::High, Channel::Power::Mid, Channel::Power::Low};
+    ChannelList channels;
+    for (int number = 1; number <= ChannelCount; ++number) {
+        Channel &channel = channels[number - 1];
+        channel = Channel::programmedAt((136 + number) * Frequency::PerMhz + number * 625 % 100000);
+        channel.decode = Tone::fromIndex(number % 313);
+        channel.encode = Tone::fromIndex(number * 7 % 313);
+        channel.power = powers[number % 3];
+        channel.bandwidth = number % 2 ? Channel::Bandwidth::Wide : Channel::Bandwidth::Narrow;
+        channel.vox = number % 4 == 0;
+        channel.name = u"CH"_qs + QString::number(number);
     }
+    ChannelEdits(ws).replaceAll(channels, u"Program"_qs);
 }
 
 // The jobs to run: those whose name contains the first argument, or all of them.
@@ -97,12 +97,15 @@ int main(int argc, char *argv[])
     form->show();
     QApplication::processEvents();
 
-    measure("format 128 channels for the grid", 2000, [&] { form->table().refreshChannel(); });
+    measure("decode 128 records into channels", 2000, [&] {
+        for (int number = 1; number <= ChannelCount; ++number)
+            ChannelCodec::decode(ws.image(), ChannelRecord::address(number));
+    });
     // A change of every channel record, as after Open or a read, followed by the repaint the
     // user sees; two images alternate so that every call changes all 128 rows.
     const MemoryImage programmed = ws.image();
     MemoryImage shifted = programmed;
-    for (int row = 1; row <= ChannelTable::LastRow; ++row)
+    for (int row = 1; row <= ChannelCount; ++row)
         shifted.set(ChannelRecord::address(row) + ChannelRecord::DecodeTone, quint8(row % 40));
     bool flip = false;
     measure("image change of 128 channels and repaint", 500, [&] {

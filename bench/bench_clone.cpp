@@ -34,10 +34,9 @@ struct JoinOnExit
 bool runSession(
     Workspace &workspace, QtSerialLink &link, CloneDirection direction, const char *name)
 {
-    ChannelFrequencyTexts channels;
+    ChannelList channels;
     for (int c = 1; c <= 128; ++c) {
-        channels.rx.append(QStringLiteral("145.00000"));
-        channels.tx.append(QStringLiteral("145.00000"));
+        channels[c - 1] = Channel::programmedAt(14500000);
     }
     CloneSession session(workspace, link, direction, channels);
     QEventLoop loop;

@@ -5,7 +5,7 @@
 #include "gui/app/main_window.h"
 #include "gui/channels/channel_grid_view.h"
 #include "gui/channels/channel_window.h"
-#include "model/channels/channel_table.h"
+#include "model/channels/channel_record.h"
 #include "model/edits/workspace.h"
 #include "model/formats/channel_clipboard.h"
 #include "model/formats/channel_csv.h"
@@ -58,13 +58,13 @@ int main(int argc, char *argv[])
     std::unique_ptr<QMimeData> copied[2];
     const MemoryImage lists[2] = {programmedImage(), nextDecodeTones(programmedImage())};
     QList<int> all;
-    for (int row = 1; row <= ChannelTable::LastRow; ++row)
+    for (int row = 1; row <= ChannelCount; ++row)
         all.append(row);
     for (int k = 0; k < 2; ++k) {
         Workspace dealer;
         dealer.replaceImage(lists[k]);
-        csv[k] = ChannelCsv::exportChannels(dealer.channelTable());
-        copied[k].reset(ChannelClipboard::copy(dealer.channelTable(), all));
+        csv[k] = ChannelCsv::exportChannels(dealer.channels());
+        copied[k].reset(ChannelClipboard::copy(dealer, all));
     }
 
     WindowWithGrid shown;
@@ -73,17 +73,16 @@ int main(int argc, char *argv[])
         return 1;
     }
     Workspace &workspace = shown.workspace;
-    ChannelTable &table = workspace.channelTable();
     const int runs = 50;
     PaintCounter counter;
     shown.form->grid().viewport()->installEventFilter(&counter);
 
     const double import = timeOf(runs, [&](int i) {
-        if (!ChannelCsv::importChannels(table, csv[i % 2], u"Import CSV"_qs))
+        if (!ChannelCsv::importChannels(workspace, csv[i % 2], u"Import CSV"_qs))
             std::exit(1);
     });
-    const double paste = timeOf(
-        runs, [&](int i) { ChannelClipboard::paste(table, *copied[i % 2], 1, 1, u"Paste"_qs); });
+    const double paste = timeOf(runs,
+        [&](int i) { ChannelClipboard::paste(workspace, *copied[i % 2], 1, 1, u"Paste"_qs); });
     const double undo = timeOf(runs, [&](int i) {
         if (i % 2 == 0)
             workspace.undo();
@@ -95,5 +94,5 @@ int main(int argc, char *argv[])
     std::printf("  import of a 128-row CSV:              %.0f us\n", import);
     std::printf("  paste of 128 channels:                %.0f us\n", paste);
     std::printf("  undo or redo of that 128-channel paste: %.0f us\n", undo);
-    return table.isProgrammed(128) && counter.paints >= 3 * runs ? 0 : 1;
+    return workspace.channel(128).isProgrammed() && counter.paints >= 3 * runs ? 0 : 1;
 }

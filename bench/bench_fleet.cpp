@@ -56,10 +56,9 @@ private:
 // Seconds for a write to the devices; negative when a port failed.
 double timeWrite(Workspace &workspace, const QStringList &devices, bool verify)
 {
-    ChannelFrequencyTexts channels;
+    ChannelList channels;
     for (int c = 1; c <= 128; ++c) {
-        channels.rx.append(QStringLiteral("145.00000"));
-        channels.tx.append(QStringLiteral("145.00000"));
+        channels[c - 1] = Channel::programmedAt(14500000);
     }
     QString progress;
     QTextStream err(&progress);

@@ -42,8 +42,7 @@ QString CloneRunner::resolvePort(const QString &port)
     return {};
 }
 
-bool CloneRunner::run(
-    const QString &device, CloneDirection direction, const ChannelFrequencyTexts &channels)
+bool CloneRunner::run(const QString &device, CloneDirection direction, const ChannelList &channels)
 {
     QtSerialLink link;
     if (const Result<void> opened = ClonePort::open(m_workspace, link, device); !opened) {

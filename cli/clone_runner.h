@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/link/channel_frequency_texts.h"
+#include "model/channels/channel.h"
 #include "model/link/clone_protocol.h"
 
 #include <QString>
@@ -27,8 +27,7 @@ public:
     // giving up (zr47ctl write --force).
     void setSendEmptiedChannels(bool send) { m_sendEmptiedChannels = send; }
     // True when the session completed.
-    bool run(const QString &device, CloneDirection direction,
-        const ChannelFrequencyTexts &channels = {});
+    bool run(const QString &device, CloneDirection direction, const ChannelList &channels = {});
     // The exit code of a run that did not complete: 128 + the signal that stopped it, as a
     // shell reports a program the signal ended, else a plain failure.
     int failureExitCode() const;

@@ -1,7 +1,8 @@
 #include "cli/command_channels.h"
 
 #include "cli/cli_support.h"
-#include "model/channels/channel_table.h"
+#include "model/channels/channel_format.h"
+#include "model/edits/workspace.h"
 
 #include <QTextStream>
 
@@ -24,11 +25,16 @@ int CommandChannels::run(const QStringList &arguments, QTextStream &out, QTextSt
         = CliSupport::openFile(parser, arguments, synopsis(), err, {CliSupport::Language::Option});
     if (!opened.workspace)
         return opened.exitCode;
-    const ChannelTable &table = opened.workspace->channelTable();
-    for (int row = 0; row < ChannelTable::RowCount; ++row) {
+    const Workspace &workspace = *opened.workspace;
+    const ChannelFormat format(workspace.texts(), workspace.state().language);
+    QStringList header;
+    for (int column = 0; column < ChannelColumn::Count; ++column)
+        header.append(csvField(format.headerText(column)));
+    out << header.join(u',') << u'\n';
+    for (int number = 1; number <= ChannelCount; ++number) {
         QStringList fields;
-        for (int column = 0; column < ChannelColumn::Count; ++column)
-            fields.append(csvField(table.text(row, column)));
+        for (const QString &text : format.row(workspace.channel(number), number))
+            fields.append(csvField(text));
         out << fields.join(u',') << u'\n';
     }
     return Success;

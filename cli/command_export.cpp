@@ -20,10 +20,11 @@ int CommandExport::run(const QStringList &arguments, QTextStream &out, QTextStre
     if (!opened.workspace)
         return opened.exitCode;
     const Workspace &workspace = *opened.workspace;
-    int count = 0;
-    const QByteArray csv = ChannelCsv::exportChannels(workspace.channelTable(), &count);
     QFile file(parser.value(output));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(csv) != csv.size()) {
+    const int count = file.open(QIODevice::WriteOnly | QIODevice::Truncate)
+        ? ChannelCsv::exportChannels(workspace.channels(), file)
+        : -1;
+    if (count < 0) {
         err << file.fileName() << u": "_qs << file.errorString() << u'\n';
         return Failed;
     }

@@ -26,8 +26,8 @@ int CommandImport::run(const QStringList &arguments, QTextStream &out, QTextStre
         return Failed;
     }
     Workspace &workspace = *opened.workspace;
-    const auto imported = ChannelCsv::importChannels(
-        workspace.channelTable(), csv.readAll(), workspace.loadText(TextId::ImportCsvStep));
+    const auto imported
+        = ChannelCsv::importChannels(workspace, csv, workspace.loadText(TextId::ImportCsvStep));
     if (!imported) {
         err << csv.fileName() << u": "_qs << imported.error() << u'\n';
         return Failed;

@@ -3,7 +3,7 @@
 #include "cli/cli_support.h"
 #include "cli/clone_runner.h"
 #include "cli/fleet_write.h"
-#include "model/link/channel_frequency_texts.h"
+#include "model/channels/channel.h"
 #include "model/link/port_map.h"
 
 #include <QSerialPortInfo>
@@ -54,7 +54,7 @@ int CommandWrite::run(const QStringList &arguments, QTextStream &out, QTextStrea
         err << workspace.loadText(TextId::NoSerialDevices) << u'\n';
         return Failed;
     }
-    const ChannelFrequencyTexts channels = ChannelFrequencyTexts::forWrite(workspace);
+    const ChannelList channels = workspace.channels();
     FleetWrite fleet(workspace, err, parser.isSet(verify));
     fleet.setSendEmptiedChannels(parser.isSet(force));
     const QList<FleetWrite::Outcome> outcomes = fleet.run(devices, channels);

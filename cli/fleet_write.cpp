@@ -43,8 +43,7 @@ FleetWrite::FleetWrite(Workspace &workspace, QTextStream &err, bool verify)
 
 FleetWrite::~FleetWrite() = default;
 
-QList<FleetWrite::Outcome> FleetWrite::run(
-    const QStringList &devices, const ChannelFrequencyTexts &channels)
+QList<FleetWrite::Outcome> FleetWrite::run(const QStringList &devices, const ChannelList &channels)
 {
     QEventLoop loop;
     for (const QString &device : devices) {
@@ -71,7 +70,7 @@ QList<FleetWrite::Outcome> FleetWrite::run(
     return outcomes;
 }
 
-void FleetWrite::startWrite(Job &job, const ChannelFrequencyTexts &channels)
+void FleetWrite::startWrite(Job &job, const ChannelList &channels)
 {
     if (const Result<void> opened = ClonePort::open(m_workspace, job.link, job.outcome.device);
         !opened) {

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "model/channels/channel.h"
 #include "model/image/image_diff.h"
-#include "model/link/channel_frequency_texts.h"
 
 #include <QList>
 #include <QObject>
@@ -45,11 +45,11 @@ public:
     int stopSignal() const { return m_stopSignal; }
 
     // Writes the workspace image with its channels to every device; returns when all are done.
-    QList<Outcome> run(const QStringList &devices, const ChannelFrequencyTexts &channels);
+    QList<Outcome> run(const QStringList &devices, const ChannelList &channels);
 
 private:
     struct Job;
-    void startWrite(Job &job, const ChannelFrequencyTexts &channels);
+    void startWrite(Job &job, const ChannelList &channels);
     void onWriteFinished(Job &job);
     void onVerifyFinished(Job &job);
     void finish(Job &job);

@@ -1,7 +1,7 @@
 #include "print/channel_report.h"
 
 #include "model/channels/channel_columns.h"
-#include "model/channels/channel_table.h"
+#include "model/channels/channel_format.h"
 #include "model/edits/workspace.h"
 #include "model/formats/file_replacement.h"
 #include "model/image/radio_model.h"
@@ -125,22 +125,23 @@ QString ChannelReport::pageHeader() const
 
 QStringList ChannelReport::columnTitles() const
 {
+    const ChannelFormat format(m_workspace.texts(), m_workspace.state().language);
     QStringList titles;
     for (int c : printedColumns())
-        titles.append(m_workspace.channelTable().text(0, c));
+        titles.append(format.headerText(c));
     return titles;
 }
 
 QList<QStringList> ChannelReport::rows() const
 {
-    const ChannelTable &table = m_workspace.channelTable();
+    const ChannelFormat format(m_workspace.texts(), m_workspace.state().language);
     QList<QStringList> rows;
-    for (int row = 1; row <= ChannelTable::LastRow; ++row) {
-        if (!table.isProgrammed(row))
+    for (const Channel &channel : m_workspace.channels()) {
+        if (!channel.isProgrammed())
             continue;
         QStringList cells;
         for (int c : printedColumns())
-            cells.append(table.text(row, c));
+            cells.append(format.text(channel, c));
         rows.append(cells);
     }
     return rows;

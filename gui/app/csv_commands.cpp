@@ -28,7 +28,7 @@ void CsvCommands::importCsv()
         return;
     }
     const auto imported = ChannelCsv::importChannels(
-        m_workspace.channelTable(), file.readAll(), m_workspace.loadText(TextId::ImportCsvStep));
+        m_workspace, file, m_workspace.loadText(TextId::ImportCsvStep));
     if (!imported) {
         inform(m_workspace.loadText(TextId::CsvFileRefused).arg(imported.error()),
             TextId::CsvFileRefused, true);
@@ -51,10 +51,11 @@ void CsvCommands::exportCsv()
         return;
     if (QFileInfo(path).suffix().isEmpty())
         path += u".csv"_qs;
-    int count = 0;
-    const QByteArray csv = ChannelCsv::exportChannels(m_workspace.channelTable(), &count);
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(csv) != csv.size()) {
+    const int count = file.open(QIODevice::WriteOnly | QIODevice::Truncate)
+        ? ChannelCsv::exportChannels(m_workspace.channels(), file)
+        : -1;
+    if (count < 0) {
         inform(file.errorString(), 0, true);
         return;
     }

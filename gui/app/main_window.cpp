@@ -20,7 +20,6 @@
 #include "gui/tuning/tuning_dialog.h"
 #include "gui/widgets/channel_editing.h"
 #include "gui/widgets/ui_services.h"
-#include "model/channels/channel_table.h"
 #include "model/edits/workspace.h"
 #include "model/link/qt_serial_link.h"
 #include "model/preferences/preferences.h"

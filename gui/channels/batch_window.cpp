@@ -3,7 +3,6 @@
 #include "gui/channels/batch_text_box.h"
 #include "gui/widgets/message_text.h"
 #include "gui/widgets/ui_services.h"
-#include "model/channels/channel_table.h"
 #include "model/channels/channel_words.h"
 #include "model/channels/frequency.h"
 #include "model/edits/workspace.h"
@@ -469,8 +468,8 @@ void BatchWindow::applyBatch()
     for (BatchTextBox *box : {m_first, m_last, m_rx.start, m_rx.step, m_offset, m_tx.start,
              m_tx.step, m_decode.interval, m_encode.interval})
         validate(box);
-    BatchEdit::apply(m_workspace.channelTable(), settings(), *QRandomGenerator::global(),
-        text(TextId::BatchChannelEdit));
+    BatchEdit::apply(
+        m_workspace, settings(), *QRandomGenerator::global(), text(TextId::BatchChannelEdit));
 }
 
 // Enter on an option button, a check box or a list moves on as Tab does.

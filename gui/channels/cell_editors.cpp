@@ -2,7 +2,6 @@
 
 #include "gui/channels/channel_grid_view.h"
 #include "gui/widgets/ui_services.h"
-#include "model/channels/channel_table.h"
 #include "model/edits/workspace.h"
 #include "model/texts/text_ids.h"
 
@@ -41,13 +40,13 @@ bool isTextNotTyped(const QEvent *event)
 } // namespace
 
 CellEditors::CellEditors(
-    ChannelTable &table, ChannelGridView &view, UiServices &ui, QWidget *dialogParent)
+    Workspace &workspace, ChannelGridView &view, UiServices &ui, QWidget *dialogParent)
     : QObject(&view)
-    , m_table(table)
+    , m_workspace(workspace)
     , m_view(view)
     , m_ui(ui)
     , m_dialogParent(dialogParent)
-    , m_rules(table)
+    , m_rules(workspace)
 {
     QWidget *viewport = view.viewport();
     m_text = new QLineEdit(viewport);
@@ -58,7 +57,7 @@ CellEditors::CellEditors(
     m_text->hide();
     m_text->installEventFilter(this);
     m_toneList = makeList(0, viewport);
-    m_toneList->addItems(table.workspace().tones().names());
+    m_toneList->addItems(workspace.tones().names());
     m_twoChoiceList = makeList(1, viewport);
     m_threeChoiceList = makeList(2, viewport);
 }
@@ -124,15 +123,15 @@ void CellEditors::openCellEditor(const QString &typed)
     if (editor == Editor::None)
         return;
     m_cell = cell;
-    m_savedText = m_table.text(cell.row, cell.column);
+    const QString cellText = m_rules.cellText(cell);
     QWidget *widget = m_text;
     if (editor == Editor::Text) {
         m_text->setMaxLength(CellEditRules::maxLength(cell.column));
-        m_text->setText(typed.isNull() ? m_savedText : typed);
+        m_text->setText(typed.isNull() ? cellText : typed);
     } else {
         QComboBox *box = list(editor);
         fillList(box);
-        box->setCurrentIndex(m_rules.listSelection(cell.column, m_savedText));
+        box->setCurrentIndex(m_rules.listSelection(cell.column, cellText));
         widget = box;
     }
     place(widget, editor != Editor::Text);
@@ -150,7 +149,7 @@ void CellEditors::openCellEditor(const QString &typed)
 void CellEditors::fillList(QComboBox *box)
 {
     if (box == m_toneList) {
-        box->setItemText(0, m_table.workspace().tones().name(0));
+        box->setItemText(0, m_workspace.tones().name(0));
         return;
     }
     box->clear();
@@ -159,7 +158,7 @@ void CellEditors::fillList(QComboBox *box)
 
 void CellEditors::place(QWidget *editor, bool list)
 {
-    const QModelIndex index = m_table.index(m_cell.row, m_cell.column);
+    const QModelIndex index = m_view.model()->index(m_cell.row - 1, m_cell.column);
     m_view.scrollTo(index);
     const QRect cell = m_view.visualRect(index);
     editor->setGeometry(list ? cell.adjusted(-1, -1, 1, 0) : cell.adjusted(1, 1, -1, -1));
@@ -201,7 +200,7 @@ void CellEditors::warn(int textId)
 {
     UiServices::Message message;
     message.title = u"ZR47"_qs;
-    message.text = m_table.workspace().loadText(textId);
+    message.text = m_workspace.loadText(textId);
     message.textId = textId;
     message.icon = UiServices::Icon::Warning;
     message.buttons = UiServices::Ok;
@@ -211,7 +210,6 @@ void CellEditors::warn(int textId)
 void CellEditors::escape()
 {
     m_open = Editor::None;
-    m_table.setText(m_cell.row, m_cell.column, m_savedText);
     m_view.setFocus(Qt::OtherFocusReason);
     m_text->hide();
 }

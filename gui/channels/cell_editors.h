@@ -1,27 +1,28 @@
 #pragma once
 
-#include "model/channels/cell_edit_rules.h"
+#include "model/edits/cell_edit_rules.h"
 
 #include <QObject>
 
 class ChannelGridView;
-class ChannelTable;
 class QComboBox;
 class QKeyEvent;
 class QLineEdit;
 class QWidget;
 class UiServices;
+class Workspace;
 
 // The four editors the channel window places over the current cell: the text box for the
 // frequencies and the name, the tone list, the two-choice list and the three-choice list. At
-// most one is open; it hands its text to the table when it closes by Enter, by losing the
-// focus or by transferFocus, and Escape closes the text box without a change.
+// most one is open; its text becomes the channel's value (through CellEditRules) when it closes
+// by Enter, by losing the focus or by transferFocus, and Escape closes the text box without a
+// change.
 class CellEditors : public QObject
 {
     Q_OBJECT
 
 public:
-    CellEditors(ChannelTable &table, ChannelGridView &view, UiServices &ui, QWidget *dialogParent);
+    CellEditors(Workspace &workspace, ChannelGridView &view, UiServices &ui, QWidget *dialogParent);
 
     // Gestures on the grid with no editor open.
     void openForEnter();
@@ -54,7 +55,7 @@ private:
     void moveTo(GridCell cell);
     void warn(int textId);
 
-    ChannelTable &m_table;
+    Workspace &m_workspace;
     ChannelGridView &m_view;
     UiServices &m_ui;
     QWidget *m_dialogParent;
@@ -65,5 +66,4 @@ private:
     QComboBox *m_threeChoiceList;
     CellEditRules::Editor m_open = CellEditRules::Editor::None;
     GridCell m_cell;
-    QString m_savedText;
 };

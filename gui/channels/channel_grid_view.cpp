@@ -77,7 +77,6 @@ int ChannelGridView::pixels(int column) const
 
 void ChannelGridView::applyLayout()
 {
-    setRowHidden(0, true);
     for (int c = 0; c < ChannelColumn::Count; ++c) {
         setColumnWidth(c, pixels(c));
         setColumnHidden(c, c == ChannelColumn::Number || ChannelColumn::isHidden(c));
@@ -94,12 +93,12 @@ void ChannelGridView::setCornerText(const QString &text)
 GridCell ChannelGridView::currentCell() const
 {
     const QModelIndex index = currentIndex();
-    return {index.row(), index.column()};
+    return {index.row() + 1, index.column()};
 }
 
 void ChannelGridView::setCurrentCell(GridCell cell)
 {
-    setCurrentIndex(model()->index(cell.row, cell.column));
+    setCurrentIndex(model()->index(cell.row - 1, cell.column));
 }
 
 QSize ChannelGridView::sizeHint() const

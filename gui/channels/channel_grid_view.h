@@ -5,8 +5,9 @@
 
 class QAbstractButton;
 
-// The channel grid on screen: a table view whose channel numbers are its row header, with the
-// header row and the zero-width columns hidden. It opens no editor of its own; it reports the
+// The channel grid on screen: a table view over a ChannelGridModel whose channel numbers are
+// its row header, with the zero-width columns hidden. A GridCell's row is the channel number,
+// one more than the model row. It opens no editor of its own; it reports the
 // gestures that open the channel editors (Enter, a typed character, a left-button release on a
 // cell) and leaves every other key typed on it to the view's navigation; keys an open editor
 // does not use go nowhere. Its cells are painted by a ChannelCellDelegate.
@@ -20,7 +21,7 @@ public:
 
     explicit ChannelGridView(QWidget *parent = nullptr);
 
-    // Applies the column widths and hidden sections once a channel table is set.
+    // Applies the column widths and hidden sections once the channel model is set.
     void setModel(QAbstractItemModel *model) override;
     void setCornerText(const QString &text);
 

@@ -1,9 +1,10 @@
 #include "gui/channels/channel_window.h"
 
 #include "gui/channels/cell_editors.h"
+#include "gui/channels/channel_grid_model.h"
 #include "gui/channels/channel_grid_view.h"
 #include "gui/channels/grid_clipboard.h"
-#include "model/channels/channel_table.h"
+#include "model/edits/channel_edits.h"
 #include "model/edits/workspace.h"
 #include "model/preferences/settings_keys.h"
 #include "model/texts/text_ids.h"
@@ -24,13 +25,13 @@ namespace {
 ChannelWindow::ChannelWindow(Workspace &workspace, UiServices &ui, QWidget *parent)
     : QMdiSubWindow(parent)
     , m_workspace(workspace)
-    , m_table(workspace.channelTable())
+    , m_model(new ChannelGridModel(workspace, this))
 {
     setObjectName(u"ChannelWindow"_qs);
     setAttribute(Qt::WA_DeleteOnClose, false);
     setWidget(buildContent());
-    m_editors = new CellEditors(m_table, *m_grid, ui, this);
-    m_clipboard = new GridClipboard(m_table, *m_grid, ui, this);
+    m_editors = new CellEditors(workspace, *m_grid, ui, this);
+    m_clipboard = new GridClipboard(workspace, *m_grid, ui, this);
     connect(m_grid, &ChannelGridView::enterPressed, m_editors, &CellEditors::openForEnter);
     connect(m_grid, &ChannelGridView::characterTyped, m_editors, &CellEditors::openForKey);
     connect(m_grid, &ChannelGridView::cellReleased, m_editors, &CellEditors::openForClick);
@@ -48,13 +49,14 @@ QWidget *ChannelWindow::buildContent()
     m_content->setObjectName(u"Picture1"_qs);
     m_content->installEventFilter(this);
     m_grid = new ChannelGridView(m_content);
-    m_grid->setModel(&m_table);
-    m_chUp = makeButton(m_content, &ChannelTable::chUp, Qt::CTRL | Qt::SHIFT | Qt::Key_Up);
-    m_chDown = makeButton(m_content, &ChannelTable::chDown, Qt::CTRL | Qt::SHIFT | Qt::Key_Down);
-    m_chDel = makeButton(m_content, &ChannelTable::chDel, Qt::CTRL | Qt::Key_Delete);
-    m_chDel->installEventFilter(this);
+    m_grid->setModel(m_model);
+    m_moveUp = makeButton(m_content, &ChannelEdits::moveUp, Qt::CTRL | Qt::SHIFT | Qt::Key_Up);
+    m_moveDown
+        = makeButton(m_content, &ChannelEdits::moveDown, Qt::CTRL | Qt::SHIFT | Qt::Key_Down);
+    m_delete = makeButton(m_content, &ChannelEdits::deleteChannel, Qt::CTRL | Qt::Key_Delete);
+    m_delete->installEventFilter(this);
     auto *buttons = new QHBoxLayout;
-    for (QPushButton *button : {m_chUp, m_chDown, m_chDel})
+    for (QPushButton *button : {m_moveUp, m_moveDown, m_delete})
         buttons->addWidget(button);
     buttons->addStretch();
     auto *layout = new QVBoxLayout(m_content);
@@ -67,7 +69,7 @@ QWidget *ChannelWindow::buildContent()
 
 // The key works wherever the focus is inside the window, an open cell editor included.
 QPushButton *ChannelWindow::makeButton(
-    QWidget *parent, int (ChannelTable::*command)(int), QKeySequence key)
+    QWidget *parent, int (ChannelEdits::*command)(int), QKeySequence key)
 {
     auto *button = new QPushButton(parent);
     button->setMinimumWidth(975 / ChannelGridView::TwipsPerPixel);
@@ -116,10 +118,10 @@ void ChannelWindow::setGridTexts()
 {
     setWindowTitle(m_workspace.loadText(TextId::ChannelWindowCaption));
     m_grid->setAccessibleName(windowTitle());
-    m_chUp->setText(m_workspace.loadText(TextId::CHUp));
-    m_chDown->setText(m_workspace.loadText(TextId::CHDown));
-    m_chDel->setText(m_workspace.loadText(TextId::CHDel));
-    m_grid->setCornerText(m_table.text(0, 0));
+    m_moveUp->setText(m_workspace.loadText(TextId::CHUp));
+    m_moveDown->setText(m_workspace.loadText(TextId::CHDown));
+    m_delete->setText(m_workspace.loadText(TextId::CHDel));
+    m_grid->setCornerText(m_model->headerData(ChannelColumn::Number, Qt::Horizontal).toString());
 }
 
 void ChannelWindow::setWindowShown(bool shown)
@@ -173,7 +175,7 @@ void ChannelWindow::followActivation(Qt::WindowStates oldState, Qt::WindowStates
 
 bool ChannelWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_chDel && isMemoryMapGesture(event)) {
+    if (watched == m_delete && isMemoryMapGesture(event)) {
         transferFocus();
         emit memoryMapRequested();
         return true;
@@ -200,11 +202,12 @@ bool ChannelWindow::isMemoryMapGesture(QEvent *event) const
 
 // The highlighted cell follows the moved channel, so that the next CH Up or CH Down moves the
 // channel the user sees selected; the grid keeps the keyboard.
-void ChannelWindow::reorder(int (ChannelTable::*command)(int))
+void ChannelWindow::reorder(int (ChannelEdits::*command)(int))
 {
     transferFocus();
     const GridCell cell = m_grid->currentCell();
-    const int row = (m_table.*command)(cell.row);
+    ChannelEdits edits(m_workspace);
+    const int row = (edits.*command)(cell.row);
     m_grid->setCurrentCell({row, cell.column});
     m_grid->setFocus(Qt::OtherFocusReason);
 }

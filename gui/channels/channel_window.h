@@ -8,15 +8,17 @@
 class CellEditors;
 class GridClipboard;
 class ChannelGridView;
-class ChannelTable;
+class ChannelEdits;
+class ChannelGridModel;
 class QPushButton;
 class UiServices;
 class Workspace;
 
-// The channel information window: a view on the workspace's channel table with its editors and
+// The channel information window: the grid of the workspace's channels with its editors and
 // the CH Up (Ctrl+Shift+Up), CH Down (Ctrl+Shift+Down) and CH Del (Ctrl+Del) buttons, as a
 // child window of the main window's MDI area. It lives as long as the main window; its close
-// box only hides it. The table follows the image by itself; the window follows the language.
+// box only hides it. The grid's model follows the channels by itself; the window follows the
+// language.
 class ChannelWindow : public QMdiSubWindow, public ChannelEditing
 {
     Q_OBJECT
@@ -33,17 +35,18 @@ public:
     void paste() override;
     void selectAll() override;
 
-    ChannelTable &table() const { return m_table; }
+    Workspace &workspace() const { return m_workspace; }
+    ChannelGridModel &model() const { return *m_model; }
     ChannelGridView &grid() const { return *m_grid; }
     CellEditors &editors() const { return *m_editors; }
-    QPushButton *chUpButton() const { return m_chUp; }
-    QPushButton *chDownButton() const { return m_chDown; }
-    QPushButton *chDelButton() const { return m_chDel; }
+    QPushButton *moveUpButton() const { return m_moveUp; }
+    QPushButton *moveDownButton() const { return m_moveDown; }
+    QPushButton *deleteButton() const { return m_delete; }
 
 signals:
     // The close box hid the window: the main window unchecks "miCH-Information".
     void closedByUser();
-    // The hidden gesture on "CH Del" committed the grid; the main window opens the memory map.
+    // The hidden gesture on "CH Del": the main window opens the memory map.
     void memoryMapRequested();
 
 protected:
@@ -53,21 +56,21 @@ protected:
 
 private:
     QWidget *buildContent();
-    QPushButton *makeButton(QWidget *parent, int (ChannelTable::*command)(int), QKeySequence key);
+    QPushButton *makeButton(QWidget *parent, int (ChannelEdits::*command)(int), QKeySequence key);
     void setGridTexts();
     void fitIntoArea(QSize wanted);
     void followActivation(Qt::WindowStates oldState, Qt::WindowStates newState);
     bool isMemoryMapGesture(QEvent *event) const;
-    void reorder(int (ChannelTable::*command)(int));
+    void reorder(int (ChannelEdits::*command)(int));
 
     Workspace &m_workspace;
-    ChannelTable &m_table;
+    ChannelGridModel *m_model = nullptr;
     ChannelGridView *m_grid = nullptr;
     CellEditors *m_editors = nullptr;
     GridClipboard *m_clipboard = nullptr;
     QWidget *m_content = nullptr;
-    QPushButton *m_chUp = nullptr;
-    QPushButton *m_chDown = nullptr;
-    QPushButton *m_chDel = nullptr;
+    QPushButton *m_moveUp = nullptr;
+    QPushButton *m_moveDown = nullptr;
+    QPushButton *m_delete = nullptr;
     bool m_sized = false;
 };

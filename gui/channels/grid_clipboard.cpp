@@ -2,7 +2,6 @@
 
 #include "gui/channels/channel_grid_view.h"
 #include "gui/widgets/ui_services.h"
-#include "model/channels/channel_table.h"
 #include "model/edits/workspace.h"
 #include "model/formats/channel_clipboard.h"
 #include "model/texts/text_ids.h"
@@ -14,9 +13,9 @@
 #include <algorithm>
 
 GridClipboard::GridClipboard(
-    ChannelTable &table, ChannelGridView &view, UiServices &ui, QWidget *dialogParent)
+    Workspace &workspace, ChannelGridView &view, UiServices &ui, QWidget *dialogParent)
     : QObject(&view)
-    , m_table(table)
+    , m_workspace(workspace)
     , m_view(view)
     , m_ui(ui)
     , m_dialogParent(dialogParent)
@@ -27,8 +26,7 @@ QList<int> GridClipboard::selectedRows() const
 {
     QList<int> rows;
     for (const QModelIndex &index : m_view.selectionModel()->selectedIndexes()) {
-        if (index.row() >= 1)
-            rows.append(index.row());
+        rows.append(index.row() + 1);
     }
     if (rows.isEmpty())
         rows.append(m_view.currentCell().row);
@@ -39,13 +37,13 @@ QList<int> GridClipboard::selectedRows() const
 
 void GridClipboard::copy()
 {
-    QGuiApplication::clipboard()->setMimeData(ChannelClipboard::copy(m_table, selectedRows()));
+    QGuiApplication::clipboard()->setMimeData(ChannelClipboard::copy(m_workspace, selectedRows()));
 }
 
 void GridClipboard::cut()
 {
     copy();
-    ChannelClipboard::clear(m_table, selectedRows(), m_table.workspace().loadText(TextId::CutStep));
+    ChannelClipboard::clear(m_workspace, selectedRows(), m_workspace.loadText(TextId::CutStep));
 }
 
 void GridClipboard::paste()
@@ -54,9 +52,9 @@ void GridClipboard::paste()
     if (!data)
         return;
     const GridCell cell = m_view.currentCell();
-    const Workspace &ws = m_table.workspace();
+    const Workspace &ws = m_workspace;
     const ChannelClipboard::Pasted pasted = ChannelClipboard::paste(
-        m_table, *data, cell.row, cell.column, ws.loadText(TextId::PasteStep));
+        m_workspace, *data, cell.row, cell.column, ws.loadText(TextId::PasteStep));
     if (pasted.problems.isEmpty())
         return;
     UiServices::Message message;

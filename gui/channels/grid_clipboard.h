@@ -3,9 +3,9 @@
 #include <QObject>
 
 class ChannelGridView;
-class ChannelTable;
 class QWidget;
 class UiServices;
+class Workspace;
 
 // Copy, Cut, Paste and Select All on the channel grid. The rows are those with a selected
 // cell, or the current row; a paste starts at the current cell. Each paste and cut is one undo
@@ -16,7 +16,7 @@ class GridClipboard : public QObject
 
 public:
     GridClipboard(
-        ChannelTable &table, ChannelGridView &view, UiServices &ui, QWidget *dialogParent);
+        Workspace &workspace, ChannelGridView &view, UiServices &ui, QWidget *dialogParent);
 
     void copy();
     void cut();
@@ -26,7 +26,7 @@ public:
 private:
     QList<int> selectedRows() const;
 
-    ChannelTable &m_table;
+    Workspace &m_workspace;
     ChannelGridView &m_view;
     UiServices &m_ui;
     QWidget *m_dialogParent;

@@ -51,8 +51,7 @@ bool CloneCommands::run(QWidget *parent, CloneDirection direction)
         return false;
     }
     const bool write = direction == CloneDirection::Write;
-    const ChannelFrequencyTexts channels
-        = write ? ChannelFrequencyTexts::forWrite(m_workspace) : ChannelFrequencyTexts();
+    const ChannelList channels = write ? m_workspace.channels() : ChannelList();
     CloneDialog dialog(m_workspace, m_ui, *link, direction, channels, parent);
     dialog.session().setTiming(m_timing);
     if (write)

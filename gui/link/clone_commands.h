@@ -1,8 +1,8 @@
 #pragma once
 
+#include "model/channels/channel.h"
 #include "model/formats/backup_store.h"
 #include "model/image/memory_image.h"
-#include "model/link/channel_frequency_texts.h"
 #include "model/link/clone_protocol.h"
 #include "model/link/clone_timing.h"
 

@@ -11,7 +11,7 @@
 #include <QVBoxLayout>
 
 CloneDialog::CloneDialog(Workspace &workspace, UiServices &ui, SerialLink &link,
-    CloneDirection direction, ChannelFrequencyTexts channels, QWidget *parent)
+    CloneDirection direction, ChannelList channels, QWidget *parent)
     : QDialog(parent,
         Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
             | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint)

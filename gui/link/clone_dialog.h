@@ -21,7 +21,7 @@ class CloneDialog : public QDialog
 
 public:
     CloneDialog(Workspace &workspace, UiServices &ui, SerialLink &link, CloneDirection direction,
-        ChannelFrequencyTexts channels = {}, QWidget *parent = nullptr);
+        ChannelList channels = {}, QWidget *parent = nullptr);
 
     CloneSession &session() { return m_session; }
     // Off: a completed session shows no completion message (its owner reports it, as a write

@@ -33,7 +33,7 @@ template<typename Value> std::optional<Value> itemOf(const QString &text, const 
 } // namespace
 
 ChannelFormat::ChannelFormat(const TextTable &texts, int language)
-    : m_texts(texts)
+    : m_texts(&texts)
     , m_language(language)
     , m_words(ChannelWords::load(texts, language))
 {
@@ -41,7 +41,7 @@ ChannelFormat::ChannelFormat(const TextTable &texts, int language)
 
 QString ChannelFormat::headerText(int column) const
 {
-    return column >= 0 && column < Count ? m_texts.text(headerTextIds[column], m_language)
+    return column >= 0 && column < Count ? m_texts->text(headerTextIds[column], m_language)
                                          : QString();
 }
 

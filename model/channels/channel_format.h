@@ -49,7 +49,7 @@ public:
     Channel channelOf(const ChannelRow &row) const;
 
 private:
-    const TextTable &m_texts;
+    const TextTable *m_texts;
     int m_language;
     ChannelWords m_words;
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-// A cell of the channel grid: row 0..128 (0 is the header row), column 0..12.
+// A cell of the channel grid: row 1..128 (the channel number), column 0..12 (ChannelColumn).
 struct GridCell
 {
     int row = 1;

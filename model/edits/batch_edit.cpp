@@ -1,15 +1,14 @@
 #include "model/edits/batch_edit.h"
 
-#include "model/channels/channel_table.h"
 #include "model/channels/channel_words.h"
 #include "model/channels/frequency.h"
+#include "model/channels/user_tone_slots.h"
+#include "model/edits/channel_edits.h"
 #include "model/edits/workspace.h"
 #include "model/texts/lenient_number.h"
 
 #include <QRandomGenerator>
 #include <algorithm>
-
-using namespace ChannelColumn;
 
 namespace {
 
@@ -83,9 +82,32 @@ private:
     int m_index;
 };
 
-QString fiveDecimals(const QString &text)
+Frequency::F10 f10Of(const QString &text)
 {
-    return Frequency::mhzText(Frequency::f10FromText(text));
+    return Frequency::f10FromText(text);
+}
+
+Tone readBack(const MemoryImage &image, int toneIndex)
+{
+    return UserToneSlots::slotEmpty(image, toneIndex) ? Tone::none() : Tone::fromIndex(toneIndex);
+}
+
+// Positions in the lists of BatchEdit::optionItems.
+Channel::Power powerAt(int position)
+{
+    return position == 1 ? Channel::Power::Low : Channel::Power::High;
+}
+
+Channel::BeatShift beatShiftAt(int position)
+{
+    return position == 1 ? Channel::BeatShift::Shift1
+                         : (position == 2 ? Channel::BeatShift::Shift2 : Channel::BeatShift::Off);
+}
+
+Channel::Option optionAt(int position)
+{
+    return position == 1 ? Channel::Option::Compand
+                         : (position == 2 ? Channel::Option::Scramble : Channel::Option::Off);
 }
 
 } // namespace
@@ -109,13 +131,9 @@ QStringList BatchEdit::optionItems(OptionList list, const ChannelWords &w)
     return {};
 }
 
-QList<ChannelRow> BatchEdit::rows(
+QList<Channel> BatchEdit::channels(
     const BatchSettings &s, const Workspace &workspace, QRandomGenerator &random)
 {
-    const ChannelWords w = ChannelWords::load(workspace.texts(), workspace.state().language);
-    const auto item = [&w](OptionList list, int position) {
-        return optionItems(list, w).value(position);
-    };
     const float sign = s.offsetMinus ? -1.0F : 1.0F;
     const float offset = float(leadingNumber(s.offset));
     FrequencyStepper rx(s.rxStart, s.rxStepKhz, s.rxDescending, workspace.state());
@@ -123,46 +141,47 @@ QList<ChannelRow> BatchEdit::rows(
     ToneStepper decode(s.decode, random);
     ToneStepper encode(s.encode, random);
     const int first = std::max(1, s.first);
-    const int last = std::min(ChannelTable::LastRow, s.last);
+    const int last = std::min(ChannelCount, s.last);
 
-    QList<ChannelRow> rows;
+    QList<Channel> channels;
     for (int t = first; t <= last; ++t) {
         const bool k0 = t == first;
-        ChannelRow row;
-        row[Rx] = fiveDecimals(k0 ? s.rxStart : rx.step(RxColumn, QStringView()));
+        Channel channel
+            = Channel::programmedAt(f10Of(k0 ? s.rxStart : rx.step(RxColumn, QStringView())));
+        const QString rxText = Frequency::mhzText(*channel.rx);
         switch (s.txMode) {
         case BatchSettings::TxMode::Default:
-            row[Tx] = row[Rx];
             break;
         case BatchSettings::TxMode::Offset:
-            row[Tx] = FrequencyStepper::snapped(
-                rx.wrapped(sign * offset + rx.value()), TxColumn, row[Rx]);
+            channel.tx = f10Of(FrequencyStepper::snapped(
+                rx.wrapped(sign * offset + rx.value()), TxColumn, rxText));
             break;
         case BatchSettings::TxMode::OwnStart:
-            row[Tx] = fiveDecimals(k0 ? s.txStart : tx.step(TxColumn, row[Rx]));
+            channel.tx = f10Of(k0 ? s.txStart : tx.step(TxColumn, rxText));
             break;
         }
         const int dec = decode.next(k0);
         const int enc = s.encodeDefault ? dec : encode.next(k0);
-        row[Decode] = workspace.tones().name(dec);
-        row[Encode] = workspace.tones().name(enc);
-        row[Power] = item(OptionList::Power, s.power);
-        row[Bandwidth] = item(OptionList::Bandwidth, s.bandwidth);
-        row[ScanAdd] = item(OptionList::ScanAdd, s.scanAdd);
-        row[BeatShift] = item(OptionList::BeatShift, s.beatShift);
-        row[Bcl] = s.bcl == 0 ? w.on : w.off;
-        row[Vox] = s.vox == 0 ? w.on : w.off;
-        row[Option] = item(OptionList::Option, s.option);
-        row[Name] = s.name;
-        rows.append(row);
+        channel.decode = readBack(workspace.image(), dec);
+        channel.encode = readBack(workspace.image(), enc);
+        channel.power = powerAt(s.power);
+        channel.bandwidth
+            = s.bandwidth == 1 ? Channel::Bandwidth::Narrow : Channel::Bandwidth::Wide;
+        channel.scanAdd = s.scanAdd == 0;
+        channel.beatShift = beatShiftAt(s.beatShift);
+        channel.bcl = s.bcl == 0;
+        channel.vox = s.vox == 0;
+        channel.option = optionAt(s.option);
+        channel.name = s.name;
+        channels.append(channel);
     }
-    return rows;
+    return channels;
 }
 
-void BatchEdit::apply(ChannelTable &table, const BatchSettings &settings, QRandomGenerator &random,
+void BatchEdit::apply(Workspace &workspace, const BatchSettings &settings, QRandomGenerator &random,
     const QString &name)
 {
-    const QList<ChannelRow> filled = rows(settings, table.workspace(), random);
+    const QList<Channel> filled = channels(settings, workspace, random);
     if (!filled.isEmpty())
-        table.writeRows(std::max(1, settings.first), filled, name);
+        ChannelEdits(workspace).writeChannels(std::max(1, settings.first), filled, name);
 }

@@ -1,12 +1,11 @@
 #pragma once
 
-#include "model/channels/channel_columns.h"
+#include "model/channels/channel.h"
 
 #include <QList>
 #include <QString>
 #include <QStringList>
 
-class ChannelTable;
 class QRandomGenerator;
 class Workspace;
 struct ChannelWords;
@@ -68,13 +67,14 @@ enum class OptionList { Power, Bandwidth, ScanAdd, BeatShift, Bcl, Vox, Option }
 // The items of an option list in the current language, in list order.
 QStringList optionItems(OptionList list, const ChannelWords &words);
 
-// The grid rows first..last as the settings fill them (channel numbers left empty). Random
-// tones are drawn from `random`.
-QList<ChannelRow> rows(
+// The channels first..last as the settings fill them. Random tones are drawn from `random`. A
+// user tone whose slot is empty is no tone, as the channel's record will read back: what Apply
+// stores is what the grid then shows.
+QList<Channel> channels(
     const BatchSettings &settings, const Workspace &workspace, QRandomGenerator &random);
-// Writes the rows into the channel table as one edit named `name`. A range outside 1..128 is
-// clipped; an empty one writes nothing.
-void apply(ChannelTable &table, const BatchSettings &settings, QRandomGenerator &random,
+// Stores the channels as one edit named `name`. A range outside 1..128 is clipped; an empty
+// one stores nothing.
+void apply(Workspace &workspace, const BatchSettings &settings, QRandomGenerator &random,
     const QString &name);
 
 } // namespace BatchEdit

@@ -1,12 +1,13 @@
 #include "model/edits/channel_rows_edit.h"
 
-#include "model/channels/channel_table.h"
+#include "model/channels/channel_format.h"
+#include "model/edits/channel_edits.h"
 #include "model/edits/workspace.h"
 #include "model/texts/text_ids.h"
 
-ChannelRowsEdit::ChannelRowsEdit(ChannelTable &table)
-    : m_table(table)
-    , m_rules(table)
+ChannelRowsEdit::ChannelRowsEdit(Workspace &workspace)
+    : m_workspace(workspace)
+    , m_rules(workspace)
 {
 }
 
@@ -14,16 +15,12 @@ void ChannelRowsEdit::startRow(int row, Start start, int line)
 {
     m_row = row;
     m_line = line;
-    ChannelRow texts = m_table.row(row);
-    if (start == Start::Empty)
-        std::fill(texts.begin() + ChannelColumn::Rx, texts.end(), QString());
-    m_rows.insert(row, texts);
+    m_rows.insert(row, start == Start::Empty ? Channel() : m_workspace.channel(row));
 }
 
 CellEditRules::Verdict ChannelRowsEdit::enter(int column, const QString &text)
 {
-    ChannelRow &row = m_rows[m_row];
-    const CellEditRules::Verdict verdict = m_rules.enterText(row, {m_row, column}, text);
+    const CellEditRules::Verdict verdict = m_rules.enterText(m_rows[m_row], {m_row, column}, text);
     // The cells of a channel whose RX was refused are not listed one by one: the RX says why.
     const bool followsRefusedRx = verdict == CellEditRules::Verdict::NotProgrammed
         && !m_problems.isEmpty() && m_problems.last().row == m_row
@@ -38,35 +35,35 @@ void ChannelRowsEdit::commit(const QString &name)
     if (m_rows.isEmpty())
         return;
     const int first = m_rows.firstKey();
-    QList<ChannelRow> rows = m_table.rows(first, m_rows.lastKey() - first + 1);
+    const ChannelList &current = m_workspace.channels();
+    QList<Channel> channels(current.begin() + first - 1, current.begin() + m_rows.lastKey());
     for (auto it = m_rows.cbegin(); it != m_rows.cend(); ++it)
-        rows[it.key() - first] = it.value();
-    m_table.writeRows(first, rows, name);
+        channels[it.key() - first] = it.value();
+    ChannelEdits(m_workspace).writeChannels(first, channels, name);
 }
 
 QString ChannelRowsEdit::describe(const Problem &problem) const
 {
-    const Workspace &ws = m_table.workspace();
-    return ws.loadText(TextId::ChannelCellProblem)
+    const ChannelFormat format(m_workspace.texts(), m_workspace.state().language);
+    return m_workspace.loadText(TextId::ChannelCellProblem)
         .arg(problem.row)
-        .arg(m_table.text(0, problem.column), problem.text, reason(problem.verdict));
+        .arg(format.headerText(problem.column), problem.text, reason(problem.verdict));
 }
 
 QString ChannelRowsEdit::reason(CellEditRules::Verdict verdict) const
 {
     using Verdict = CellEditRules::Verdict;
-    const Workspace &ws = m_table.workspace();
     switch (verdict) {
     case Verdict::OutOfRange:
-        return ws.loadText(TextId::OutsideTheBand);
+        return m_workspace.loadText(TextId::OutsideTheBand);
     case Verdict::RefusedUserTone:
-        return ws.loadText(TextId::UserToneNotSet);
+        return m_workspace.loadText(TextId::UserToneNotSet);
     case Verdict::NotAFrequency:
-        return ws.loadText(TextId::NotAFrequency);
+        return m_workspace.loadText(TextId::NotAFrequency);
     case Verdict::NotInList:
-        return ws.loadText(TextId::NotInTheList);
+        return m_workspace.loadText(TextId::NotInTheList);
     case Verdict::NotProgrammed:
-        return ws.loadText(TextId::ChannelNotProgrammed);
+        return m_workspace.loadText(TextId::ChannelNotProgrammed);
     case Verdict::Accepted:
         break;
     }

@@ -1,17 +1,17 @@
 #pragma once
 
-#include "model/channels/cell_edit_rules.h"
-#include "model/channels/channel_columns.h"
+#include "model/channels/channel.h"
+#include "model/edits/cell_edit_rules.h"
 
 #include <QList>
 #include <QMap>
 #include <QString>
 
-class ChannelTable;
+class Workspace;
 
-// Texts entered into many cells of many channels, each through the checks of typing, and
-// written into the table as one change (one undo step). Paste and CSV import build their rows
-// here; the cells refused are left as they were and listed, each with the reason.
+// Channels built cell by cell, each cell through the checks of typing, and stored as one
+// change (one undo step). Paste and CSV import build their channels here; the cells refused
+// are left as they were and listed, each with the reason.
 class ChannelRowsEdit
 {
 public:
@@ -24,19 +24,21 @@ public:
         CellEditRules::Verdict verdict = CellEditRules::Verdict::Accepted;
     };
 
-    explicit ChannelRowsEdit(ChannelTable &table);
+    explicit ChannelRowsEdit(Workspace &workspace);
 
-    // The channel the next texts go to: from its current texts, or from an empty channel.
+    // The channel the next cells go to: from its current value, or from an empty channel.
     enum class Start { Current, Empty };
     void startRow(int row, Start start, int line = 0);
-    // Enters a cell of the started channel; a refused text is listed.
+    // Enters a text into a cell of the started channel (CellEditRules::enterText); a refused
+    // text is listed.
     CellEditRules::Verdict enter(int column, const QString &text);
-    // The text a cell of the started channel holds now.
-    const QString &text(int column) const { return m_rows.constFind(m_row).value()[column]; }
+    // The started channel as it stands, for the values a file gives (CSV import).
+    Channel &channel() { return m_rows[m_row]; }
+    const CellEditRules &rules() const { return m_rules; }
     // Forgets the started channel: it stays as it is.
     void dropRow() { m_rows.remove(m_row); }
 
-    // Writes every started channel as one change named `name`.
+    // Stores every started channel as one change named `name`.
     void commit(const QString &name);
 
     const QList<Problem> &problems() const { return m_problems; }
@@ -47,9 +49,9 @@ public:
     QString reason(CellEditRules::Verdict verdict) const;
 
 private:
-    ChannelTable &m_table;
+    Workspace &m_workspace;
     CellEditRules m_rules;
-    QMap<int, ChannelRow> m_rows;
+    QMap<int, Channel> m_rows;
     QList<Problem> m_problems;
     int m_row = 0;
     int m_line = 0;

@@ -2,7 +2,6 @@
 
 #include "model/channels/channel_codec.h"
 #include "model/channels/channel_record.h"
-#include "model/channels/channel_table.h"
 #include "model/channels/user_tone_slots.h"
 #include "model/texts/text_ids.h"
 
@@ -33,7 +32,6 @@ Workspace::Workspace(QObject *parent)
 {
     for (int number = 1; number <= ChannelCount; ++number)
         m_channels[number - 1] = ChannelCodec::decode(m_image, ChannelRecord::address(number));
-    m_channelTable = std::make_unique<ChannelTable>(*this);
 }
 
 Workspace::~Workspace() = default;

@@ -11,11 +11,8 @@
 
 #include <QObject>
 #include <functional>
-#include <memory>
 #include <optional>
 #include <span>
-
-class ChannelTable;
 
 // One change of the image and its name, as the user would call it ("Edit channel 5 Rx Freq").
 // A model change also names the model the changed image is for; undoing it gives back the
@@ -59,9 +56,6 @@ public:
     const AppState &state() const { return m_state; }
     const TextTable &texts() const { return m_texts; }
     const ToneTable &tones() const { return m_tones; }
-    ChannelTable &channelTable() { return *m_channelTable; }
-    const ChannelTable &channelTable() const { return *m_channelTable; }
-
     // The channels 1..128 as the image holds them (index 0 is channel 1).
     const ChannelList &channels() const { return m_channels; }
     const Channel &channel(int number) const { return m_channels.at(number - 1); }
@@ -124,6 +118,5 @@ private:
     TextTable m_texts;
     ToneTable m_tones;
     ChannelList m_channels;
-    std::unique_ptr<ChannelTable> m_channelTable;
     UndoHistory m_history;
 };

@@ -1,7 +1,8 @@
 #include "model/formats/channel_clipboard.h"
 
-#include "model/channels/channel_table.h"
+#include "model/channels/channel_format.h"
 #include "model/edits/channel_rows_edit.h"
+#include "model/edits/workspace.h"
 #include "model/formats/channel_csv.h"
 
 #include <QMimeData>
@@ -21,34 +22,35 @@ const QList<int> &shownColumns()
     return columns;
 }
 
-QMimeData *copy(const ChannelTable &table, const QList<int> &rows)
+QMimeData *copy(const Workspace &workspace, const QList<int> &rows)
 {
+    const ChannelFormat format(workspace.texts(), workspace.state().language);
     QString text;
     for (const int row : rows) {
         QStringList cells;
         for (const int column : shownColumns())
-            cells.append(table.text(row, column));
+            cells.append(format.text(workspace.channel(row), column));
         text += cells.join(u'\t') + u'\n';
     }
     auto *data = new QMimeData;
     data->setText(text);
-    data->setData(CsvType, ChannelCsv::exportRows(table, rows));
+    data->setData(CsvType, ChannelCsv::exportRows(workspace.channels(), rows));
     return data;
 }
 
 namespace {
 
 Pasted pasteText(
-    ChannelTable &table, const QString &text, int row, int column, const QString &stepName)
+    Workspace &workspace, const QString &text, int row, int column, const QString &stepName)
 {
     QStringList lines = text.split(u'\n');
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();
     const int firstShown = std::max(0, static_cast<int>(shownColumns().indexOf(column)));
-    ChannelRowsEdit edit(table);
+    ChannelRowsEdit edit(workspace);
     Pasted pasted;
     for (const QString &line : lines) {
-        if (row > ChannelTable::LastRow)
+        if (row > ChannelCount)
             break;
         QStringList cells = line.split(u'\t');
         if (!cells.isEmpty() && cells.last().endsWith(u'\r'))
@@ -68,19 +70,20 @@ Pasted pasteText(
 } // namespace
 
 Pasted paste(
-    ChannelTable &table, const QMimeData &data, int row, int column, const QString &stepName)
+    Workspace &workspace, const QMimeData &data, int row, int column, const QString &stepName)
 {
     if (data.hasFormat(CsvType)) {
-        const auto imported = ChannelCsv::importChannels(table, data.data(CsvType), stepName, row);
+        const auto imported
+            = ChannelCsv::importChannels(workspace, data.data(CsvType), stepName, row);
         if (imported)
             return {imported.value().channels, imported.value().problems};
     }
-    return pasteText(table, data.text(), row, column, stepName);
+    return pasteText(workspace, data.text(), row, column, stepName);
 }
 
-void clear(ChannelTable &table, const QList<int> &rows, const QString &stepName)
+void clear(Workspace &workspace, const QList<int> &rows, const QString &stepName)
 {
-    ChannelRowsEdit edit(table);
+    ChannelRowsEdit edit(workspace);
     for (const int row : rows)
         edit.startRow(row, ChannelRowsEdit::Start::Empty);
     edit.commit(stepName);

@@ -4,8 +4,8 @@
 #include <QString>
 #include <QStringList>
 
-class ChannelTable;
 class QMimeData;
+class Workspace;
 
 // Channels on the clipboard. A copy holds the texts the grid shows for each row (RX to name,
 // tab-separated, one line a row, as a spreadsheet pastes them into cells) and the same rows as
@@ -15,7 +15,8 @@ namespace ChannelClipboard {
 
 inline const QString CsvType = QStringLiteral("text/csv");
 
-QMimeData *copy(const ChannelTable &table, const QList<int> &rows);
+// The channels numbered `rows`, with the grid's texts in the current language.
+QMimeData *copy(const Workspace &workspace, const QList<int> &rows);
 
 struct Pasted
 {
@@ -26,10 +27,10 @@ struct Pasted
 // A CSV copy is pasted whole rows at a time; plain text lines of the ten shown columns are
 // whole rows, shorter lines fill the shown columns from `cell`'s column on.
 Pasted paste(
-    ChannelTable &table, const QMimeData &data, int row, int column, const QString &stepName);
+    Workspace &workspace, const QMimeData &data, int row, int column, const QString &stepName);
 
-// Empties the rows as one change.
-void clear(ChannelTable &table, const QList<int> &rows, const QString &stepName);
+// Empties the channels as one change.
+void clear(Workspace &workspace, const QList<int> &rows, const QString &stepName);
 
 // The columns the grid shows, in order.
 const QList<int> &shownColumns();

@@ -1,15 +1,13 @@
 #include "model/formats/channel_csv.h"
 
-#include "model/channels/channel_table.h"
-#include "model/channels/channel_words.h"
 #include "model/channels/frequency.h"
-#include "model/channels/user_tone_slots.h"
 #include "model/edits/channel_rows_edit.h"
 #include "model/edits/workspace.h"
 #include "model/formats/csv_records.h"
 #include "model/texts/text_ids.h"
 
 #include <QHash>
+#include <QIODevice>
 #include <charconv>
 #include <cmath>
 #include <iterator>
@@ -37,11 +35,11 @@ const QStringList &requiredColumns()
     return required;
 }
 
-// A CTCSS tone field in the tone table's form: the number rounded to a tenth of a hertz
-// ("88.50" and "88.46" give "88.5"), or nothing when the field is not a number. from_chars and
-// to_chars round correctly, as QString's conversions do, at a fraction of their cost; a CSV
-// import reads two tones a line.
-std::optional<QString> tenthsOfHertz(const QString &field)
+// A CTCSS tone field in tenths of a hertz: the number rounded to a tenth ("88.50" and "88.46"
+// give 885), or nothing when the field is not a number. from_chars and to_chars round
+// correctly, as QString's conversions do, at a fraction of their cost; a CSV import reads two
+// tones a line.
+std::optional<int> tenthsOfHertz(const QString &field)
 {
     const QByteArray latin1 = field.toLatin1();
     const char *begin = latin1.constData();
@@ -50,14 +48,19 @@ std::optional<QString> tenthsOfHertz(const QString &field)
         ++begin;
     double hz = 0;
     const auto parsed = std::from_chars(begin, end, hz);
-    if (parsed.ec != std::errc() || parsed.ptr != end || !std::isfinite(hz))
+    if (parsed.ec != std::errc() || parsed.ptr != end || !std::isfinite(hz) || hz < 0 || hz > 10000)
         return std::nullopt;
     char text[32];
     const auto written
         = std::to_chars(std::begin(text), std::end(text), hz, std::chars_format::fixed, 1);
     if (written.ec != std::errc())
         return std::nullopt;
-    return QString::fromLatin1(text, written.ptr - text);
+    int tenths = 0;
+    for (const char *c = text; c != written.ptr; ++c) {
+        if (*c >= '0' && *c <= '9')
+            tenths = tenths * 10 + (*c - '0');
+    }
+    return tenths;
 }
 
 QString mhz6(F10 f10)
@@ -75,21 +78,27 @@ bool isDecimal(const QString &text)
 struct ToneSide
 {
     enum class Kind { None, Ctcss, Dcs, User } kind = Kind::None;
-    QString name; // the tone table's name
+    QString name; // the tone list's name
     QString code; // DCS: three octal digits
     QChar polarity = u'N'; // DCS: N normal, R inverted
 };
 
-ToneSide sideOf(const ToneTable &tones, const QString &name)
+ToneSide sideOf(Tone tone)
 {
-    const int index = tones.indexOf(name);
-    if (index <= 0)
+    const QString name = tone.name({});
+    switch (tone.kind()) {
+    case Tone::Kind::None:
         return {};
-    if (UserToneSlots::slotOf(index) != 0)
+    case Tone::Kind::UserCtcss:
+    case Tone::Kind::UserDcs:
         return {ToneSide::Kind::User, name, {}, u'N'};
-    if (ToneTable::isCtcss(index))
+    case Tone::Kind::Ctcss:
         return {ToneSide::Kind::Ctcss, name, {}, u'N'};
-    return {ToneSide::Kind::Dcs, name, name.mid(1, 3), name.endsWith(u'I') ? u'R' : u'N'};
+    case Tone::Kind::Dcs:
+        break;
+    }
+    const bool inverted = tone.polarity() == Tone::Polarity::Inverted;
+    return {ToneSide::Kind::Dcs, name, name.mid(1, 3), inverted ? u'R' : u'N'};
 }
 
 // Tone, rToneFreq, cToneFreq, DtcsCode, DtcsPolarity, RxDtcsCode, CrossMode.
@@ -126,12 +135,23 @@ QStringList toneFields(const ToneSide &tx, const ToneSide &rx)
     return {mode, rTone, cTone, txCode, polarity, rxCode, cross};
 }
 
-QStringList exportRow(const ChannelTable &table, int channel, const ChannelWords &w)
+QString powerWord(Channel::Power power)
 {
-    const ChannelRow &row = table.row(channel);
-    const ToneTable &tones = table.workspace().tones();
-    const F10 rx = Frequency::f10FromText(row[Rx]);
-    const F10 tx = row[Tx].isEmpty() ? rx : Frequency::f10FromText(row[Tx]);
+    switch (power) {
+    case Channel::Power::Low:
+        return u"Low"_qs;
+    case Channel::Power::Mid:
+        return u"Mid"_qs;
+    case Channel::Power::High:
+        break;
+    }
+    return u"High"_qs;
+}
+
+QStringList exportRow(const Channel &channel, int number)
+{
+    const F10 rx = *channel.rx;
+    const F10 tx = channel.tx;
     QString duplex;
     F10 offset = 0;
     if (std::llabs(tx - rx) >= SplitDistance) {
@@ -141,28 +161,27 @@ QStringList exportRow(const ChannelTable &table, int channel, const ChannelWords
         duplex = tx > rx ? u"+"_qs : u"-"_qs;
         offset = std::llabs(tx - rx);
     }
-    const ToneSide encode = sideOf(tones, row[Encode]);
-    const ToneSide decode = sideOf(tones, row[Decode]);
+    const ToneSide encode = sideOf(channel.encode);
+    const ToneSide decode = sideOf(channel.decode);
     QStringList comment;
-    if (row[Bcl] == w.on)
+    if (channel.bcl)
         comment.append(u"BCL=ON"_qs);
-    if (row[Vox] == w.on)
+    if (channel.vox)
         comment.append(u"VOX=ON"_qs);
-    if (row[Option] == w.compand)
+    if (channel.option == Channel::Option::Compand)
         comment.append(u"OPTION=COMPAND"_qs);
-    else if (row[Option] == w.scramble)
+    else if (channel.option == Channel::Option::Scramble)
         comment.append(u"OPTION=SCRAMBLE"_qs);
     if (decode.kind == ToneSide::Kind::User)
         comment.append(u"DEC="_qs + decode.name);
     if (encode.kind == ToneSide::Kind::User)
         comment.append(u"ENC="_qs + encode.name);
-    const QString power
-        = row[Power] == w.low ? u"Low"_qs : (row[Power] == w.mid ? u"Mid"_qs : u"High"_qs);
-    QStringList fields = {QString::number(channel), row[Name], mhz6(rx), duplex, mhz6(offset)};
+    QStringList fields = {QString::number(number), channel.name, mhz6(rx), duplex, mhz6(offset)};
     fields += toneFields(encode, decode);
-    fields += {row[Bandwidth] == w.narrow ? u"NFM"_qs : u"FM"_qs,
+    fields += {channel.bandwidth == Channel::Bandwidth::Narrow ? u"NFM"_qs : u"FM"_qs,
         rx % Frequency::CoarseUnit != 0 ? u"6.25"_qs : u"2.50"_qs,
-        row[ScanAdd] == w.no ? u"S"_qs : QString(), power, comment.join(u' '), {}, {}, {}, {}};
+        channel.scanAdd ? QString() : u"S"_qs, powerWord(channel.power), comment.join(u' '), {}, {},
+        {}, {}};
     return fields;
 }
 
@@ -170,10 +189,9 @@ QStringList exportRow(const ChannelTable &table, int channel, const ChannelWords
 class LineReader
 {
 public:
-    LineReader(ChannelTable &table, ChannelRowsEdit &edit, const QHash<QString, int> &columns,
-        QStringList &problems)
-        : m_ws(table.workspace())
-        , m_words(ChannelWords::load(m_ws.texts(), m_ws.state().language))
+    LineReader(const Workspace &workspace, ChannelRowsEdit &edit,
+        const QHash<QString, int> &columns, QStringList &problems)
+        : m_ws(workspace)
         , m_edit(edit)
         , m_columns(columns)
         , m_problems(problems)
@@ -186,7 +204,7 @@ public:
         m_record = &record;
         bool ok = false;
         const int channel = field(u"Location"_qs).toInt(&ok);
-        if (!ok || channel < 1 || channel > ChannelTable::LastRow) {
+        if (!ok || channel < 1 || channel > ChannelCount) {
             refuse(u"Location"_qs, TextId::CsvNotAChannel);
             return 0;
         }
@@ -203,7 +221,7 @@ public:
     {
         m_record = &record;
         m_edit.startRow(channel, ChannelRowsEdit::Start::Empty, record.line);
-        if (!enter(Rx, u"Frequency"_qs, field(u"Frequency"_qs))) {
+        if (!enterFrequency(Rx, u"Frequency"_qs, field(u"Frequency"_qs))) {
             m_edit.dropRow();
             return false;
         }
@@ -229,12 +247,15 @@ private:
     }
     void refuse(const QString &column, int whyId) { refuse(column, m_ws.loadText(whyId)); }
 
-    bool enter(int gridColumn, const QString &column, const QString &text)
+    bool accepted(const QString &column, CellEditRules::Verdict verdict)
     {
-        const CellEditRules::Verdict verdict = m_edit.enter(gridColumn, text);
         if (verdict != CellEditRules::Verdict::Accepted)
             refuse(column, m_edit.reason(verdict));
         return verdict == CellEditRules::Verdict::Accepted;
+    }
+    bool enterFrequency(int gridColumn, const QString &column, const QString &text)
+    {
+        return accepted(column, m_edit.rules().enterFrequency(m_edit.channel(), gridColumn, text));
     }
 
     void readTx()
@@ -245,7 +266,7 @@ private:
         if (duplex.isEmpty() || duplex == u"off") {
             if (duplex == u"off")
                 refuse(u"Duplex"_qs, TextId::CsvNotOnTheRadio);
-            enter(Tx, u"Frequency"_qs, rx);
+            enterFrequency(Tx, u"Frequency"_qs, rx);
             return;
         }
         if (duplex != u"+" && duplex != u"-" && duplex != u"split") {
@@ -262,47 +283,50 @@ private:
             const F10 value = Frequency::f10FromText(rx) + sign * Frequency::f10FromText(offset);
             tx = value < 0 ? u"0"_qs : Frequency::mhzText(value);
         }
-        enter(Tx, u"Offset"_qs, tx);
+        enterFrequency(Tx, u"Offset"_qs, tx);
     }
 
-    // The tone table name of a CTCSS frequency or a DCS code and polarity, empty if none.
-    QString ctcssName(const QString &column)
+    // The standard CTCSS tone of a frequency field, or DCS code and polarity, or nothing.
+    std::optional<Tone> ctcssTone(const QString &column)
     {
-        const std::optional<QString> name = tenthsOfHertz(field(column));
-        const int index = name ? m_ws.tones().indexOf(*name) : -1;
-        if (!ToneTable::isCtcss(index) || UserToneSlots::slotOf(index) != 0) {
+        const std::optional<int> decihertz = tenthsOfHertz(field(column));
+        const std::optional<Tone> tone = decihertz ? Tone::ctcss(*decihertz) : std::nullopt;
+        if (!tone)
             refuse(column, TextId::CsvUnknownValue);
-            return {};
-        }
-        return *name;
+        return tone;
     }
-    QString dcsName(const QString &column, int side)
+    std::optional<Tone> dcsTone(const QString &column, int side)
     {
         const QString polarity = field(u"DtcsPolarity"_qs).toUpper();
         const QChar p = polarity.isEmpty() ? u'N' : polarity.at(qMin(side, polarity.size() - 1));
-        const QString name
-            = u'D' + field(column).rightJustified(3, u'0') + (p == u'R' ? u'I' : u'N');
-        const int index = m_ws.tones().indexOf(name);
-        if ((p != u'N' && p != u'R') || !ToneTable::isDcs(index)
-            || UserToneSlots::slotOf(index) != 0) {
-            refuse(p != u'N' && p != u'R' ? u"DtcsPolarity"_qs : column, TextId::CsvUnknownValue);
-            return {};
+        if (p != u'N' && p != u'R') {
+            refuse(u"DtcsPolarity"_qs, TextId::CsvUnknownValue);
+            return std::nullopt;
         }
-        return name;
+        const QString code = field(column);
+        bool digits = !code.isEmpty() && code.size() <= 3;
+        for (const QChar c : code)
+            digits = digits && c >= u'0' && c <= u'7';
+        const std::optional<Tone> tone = digits
+            ? Tone::dcs(code.toInt(), p == u'R' ? Tone::Polarity::Inverted : Tone::Polarity::Normal)
+            : std::nullopt;
+        if (!tone)
+            refuse(column, TextId::CsvUnknownValue);
+        return tone;
     }
 
     void readTones()
     {
         const QString mode = field(u"Tone"_qs);
-        QString encode;
-        QString decode;
+        std::optional<Tone> encode;
+        std::optional<Tone> decode;
         if (mode == u"Tone") {
-            encode = ctcssName(u"rToneFreq"_qs);
+            encode = ctcssTone(u"rToneFreq"_qs);
         } else if (mode == u"TSQL") {
-            encode = decode = ctcssName(u"cToneFreq"_qs);
+            encode = decode = ctcssTone(u"cToneFreq"_qs);
         } else if (mode == u"DTCS") {
-            encode = dcsName(u"DtcsCode"_qs, 0);
-            decode = dcsName(u"DtcsCode"_qs, 1);
+            encode = dcsTone(u"DtcsCode"_qs, 0);
+            decode = dcsTone(u"DtcsCode"_qs, 1);
         } else if (mode == u"Cross") {
             const QStringList sides = field(u"CrossMode"_qs).split(u"->"_qs);
             if (sides.size() != 2) {
@@ -314,26 +338,47 @@ private:
         } else if (!mode.isEmpty()) {
             refuse(u"Tone"_qs, TextId::CsvUnknownValue);
         }
+        bool namedDecode = false;
+        bool namedEncode = false;
         for (const QString &word : comment()) {
-            if (word.startsWith(u"DEC="))
-                decode = word.mid(4);
-            else if (word.startsWith(u"ENC="))
-                encode = word.mid(4);
+            if (word.startsWith(u"DEC=")) {
+                decode = namedTone(word.mid(4));
+                namedDecode = true;
+            } else if (word.startsWith(u"ENC=")) {
+                encode = namedTone(word.mid(4));
+                namedEncode = true;
+            }
         }
-        if (!decode.isEmpty())
-            enter(Decode, u"cToneFreq"_qs, decode);
-        if (!encode.isEmpty())
-            enter(Encode, u"rToneFreq"_qs, encode);
+        enterTone(Decode, u"cToneFreq"_qs, decode, namedDecode);
+        enterTone(Encode, u"rToneFreq"_qs, encode, namedEncode);
     }
-    QString crossSide(const QString &kind, const QString &ctcss, const QString &dcs, int side)
+    // A tone the Comment names by its tone list name ("QT003"); an empty name is no tone.
+    static std::optional<Tone> namedTone(const QString &name)
+    {
+        return Tone::fromName(name, QString());
+    }
+    // A tone named in the Comment that is no tone list name is refused as not in the list.
+    void enterTone(int gridColumn, const QString &column, std::optional<Tone> tone, bool named)
+    {
+        using Verdict = CellEditRules::Verdict;
+        if (!tone) {
+            if (named)
+                accepted(column, Verdict::NotInList);
+            return;
+        }
+        if (!tone->isNone())
+            accepted(column, m_edit.rules().enterTone(m_edit.channel(), gridColumn, *tone));
+    }
+    std::optional<Tone> crossSide(
+        const QString &kind, const QString &ctcss, const QString &dcs, int side)
     {
         if (kind == u"Tone")
-            return ctcssName(ctcss);
+            return ctcssTone(ctcss);
         if (kind == u"DTCS")
-            return dcsName(dcs, side);
+            return dcsTone(dcs, side);
         if (!kind.isEmpty())
             refuse(u"CrossMode"_qs, TextId::CsvUnknownValue);
-        return {};
+        return std::nullopt;
     }
 
     QStringList comment() const
@@ -343,26 +388,27 @@ private:
 
     void readLists()
     {
+        Channel &channel = m_edit.channel();
         const QString mode = field(u"Mode"_qs).toUpper();
         if (mode == u"NFM")
-            enter(Bandwidth, u"Mode"_qs, m_words.narrow);
+            channel.bandwidth = Channel::Bandwidth::Narrow;
         else if (!mode.isEmpty() && mode != u"FM")
             refuse(u"Mode"_qs, TextId::CsvNotOnTheRadio);
         const QString skip = field(u"Skip"_qs).toUpper();
         if (skip == u"S" || skip == u"P")
-            enter(ScanAdd, u"Skip"_qs, m_words.no);
+            channel.scanAdd = false;
         else if (!skip.isEmpty())
             refuse(u"Skip"_qs, TextId::CsvUnknownValue);
         readPower();
         for (const QString &word : comment()) {
             if (word == u"BCL=ON")
-                enter(Bcl, u"Comment"_qs, m_words.on);
+                channel.bcl = true;
             else if (word == u"VOX=ON")
-                enter(Vox, u"Comment"_qs, m_words.on);
+                channel.vox = true;
             else if (word == u"OPTION=COMPAND")
-                enter(Option, u"Comment"_qs, m_words.compand);
+                channel.option = Channel::Option::Compand;
             else if (word == u"OPTION=SCRAMBLE")
-                enter(Option, u"Comment"_qs, m_words.scramble);
+                channel.option = Channel::Option::Scramble;
         }
     }
 
@@ -372,10 +418,11 @@ private:
         QString power = field(u"Power"_qs).toLower();
         if (power.isEmpty())
             return;
-        const QHash<QString, QString> words = {{u"high"_qs, m_words.high}, {u"mid"_qs, m_words.mid},
-            {u"medium"_qs, m_words.mid}, {u"low"_qs, m_words.low}};
+        using Level = Channel::Power;
+        const QHash<QString, Level> words = {{u"high"_qs, Level::High}, {u"mid"_qs, Level::Mid},
+            {u"medium"_qs, Level::Mid}, {u"low"_qs, Level::Low}};
         if (words.contains(power)) {
-            enter(Power, u"Power"_qs, words.value(power));
+            m_edit.channel().power = words.value(power);
             return;
         }
         if (power.endsWith(u'w'))
@@ -389,9 +436,8 @@ private:
         const double low = std::abs(watts - LowWatts);
         const double mid = std::abs(watts - MidWatts);
         const double high = std::abs(watts - HighWatts);
-        const QString level
-            = low <= mid && low <= high ? m_words.low : (mid <= high ? m_words.mid : m_words.high);
-        enter(Power, u"Power"_qs, level);
+        m_edit.channel().power
+            = low <= mid && low <= high ? Level::Low : (mid <= high ? Level::Mid : Level::High);
     }
 
     void readName()
@@ -399,13 +445,12 @@ private:
         const QString name = field(u"Name"_qs);
         if (name.isEmpty())
             return;
-        enter(Name, u"Name"_qs, name);
-        if (m_edit.text(Name) != name.toUpper())
+        accepted(u"Name"_qs, m_edit.rules().enterName(m_edit.channel(), name));
+        if (m_edit.channel().name != name.toUpper())
             refuse(u"Name"_qs, TextId::CsvNameCharacters);
     }
 
     const Workspace &m_ws;
-    const ChannelWords m_words;
     ChannelRowsEdit &m_edit;
     const QHash<QString, int> &m_columns;
     QStringList &m_problems;
@@ -452,30 +497,28 @@ const QStringList &columns()
     return header;
 }
 
-QByteArray exportRows(const ChannelTable &table, const QList<int> &channels)
+QByteArray exportRows(const ChannelList &channels, const QList<int> &numbers)
 {
-    const ChannelWords words
-        = ChannelWords::load(table.workspace().texts(), table.workspace().state().language);
     QString text = CsvRecords::line(columns());
-    for (const int channel : channels) {
-        if (table.isProgrammed(channel))
-            text += CsvRecords::line(exportRow(table, channel, words));
+    for (const int number : numbers) {
+        const Channel &channel = channels.at(number - 1);
+        if (channel.isProgrammed())
+            text += CsvRecords::line(exportRow(channel, number));
         else
             text += CsvRecords::line(QStringList(columns().size(), QString()));
     }
     return text.toUtf8();
 }
 
-QByteArray exportChannels(const ChannelTable &table, int *channelCount)
+QByteArray exportChannels(const ChannelList &channels, int *channelCount)
 {
-    const ChannelWords words
-        = ChannelWords::load(table.workspace().texts(), table.workspace().state().language);
     QString text = CsvRecords::line(columns());
     int count = 0;
-    for (int channel = 1; channel <= ChannelTable::LastRow; ++channel) {
-        if (!table.isProgrammed(channel))
+    for (int number = 1; number <= ChannelCount; ++number) {
+        const Channel &channel = channels.at(number - 1);
+        if (!channel.isProgrammed())
             continue;
-        text += CsvRecords::line(exportRow(table, channel, words));
+        text += CsvRecords::line(exportRow(channel, number));
         ++count;
     }
     if (channelCount)
@@ -483,10 +526,21 @@ QByteArray exportChannels(const ChannelTable &table, int *channelCount)
     return text.toUtf8();
 }
 
-Result<Imported> importChannels(
-    ChannelTable &table, const QByteArray &bytes, const QString &stepName, int firstRow)
+int exportChannels(const ChannelList &channels, QIODevice &out)
 {
-    const Workspace &ws = table.workspace();
+    int count = 0;
+    const QByteArray text = exportChannels(channels, &count);
+    return out.write(text) == text.size() ? count : -1;
+}
+
+Result<Imported> importChannels(Workspace &ws, QIODevice &in, const QString &stepName, int firstRow)
+{
+    return importChannels(ws, in.readAll(), stepName, firstRow);
+}
+
+Result<Imported> importChannels(
+    Workspace &ws, const QByteArray &bytes, const QString &stepName, int firstRow)
+{
     const auto records = CsvRecords::parse(bytes);
     if (!records) {
         if (records.error().kind == CsvRecords::Error::Kind::NotUtf8)
@@ -497,13 +551,13 @@ Result<Imported> importChannels(
     if (!columns)
         return Failure {columns.error()};
     Imported imported;
-    ChannelRowsEdit edit(table);
-    LineReader reader(table, edit, columns.value(), imported.problems);
+    ChannelRowsEdit edit(ws);
+    LineReader reader(ws, edit, columns.value(), imported.problems);
     QHash<int, int> taken; // channel -> line
     int next = firstRow;
     for (const CsvRecords::Record &record : records.value().mid(1)) {
         const int channel = firstRow > 0 ? next++ : reader.location(record, taken);
-        if (channel < 1 || channel > ChannelTable::LastRow)
+        if (channel < 1 || channel > ChannelCount)
             continue;
         if (firstRow > 0 && record.fields.join(QString()).isEmpty()) {
             edit.startRow(channel, ChannelRowsEdit::Start::Empty, record.line);

@@ -1,12 +1,14 @@
 #pragma once
 
+#include "model/channels/channel.h"
 #include "model/common/result.h"
 
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
 
-class ChannelTable;
+class QIODevice;
+class Workspace;
 
 // Channel lists in the comma-separated column format that programming tools use to move
 // channels between radios (Location, Name, Frequency, Duplex, Offset, Tone, ...). One line is
@@ -15,16 +17,19 @@ class ChannelTable;
 // bandwidth; Skip "S" leaves the channel out of the scan; Power the nearest level. The radio's
 // own settings the format has no column for (BCL, VOX, OPTION and the user tone slots) travel
 // in the Comment as words such as "BCL=ON" or "ENC=QT003", so an export imports to the same
-// channel bytes.
+// channel bytes. A file holds no word of the interface language: an export is the same bytes in
+// English and Chinese.
 namespace ChannelCsv {
 
 // The header line's columns, in order.
 const QStringList &columns();
 
-// The header and one line for every programmed channel.
-QByteArray exportChannels(const ChannelTable &table, int *channelCount = nullptr);
-// The header and one line for each of `channels`, programmed or not.
-QByteArray exportRows(const ChannelTable &table, const QList<int> &channels);
+// The header and one line for every programmed channel; the number of channels written, or -1
+// when the device took less than the whole text (its errorString() says why).
+int exportChannels(const ChannelList &channels, QIODevice &out);
+QByteArray exportChannels(const ChannelList &channels, int *channelCount = nullptr);
+// The header and one line for each of the channels numbered `numbers`, programmed or not.
+QByteArray exportRows(const ChannelList &channels, const QList<int> &numbers);
 
 struct Imported
 {
@@ -32,13 +37,15 @@ struct Imported
     QStringList problems; // one line for each field not taken: its line number and why
 };
 
-// Writes the channels of a file into the table as one change named `stepName`, each field
-// through the checks of typing; a channel not in the file stays as it is. A file that is not
+// Stores the channels of a file as one change named `stepName`, each field through the checks
+// of typing; a channel not in the file stays as it is. A file that is not
 // UTF-8, has no header, lacks a column, repeats one or has a line with another number of
 // fields is refused with the reason, and nothing changes.
 // With `firstRow` the lines go to the channels from `firstRow` on, in their order, and
 // Location is not read (a paste); lines past channel 128 go nowhere.
 Result<Imported> importChannels(
-    ChannelTable &table, const QByteArray &bytes, const QString &stepName, int firstRow = 0);
+    Workspace &workspace, QIODevice &in, const QString &stepName, int firstRow = 0);
+Result<Imported> importChannels(
+    Workspace &workspace, const QByteArray &bytes, const QString &stepName, int firstRow = 0);
 
 } // namespace ChannelCsv

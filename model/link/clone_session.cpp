@@ -8,7 +8,7 @@
 #include <utility>
 
 CloneSession::CloneSession(Workspace &workspace, SerialLink &link, CloneDirection direction,
-    ChannelFrequencyTexts channels, QObject *parent)
+    ChannelList channels, QObject *parent)
     : QObject(parent)
     , m_workspace(workspace)
     , m_link(link)

@@ -40,7 +40,7 @@ public:
     static constexpr int AutoRetryLimit = 7;
 
     CloneSession(Workspace &workspace, SerialLink &link, CloneDirection direction,
-        ChannelFrequencyTexts channels = {}, QObject *parent = nullptr);
+        ChannelList channels = {}, QObject *parent = nullptr);
 
     // Asked when a write has identified the radio and its bands would send programmed
     // channels as empty: how many, and the bands. It is asked before the first write request;

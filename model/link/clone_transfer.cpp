@@ -3,7 +3,7 @@
 #include "model/link/write_buffer.h"
 
 CloneTransfer::CloneTransfer(
-    CloneDirection direction, const MemoryImage &image, ChannelFrequencyTexts channels)
+    CloneDirection direction, const MemoryImage &image, ChannelList channels)
     : m_direction(direction)
     , m_source(image)
     , m_channels(std::move(channels))

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "model/channels/channel.h"
 #include "model/image/memory_image.h"
 #include "model/link/band_limits.h"
-#include "model/link/channel_frequency_texts.h"
 #include "model/link/clone_protocol.h"
 
 #include <QByteArrayView>
@@ -17,8 +17,7 @@
 class CloneTransfer
 {
 public:
-    CloneTransfer(
-        CloneDirection direction, const MemoryImage &image, ChannelFrequencyTexts channels = {});
+    CloneTransfer(CloneDirection direction, const MemoryImage &image, ChannelList channels = {});
 
     CloneDirection direction() const { return m_direction; }
     int totalSteps() const { return cloneTotalSteps(m_direction); }
@@ -43,7 +42,7 @@ private:
 
     CloneDirection m_direction;
     MemoryImage m_source;
-    ChannelFrequencyTexts m_channels;
+    ChannelList m_channels;
     MemoryImage m_staging;
     MemoryImage m_writeBuffer;
     std::optional<BandLimits> m_bandLimits;

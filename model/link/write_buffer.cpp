@@ -1,28 +1,29 @@
 #include "model/link/write_buffer.h"
 
 #include "model/channels/channel_record.h"
-#include "model/channels/frequency.h"
 #include "model/image/image_map.h"
 
 namespace {
 
-int firstProgrammed(const ChannelFrequencyTexts &channels)
+int firstProgrammed(const ChannelList &channels)
 {
     for (int channel = 1; channel <= ChannelRecord::Count; ++channel) {
-        if (channels.isProgrammed(channel))
+        if (channels[channel - 1].isProgrammed())
             return channel;
     }
     return 0;
 }
 
-bool rxInBands(const ChannelFrequencyTexts &channels, const BandLimits &bands, int channel)
+// A channel that is not programmed is sent empty too.
+bool rxInBands(const ChannelList &channels, const BandLimits &bands, int channel)
 {
-    return bands.contains(Frequency::f10FromText(channels.rxText(channel)));
+    const Channel &c = channels[channel - 1];
+    return c.isProgrammed() && bands.contains(*c.rx);
 }
 
 } // namespace
 
-MemoryImage prepareWriteBuffer(const MemoryImage &image, const ChannelFrequencyTexts &channels)
+MemoryImage prepareWriteBuffer(const MemoryImage &image, const ChannelList &channels)
 {
     MemoryImage buffer = image;
     const int first = firstProgrammed(channels);
@@ -32,14 +33,13 @@ MemoryImage prepareWriteBuffer(const MemoryImage &image, const ChannelFrequencyT
     }
     for (int address : ImageMap::Option::ShownChannel) {
         const int named = buffer.at(address) + 1;
-        if (named > ChannelRecord::Count || !channels.isProgrammed(named))
+        if (named > ChannelRecord::Count || !channels[named - 1].isProgrammed())
             buffer.set(address, static_cast<quint8>(first - 1));
     }
     return buffer;
 }
 
-void checkChannels(
-    MemoryImage &writeBuffer, const ChannelFrequencyTexts &channels, const BandLimits &bands)
+void checkChannels(MemoryImage &writeBuffer, const ChannelList &channels, const BandLimits &bands)
 {
     for (int channel = 1; channel <= ChannelRecord::Count; ++channel) {
         const int record = ChannelRecord::address(channel);
@@ -47,7 +47,7 @@ void checkChannels(
             writeBuffer.write(record, QByteArray(ChannelRecord::Size, '\xFF'));
             continue;
         }
-        if (!bands.contains(Frequency::f10FromText(channels.txText(channel)))) {
+        if (!bands.contains(channels[channel - 1].tx)) {
             // No offset, direction "equal": the channel transmits on its receive frequency.
             writeBuffer.set(record + ChannelRecord::OffsetHigh, 0x00);
             writeBuffer.set(record + ChannelRecord::OffsetLow, 0x00);
@@ -56,10 +56,10 @@ void checkChannels(
     }
 }
 
-int channelsSentEmpty(const ChannelFrequencyTexts &channels, const BandLimits &bands)
+int channelsSentEmpty(const ChannelList &channels, const BandLimits &bands)
 {
     int count = 0;
     for (int channel = 1; channel <= ChannelRecord::Count; ++channel)
-        count += channels.isProgrammed(channel) && !rxInBands(channels, bands, channel);
+        count += channels[channel - 1].isProgrammed() && !rxInBands(channels, bands, channel);
     return count;
 }

@@ -1,12 +1,14 @@
+#include "channel_test_rows.h"
 #include "fake_serial_link.h"
 #include "gui/app/application.h"
 #include "gui/app/main_window.h"
+#include "gui/channels/channel_grid_model.h"
 #include "gui/channels/channel_grid_view.h"
 #include "gui/channels/channel_window.h"
 #include "gui/link/clone_commands.h"
 #include "model/channels/channel_codec.h"
 #include "model/channels/channel_format.h"
-#include "model/channels/channel_table.h"
+#include "model/channels/channel_record.h"
 #include "model/edits/workspace.h"
 #include "model/formats/data_file.h"
 #include "model/link/port_map.h"
@@ -76,9 +78,9 @@ void TestImageChanges::init()
     QVERIFY(m_fixture->start());
     // Two programmed channels for the commands to move and delete.
     for (int row : {1, 2}) {
-        ChannelRow texts = m_ws->channelTable().row(row);
+        ChannelRow texts = ChannelRows(*m_ws).row(row);
         texts[ChannelColumn::Rx] = u"14%1.12500"_qs.arg(row + 4);
-        m_ws->channelTable().writeRows(row, {texts});
+        ChannelRows(*m_ws).writeRows(row, {texts});
     }
     m_form->grid().setCurrentCell({2, ChannelColumn::Power});
     m_form->grid().setFocus();
@@ -121,21 +123,21 @@ void TestImageChanges::oneSignalAndTheViewsFollow_data()
     });
     QTest::newRow("CH Del key") << Step([](TestImageChanges *, MainWindow &, ChannelWindow &form) {
         QTest::keyClick(&form.grid(), Qt::Key_Delete, Qt::ControlModifier);
-        QVERIFY(!form.table().isProgrammed(2));
+        QVERIFY(!form.workspace().channel(2).isProgrammed());
     });
     QTest::newRow("CH Up button") << Step(
         [](TestImageChanges *, MainWindow &, ChannelWindow &form) {
-            QTest::mouseClick(form.chUpButton(), Qt::LeftButton);
+            QTest::mouseClick(form.moveUpButton(), Qt::LeftButton);
         });
     QTest::newRow("Undo key") << Step([](TestImageChanges *, MainWindow &, ChannelWindow &form) {
         QTest::keyClick(&form.grid(), Qt::Key_Z, Qt::ControlModifier);
-        QVERIFY(!form.table().isProgrammed(2));
+        QVERIFY(!form.workspace().channel(2).isProgrammed());
     });
     QTest::newRow("Paste key") << Step([](TestImageChanges *, MainWindow &, ChannelWindow &form) {
         QApplication::clipboard()->setText(u"146.5\t146.5\n147.5\n"_qs);
         form.grid().setCurrentCell({5, ChannelColumn::Rx});
         QTest::keyClick(&form.grid(), Qt::Key_V, Qt::ControlModifier);
-        QVERIFY(form.table().isProgrammed(6));
+        QVERIFY(form.workspace().channel(6).isProgrammed());
     });
     const QString csv = m_dir.filePath(u"list.csv"_qs);
     QFile list(csv);
@@ -147,7 +149,7 @@ void TestImageChanges::oneSignalAndTheViewsFollow_data()
         [csv](TestImageChanges *t, MainWindow &window, ChannelWindow &) {
             t->m_ui->openNames.enqueue(csv);
             window.dispatch(u"miImportCsv"_qs);
-            QCOMPARE(t->m_ws->channelTable().text(9, ChannelColumn::Name), u"NINE"_qs);
+            QCOMPARE(ChannelRows(*t->m_ws).text(9, ChannelColumn::Name), u"NINE"_qs);
         });
 }
 
@@ -167,14 +169,14 @@ void TestImageChanges::oneSignalAndTheViewsFollow()
 void TestImageChanges::viewsShowTheImage() const
 {
     const ChannelFormat format(m_ws->texts(), m_ws->state().language);
-    const ChannelTable &table = m_ws->channelTable();
-    for (int row = 1; row <= ChannelTable::LastRow; ++row) {
+    const ChannelRows table(*m_ws);
+    for (int row = 1; row <= ChannelCount; ++row) {
         Channel channel = ChannelCodec::decode(m_ws->image(), ChannelRecord::address(row));
         channel.beatShift = m_ws->channel(row).beatShift;
         QCOMPARE(m_ws->channel(row), channel);
         const ChannelRow decoded = format.row(channel, row);
         QCOMPARE(table.row(row), decoded);
-        const QModelIndex cell = m_form->grid().model()->index(row, ChannelColumn::Rx);
+        const QModelIndex cell = m_form->model().indexOf({row, ChannelColumn::Rx});
         QCOMPARE(cell.data().toString(), decoded[ChannelColumn::Rx]);
     }
     QCOMPARE(m_window->windowTitle(), m_ws->makeTitle());

@@ -1,10 +1,10 @@
+#include "channel_test_rows.h"
 #include "gui/app/application.h"
 #include "gui/app/command_bar.h"
 #include "gui/app/main_window.h"
 #include "gui/channels/cell_editors.h"
 #include "gui/channels/channel_grid_view.h"
 #include "gui/channels/channel_window.h"
-#include "model/channels/channel_table.h"
 #include "model/edits/workspace.h"
 #include "scripted_ui_services.h"
 #include "window_with_grid.h"
@@ -70,8 +70,8 @@ void TestKeyboard::everyShortcutReachesItsCommand()
     QObject::disconnect(bar, &CommandBar::toolClicked, m_window, &MainWindow::dispatch);
     QSignalSpy clicked(bar, &CommandBar::toolClicked);
     // Undo and Redo take their keys only while there is a step to undo and one to redo.
-    m_ws->channelTable().setText(1, ChannelColumn::Rx, u"145.00000"_qs);
-    m_ws->channelTable().setText(2, ChannelColumn::Rx, u"145.00000"_qs);
+    ChannelRows(*m_ws).setText(1, ChannelColumn::Rx, u"145.00000"_qs);
+    ChannelRows(*m_ws).setText(2, ChannelColumn::Rx, u"145.00000"_qs);
     m_ws->undo();
     int tried = 0;
     for (QAction *action : m_window->findChildren<QAction *>()) {
@@ -103,7 +103,7 @@ void TestKeyboard::menuCommandGivesTheGridTheKeyboard()
     QVERIFY(QTest::qWaitForWindowExposed(setup));
     QTest::mouseClick(setup, Qt::LeftButton, {}, setup->actionGeometry(english).center());
     QVERIFY(!m_form->editors().isOpen());
-    QCOMPARE(m_ws->channelTable().text(1, ChannelColumn::Rx), u"145.00000"_qs);
+    QCOMPARE(ChannelRows(*m_ws).text(1, ChannelColumn::Rx), u"145.00000"_qs);
     QTRY_COMPARE(QApplication::focusWidget(), &m_form->grid());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
     QCOMPARE(m_form->grid().currentCell().row, 2);

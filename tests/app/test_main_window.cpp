@@ -1,10 +1,12 @@
+#include "channel_test_rows.h"
 #include "gui/app/about_dialog.h"
 #include "gui/app/application.h"
 #include "gui/app/command_bar.h"
 #include "gui/app/main_window.h"
+#include "gui/channels/channel_grid_model.h"
+#include "gui/channels/channel_window.h"
 #include "gui/tuning/tuning_dialog.h"
 #include "main_window_fixture.h"
-#include "model/channels/channel_table.h"
 #include "model/edits/workspace.h"
 #include "model/preferences/mouse_gesture.h"
 #include "model/preferences/preferences.h"
@@ -283,8 +285,10 @@ void TestMainWindow::startExitStart()
     QCOMPARE(
         second.mainWindow().commandBar()->tool(u"miFile"_qs, u"miNew"_qs)->text(), u"新建(&N)"_qs);
     // The channel grid starts in the stored language too, headers and list words alike.
-    const ChannelTable &table = second.workspace().channelTable();
-    QCOMPARE(table.headerData(ChannelColumn::Rx, Qt::Horizontal).toString(), u"接收频率"_qs);
+    const auto *form = second.mainWindow().findChild<ChannelWindow *>();
+    QVERIFY(form);
+    QCOMPARE(
+        form->model().headerData(ChannelColumn::Rx, Qt::Horizontal).toString(), u"接收频率"_qs);
     QCOMPARE(second.workspace().tones().name(0), u"无"_qs);
 }
 

@@ -1,9 +1,9 @@
+#include "channel_test_rows.h"
 #include "gui/app/application.h"
 #include "gui/app/command_bar.h"
 #include "gui/app/main_window.h"
 #include "gui/app/model_dialog.h"
 #include "main_window_fixture.h"
-#include "model/channels/channel_table.h"
 #include "model/edits/workspace.h"
 #include "model/image/image_map.h"
 #include "model/image/radio_model.h"
@@ -170,7 +170,7 @@ void TestModelDialog::confirmedModelFromTheMenu()
 
     QCOMPARE(workspace.image().at(0x3D2), 0xF1);
     QCOMPARE(workspace.image().at(0x3D6), 0xFE);
-    QCOMPARE(workspace.channelTable().text(1, ChannelColumn::Rx), QString());
+    QCOMPARE(ChannelRows(workspace).text(1, ChannelColumn::Rx), QString());
     QVERIFY(workspace.imageModified());
     QVERIFY(m_fixture->channels.log.contains(u"show"_qs));
     QVERIFY(channelTool->isChecked());
@@ -182,10 +182,10 @@ void TestModelDialog::confirmedModelFromTheMenu()
     window.dispatch(u"miUndo"_qs);
     QCOMPARE(workspace.image(), programmedImage());
     QVERIFY(!workspace.imageModified());
-    QVERIFY(!workspace.channelTable().text(1, ChannelColumn::Rx).isEmpty());
+    QVERIFY(!ChannelRows(workspace).text(1, ChannelColumn::Rx).isEmpty());
     window.dispatch(u"miRedo"_qs);
     QCOMPARE(workspace.image().at(0x3D2), 0xF1);
-    QCOMPARE(workspace.channelTable().text(1, ChannelColumn::Rx), QString());
+    QCOMPARE(ChannelRows(workspace).text(1, ChannelColumn::Rx), QString());
 
     m_fixture->ui.answers.enqueue(UiServices::No); // not saved
     window.close();

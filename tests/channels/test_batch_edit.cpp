@@ -1,6 +1,5 @@
 #include "channel_test_rows.h"
 #include "model/channels/channel_record.h"
-#include "model/channels/channel_table.h"
 #include "model/edits/app_state.h"
 #include "model/edits/batch_boxes.h"
 #include "model/edits/batch_edit.h"
@@ -115,6 +114,18 @@ const QList<BatchCase> batchCases = {
 } // namespace
 
 // The batch fill of a range of channels and the rules of the window's text boxes.
+// The channels a batch fills, as the grid's English texts.
+static QList<ChannelRow> batchRows(
+    const BatchSettings &settings, const Workspace &workspace, QRandomGenerator &random)
+{
+    const ChannelFormat format(workspace.texts(), 0);
+    QList<ChannelRow> rows;
+    int number = settings.first;
+    for (const Channel &channel : BatchEdit::channels(settings, workspace, random))
+        rows.append(format.row(channel, number++));
+    return rows;
+}
+
 class TestBatchEdit : public QObject
 {
     Q_OBJECT
@@ -145,7 +156,7 @@ void TestBatchEdit::fillsTheRange()
     BatchSettings settings;
     c.set(settings);
     QRandomGenerator random(1);
-    const QList<ChannelRow> rows = BatchEdit::rows(settings, workspace, random);
+    const QList<ChannelRow> rows = batchRows(settings, workspace, random);
     QCOMPARE(rows.size(), settings.last - settings.first + 1);
     for (const Cell &cell : c.cells) {
         QCOMPARE(
@@ -157,7 +168,7 @@ void TestBatchEdit::fillsTheRange()
 void TestBatchEdit::applyStoresTheRangeOnly()
 {
     Workspace workspace;
-    ChannelTable &table = workspace.channelTable();
+    ChannelRows table(workspace);
     setRowCells(table, 1, NewChannel145);
     setRowCells(table, 5, NewChannel145);
     QSignalSpy changes(&workspace, &Workspace::imageChanged);
@@ -168,7 +179,7 @@ void TestBatchEdit::applyStoresTheRangeOnly()
     settings.bcl = 0;
     QRandomGenerator random(1);
 
-    BatchEdit::apply(table, settings, random, u"Batch"_qs);
+    BatchEdit::apply(workspace, settings, random, u"Batch"_qs);
 
     QCOMPARE(changes.count(), 1);
     QCOMPARE(rowCells(table, 1), NewChannel145);
@@ -187,7 +198,7 @@ void TestBatchEdit::randomTonesStayInTheSteppedRange()
     settings.encodeDefault = false;
     settings.encode.random = true;
     QRandomGenerator random(7);
-    const QList<ChannelRow> rows = BatchEdit::rows(settings, workspace, random);
+    const QList<ChannelRow> rows = batchRows(settings, workspace, random);
     QSet<QString> decodes;
     bool encodeDiffers = false;
     for (const ChannelRow &row : rows) {

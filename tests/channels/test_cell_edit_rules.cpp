@@ -1,5 +1,5 @@
 #include "channel_test_rows.h"
-#include "model/channels/cell_edit_rules.h"
+#include "model/edits/cell_edit_rules.h"
 #include "model/edits/workspace.h"
 
 #include <QTest>
@@ -85,8 +85,8 @@ void TestCellEditRules::validateText()
     QFETCH(Verdict, verdict);
     QFETCH(QString, after);
     Workspace ws;
-    ChannelTable &table = ws.channelTable();
-    CellEditRules rules(table);
+    ChannelRows table(ws);
+    CellEditRules rules(ws);
     setRowCells(table, 10, before);
     QCOMPARE(rules.validateText({10, column}, typed), verdict);
     QCOMPARE(rowCells(table, 10), after);
@@ -131,8 +131,8 @@ void TestCellEditRules::validateList()
         image.setBit(0xE97, 7, functionOn);
         image.write(0xF50, slotBits);
     });
-    ChannelTable &table = ws.channelTable();
-    CellEditRules rules(table);
+    ChannelRows table(ws);
+    CellEditRules rules(ws);
     setRowCells(table, 3, Programmed);
     QCOMPARE(rules.validateList({3, column}, chosen), verdict);
     QCOMPARE(table.text(3, column), cell);
@@ -141,8 +141,8 @@ void TestCellEditRules::validateList()
 void TestCellEditRules::movesAfterEnter()
 {
     Workspace ws;
-    ChannelTable &table = ws.channelTable();
-    CellEditRules rules(table);
+    ChannelRows table(ws);
+    CellEditRules rules(ws);
     setRowCells(table, 5, Programmed);
     QCOMPARE(rules.nextAfterTextEnter({5, 1}), (GridCell {5, 2}));
     QCOMPARE(rules.nextAfterTextEnter({5, 2}), (GridCell {5, 3}));
@@ -157,8 +157,8 @@ void TestCellEditRules::movesAfterEnter()
 void TestCellEditRules::gesturesChooseTheCell()
 {
     Workspace ws;
-    ChannelTable &table = ws.channelTable();
-    CellEditRules rules(table);
+    ChannelRows table(ws);
+    CellEditRules rules(ws);
     setRowCells(table, 5, Programmed);
     // Clicks: an empty row edits its RX.
     QCOMPARE(rules.cellForClick({7, 9}), (GridCell {7, 1}));
@@ -224,7 +224,7 @@ void TestCellEditRules::listContents()
     QFETCH(int, column);
     Workspace ws;
     ws.setLanguage(language);
-    CellEditRules rules(ws.channelTable());
+    CellEditRules rules(ws);
     QTEST(rules.listItems(column), "items");
     const QStringList tones = rules.listItems(ChannelColumn::Decode);
     QCOMPARE(tones.size(), 313);
@@ -249,7 +249,7 @@ void TestCellEditRules::listSelection()
     QFETCH(int, column);
     QFETCH(QString, cell);
     Workspace ws;
-    CellEditRules rules(ws.channelTable());
+    CellEditRules rules(ws);
     QTEST(rules.listSelection(column, cell), "selection");
 }
 

@@ -1,5 +1,6 @@
 #include "channel_test_rows.h"
 #include "gui/channels/channel_cell_delegate.h"
+#include "gui/channels/channel_grid_model.h"
 #include "gui/channels/channel_grid_view.h"
 #include "model/edits/workspace.h"
 
@@ -76,12 +77,13 @@ void TestChannelCellDelegate::paintsAsTheStandardDelegate()
     QFETCH(QPalette, palette);
     QFETCH(int, pointSize);
     Workspace ws;
-    ChannelTable &table = ws.channelTable();
+    ChannelRows table(ws);
     setRowCells(table, 1, NewChannel145);
     setRowCells(table, 2, u"146.00625|146.60625|67.0|D023N|Low|Narrow|No|Off|On|On|Compand|AB"_qs);
     setRowCells(table, 4, u"439.99375|430.00000|254.1|D754I|Mid|Wide|Yes|Off|Off|Off|Off|Z-9"_qs);
     ChannelGridView grid;
-    grid.setModel(&table);
+    ChannelGridModel model(ws);
+    grid.setModel(&model);
     grid.resize(grid.sizeHint());
     grid.show();
     QVERIFY(QTest::qWaitForWindowExposed(&grid));

@@ -1,6 +1,5 @@
 #include "channel_test_rows.h"
 #include "model/channels/channel_record.h"
-#include "model/channels/channel_table.h"
 #include "model/edits/workspace.h"
 #include "model/formats/channel_csv.h"
 #include "test_images.h"
@@ -119,11 +118,10 @@ void TestChannelCsv::lineBecomesChannel()
     QFETCH(QString, cells);
     QFETCH(int, problems);
     Workspace ws;
-    const auto imported
-        = ChannelCsv::importChannels(ws.channelTable(), Header + line, u"Import"_qs);
+    const auto imported = ChannelCsv::importChannels(ws, Header + line, u"Import"_qs);
     QVERIFY(imported.ok());
     QCOMPARE(imported.value().channels, 1);
-    QCOMPARE(rowCells(ws.channelTable(), 5), cells);
+    QCOMPARE(rowCells(ChannelRows(ws), 5), cells);
     QVERIFY2(imported.value().problems.size() == problems,
         qPrintable(imported.value().problems.join(u'\n')));
     for (const QString &problem : imported.value().problems)
@@ -156,8 +154,7 @@ void TestChannelCsv::linesThatGoNowhere()
     QFETCH(QString, problem);
     Workspace ws;
     ws.replaceImage(programmedImage(), Workspace::Replacement::Clean);
-    const auto imported
-        = ChannelCsv::importChannels(ws.channelTable(), Header + lines, u"Import"_qs);
+    const auto imported = ChannelCsv::importChannels(ws, Header + lines, u"Import"_qs);
     QVERIFY(imported.ok());
     QCOMPARE(imported.value().problems.value(imported.value().problems.size() - 1), problem);
     for (int channel : {7, 128})
@@ -195,7 +192,7 @@ void TestChannelCsv::badFilesAreRefused()
     QFETCH(QString, reason);
     Workspace ws;
     ws.replaceImage(programmedImage(), Workspace::Replacement::Clean);
-    const auto imported = ChannelCsv::importChannels(ws.channelTable(), file, u"Import"_qs);
+    const auto imported = ChannelCsv::importChannels(ws, file, u"Import"_qs);
     QVERIFY(!imported.ok());
     QCOMPARE(imported.error(), reason);
     QCOMPARE(ws.image(), programmedImage());
@@ -212,10 +209,10 @@ void TestChannelCsv::exportThenImportGivesTheSameChannelBytes()
     image.write(0xF50, QByteArray(4, '\0'));
     Workspace ws;
     ws.replaceImage(image, Workspace::Replacement::Clean);
-    ChannelTable &table = ws.channelTable();
+    ChannelRows table(ws);
     Workspace dealer;
     dealer.replaceImage(programmedImage());
-    table.writeRows(1, dealer.channelTable().rows(1, 128));
+    table.writeRows(1, ChannelRows(dealer).rows(1, 128));
     const QStringList variants = {
         u"145.50000|146.10000|D023N|D023I|Mid|Narrow|No|Off|On|On|Compand|A-1"_qs,
         u"438.50000|431.10000|88.5|D754N|Low|Wide|Yes|Off|Off|Off|Scramble|Z"_qs,
@@ -230,12 +227,12 @@ void TestChannelCsv::exportThenImportGivesTheSameChannelBytes()
     table.clearRows(40, 3);
     const MemoryImage exported = ws.image();
     int count = 0;
-    const QByteArray csv = ChannelCsv::exportChannels(table, &count);
+    const QByteArray csv = ChannelCsv::exportChannels(ws.channels(), &count);
     QCOMPARE(count, 125);
 
     Workspace fresh;
     fresh.replaceImage(image, Workspace::Replacement::Clean);
-    const auto imported = ChannelCsv::importChannels(fresh.channelTable(), csv, u"Import"_qs);
+    const auto imported = ChannelCsv::importChannels(fresh, csv, u"Import"_qs);
     QVERIFY(imported.ok());
     QVERIFY2(
         imported.value().problems.isEmpty(), qPrintable(imported.value().problems.join(u'\n')));
@@ -247,16 +244,16 @@ void TestChannelCsv::exportThenImportGivesTheSameChannelBytes()
             qPrintable(QString::number(channel) + u' '
                 + QLatin1String(fresh.image().read(record, ChannelRecord::Size).toHex()) + u' '
                 + QLatin1String(exported.read(record, ChannelRecord::Size).toHex()) + u' '
-                + rowCells(table, channel) + u' ' + rowCells(fresh.channelTable(), channel)));
+                + rowCells(table, channel) + u' ' + rowCells(ChannelRows(fresh), channel)));
     }
 }
 
 void TestChannelCsv::exportWritesTheCommunityColumns()
 {
     Workspace ws;
-    setRowCells(ws.channelTable(), 3,
+    setRowCells(ChannelRows(ws), 3,
         u"145.50000|146.10000|D023N|D023I|Mid|Narrow|No|Off|On|On|Compand|A-1"_qs);
-    const QList<QByteArray> lines = ChannelCsv::exportChannels(ws.channelTable()).split('\n');
+    const QList<QByteArray> lines = ChannelCsv::exportChannels(ws.channels()).split('\n');
     QCOMPARE(lines.size(), 3);
     QCOMPARE(lines[0], Header.chopped(1) + '\r');
     QCOMPARE(lines[1],

@@ -1,5 +1,6 @@
 #include "channel_test_rows.h"
 #include "gui/channels/cell_editors.h"
+#include "gui/channels/channel_grid_model.h"
 #include "gui/channels/channel_grid_view.h"
 #include "gui/channels/channel_window.h"
 #include "model/channels/channel_name.h"
@@ -55,7 +56,7 @@ private slots:
 
 private:
     ChannelGridView &grid() { return m_form->grid(); }
-    ChannelTable &table() { return m_form->table(); }
+    ChannelRows table() { return ChannelRows(*m_ws); }
     void clickCell(int row, int column);
     void type(const QString &keys);
     void press(Qt::Key key);
@@ -100,7 +101,7 @@ void TestChannelWindow::cleanup()
 
 void TestChannelWindow::clickCell(int row, int column)
 {
-    const QModelIndex index = table().index(row, column);
+    const QModelIndex index = m_form->model().indexOf({row, column});
     grid().scrollTo(index);
     QTest::mouseClick(grid().viewport(), Qt::LeftButton, {}, grid().visualRect(index).center());
 }
@@ -292,7 +293,6 @@ void TestChannelWindow::nameEditorOnTheLastRow()
     type(u"a"_qs);
     press(Qt::Key_Return);
     QCOMPARE(current(), u"128,1"_qs);
-    table().refreshChannel();
     QCOMPARE(table().text(127, ChannelColumn::Name), QString());
     QCOMPARE(
         m_ws->image().read(ChannelRecord::address(127) + 10, 4).toHex(), QByteArray("fcaffffc"));
@@ -327,7 +327,7 @@ void TestChannelWindow::commitAfterDelete()
     for (int row = 1; row <= 4; ++row)
         setRowCells(table(), row, NewChannel145);
     clickCell(3, ChannelColumn::Power);
-    QTest::mouseClick(m_form->chDelButton(), Qt::LeftButton);
+    QTest::mouseClick(m_form->deleteButton(), Qt::LeftButton);
     QCOMPARE(rowCells(table(), 3), u"|||||||||||"_qs);
     QCOMPARE(m_ws->image().read(ChannelRecord::address(3), 14), QByteArray(14, '\xFF'));
     QCOMPARE(m_ws->image().read(ChannelRecord::address(4), 14),
@@ -341,15 +341,15 @@ void TestChannelWindow::reorderButtons()
     const QString second = u"146.00000|146.00000|None|None|Low|Wide|Yes|Off|Off|Off|Off|B"_qs;
     setRowCells(table(), 2, second);
     clickCell(2, ChannelColumn::Power);
-    QTest::mouseClick(m_form->chUpButton(), Qt::LeftButton);
+    QTest::mouseClick(m_form->moveUpButton(), Qt::LeftButton);
     QCOMPARE(rowCells(table(), 1), second);
     QCOMPARE(rowCells(table(), 2), NewChannel145);
     QCOMPARE(current(), u"1,5"_qs);
     QCOMPARE(QApplication::focusWidget(), &grid());
-    QTest::mouseClick(m_form->chUpButton(), Qt::LeftButton);
+    QTest::mouseClick(m_form->moveUpButton(), Qt::LeftButton);
     QCOMPARE(rowCells(table(), 1), second);
-    QTest::mouseClick(m_form->chDownButton(), Qt::LeftButton);
-    QTest::mouseClick(m_form->chDownButton(), Qt::LeftButton);
+    QTest::mouseClick(m_form->moveDownButton(), Qt::LeftButton);
+    QTest::mouseClick(m_form->moveDownButton(), Qt::LeftButton);
     QCOMPARE(rowCells(table(), 3), second);
     QCOMPARE(current(), u"3,5"_qs);
 }
@@ -382,7 +382,7 @@ void TestChannelWindow::memoryMapGesture()
 {
     QSignalSpy requested(m_form, &ChannelWindow::memoryMapRequested);
     setRowCells(table(), 2, NewChannel145);
-    QPushButton *del = m_form->chDelButton();
+    QPushButton *del = m_form->deleteButton();
     QTest::mouseClick(del, Qt::RightButton, Qt::ControlModifier);
     QCOMPARE(requested.size(), 0);
     QTest::mouseClick(del, Qt::RightButton, Qt::ControlModifier | Qt::ShiftModifier);
@@ -401,9 +401,10 @@ void TestChannelWindow::languageSwitch()
     m_form->transferFocus();
     m_ws->setLanguage(1);
     QCOMPARE(m_form->windowTitle(), u"信道信息"_qs);
-    QCOMPARE(m_form->chUpButton()->text(), u"信道上移"_qs);
-    QCOMPARE(m_form->chDelButton()->text(), u"信道删除"_qs);
-    QCOMPARE(table().headerData(ChannelColumn::Power, Qt::Horizontal).toString(), u"发射功率"_qs);
+    QCOMPARE(m_form->moveUpButton()->text(), u"信道上移"_qs);
+    QCOMPARE(m_form->deleteButton()->text(), u"信道删除"_qs);
+    QCOMPARE(m_form->model().headerData(ChannelColumn::Power, Qt::Horizontal).toString(),
+        u"发射功率"_qs);
     QCOMPARE(rowCells(table(), 1), u"145.50000|145.50000|无|无|高|宽带|是|关|关|关|关|"_qs);
     clickCell(1, ChannelColumn::Decode);
     QCOMPARE(m_form->editors().list(CellEditRules::Editor::ToneList)->currentText(), u"无"_qs);

@@ -1,7 +1,7 @@
 #include "bomb_containers.h"
+#include "channel_test_rows.h"
 #include "cli_run.h"
 #include "file_size_limit.h"
-#include "model/channels/channel_table.h"
 #include "model/common/build_info.h"
 #include "model/edits/workspace.h"
 #include "model/formats/data_file.h"
@@ -94,14 +94,13 @@ void TestCli::channelsPrintsTheGrid()
     Workspace workspace;
     workspace.setLanguage(language);
     workspace.replaceImage(image);
-    ChannelTable &table = workspace.channelTable();
-    table.refreshChannel();
+    ChannelRows table(workspace);
     const QStringList lines = run.out.split(u'\n', Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 129);
     for (int row : {0, 1, 2, 128}) {
         QStringList expected;
         for (int column = 0; column < ChannelColumn::Count; ++column)
-            expected.append(table.text(row, column));
+            expected.append(row == 0 ? table.format().headerText(column) : table.text(row, column));
         QCOMPARE(lines.at(row), expected.join(u','));
     }
     QVERIFY(lines.at(1).startsWith(u"1,145.12500,145.12500,"_qs));

@@ -1,5 +1,5 @@
+#include "channel_test_rows.h"
 #include "cli_run.h"
-#include "model/channels/channel_table.h"
 #include "model/formats/data_file.h"
 #include "test_images.h"
 
@@ -63,7 +63,7 @@ void TestCliCsv::exportThenImportIntoANewFile()
     Workspace dealer;
     dealer.replaceImage(programmedImage());
     Workspace ws; // the dealer's channels typed into a new image
-    ws.channelTable().writeRows(1, dealer.channelTable().rows(1, 128));
+    ChannelRows(ws).writeRows(1, ChannelRows(dealer).rows(1, 128));
     QVERIFY(saveDataFile(path("radio.dat"), ws.image()));
     const Run exported = zr47ctl({u"export"_qs, path("radio.dat"), u"-o"_qs, path("list.csv")});
     QCOMPARE(exported.exitCode, 0);

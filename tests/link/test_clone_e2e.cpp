@@ -63,7 +63,7 @@ private:
     // Starts the radio on a memory file (a raw image, or a data file) and opens the link.
     bool startRadio(const QStringList &options, const MemoryImage &memory, bool dataFile = false);
     CloneSession *makeSession(
-        CloneDirection direction, const CloneTiming &timing, ChannelFrequencyTexts channels = {});
+        CloneDirection direction, const CloneTiming &timing, ChannelList channels = {});
 
     QTemporaryDir *m_dir = nullptr;
     Workspace *m_workspace = nullptr;
@@ -112,7 +112,7 @@ bool TestCloneE2e::startRadio(const QStringList &options, const MemoryImage &mem
 }
 
 CloneSession *TestCloneE2e::makeSession(
-    CloneDirection direction, const CloneTiming &timing, ChannelFrequencyTexts channels)
+    CloneDirection direction, const CloneTiming &timing, ChannelList channels)
 {
     m_session = new CloneSession(*m_workspace, *m_link, direction, std::move(channels));
     m_session->setTiming(timing);
@@ -141,11 +141,11 @@ void TestCloneE2e::fullWriteDeliversTheWriteBuffer()
     const MemoryImage radio = filled(0x5A);
     QVERIFY(startRadio({u"--save"_qs, saved}, radio));
     m_workspace->replaceImage(patternImage(9));
-    ChannelFrequencyTexts channels;
+    ChannelList channels;
     for (int c = 1; c <= 128; ++c) {
         // Every third channel lies between the bands and goes out empty.
-        channels.rx.append(c % 3 == 0 ? u"300.00000"_qs : u"145.00000"_qs);
-        channels.tx.append(u"145.00000"_qs);
+        channels[c - 1] = Channel::programmedAt(c % 3 == 0 ? 30000000 : 14500000);
+        channels[c - 1].tx = 14500000;
     }
     CloneSession *session = makeSession(CloneDirection::Write, Quick, channels);
     QSignalSpy finished(session, &CloneSession::finished);

@@ -1,4 +1,4 @@
-#include "model/channels/channel_table.h"
+#include "channel_test_rows.h"
 #include "model/edits/workspace.h"
 #include "model/link/band_limits.h"
 #include "model/link/clone_protocol.h"
@@ -16,18 +16,19 @@ QByteArray identification(int lower1, int upper1, int lower2, int upper2)
 }
 
 // 128 channels, all on 145 MHz unless given.
-ChannelFrequencyTexts channels(
+ChannelList channels(
     const QHash<int, std::pair<QString, QString>> &special = {}, bool programmed = true)
 {
-    ChannelFrequencyTexts texts;
+    ChannelList list;
     for (int c = 1; c <= 128; ++c) {
         const auto entry = special.value(c,
             programmed ? std::pair {u"145.00000"_qs, u"145.00000"_qs}
                        : std::pair<QString, QString> {});
-        texts.rx.append(entry.first);
-        texts.tx.append(entry.second);
+        if (!entry.first.isEmpty())
+            list[c - 1].rx = Frequency::f10FromText(entry.first);
+        list[c - 1].tx = Frequency::f10FromText(entry.second); // an empty TX is 0 MHz
     }
-    return texts;
+    return list;
 }
 
 int recordOf(int channel)
@@ -309,7 +310,7 @@ void TestCloneProtocol::writeBufferRepairs()
     image.set(0xE91, anyProgrammed ? 0x00 : 0x03);
     image.set(0xE92, static_cast<quint8>(e92));
     image.set(0xE93, static_cast<quint8>(e93));
-    const ChannelFrequencyTexts texts = anyProgrammed
+    const ChannelList texts = anyProgrammed
         ? channels({{5, {u"145.00000"_qs, u""_qs}}, {9, {u"146.00000"_qs, u""_qs}},
                        {128, {u"440.00000"_qs, u""_qs}}},
             false)
@@ -363,7 +364,7 @@ void TestCloneProtocol::channelCheck()
 void TestCloneProtocol::identificationChecksAFreshBuffer()
 {
     // Channel 1 fits the first radio, not the second; a retried session may meet either.
-    const ChannelFrequencyTexts texts = channels({{1, {u"430.00000"_qs, u"430.00000"_qs}}});
+    const ChannelList texts = channels({{1, {u"430.00000"_qs, u"430.00000"_qs}}});
     CloneTransfer transfer(CloneDirection::Write, patternImage(), texts);
     QVERIFY(transfer.handleCloneReply(0, identification(1360, 1740, 4000, 4800)));
     QCOMPARE(transfer.writeBuffer().read(0, 14), patternImage().read(0, 14));
@@ -382,16 +383,14 @@ void TestCloneProtocol::identificationChecksAFreshBuffer()
 void TestCloneProtocol::channelTextsFromTheGrid()
 {
     Workspace workspace;
-    ChannelTable &table = workspace.channelTable();
-    table.refreshChannel();
+    ChannelRows table(workspace);
     table.setText(1, ChannelColumn::Rx, u"145.00000"_qs);
     table.setText(128, ChannelColumn::Rx, u"440.00000"_qs);
     table.setText(128, ChannelColumn::Tx, u"445.00000"_qs);
-    const ChannelFrequencyTexts texts = ChannelFrequencyTexts::fromTable(table);
-    QCOMPARE(texts.rx.size(), 128);
-    QCOMPARE(texts.rxText(1), u"145.00000"_qs);
-    QVERIFY(texts.isProgrammed(128) && !texts.isProgrammed(2));
-    QCOMPARE(texts.txText(128), u"445.00000"_qs);
+    const ChannelList &channels = workspace.channels();
+    QCOMPARE(channels[0].rx, 14500000);
+    QVERIFY(channels[127].isProgrammed() && !channels[1].isProgrammed());
+    QCOMPARE(channels[127].tx, 44500000);
 }
 
 QTEST_GUILESS_MAIN(TestCloneProtocol)

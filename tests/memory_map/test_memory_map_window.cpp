@@ -1,4 +1,4 @@
-#include "channels/channel_test_rows.h"
+#include "channel_test_rows.h"
 #include "gui/app/application.h"
 #include "gui/app/main_window.h"
 #include "gui/channels/channel_window.h"
@@ -85,7 +85,7 @@ void TestMemoryMapWindow::cleanup()
 MemoryMapWindow *TestMemoryMapWindow::openMap()
 {
     QTest::mouseClick(
-        m_form->chDelButton(), Qt::RightButton, Qt::ControlModifier | Qt::ShiftModifier);
+        m_form->deleteButton(), Qt::RightButton, Qt::ControlModifier | Qt::ShiftModifier);
     m_map = m_window->memoryMapWindow();
     return m_map && QTest::qWaitForWindowExposed(m_map) ? m_map : nullptr;
 }
@@ -209,7 +209,7 @@ void TestMemoryMapWindow::openingAgainKeepsTheOpenCopy()
 // holds the map's byte, since the grid shows what the map left and commits nothing stale.
 void TestMemoryMapWindow::savedFileHoldsTheMapsEdit()
 {
-    setRowCells(m_form->table(), 1, NewChannel145 + u"ABCDE"_qs);
+    setRowCells(ChannelRows(m_form->workspace()), 1, NewChannel145 + u"ABCDE"_qs);
     QVERIFY(openMap());
     const int nameByte = ChannelRecord::address(1) + ChannelRecord::Name;
     clickCell(nameByte / 16, nameByte % 16);
@@ -220,8 +220,9 @@ void TestMemoryMapWindow::savedFileHoldsTheMapsEdit()
 
     const QByteArray names = m_workspace->image().read(nameByte, ChannelName::PackedSize);
     QCOMPARE(names.at(0), '\x05');
-    QCOMPARE(m_form->table().text(1, ChannelColumn::Name), ChannelName::unpack(names));
-    QVERIFY(m_form->table().text(1, ChannelColumn::Name) != u"ABCDE"_qs);
+    QCOMPARE(
+        ChannelRows(m_form->workspace()).text(1, ChannelColumn::Name), ChannelName::unpack(names));
+    QVERIFY(ChannelRows(m_form->workspace()).text(1, ChannelColumn::Name) != u"ABCDE"_qs);
 
     QTemporaryDir dir;
     const QString file = dir.filePath(u"radio.dat"_qs);

@@ -1,12 +1,12 @@
+#include "channel_test_rows.h"
 #include "gui/app/command_bar.h"
 #include "gui/settings/key_dialog.h"
 #include "gui/settings/options_dialog.h"
 #include "gui/settings/user_tone_dialog.h"
 #include "main_window_fixture.h"
-#include "model/channels/cell_edit_rules.h"
 #include "model/channels/channel_columns.h"
 #include "model/channels/channel_record.h"
-#include "model/channels/channel_table.h"
+#include "model/edits/cell_edit_rules.h"
 #include "model/edits/workspace.h"
 #include "model/settings/option_layout.h"
 #include "named_child.h"
@@ -187,7 +187,7 @@ void TestSettingsDialogs::enterMovesFocusAndCancelWritesNothing()
 
 void TestSettingsDialogs::okStoresAndGridCommitKeepsIt()
 {
-    ChannelTable &grid = m_workspace->channelTable();
+    ChannelRows grid(*m_workspace);
     grid.setText(1, ChannelColumn::Rx, u"145.00000"_qs);
     OptionsDialog dialog(*m_workspace, m_ui);
     namedChild<QComboBox>(&dialog, "CboSet1")->setCurrentIndex(0);
@@ -335,9 +335,9 @@ void TestSettingsDialogs::userToneOkUpdatesChannelGrid()
 {
     m_workspace->replaceImage(programmedImage(), Workspace::Replacement::Clean);
     setByte(*m_workspace, ChannelRecord::address(1) + ChannelRecord::EncodeTone, Qt003 - 1);
-    ChannelTable &grid = m_workspace->channelTable();
+    ChannelRows grid(*m_workspace);
     QCOMPARE(grid.text(1, ChannelColumn::Encode), m_workspace->tones().name(0));
-    CellEditRules rules(grid);
+    CellEditRules rules(*m_workspace);
     const GridCell decode {2, ChannelColumn::Decode};
     QCOMPARE(rules.validateList(decode, u"QT003"_qs), CellEditRules::Verdict::RefusedUserTone);
 

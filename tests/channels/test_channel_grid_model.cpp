@@ -1,6 +1,8 @@
 #include "channel_test_rows.h"
+#include "gui/channels/channel_grid_model.h"
 #include "model/channels/channel_codec.h"
 #include "model/channels/channel_record.h"
+#include "model/edits/cell_edit_rules.h"
 #include "model/edits/workspace.h"
 #include "test_images.h"
 
@@ -8,7 +10,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
-class TestChannelTable : public QObject
+class TestChannelGridModel : public QObject
 {
     Q_OBJECT
 
@@ -26,68 +28,69 @@ private slots:
     void roundFrequencyReadsTheCell();
 };
 
-void TestChannelTable::passesTheModelTester()
+void TestChannelGridModel::passesTheModelTester()
 {
     Workspace ws;
-    ChannelTable &table = ws.channelTable();
-    QAbstractItemModelTester tester(&table, QAbstractItemModelTester::FailureReportingMode::QtTest);
-    table.refreshChannel();
+    ChannelRows table(ws);
+    ChannelGridModel model(ws);
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
     setRowCells(table, 2, NewChannel145);
-    table.chDown(table.chUp(2));
-    table.chDel(2);
+    ChannelEdits edits(ws);
+    edits.moveDown(edits.moveUp(2));
+    edits.deleteChannel(2);
     ws.setLanguage(1);
-    table.refreshChannel();
-    QCOMPARE(table.rowCount(), 129);
-    QCOMPARE(table.columnCount(), 13);
-    QCOMPARE(table.headerData(5, Qt::Vertical).toString(), u"5"_qs);
-    QCOMPARE(table.data(table.index(3, 3), Qt::TextAlignmentRole).value<Qt::Alignment>(),
+    QCOMPARE(model.rowCount(), 128);
+    QCOMPARE(model.columnCount(), 13);
+    QCOMPARE(model.headerData(4, Qt::Vertical).toString(), u"5"_qs);
+    QCOMPARE(model.data(model.index(4, 0)).toString(), u"5"_qs);
+    QCOMPARE(model.data(model.index(3, 3), Qt::TextAlignmentRole).value<Qt::Alignment>(),
         Qt::Alignment(Qt::AlignCenter));
 }
 
-void TestChannelTable::refreshOfTheDefaultImage()
+void TestChannelGridModel::refreshOfTheDefaultImage()
 {
     Workspace ws;
-    ChannelTable &table = ws.channelTable();
+    ChannelRows table(ws);
     setRowCells(table, 9, NewChannel145);
     ws.replaceImage(defaultImage());
-    for (int row = 1; row <= ChannelTable::LastRow; ++row) {
+    for (int row = 1; row <= ChannelCount; ++row) {
         QCOMPARE(table.text(row, ChannelColumn::Number), QString::number(row));
         QCOMPARE(rowCells(table, row), u"|||||||||||"_qs);
     }
     const QStringList headers = {u"CH."_qs, u"Rx Freq"_qs, u"Tx Freq"_qs, u"Dec."_qs, u"Enc."_qs,
         u"TX Power"_qs, u"W/N"_qs, u"Scan Add"_qs, u"Beat Shift"_qs, u"BCL"_qs, u"VOX"_qs,
         u"OPTION"_qs, u"Name"_qs};
+    const ChannelGridModel model(ws);
     for (int c = 0; c < ChannelColumn::Count; ++c)
-        QCOMPARE(table.headerData(c, Qt::Horizontal).toString(), headers[c]);
+        QCOMPARE(model.headerData(c, Qt::Horizontal).toString(), headers[c]);
 }
 
 // The commit compares cells with the words of the current language, so a grid refreshed in
 // Chinese commits to the same bytes as one in English.
-void TestChannelTable::languageSwitchKeepsTextsAndBytesConsistent()
+void TestChannelGridModel::languageSwitchKeepsTextsAndBytesConsistent()
 {
     Workspace ws;
-    ChannelTable &table = ws.channelTable();
+    ChannelRows table(ws);
     setRowCells(table, 1, u"145.00625|145.60625|67.0|None|Mid|Narrow|No|Off|On|On|Compand|AB"_qs);
     const QByteArray english = ws.image().toByteArray();
     ws.setLanguage(1);
-    table.refreshChannel();
-    QCOMPARE(table.text(0, ChannelColumn::Rx), u"接收频率"_qs);
+    QCOMPARE(ChannelGridModel(ws).headerData(ChannelColumn::Rx, Qt::Horizontal), u"接收频率"_qs);
     QCOMPARE(rowCells(table, 1), u"145.00625|145.60625|67.0|67.0|中|窄带|否|关|开|开|压扩|AB"_qs);
     table.setText(1, ChannelColumn::Encode, u"无"_qs);
     QCOMPARE(ws.image().toByteArray(), english);
 }
 
-void TestChannelTable::commitAfterDeleteTouchesOnlyRecords()
+void TestChannelGridModel::commitAfterDeleteTouchesOnlyRecords()
 {
     Workspace ws;
     for (int a = 0x0FC; a < 0x200; ++a)
         setByte(ws, a, static_cast<quint8>(a));
     const QByteArray between = ws.image().read(0x0FC, 0x200 - 0x0FC);
-    ChannelTable &table = ws.channelTable();
+    ChannelRows table(ws);
     for (int row = 1; row <= 20; ++row)
         setRowCells(table, row, NewChannel145);
     const QByteArray programmed = ws.image().read(ChannelRecord::address(2), 14);
-    table.chDel(3);
+    ChannelEdits(ws).deleteChannel(3);
     QCOMPARE(rowCells(table, 3), u"|||||||||||"_qs);
     QCOMPARE(ws.image().read(ChannelRecord::address(3), 14), QByteArray(14, '\xFF'));
     QCOMPARE(ws.image().read(ChannelRecord::address(2), 14), programmed);
@@ -98,7 +101,7 @@ void TestChannelTable::commitAfterDeleteTouchesOnlyRecords()
 
 // A record changed behind the grid (as a memory map edit or an undo can) is what the channel
 // then holds; an edit of the channel stores its whole record again, tidied.
-void TestChannelTable::commitStoresRecordsChangedBehindTheGrid()
+void TestChannelGridModel::commitStoresRecordsChangedBehindTheGrid()
 {
     const int record = ChannelRecord::address(5);
     const QByteArray untidy = patternImage().read(record, ChannelRecord::Size);
@@ -106,7 +109,7 @@ void TestChannelTable::commitStoresRecordsChangedBehindTheGrid()
     image.write(record, untidy);
     Workspace ws;
     ws.replaceImage(image);
-    ChannelTable &table = ws.channelTable();
+    ChannelRows table(ws);
     QVERIFY(table.isProgrammed(5));
     QCOMPARE(ws.image().read(record, ChannelRecord::Size), untidy);
     const Channel behind = ChannelCodec::decode(ws.image(), record);
@@ -123,22 +126,21 @@ void TestChannelTable::commitStoresRecordsChangedBehindTheGrid()
     QCOMPARE(ws.channel(5), behind);
 }
 
-void TestChannelTable::nameOfAnUnprogrammedRowIsStored()
+void TestChannelGridModel::nameOfAnUnprogrammedRowIsStored()
 {
     Workspace ws;
-    ChannelTable &table = ws.channelTable();
+    ChannelRows table(ws);
     table.setText(7, ChannelColumn::Name, u"AB"_qs);
     QCOMPARE(ws.image().read(ChannelRecord::address(7), 14).toHex().toUpper(),
         QByteArray("FFFFFFFFFFFFFFFFFFFF28BFFFFC"));
-    table.refreshChannel();
     QCOMPARE(rowCells(table, 7), u"|||||||||||"_qs);
 }
 
 // Each command gives the row the channel is at afterwards; the image follows every move.
-void TestChannelTable::reordering()
+void TestChannelGridModel::reordering()
 {
     Workspace ws;
-    ChannelTable &table = ws.channelTable();
+    ChannelRows table(ws);
     const QString five
         = u"146.00000|146.60000|67.0|D023N|Low|Narrow|No|Beat Shift1|On|On|Scramble|R5"_qs;
     const QString six = u"147.00000|147.00000|None|None|High|Wide|Yes|Off|Off|Off|Off|R6"_qs;
@@ -146,33 +148,33 @@ void TestChannelTable::reordering()
     setRowCells(table, 5, five);
     setRowCells(table, 6, six);
 
-    QCOMPARE(table.chUp(1), 1);
+    ChannelEdits edits(ws);
+    QCOMPARE(edits.moveUp(1), 1);
     QCOMPARE(rowCells(table, 1), NewChannel145);
-    QCOMPARE(table.chDown(128), 128);
-    QCOMPARE(table.chUp(2), 1);
+    QCOMPARE(edits.moveDown(128), 128);
+    QCOMPARE(edits.moveUp(2), 1);
     QCOMPARE(rowCells(table, 2), NewChannel145);
     QCOMPARE(rowCells(table, 1), u"|||||||||||"_qs);
     QCOMPARE(table.text(1, ChannelColumn::Number), u"1"_qs);
 
-    QCOMPARE(table.chDown(5), 6);
+    QCOMPARE(edits.moveDown(5), 6);
     QCOMPARE(rowCells(table, 6), five);
     QCOMPARE(rowCells(table, 5), six);
-    table.refreshChannel();
     // Everything but the beat shift, which is never stored, travels with the channel.
     QCOMPARE(rowCells(table, 6), five);
     QCOMPARE(table.text(5, ChannelColumn::Name), u"R6"_qs);
 
-    QCOMPARE(table.chDel(0), 0);
-    QCOMPARE(table.chUp(0), 0);
+    QCOMPARE(edits.deleteChannel(0), 0);
+    QCOMPARE(edits.moveUp(0), 0);
     QCOMPARE(rowCells(table, 6), five);
 }
 
 // A row is committed when it is written, and the grid then shows what the record holds: a
 // decode tone without an encode tone is stored with the first CTCSS tone as encode tone.
-void TestChannelTable::editShowsWhatIsStored()
+void TestChannelGridModel::editShowsWhatIsStored()
 {
     Workspace ws;
-    ChannelTable &table = ws.channelTable();
+    ChannelRows table(ws);
     QSignalSpy changes(&ws, &Workspace::imageChanged);
     setRowCells(table, 4, u"145.12500|145.12500|D023N|None|High|Wide|Yes|Off|Off|Off|Off|"_qs);
     QCOMPARE(changes.size(), 1);
@@ -185,20 +187,27 @@ void TestChannelTable::editShowsWhatIsStored()
     QCOMPARE(changes.size(), 1);
 }
 
-// A view that copies only the cells the table announces ends up showing what the table holds,
-// whatever edits and image changes happened: no change goes unannounced.
-void TestChannelTable::everyEditIsAnnounced()
+// A view that copies only the cells the model announces ends up showing what the channels
+// hold, whatever edits and image changes happened: no change goes unannounced.
+void TestChannelGridModel::everyEditIsAnnounced()
 {
     Workspace ws;
-    ChannelTable &table = ws.channelTable();
+    ChannelRows table(ws);
+    ChannelGridModel model(ws);
+    const auto cells = [&model](int row) {
+        QStringList texts;
+        for (int c = 0; c < ChannelColumn::Count; ++c)
+            texts.append(model.data(model.index(row, c)).toString());
+        return texts;
+    };
     QList<QStringList> seen;
-    for (int row = 0; row < ChannelTable::RowCount; ++row)
-        seen.append(QStringList(table.row(row).begin(), table.row(row).end()));
-    connect(&table, &QAbstractItemModel::dataChanged, this,
+    for (int row = 0; row < ChannelCount; ++row)
+        seen.append(cells(row));
+    connect(&model, &QAbstractItemModel::dataChanged, this,
         [&](const QModelIndex &from, const QModelIndex &to) {
             for (int row = from.row(); row <= to.row(); ++row) {
                 for (int c = from.column(); c <= to.column(); ++c)
-                    seen[row][c] = table.text(row, c);
+                    seen[row][c] = model.data(model.index(row, c)).toString();
             }
         });
     setRowCells(table, 3, NewChannel145);
@@ -211,8 +220,8 @@ void TestChannelTable::everyEditIsAnnounced()
     ws.edit({}, [](MemoryImage &image) { image.write(0xF50, QByteArray(4, '\0')); });
     ws.replaceImage(programmedImage());
     ws.setLanguage(1);
-    for (int row = 0; row < ChannelTable::RowCount; ++row)
-        QCOMPARE(seen[row], QStringList(table.row(row).begin(), table.row(row).end()));
+    for (int row = 0; row < ChannelCount; ++row)
+        QCOMPARE(seen[row], cells(row));
 }
 
 // The first and last row of each announced change.
@@ -224,16 +233,16 @@ static QList<QPair<int, int>> announced(const QSignalSpy &spy)
     return rows;
 }
 
-void TestChannelTable::announcesOnlyRowsWhoseTextsChanged()
+void TestChannelGridModel::announcesOnlyRowsWhoseTextsChanged()
 {
     Workspace ws;
-    ChannelTable &table = ws.channelTable();
+    ChannelRows table(ws);
     for (int row : {3, 4, 9})
         setRowCells(table, row, NewChannel145);
-    QSignalSpy rows(&table, &QAbstractItemModel::dataChanged);
-    QSignalSpy headers(&table, &QAbstractItemModel::headerDataChanged);
+    ChannelGridModel model(ws);
+    QSignalSpy rows(&model, &QAbstractItemModel::dataChanged);
+    QSignalSpy headers(&model, &QAbstractItemModel::headerDataChanged);
 
-    table.refreshChannel();
     setByte(ws, 0xE1C, 0x12); // a VFO byte, in no channel record
     QCOMPARE(rows.size(), 0);
 
@@ -241,7 +250,7 @@ void TestChannelTable::announcesOnlyRowsWhoseTextsChanged()
     written[0][ChannelColumn::Name] = u"A"_qs;
     written[6][ChannelColumn::Name] = u"B"_qs;
     table.writeRows(3, written);
-    QCOMPARE(announced(rows), (QList<QPair<int, int>> {{3, 3}, {9, 9}}));
+    QCOMPARE(announced(rows), (QList<QPair<int, int>> {{2, 2}, {8, 8}}));
 
     // Bytes that change no text: the tone bytes of empty records and of a channel without
     // tones. Rows 3, 4 and 9 get other names.
@@ -252,19 +261,24 @@ void TestChannelTable::announcesOnlyRowsWhoseTextsChanged()
     for (int row : {3, 4, 9})
         image.set(ChannelRecord::address(row) + ChannelRecord::Name, 0x00);
     ws.replaceImage(image);
-    QCOMPARE(announced(rows), (QList<QPair<int, int>> {{3, 4}, {9, 9}}));
+    QCOMPARE(announced(rows), (QList<QPair<int, int>> {{2, 3}, {8, 8}}));
     QCOMPARE(headers.size(), 0);
 }
 
-void TestChannelTable::roundFrequencyReadsTheCell()
+// A TX snaps to the raster of its channel's RX, an RX to the nearer raster.
+void TestChannelGridModel::roundFrequencyReadsTheCell()
 {
     Workspace ws;
-    ChannelTable &table = ws.channelTable();
+    ChannelRows table(ws);
     table.setText(3, ChannelColumn::Rx, u"145.00625"_qs);
-    QCOMPARE(table.roundFrequency(u"145.6071"_qs, {3, 2}), u"145.60625"_qs);
-    QCOMPARE(table.roundFrequency(u"145.0071"_qs, {3, 1}), u"145.00750"_qs);
-    QCOMPARE(table.roundFrequency(u"145.0071"_qs, {3, 5}), u"145.0071"_qs);
+    CellEditRules rules(ws);
+    rules.validateText({3, ChannelColumn::Tx}, u"145.6071"_qs);
+    QCOMPARE(table.text(3, ChannelColumn::Tx), u"145.60625"_qs);
+    rules.validateText({3, ChannelColumn::Rx}, u"145.0071"_qs);
+    QCOMPARE(table.text(3, ChannelColumn::Rx), u"145.00750"_qs);
+    QCOMPARE(Frequency::roundFrequency(u"145.0071"_qs, ChannelColumn::Power, u"145.00750"),
+        u"145.0071"_qs);
 }
 
-QTEST_GUILESS_MAIN(TestChannelTable)
-#include "test_channel_table.moc"
+QTEST_GUILESS_MAIN(TestChannelGridModel)
+#include "test_channel_grid_model.moc"
