@@ -273,6 +273,16 @@ enum : int {
     FleetFailedPorts = 5668, // The write failed on: %1
     VerifyDifferencesOn = 5669, // The radio on %1 holds other data than was written.
     ModelStep = 5800, // Model
+    ImportLine = 7100, // Line %1
+    ImportLineRange = 7101, // Lines %1-%2
+    ImportRangeProblem = 7102, // %1: %2
+    ImportRangeColumnProblem = 7103, // %1, %2: %3
+    ImportFieldProblem = 7104, // %1, %2 "%3": %4
+    ImportMoreLines = 7105, // ... and %1 more lines
+    CsvTooLarge = 7106, // The file is %1 bytes; a channel list is at most %2 bytes.
+    CsvUnclosedQuote = 7107, // Line %1: a quoted field is not closed.
+    CsvShortRow = 7108, // the row has %1 fields; the header has %2
+    CsvTextAfterQuote = 7109, // a quoted field is followed by text
     DataWillBeClearedContinue = 10000, // Datas will be Cleared,continue?
 };
 
