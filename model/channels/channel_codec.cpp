@@ -174,6 +174,12 @@ void ChannelCodec::encodeName(MemoryImage &image, int record, const QString &nam
     image.write(record + Name, ChannelName::pack(name));
 }
 
+bool ChannelCodec::holdsAddedEncodeTone(const MemoryImage &image, int record)
+{
+    return Field::ToneMode.at(record).read(image) == 1 && Field::KeptBit.at(record).isSet(image)
+        && image.at(record + EncodeTone) == 0;
+}
+
 void ChannelCodec::clearRecord(MemoryImage &image, int record)
 {
     image.write(record, QByteArray(Size, '\xFF'));

@@ -39,6 +39,10 @@ public:
     void encodeChannelRecord(MemoryImage &image, int record, const ChannelRow &row) const;
     // +10..+13 from a name text; every row is committed with its name, programmed or not.
     static void encodeName(MemoryImage &image, int record, const QString &name);
+    // True when a record's encode tone is the "67.0" the encoder stores with a decode tone set
+    // alone: tone mode 1 with bit 3 of +9 still set (setting two CTCSS tones clears it) and
+    // encode code 0. Such a channel means no encode tone, and is exported so.
+    static bool holdsAddedEncodeTone(const MemoryImage &image, int record);
     // All fourteen bytes 0xFF: the channel is not programmed.
     static void clearRecord(MemoryImage &image, int record);
 

@@ -14,6 +14,8 @@ CsvHeader CsvHeader::match(const CsvTable &table, int row, const QList<QStringLi
     CsvHeader header;
     header.m_columns = QList<int>(names.size(), -1);
     header.m_names = QStringList(names.size());
+    if (row >= table.rowCount())
+        return header;
     header.m_columnCount = table.fieldCount(row);
     for (int column = 0; column < table.fieldCount(row); ++column) {
         const QString text = table.field(row, column).trimmed().toString();
