@@ -1,32 +1,31 @@
 #include "model/formats/channel_import.h"
 
-#include "model/channels/channel_table.h"
+#include "model/edits/channel_edits.h"
 #include "model/edits/workspace.h"
 #include "model/texts/text_ids.h"
 
 #include <QHash>
 
-ChannelImport::ChannelImport(ChannelTable &table, CsvTable file)
-    : m_table(&table)
+ChannelImport::ChannelImport(Workspace &workspace, CsvTable file)
+    : m_workspace(&workspace)
     , m_file(std::make_shared<const CsvTable>(std::move(file)))
     , m_header(CsvHeader::match(*m_file, 0, ListColumn::names()))
 {
 }
 
-Result<ChannelImport> ChannelImport::open(ChannelTable &table, QIODevice &device)
+Result<ChannelImport> ChannelImport::open(Workspace &workspace, QIODevice &device)
 {
-    return openTable(table, CsvTable::read(device));
+    return openTable(workspace, CsvTable::read(device));
 }
 
-Result<ChannelImport> ChannelImport::open(ChannelTable &table, const QByteArray &bytes)
+Result<ChannelImport> ChannelImport::open(Workspace &workspace, const QByteArray &bytes)
 {
-    return openTable(table, CsvTable::parse(bytes));
+    return openTable(workspace, CsvTable::parse(bytes));
 }
 
 Result<ChannelImport> ChannelImport::openTable(
-    ChannelTable &table, Result<CsvTable, CsvTable::Error> file)
+    Workspace &ws, Result<CsvTable, CsvTable::Error> file)
 {
-    const Workspace &ws = table.workspace();
     if (!file) {
         const CsvTable::Error &error = file.error();
         switch (error.kind) {
@@ -39,7 +38,7 @@ Result<ChannelImport> ChannelImport::openTable(
             return Failure {error.detail};
         }
     }
-    ChannelImport import(table, std::move(file).value());
+    ChannelImport import(ws, std::move(file).value());
     if (import.m_file->rowCount() == 0 || !import.m_header.has(ListColumn::Frequency))
         return Failure {ws.loadText(TextId::CsvNoHeader)};
     if (!import.m_header.repeated().isEmpty())
@@ -64,8 +63,8 @@ void ChannelImport::place(const Placement &placement)
             m_zeroBased = locationOf(r, &ok) == 0 && ok;
         }
     }
-    const Workspace &ws = m_table->workspace();
-    const ChannelRowReader reader(*m_table, *m_file, m_header);
+    const Workspace &ws = *m_workspace;
+    const ChannelRowReader reader(ws, *m_file, m_header);
     QHash<int, int> lineOfChannel;
     int next = byLocation ? 1 : placement.firstChannel;
     m_rows.clear();
@@ -82,11 +81,11 @@ void ChannelImport::place(const Placement &placement)
         if (byLocation) {
             bool ok = false;
             channel = locationOf(r, &ok) + (m_zeroBased ? 1 : 0);
-            if (!ok || channel < 1 || channel > ChannelTable::LastRow) {
+            if (!ok || channel < 1 || channel > ChannelCount) {
                 refuse(m_header.name(ListColumn::Location), ws.loadText(TextId::CsvNotAChannel));
                 channel = 0;
             }
-        } else if (channel > ChannelTable::LastRow) {
+        } else if (channel > ChannelCount) {
             refuse({}, ws.loadText(TextId::ImportNoChannelLeft));
             channel = 0;
         }
@@ -96,12 +95,12 @@ void ChannelImport::place(const Placement &placement)
         } else if (channel != 0) {
             ChannelRowReader::Outcome outcome = reader.read(r, channel);
             row.fate = outcome.fate;
-            row.texts = std::move(outcome.texts);
-            row.shown = std::move(outcome.shown);
+            row.channel = std::move(outcome.channel);
+            row.stored = std::move(outcome.stored);
             row.notes = std::move(outcome.notes);
             lineOfChannel.insert(channel, row.line);
         }
-        row.channel = channel;
+        row.number = channel;
         m_rows.append(std::move(row));
     }
 }
@@ -130,24 +129,18 @@ QList<ImportNote> ChannelImport::notes() const
 
 int ChannelImport::apply(const QList<int> &chosen, const QString &stepName) const
 {
-    QMap<int, const ChannelRow *> written;
+    ChannelList channels = m_workspace->channels();
+    int written = 0;
     for (const int index : chosen) {
         const Row &row = m_rows.at(index);
-        if (row.fate != Fate::Refused && row.channel > 0)
-            written.insert(row.channel, &row.texts);
+        if (row.fate != Fate::Refused && row.number > 0) {
+            channels.at(row.number - 1) = row.channel;
+            ++written;
+        }
     }
-    if (written.isEmpty())
-        return 0;
-    const int first = written.firstKey();
-    QList<ChannelRow> rows = m_table->rows(first, written.lastKey() - first + 1);
-    for (auto it = written.cbegin(); it != written.cend(); ++it) {
-        ChannelRow &target = rows[it.key() - first];
-        const QString number = target[ChannelColumn::Number];
-        target = *it.value();
-        target[ChannelColumn::Number] = number;
-    }
-    m_table->writeRows(first, rows, stepName);
-    return static_cast<int>(written.size());
+    if (written > 0)
+        ChannelEdits(*m_workspace).replaceAll(channels, stepName);
+    return written;
 }
 
 int ChannelImport::applyAll(const QString &stepName) const

@@ -9,7 +9,7 @@
 #include <QString>
 #include <memory>
 
-class ChannelTable;
+class Workspace;
 
 // An import of a channel list worked out before anything changes: for each row of the file,
 // the channel it goes to and what becomes of it there (taken, changed and how, refused and
@@ -32,10 +32,10 @@ public:
     {
         int fileRow = 0; // the row of the file (the header is row 0)
         int line = 0;
-        int channel = 0; // 0: the row goes to no channel
+        int number = 0; // the channel the row goes to, 0 for none
         Fate fate = Fate::Refused;
-        ChannelRow texts; // the texts written into the channel when taken
-        ChannelRow shown; // what the channel shows once written
+        Channel channel; // what is written into the channel when taken
+        Channel stored; // what the channel holds once written
         QList<ImportNote> notes;
     };
 
@@ -48,9 +48,9 @@ public:
 
     // Reads the file's shape: its header and encoding. A file that is too large, has an open
     // quote or no header with a Frequency column is refused with the reason, in the current
-    // language of `table`'s workspace.
-    static Result<ChannelImport> open(ChannelTable &table, QIODevice &device);
-    static Result<ChannelImport> open(ChannelTable &table, const QByteArray &bytes);
+    // language.
+    static Result<ChannelImport> open(Workspace &workspace, QIODevice &device);
+    static Result<ChannelImport> open(Workspace &workspace, const QByteArray &bytes);
 
     // Works out every row for a placement (again, when the user chooses another).
     void place(const Placement &placement);
@@ -74,12 +74,12 @@ public:
     int applyAll(const QString &stepName) const;
 
 private:
-    ChannelImport(ChannelTable &table, CsvTable file);
+    ChannelImport(Workspace &workspace, CsvTable file);
     static Result<ChannelImport> openTable(
-        ChannelTable &table, Result<CsvTable, CsvTable::Error> file);
+        Workspace &workspace, Result<CsvTable, CsvTable::Error> file);
     int locationOf(int fileRow, bool *ok) const;
 
-    ChannelTable *m_table;
+    Workspace *m_workspace;
     std::shared_ptr<const CsvTable> m_file;
     CsvHeader m_header;
     Placement m_placement;

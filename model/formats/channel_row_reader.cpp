@@ -1,11 +1,10 @@
 #include "model/formats/channel_row_reader.h"
 
-#include "model/channels/cell_edit_rules.h"
 #include "model/channels/channel_codec.h"
+#include "model/channels/channel_columns.h"
+#include "model/channels/channel_format.h"
 #include "model/channels/channel_name.h"
 #include "model/channels/channel_record.h"
-#include "model/channels/channel_table.h"
-#include "model/channels/channel_words.h"
 #include "model/channels/frequency.h"
 #include "model/channels/user_tone_slots.h"
 #include "model/edits/workspace.h"
@@ -100,9 +99,7 @@ class ChannelRowReader::Reading
 public:
     Reading(const ChannelRowReader &reader, int row, int channel)
         : m_reader(reader)
-        , m_ws(reader.m_table.workspace())
-        , m_words(ChannelWords::load(m_ws))
-        , m_rules(reader.m_table)
+        , m_ws(reader.m_workspace)
         , m_row(row)
         , m_channel(channel)
     {
@@ -120,12 +117,14 @@ public:
             }
         } else {
             m_outcome.fate = Fate::Refused;
-            m_outcome.texts = {};
+            m_outcome.channel = {};
         }
         return m_outcome;
     }
 
 private:
+    Channel &channel() { return m_outcome.channel; }
+
     QString field(int column) const
     {
         return m_reader.m_file.field(m_row, m_reader.m_header.column(column)).trimmed().toString();
@@ -144,10 +143,6 @@ private:
         return name.isEmpty() ? ListColumn::names().at(column).first() : name;
     }
 
-    void note(ImportNote::Kind kind, int column, const QString &value, const QString &reason)
-    {
-        note(kind, column < 0 ? QString() : columnName(column), value, reason);
-    }
     void note(
         ImportNote::Kind kind, const QString &column, const QString &value, const QString &reason)
     {
@@ -155,13 +150,14 @@ private:
     }
     bool refuse(int column, const QString &reason)
     {
-        note(ImportNote::Kind::Refused, column, column < 0 ? QString() : field(column), reason);
+        note(ImportNote::Kind::Refused, column < 0 ? QString() : columnName(column),
+            column < 0 ? QString() : field(column), reason);
         return false;
     }
     bool refuse(int column, int reasonId) { return refuse(column, m_ws.loadText(reasonId)); }
     void changed(int column, const QString &value, const QString &reason)
     {
-        note(ImportNote::Kind::Changed, column, value, reason);
+        note(ImportNote::Kind::Changed, columnName(column), value, reason);
     }
 
     bool shapeFits()
@@ -197,6 +193,7 @@ private:
         return m_ws.loadText(id).arg(m_reader.m_lowMhz).arg(m_reader.m_highMhz);
     }
 
+    // RX on the nearer of the two rasters, as typing it would store it.
     bool readRx()
     {
         const QString rx = number(ListColumn::Frequency);
@@ -206,10 +203,8 @@ private:
             return refuse(ListColumn::Frequency, TextId::NotAFrequency);
         if (!insideBand(rx))
             return refuse(ListColumn::Frequency, bandReason(TextId::ImportOutsideModelBand));
-        if (m_rules.enterText(m_outcome.texts, {m_channel, ChannelColumn::Rx}, rx)
-            != CellEditRules::Verdict::Accepted)
-            return refuse(ListColumn::Frequency, TextId::NotAFrequency);
-        const QString &stored = m_outcome.texts[ChannelColumn::Rx];
+        const QString stored = Frequency::roundFrequency(rx, ChannelColumn::Rx, {});
+        channel() = Channel::programmedAt(Frequency::f10FromText(stored));
         if (canonicalDecimal(rx) != canonicalDecimal(stored))
             changed(ListColumn::Frequency, rx, m_ws.loadText(TextId::ImportRoundedTo).arg(stored));
         return true;
@@ -238,27 +233,29 @@ private:
         }
         if (!insideBand(tx))
             return refuse(ListColumn::Offset, bandReason(TextId::ImportTxOutsideBand));
-        m_rules.enterText(m_outcome.texts, {m_channel, ChannelColumn::Tx}, tx);
-        const QString &stored = m_outcome.texts[ChannelColumn::Tx];
+        const QString stored
+            = Frequency::roundFrequency(tx, ChannelColumn::Tx, Frequency::mhzText(*channel().rx));
+        channel().tx = Frequency::f10FromText(stored);
         if (canonicalDecimal(tx) != canonicalDecimal(stored))
             changed(
                 ListColumn::Offset, offset, m_ws.loadText(TextId::ImportTxRoundedTo).arg(stored));
         return true;
     }
 
-    // The tone table name of a CTCSS frequency or a DCS code and polarity, or nothing after
-    // refusing the row.
-    std::optional<QString> ctcssName(int column)
+    // A standard CTCSS tone of a frequency field, or nothing after refusing the row.
+    std::optional<Tone> ctcss(int column)
     {
         const std::optional<QString> name = tenthsOfHertz(number(column));
-        const int index = name ? m_ws.tones().indexOf(*name) : -1;
-        if (!ToneTable::isCtcss(index) || UserToneSlots::slotOf(index) != 0) {
+        std::optional<Tone> tone = name ? Tone::fromName(*name, {}) : std::nullopt;
+        if (!tone || tone->kind() != Tone::Kind::Ctcss) {
             refuse(column, TextId::ImportUnknownTone);
             return std::nullopt;
         }
-        return *name;
+        return tone;
     }
-    std::optional<QString> dcsName(int column, int side)
+    // A standard DCS code of a code field with its side of DtcsPolarity ("NR": encode normal,
+    // decode inverted).
+    std::optional<Tone> dcs(int column, int side)
     {
         const QString polarity = field(ListColumn::DtcsPolarity).toUpper();
         const QChar p = polarity.isEmpty() ? u'N' : polarity.at(qMin(side, polarity.size() - 1));
@@ -266,40 +263,42 @@ private:
             refuse(ListColumn::DtcsPolarity, TextId::CsvUnknownValue);
             return std::nullopt;
         }
-        const QString name
-            = u'D' + field(column).rightJustified(3, u'0') + (p == u'R' ? u'I' : u'N');
-        const int index = m_ws.tones().indexOf(name);
-        if (!ToneTable::isDcs(index) || UserToneSlots::slotOf(index) != 0) {
+        bool ok = false;
+        const int code = field(column).toInt(&ok);
+        const std::optional<Tone> tone = ok
+            ? Tone::dcs(code, p == u'R' ? Tone::Polarity::Inverted : Tone::Polarity::Normal)
+            : std::nullopt;
+        if (!tone) {
             refuse(column, TextId::ImportUnknownTone);
             return std::nullopt;
         }
-        return name;
+        return tone;
     }
-    std::optional<QString> crossSide(QStringView kind, int ctcss, int dcs, int side)
+    std::optional<Tone> crossSide(QStringView kind, int ctcssColumn, int dcsColumn, int side)
     {
         if (kind.compare(u"Tone", Qt::CaseInsensitive) == 0)
-            return ctcssName(ctcss);
+            return ctcss(ctcssColumn);
         if (kind.compare(u"DTCS", Qt::CaseInsensitive) == 0)
-            return dcsName(dcs, side);
+            return dcs(dcsColumn, side);
         if (!kind.isEmpty()) {
             refuse(ListColumn::CrossMode, TextId::CsvUnknownValue);
             return std::nullopt;
         }
-        return QString();
+        return Tone::none();
     }
 
     bool readTones()
     {
         const QString mode = field(ListColumn::Tone).toUpper();
-        std::optional<QString> encode = QString();
-        std::optional<QString> decode = QString();
+        std::optional<Tone> encode = Tone::none();
+        std::optional<Tone> decode = Tone::none();
         if (mode == u"TONE") {
-            encode = ctcssName(ListColumn::RToneFreq);
+            encode = ctcss(ListColumn::RToneFreq);
         } else if (mode == u"TSQL") {
-            encode = decode = ctcssName(ListColumn::CToneFreq);
+            encode = decode = ctcss(ListColumn::CToneFreq);
         } else if (mode == u"DTCS") {
-            encode = dcsName(ListColumn::DtcsCode, 0);
-            decode = encode ? dcsName(ListColumn::DtcsCode, 1) : std::nullopt;
+            encode = dcs(ListColumn::DtcsCode, 0);
+            decode = encode ? dcs(ListColumn::DtcsCode, 1) : std::nullopt;
         } else if (mode == u"CROSS") {
             const QStringList sides = field(ListColumn::CrossMode).split(u"->"_qs);
             if (sides.size() != 2)
@@ -312,31 +311,35 @@ private:
         }
         if (!encode || !decode)
             return false;
+        channel().encode = *encode;
+        channel().decode = *decode;
         for (const QString &word : commentWords()) {
-            if (word.startsWith(u"DEC=", Qt::CaseInsensitive))
-                decode = word.mid(4).toUpper();
-            else if (word.startsWith(u"ENC=", Qt::CaseInsensitive))
-                encode = word.mid(4).toUpper();
+            const QString upper = word.toUpper();
+            if (upper.startsWith(u"DEC=") && !readUserTone(upper, channel().decode))
+                return false;
+            if (upper.startsWith(u"ENC=") && !readUserTone(upper, channel().encode))
+                return false;
         }
-        return enterTone(ChannelColumn::Decode, u"DEC="_qs, *decode)
-            && enterTone(ChannelColumn::Encode, u"ENC="_qs, *encode);
+        return true;
     }
-    bool enterTone(int gridColumn, const QString &commentKey, const QString &name)
+    // DEC=QT003: a user tone slot, taken only while it is set.
+    bool readUserTone(const QString &word, Tone &tone)
     {
-        if (name.isEmpty())
-            return true;
-        const auto verdict = m_rules.enterText(m_outcome.texts, {m_channel, gridColumn}, name);
-        if (verdict == CellEditRules::Verdict::Accepted)
-            return true;
-        const bool fromComment = UserToneSlots::slotOf(m_ws.tones().indexOf(name)) != 0
-            || m_ws.tones().indexOf(name) < 0;
-        const int column = fromComment ? ListColumn::Comment : ListColumn::Tone;
-        const int reason = verdict == CellEditRules::Verdict::RefusedUserTone
-            ? TextId::UserToneNotSet
-            : TextId::ImportUnknownTone;
-        note(ImportNote::Kind::Refused, column, fromComment ? commentKey + name : field(column),
-            m_ws.loadText(reason));
-        return false;
+        const std::optional<Tone> user = Tone::fromName(word.mid(4), {});
+        if (!user || !user->isUserSlot()) {
+            note(ImportNote::Kind::Refused, columnName(ListColumn::Comment), word,
+                m_ws.loadText(TextId::ImportUnknownTone));
+            return false;
+        }
+        const MemoryImage &image = m_ws.image();
+        if (!UserToneSlots::functionEnabled(image)
+            || UserToneSlots::slotEmpty(image, user->index())) {
+            note(ImportNote::Kind::Refused, columnName(ListColumn::Comment), word,
+                m_ws.loadText(TextId::UserToneNotSet));
+            return false;
+        }
+        tone = *user;
+        return true;
     }
 
     // The Comment's words, split at any white space (a quoted Comment may hold line breaks).
@@ -358,28 +361,25 @@ private:
     bool readLists()
     {
         if (field(ListColumn::Mode).toUpper() == u"NFM")
-            enter(ChannelColumn::Bandwidth, m_words.narrow);
+            channel().bandwidth = Channel::Bandwidth::Narrow;
         const QString skip = field(ListColumn::Skip).toUpper();
         if (skip == u"S" || skip == u"P")
-            enter(ChannelColumn::ScanAdd, m_words.no);
+            channel().scanAdd = false;
         else if (!skip.isEmpty())
             return refuse(ListColumn::Skip, TextId::CsvUnknownValue);
         return readPower() && readComment();
-    }
-    void enter(int gridColumn, const QString &text)
-    {
-        m_rules.enterText(m_outcome.texts, {m_channel, gridColumn}, text);
     }
 
     // A level's word, or watts ("4W", "0.5") taken to the nearest level.
     bool readPower()
     {
+        using Power = Channel::Power;
         QString power = number(ListColumn::Power).toLower();
         if (power.isEmpty())
             return true;
         if (power == u"high" || power == u"mid" || power == u"medium" || power == u"low") {
-            enter(ChannelColumn::Power,
-                power == u"high" ? m_words.high : (power == u"low" ? m_words.low : m_words.mid));
+            channel().power
+                = power == u"high" ? Power::High : (power == u"low" ? Power::Low : Power::Mid);
             return true;
         }
         if (power.endsWith(u'w'))
@@ -391,8 +391,8 @@ private:
         const double low = std::abs(watts - LowWatts);
         const double mid = std::abs(watts - MidWatts);
         const double high = std::abs(watts - HighWatts);
-        enter(ChannelColumn::Power,
-            low <= mid && low <= high ? m_words.low : (mid <= high ? m_words.mid : m_words.high));
+        channel().power
+            = low <= mid && low <= high ? Power::Low : (mid <= high ? Power::Mid : Power::High);
         return true;
     }
 
@@ -409,99 +409,89 @@ private:
                 continue;
             }
             if (!readCommentWord(upper))
-                note(ImportNote::Kind::NotRead, ListColumn::Comment, word,
+                note(ImportNote::Kind::NotRead, columnName(ListColumn::Comment), word,
                     m_ws.loadText(TextId::ImportUnknownCommentWord));
         }
         if (!freeText.isEmpty())
-            note(ImportNote::Kind::NotRead, ListColumn::Comment, freeText.join(u' '),
+            note(ImportNote::Kind::NotRead, columnName(ListColumn::Comment), freeText.join(u' '),
                 m_ws.loadText(TextId::ImportCommentDropped));
         return true;
     }
     bool readCommentWord(const QString &word)
     {
-        const QString &on = m_words.on;
-        const QString &off = m_words.off;
-        const QList<std::pair<QString, std::pair<int, QString>>> words = {
-            {u"BCL=ON"_qs, {ChannelColumn::Bcl, on}},
-            {u"BCL=OFF"_qs, {ChannelColumn::Bcl, off}},
-            {u"VOX=ON"_qs, {ChannelColumn::Vox, on}},
-            {u"VOX=OFF"_qs, {ChannelColumn::Vox, off}},
-            {u"OPTION=COMPAND"_qs, {ChannelColumn::Option, m_words.compand}},
-            {u"OPTION=SCRAMBLE"_qs, {ChannelColumn::Option, m_words.scramble}},
-            {u"OPTION=OFF"_qs, {ChannelColumn::Option, off}},
-        };
-        for (const auto &[text, setting] : words) {
-            if (word == text) {
-                enter(setting.first, setting.second);
-                return true;
-            }
-        }
-        return false;
+        using Option = Channel::Option;
+        Channel &c = channel();
+        if (word == u"BCL=ON" || word == u"BCL=OFF")
+            c.bcl = word.endsWith(u"=ON");
+        else if (word == u"VOX=ON" || word == u"VOX=OFF")
+            c.vox = word.endsWith(u"=ON");
+        else if (word == u"OPTION=COMPAND")
+            c.option = Option::Compand;
+        else if (word == u"OPTION=SCRAMBLE")
+            c.option = Option::Scramble;
+        else if (word == u"OPTION=OFF")
+            c.option = Option::Off;
+        else
+            return false;
+        return true;
     }
 
+    // The characters the radio can show, upper-cased, at most five of them.
     void readName()
     {
         const QString name = field(ListColumn::Name);
-        if (name.isEmpty())
-            return;
-        enter(ChannelColumn::Name, name);
-        const QString &stored = m_outcome.texts[ChannelColumn::Name];
-        if (stored == name)
-            return;
         QString shown;
         for (const QChar c : name) {
-            if (const QChar taken = CellEditRules::textEditorKey(ChannelColumn::Name, c);
-                !taken.isNull())
-                shown += taken;
+            const QChar upper = c.toUpper();
+            if (upper.unicode() < 0x80 && ChannelName::codeOf(upper) != ChannelName::NoCharacter)
+                shown += upper;
         }
+        channel().name = shown.left(ChannelName::MaxLength);
+        if (channel().name == name)
+            return;
         const int reason = shown.size() > ChannelName::MaxLength ? TextId::ImportNameShortened
                                                                  : TextId::ImportStoredAs;
-        changed(ListColumn::Name, name, m_ws.loadText(reason).arg(stored));
+        changed(ListColumn::Name, name, m_ws.loadText(reason).arg(channel().name));
     }
 
-    // What the record stores may differ from the texts entered (the radio keeps an encode tone
+    // What the record stores may differ from the channel read (the radio keeps an encode tone
     // with every decode tone): the channel is encoded and decoded again, and each difference
-    // is listed with the value the channel will show.
+    // is listed with the value the channel will hold.
     void noteStoredChanges()
     {
-        const ChannelCodec &codec = m_reader.codec();
         MemoryImage &scratch = m_reader.scratch();
         const int record = ChannelRecord::address(m_channel);
-        codec.encodeChannelRecord(scratch, record, m_outcome.texts);
-        ChannelRow stored = m_outcome.texts;
-        codec.decodeChannelRecord(scratch, record, stored);
-        const ChannelTable &table = m_reader.m_table;
-        for (int c = ChannelColumn::Tx; c < ChannelColumn::Count; ++c) {
-            if (c == ChannelColumn::BeatShift || stored[c] == m_outcome.texts[c])
+        ChannelCodec::encode(scratch, record, channel());
+        m_outcome.stored = ChannelCodec::decode(scratch, record);
+        const ChannelFormat format(m_ws.texts(), m_ws.state().language);
+        for (int c = ChannelColumn::Rx; c < ChannelColumn::Count; ++c) {
+            const QString wanted = format.text(channel(), c);
+            const QString stored = format.text(m_outcome.stored, c);
+            if (c == ChannelColumn::BeatShift || stored == wanted)
                 continue;
-            const bool encodeAdded
-                = c == ChannelColumn::Encode && m_outcome.texts[c] == m_words.none;
+            const bool encodeAdded = c == ChannelColumn::Encode && channel().encode.isNone();
             const QString reason = encodeAdded
-                ? m_ws.loadText(TextId::ImportEncodeToneAdded).arg(stored[c])
-                : m_ws.loadText(TextId::ImportStoredAs).arg(stored[c]);
-            note(ImportNote::Kind::Changed, table.text(0, c), m_outcome.texts[c], reason);
+                ? m_ws.loadText(TextId::ImportEncodeToneAdded).arg(stored)
+                : m_ws.loadText(TextId::ImportStoredAs).arg(stored);
+            note(ImportNote::Kind::Changed, format.headerText(c), wanted, reason);
         }
-        m_outcome.shown = stored;
     }
 
     const ChannelRowReader &m_reader;
     const Workspace &m_ws;
-    const ChannelWords m_words;
-    const CellEditRules m_rules;
     const int m_row;
     const int m_channel;
     Outcome m_outcome;
 };
 
 ChannelRowReader::ChannelRowReader(
-    ChannelTable &table, const CsvTable &file, const CsvHeader &header)
-    : m_table(table)
+    const Workspace &workspace, const CsvTable &file, const CsvHeader &header)
+    : m_workspace(workspace)
     , m_file(file)
     , m_header(header)
-    , m_codec(table.workspace())
-    , m_scratch(table.workspace().image())
+    , m_scratch(workspace.image())
 {
-    const AppState &state = table.workspace().state();
+    const AppState &state = workspace.state();
     const auto [low, high] = modelBandMhz(state.model);
     m_lowMhz = std::max(low, state.freqCheckLow);
     m_highMhz = std::min(high, state.freqCheckHigh);

@@ -9,7 +9,7 @@
 #include <QString>
 #include <QStringList>
 
-class ChannelTable;
+class Workspace;
 class CsvHeader;
 class CsvTable;
 
@@ -38,7 +38,7 @@ enum : int {
 const QList<QStringList> &names();
 } // namespace ListColumn
 
-// Reads one row of a channel list into the texts of a channel, as the radio would hold it,
+// Reads one row of a channel list into a channel, as the radio would hold it,
 // and says what became of it. A row the radio cannot hold as it is meant (a mode the radio
 // lacks, a receive-only channel, a frequency outside the model's band, a value it cannot
 // read) is refused whole with the reason rather than taken as something else. A row taken
@@ -53,26 +53,24 @@ public:
     struct Outcome
     {
         Fate fate = Fate::Refused;
-        ChannelRow texts; // the texts written into the channel when taken
-        ChannelRow shown; // what the channel shows once written
+        Channel channel; // what is written into the channel when taken
+        Channel stored; // what the channel holds once written
         QList<ImportNote> notes;
     };
 
-    ChannelRowReader(ChannelTable &table, const CsvTable &file, const CsvHeader &header);
+    ChannelRowReader(const Workspace &workspace, const CsvTable &file, const CsvHeader &header);
 
     Outcome read(int row, int channel) const;
 
 private:
     class Reading;
 
-    const ChannelCodec &codec() const { return m_codec; }
     // A copy of the image each row is encoded into, to see what the record would store.
     MemoryImage &scratch() const { return m_scratch; }
 
-    ChannelTable &m_table;
+    const Workspace &m_workspace;
     const CsvTable &m_file;
     const CsvHeader &m_header;
-    const ChannelCodec m_codec;
     mutable MemoryImage m_scratch;
     int m_lowMhz = 0; // the model's band, inside the checked range
     int m_highMhz = 0;

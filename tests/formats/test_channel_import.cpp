@@ -1,3 +1,4 @@
+#include "model/channels/channel_format.h"
 #include "model/channels/channel_record.h"
 #include "model/channels/channel_table.h"
 #include "model/edits/workspace.h"
@@ -46,16 +47,17 @@ QString fateWord(ChannelImport::Fate fate)
 }
 
 // "line>channel fate RX|TX|Dec|Enc|Power|Band|Scan|BCL|VOX|OPTION|Name" for each row.
-QStringList rowsOf(const ChannelImport &import)
+QStringList rowsOf(const Workspace &ws, const ChannelImport &import)
 {
+    const ChannelFormat format(ws.texts(), 0);
     QStringList rows;
     for (const ChannelImport::Row &row : import.rows()) {
-        QString text = u"%1>%2 %3"_qs.arg(row.line).arg(row.channel).arg(fateWord(row.fate));
+        QString text = u"%1>%2 %3"_qs.arg(row.line).arg(row.number).arg(fateWord(row.fate));
         if (row.fate != ChannelImport::Fate::Refused) {
             QStringList cells;
             for (int c = ChannelColumn::Rx; c < ChannelColumn::Count; ++c) {
                 if (c != ChannelColumn::BeatShift)
-                    cells.append(row.shown[c]);
+                    cells.append(format.text(row.stored, c));
             }
             text += u' ' + cells.join(u'|');
         }
@@ -137,12 +139,12 @@ void TestChannelImport::fixtures()
     QFETCH(QStringList, rows);
     QFETCH(QStringList, summary);
     Workspace ws;
-    auto import = ChannelImport::open(ws.channels(), fixture(file));
+    auto import = ChannelImport::open(ws, fixture(file));
     QVERIFY2(import.ok(), qPrintable(import.ok() ? QString() : import.error()));
     ChannelImport plan = std::move(import).value();
     if (fromChannel > 0)
         plan.place({ChannelImport::Placement::Kind::FileOrder, fromChannel});
-    const QStringList actualRows = rowsOf(plan);
+    const QStringList actualRows = rowsOf(ws, plan);
     const QStringList actualSummary = ImportNotes::summary(ws, plan.notes(), 0);
     QCOMPARE(actualRows, rows);
     QCOMPARE(actualSummary, summary);
@@ -169,7 +171,7 @@ void TestChannelImport::refusedFiles()
     QFETCH(QByteArray, bytes);
     QFETCH(QString, error);
     Workspace ws;
-    const auto import = ChannelImport::open(ws.channels(), bytes);
+    const auto import = ChannelImport::open(ws, bytes);
     QVERIFY(!import.ok());
     QCOMPARE(import.error(), error);
 }
@@ -181,7 +183,7 @@ void TestChannelImport::manyRowsOneReasonOneLine()
     for (int location = 1; location <= 200; ++location)
         bytes += QByteArray::number(location) + ",446.0\n";
     Workspace ws;
-    const auto import = ChannelImport::open(ws.channels(), bytes);
+    const auto import = ChannelImport::open(ws, bytes);
     QVERIFY(import.ok());
     QCOMPARE(import.value().counts().taken, 128);
     QCOMPARE(import.value().counts().refused, 72);
@@ -193,14 +195,14 @@ void TestChannelImport::chosenRowsAreOneUndoStep()
 {
     Workspace ws;
     const MemoryImage before = ws.image();
-    auto import = ChannelImport::open(ws.channels(), fixture(u"zero_based_crlf.csv"_qs));
+    auto import = ChannelImport::open(ws, fixture(u"zero_based_crlf.csv"_qs));
     QVERIFY(import.ok());
     QCOMPARE(ws.image(), before); // working out the rows changes nothing
     QCOMPARE(import.value().apply({0, 2}, u"Import CSV"_qs), 2);
     QCOMPARE(ws.history().count(), 1);
-    QVERIFY(ws.channels().isProgrammed(1));
-    QVERIFY(!ws.channels().isProgrammed(2));
-    QVERIFY(ws.channels().isProgrammed(3));
+    QVERIFY(ws.channel(1).isProgrammed());
+    QVERIFY(!ws.channel(2).isProgrammed());
+    QVERIFY(ws.channel(3).isProgrammed());
     ws.history().undo();
     QCOMPARE(ws.image(), before);
 }
@@ -246,12 +248,12 @@ void TestChannelImport::exportThenImportGivesTheSameRecords()
     image.write(0xF50, QByteArray(4, '\0'));
     Workspace ws;
     ws.replaceImage(image, Workspace::Replacement::Clean);
-    ws.channels().writeRows(1, generatedChannels());
-    const QByteArray csv = ChannelCsv::exportChannels(ws.channels());
+    ws.channelTable().writeRows(1, generatedChannels());
+    const QByteArray csv = ChannelCsv::exportChannels(ws.channelTable());
 
     Workspace fresh;
     fresh.replaceImage(image, Workspace::Replacement::Clean);
-    auto import = ChannelImport::open(fresh.channels(), csv);
+    auto import = ChannelImport::open(fresh, csv);
     QVERIFY(import.ok());
     QVERIFY2(import.value().counts().refused == 0,
         qPrintable(ImportNotes::summary(fresh, import.value().notes(), 0).join(u'\n')));
