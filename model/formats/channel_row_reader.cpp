@@ -493,8 +493,8 @@ ChannelRowReader::ChannelRowReader(
 {
     const AppState &state = workspace.state();
     const auto [low, high] = modelBandMhz(state.model);
-    m_lowMhz = std::max(low, state.freqCheckLow);
-    m_highMhz = std::min(high, state.freqCheckHigh);
+    m_lowMhz = std::max(low, state.limits.checkLow);
+    m_highMhz = std::min(high, state.limits.checkHigh);
 }
 
 ChannelRowReader::Outcome ChannelRowReader::read(int row, int channel) const
