@@ -147,15 +147,12 @@ void PortDialog::fitTableWidth()
     m_portTable->setMinimumWidth(qMax(TableMinimumWidth, width));
 }
 
-std::optional<QString> PortDialog::choosePort(
-    Workspace &workspace, QSettings &settings, QWidget *parent)
+void PortDialog::choosePort(Workspace &workspace, QSettings &settings, QWidget *parent)
 {
     const PortMap ports(settings);
     PortDialog dialog(workspace, ports, &PortDialog::probeDevice, parent);
     dialog.followPorts(settings, &presentPorts);
-    if (dialog.exec() != QDialog::Accepted)
-        return std::nullopt;
-    return portStatusText(workspace);
+    dialog.exec();
 }
 
 QString PortDialog::portStatusText(const Workspace &workspace)
@@ -173,7 +170,7 @@ void PortDialog::accept()
 {
     for (int port = 1; port <= PortMap::PortCount; ++port) {
         if (option(port)->isChecked()) {
-            m_workspace.state().portNumber = port;
+            m_workspace.setPortNumber(port);
             break;
         }
     }

@@ -124,7 +124,7 @@ void TestLinkDialogs::portOptions()
     QFETCH(QString, caption);
     QFETCH(QString, port12);
     m_workspace->setLanguage(language);
-    m_workspace->state().portNumber = 12;
+    m_workspace->setPortNumber(12);
     const PortMap ports(*m_settings, {u"/dev/ttyS0"_qs, u"/dev/ttyUSB0"_qs});
     QStringList probed;
     PortDialog dialog(*m_workspace, ports, [&probed](const QString &device) {
@@ -261,7 +261,7 @@ void TestLinkDialogs::portCannotOpen()
         m_settings->setValue(PortMap::settingsKey(1), device.fileName());
     }
     const QString path = node.isEmpty() ? u"/dev/ttyFAKE"_qs : device.fileName();
-    m_workspace->state().portNumber = port;
+    m_workspace->setPortNumber(port);
     m_openError = openError;
     CloneCommands *commands = makeCommands();
     QVERIFY(!commands->writeToRadio(nullptr));
