@@ -1,6 +1,5 @@
 #include "gui/app/application.h"
 
-#include "gui/app/app_icon.h"
 #include "gui/app/main_window.h"
 #include "gui/app/start_hooks.h"
 #include "model/edits/workspace.h"
@@ -27,7 +26,6 @@ void Application::start(const QString &file, std::optional<int> language)
         m_workspace.setLanguage(*language, Workspace::LanguageChoice::ForThisRun);
     else
         m_workspace.setLanguage(stored.language);
-    QApplication::setWindowIcon(AppIcon::icon());
     StartHooks::applyPalette();
     m_mainWindow = std::make_unique<MainWindow>(m_workspace, m_ui);
     m_mainWindow->createChannelWindow();

@@ -1,6 +1,7 @@
 #include "gui/app/main_window.h"
 
 #include "gui/app/about_dialog.h"
+#include "gui/app/app_icon.h"
 #include "gui/app/backup_dialog.h"
 #include "gui/app/command_bar.h"
 #include "gui/app/csv_commands.h"
@@ -28,6 +29,7 @@
 #include "model/texts/text_ids.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QDialog>
@@ -230,6 +232,18 @@ void MainWindow::showDateAndTime()
     const QLocale locale;
     m_datePanel->setText(locale.toString(now.date(), QLocale::ShortFormat));
     m_timePanel->setText(locale.toString(now.time(), QLocale::ShortFormat));
+}
+
+bool MainWindow::event(QEvent *event)
+{
+    if (event->type() == QEvent::Paint && !m_painted) {
+        m_painted = true;
+        QTimer::singleShot(0, this, [this] {
+            m_commandBar->setToolbarIcons();
+            QApplication::setWindowIcon(AppIcon::icon());
+        });
+    }
+    return QMainWindow::event(event);
 }
 
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)

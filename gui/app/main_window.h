@@ -64,6 +64,9 @@ protected:
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dropEvent(QDropEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    // After the first frame: the toolbar's icons and the program's icon, which take longer to
+    // make than the rest of the window, so that the window shows sooner.
+    bool event(QEvent *event) override;
 
 private:
     struct Command
@@ -119,6 +122,7 @@ private:
     UiServices &m_ui;
     ChannelEditing *m_channels = nullptr;
     CommandBar *m_commandBar = nullptr;
+    bool m_painted = false;
     DataFileCommands *m_files = nullptr;
     CloneCommands *m_clone = nullptr;
     PrintCommands *m_print = nullptr;
