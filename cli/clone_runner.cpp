@@ -1,6 +1,7 @@
 #include "cli/clone_runner.h"
 
 #include "cli/cli_command.h"
+#include "cli/cli_support.h"
 #include "cli/stop_signals.h"
 #include "model/edits/workspace.h"
 #include "model/link/clone_port.h"
@@ -25,16 +26,22 @@ CloneRunner::CloneRunner(Workspace &workspace, QTextStream &err)
 {
 }
 
+bool CloneRunner::checkPortArgument(const QString &port, QTextStream &err)
+{
+    bool isNumber = false;
+    const int number = port.toInt(&isNumber);
+    if (!port.isEmpty() && (!isNumber || (number >= 1 && number <= PortMap::PortCount)))
+        return true;
+    err << u"--port must be 1..20 or a device path, not \""_qs << port << u"\"\n"_qs;
+    return false;
+}
+
 QString CloneRunner::resolvePort(const QString &port)
 {
     bool isNumber = false;
     const int number = port.toInt(&isNumber);
     if (!isNumber)
         return port;
-    if (number < 1 || number > PortMap::PortCount) {
-        m_err << u"--port must be 1..20 or a device path\n"_qs;
-        return {};
-    }
     QSettings settings;
     const Result<QString> device = ClonePort::deviceOf(m_workspace, settings, number);
     if (device)
@@ -109,6 +116,8 @@ void CloneRunner::endProgressLine()
 
 void CloneRunner::showProgress(int value, int maximum)
 {
+    if (!CliSupport::showsProgress())
+        return;
     const int percent = maximum > 0 ? value * 100 / maximum : 0;
     if (percent == m_shownPercent)
         return;
