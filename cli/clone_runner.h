@@ -20,8 +20,8 @@ class CloneRunner
 public:
     CloneRunner(Workspace &workspace, QTextStream &err);
 
-    // Whether a --port value can name a port: a number 1..20 or a device path. A value that
-    // cannot is a usage error; the reason goes to `err`.
+    // Whether a --port value can name a port: a number 1..20 ("3", "COM3", "com3") or a device
+    // path. A value that cannot is a usage error; the reason goes to `err`.
     static bool checkPortArgument(const QString &port, QTextStream &err);
     // The device of a port argument that passed checkPortArgument: a number through the port
     // map, or a device path. Empty after writing the reason to the error stream.

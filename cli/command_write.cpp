@@ -55,7 +55,7 @@ int CommandWrite::run(const QStringList &arguments, QTextStream &out, QTextStrea
             devices.append(device);
     }
     if (devices.isEmpty()) {
-        err << workspace.loadText(TextId::PortMissing).arg(u"/dev/ttyUSB0"_qs) << u'\n';
+        err << workspace.loadText(TextId::NoSerialDevices) << u'\n';
         return Failed;
     }
     const ChannelFrequencyTexts channels = ChannelFrequencyTexts::commitForWrite(workspace);
