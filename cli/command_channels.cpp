@@ -58,7 +58,7 @@ int CommandChannels::run(const QStringList &arguments, QTextStream &out, QTextSt
         = CliSupport::openFile(parser, arguments, *this, out, err, {CliSupport::Language::Option});
     if (!opened.workspace)
         return opened.exitCode;
-    const ChannelTable &table = opened.workspace->channels();
+    const ChannelTable &table = opened.workspace->channelTable();
     if (parser.isSet(json))
         printJson(table, out);
     else

@@ -21,7 +21,7 @@ int CommandExport::run(const QStringList &arguments, QTextStream &out, QTextStre
         return opened.exitCode;
     const Workspace &workspace = *opened.workspace;
     int count = 0;
-    const QByteArray csv = ChannelCsv::exportChannels(workspace.channels(), &count);
+    const QByteArray csv = ChannelCsv::exportChannels(workspace.channelTable(), &count);
     if (parser.value(output) == CliSupport::StandardStream) {
         if (!CliSupport::writeStandardOutput(csv, out, err))
             return Failed;

@@ -26,7 +26,7 @@ int CommandImport::run(const QStringList &arguments, QTextStream &out, QTextStre
         return Failed;
     Workspace &workspace = *opened.workspace;
     const auto imported = ChannelCsv::importChannels(
-        workspace.channels(), *csv, workspace.loadText(TextId::ImportCsvStep));
+        workspace.channelTable(), *csv, workspace.loadText(TextId::ImportCsvStep));
     if (!imported) {
         err << csvName << u": "_qs << imported.error() << u'\n';
         return Failed;
