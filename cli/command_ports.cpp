@@ -20,12 +20,6 @@ QString portName(const ListedPort &port)
     return QStringLiteral("COM%1").arg(port.portNumber);
 }
 
-QString statusText(const Workspace &workspace, const ListedPort &port)
-{
-    return port.access.cause == PortAccess::Cause::Usable ? workspace.loadText(TextId::PortUsable)
-                                                          : port.access.keyword();
-}
-
 } // namespace
 
 CommandPorts::CommandPorts()
@@ -76,7 +70,7 @@ void printPortTable(const Workspace &workspace, const QList<ListedPort> &ports, 
     for (const ListedPort &port : ports)
         rows.append({portName(port), port.device.isEmpty() ? port.path : port.device,
             port.stablePath, port.description, port.usb.text(), port.usb.serialNumber,
-            statusText(workspace, port)});
+            port.access.statusText(workspace)});
     QList<qsizetype> widths(rows.front().size(), 0);
     for (const QStringList &row : rows) {
         for (qsizetype column = 0; column < row.size(); ++column)
