@@ -63,7 +63,7 @@ int main(int argc, char *argv[])
     for (int k = 0; k < 2; ++k) {
         Workspace dealer;
         dealer.replaceImage(lists[k]);
-        csv[k] = ChannelCsv::exportChannels(dealer.channels());
+        csv[k] = ChannelCsv::exportChannels(dealer);
         copied[k].reset(ChannelClipboard::copy(dealer, all));
     }
 

@@ -16,18 +16,26 @@ int CommandExport::run(const QStringList &arguments, QTextStream &out, QTextStre
         return parsed.positionalArguments().size() == 1 && parsed.isSet(output);
     };
     const CliSupport::OpenedFile opened = CliSupport::openFile(
-        parser, arguments, synopsis(), err, {CliSupport::Language::English, accepts});
+        parser, arguments, *this, out, err, {CliSupport::Language::English, accepts});
     if (!opened.workspace)
         return opened.exitCode;
     const Workspace &workspace = *opened.workspace;
+    if (parser.value(output) == CliSupport::StandardStream) {
+        int count = 0;
+        const QByteArray csv = ChannelCsv::exportChannels(workspace, &count);
+        if (!CliSupport::writeStandardOutput(csv, out, err))
+            return Failed;
+        CliSupport::status(err) << workspace.loadText(TextId::CsvExported).arg(count) << u'\n';
+        return Success;
+    }
     QFile file(parser.value(output));
     const int count = file.open(QIODevice::WriteOnly | QIODevice::Truncate)
-        ? ChannelCsv::exportChannels(workspace.channels(), file)
+        ? ChannelCsv::exportChannels(workspace, file)
         : -1;
     if (count < 0) {
         err << file.fileName() << u": "_qs << file.errorString() << u'\n';
         return Failed;
     }
-    out << workspace.loadText(TextId::CsvExported).arg(count) << u'\n';
+    CliSupport::status(err) << workspace.loadText(TextId::CsvExported).arg(count) << u'\n';
     return Success;
 }

@@ -53,7 +53,7 @@ void CsvCommands::exportCsv()
         path += u".csv"_qs;
     QFile file(path);
     const int count = file.open(QIODevice::WriteOnly | QIODevice::Truncate)
-        ? ChannelCsv::exportChannels(m_workspace.channels(), file)
+        ? ChannelCsv::exportChannels(m_workspace, file)
         : -1;
     if (count < 0) {
         inform(file.errorString(), 0, true);

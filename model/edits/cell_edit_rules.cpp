@@ -242,14 +242,9 @@ std::optional<F10> CellEditRules::validatedFrequency(
 {
     if (column != Rx && column != Tx)
         return std::nullopt;
-    const AppState &state = m_workspace.state();
-    if (Frequency::compareWithMhz(text, state.freqCheckHigh) > 0) {
+    if (const auto limit = m_workspace.state().limits.clamped(text)) {
         verdict = Verdict::OutOfRange;
-        return F10(state.freqLimitHigh) * Frequency::PerMhz;
-    }
-    if (Frequency::compareWithMhz(text, state.freqCheckLow) < 0) {
-        verdict = Verdict::OutOfRange;
-        return F10(state.freqLimitLow) * Frequency::PerMhz;
+        return Frequency::f10FromText(*limit);
     }
     return Frequency::f10FromText(Frequency::roundFrequency(text, column, rxText(value)));
 }
@@ -315,9 +310,7 @@ CellEditRules::Verdict CellEditRules::enterFrequency(
         return Verdict::NotAFrequency;
     if (column == Tx && !value.isProgrammed())
         return Verdict::NotProgrammed;
-    const AppState &state = m_workspace.state();
-    if (Frequency::compareWithMhz(text, state.freqCheckHigh) > 0
-        || Frequency::compareWithMhz(text, state.freqCheckLow) < 0)
+    if (m_workspace.state().limits.clamped(text))
         return Verdict::OutOfRange;
     const QString rounded = Frequency::roundFrequency(text, column, rxText(value));
     setFrequency(value, column, Frequency::f10FromText(rounded));

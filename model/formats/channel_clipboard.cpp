@@ -34,7 +34,7 @@ QMimeData *copy(const Workspace &workspace, const QList<int> &rows)
     }
     auto *data = new QMimeData;
     data->setText(text);
-    data->setData(CsvType, ChannelCsv::exportRows(workspace.channels(), rows));
+    data->setData(CsvType, ChannelCsv::exportRows(workspace, rows));
     return data;
 }
 

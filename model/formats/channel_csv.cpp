@@ -1,5 +1,7 @@
 #include "model/formats/channel_csv.h"
 
+#include "model/channels/channel_codec.h"
+#include "model/channels/channel_record.h"
 #include "model/channels/frequency.h"
 #include "model/edits/channel_rows_edit.h"
 #include "model/edits/workspace.h"
@@ -148,7 +150,7 @@ QString powerWord(Channel::Power power)
     return u"High"_qs;
 }
 
-QStringList exportRow(const Channel &channel, int number)
+QStringList exportRow(const Channel &channel, int number, const MemoryImage &image)
 {
     const F10 rx = *channel.rx;
     const F10 tx = channel.tx;
@@ -161,7 +163,11 @@ QStringList exportRow(const Channel &channel, int number)
         duplex = tx > rx ? u"+"_qs : u"-"_qs;
         offset = std::llabs(tx - rx);
     }
-    const ToneSide encode = sideOf(channel.encode);
+    // The encode tone the encoder adds to a lone decode tone is not exported: importing it
+    // would set two tones and store another +9 than the channel has.
+    const bool addedEncode
+        = ChannelCodec::holdsAddedEncodeTone(image, ChannelRecord::address(number));
+    const ToneSide encode = addedEncode ? ToneSide {} : sideOf(channel.encode);
     const ToneSide decode = sideOf(channel.decode);
     QStringList comment;
     if (channel.bcl)
@@ -497,28 +503,30 @@ const QStringList &columns()
     return header;
 }
 
-QByteArray exportRows(const ChannelList &channels, const QList<int> &numbers)
+QByteArray exportRows(const Workspace &workspace, const QList<int> &numbers)
 {
+    const ChannelList &channels = workspace.channels();
     QString text = CsvRecords::line(columns());
     for (const int number : numbers) {
         const Channel &channel = channels.at(number - 1);
         if (channel.isProgrammed())
-            text += CsvRecords::line(exportRow(channel, number));
+            text += CsvRecords::line(exportRow(channel, number, workspace.image()));
         else
             text += CsvRecords::line(QStringList(columns().size(), QString()));
     }
     return text.toUtf8();
 }
 
-QByteArray exportChannels(const ChannelList &channels, int *channelCount)
+QByteArray exportChannels(const Workspace &workspace, int *channelCount)
 {
+    const ChannelList &channels = workspace.channels();
     QString text = CsvRecords::line(columns());
     int count = 0;
     for (int number = 1; number <= ChannelCount; ++number) {
         const Channel &channel = channels.at(number - 1);
         if (!channel.isProgrammed())
             continue;
-        text += CsvRecords::line(exportRow(channel, number));
+        text += CsvRecords::line(exportRow(channel, number, workspace.image()));
         ++count;
     }
     if (channelCount)
@@ -526,10 +534,10 @@ QByteArray exportChannels(const ChannelList &channels, int *channelCount)
     return text.toUtf8();
 }
 
-int exportChannels(const ChannelList &channels, QIODevice &out)
+int exportChannels(const Workspace &workspace, QIODevice &out)
 {
     int count = 0;
-    const QByteArray text = exportChannels(channels, &count);
+    const QByteArray text = exportChannels(workspace, &count);
     return out.write(text) == text.size() ? count : -1;
 }
 

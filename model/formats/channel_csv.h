@@ -24,12 +24,14 @@ namespace ChannelCsv {
 // The header line's columns, in order.
 const QStringList &columns();
 
+// The workspace's channels (the image tells which encode tones the encoder added, which are not
+// exported).
 // The header and one line for every programmed channel; the number of channels written, or -1
 // when the device took less than the whole text (its errorString() says why).
-int exportChannels(const ChannelList &channels, QIODevice &out);
-QByteArray exportChannels(const ChannelList &channels, int *channelCount = nullptr);
+int exportChannels(const Workspace &workspace, QIODevice &out);
+QByteArray exportChannels(const Workspace &workspace, int *channelCount = nullptr);
 // The header and one line for each of the channels numbered `numbers`, programmed or not.
-QByteArray exportRows(const ChannelList &channels, const QList<int> &numbers);
+QByteArray exportRows(const Workspace &workspace, const QList<int> &numbers);
 
 struct Imported
 {

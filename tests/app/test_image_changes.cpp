@@ -179,7 +179,7 @@ void TestImageChanges::viewsShowTheImage() const
         const QModelIndex cell = m_form->model().indexOf({row, ChannelColumn::Rx});
         QCOMPARE(cell.data().toString(), decoded[ChannelColumn::Rx]);
     }
-    QCOMPARE(m_window->windowTitle(), m_ws->makeTitle());
+    QCOMPARE(m_window->windowTitle(), m_ws->title());
 }
 
 QTEST_MAIN(TestImageChanges)

@@ -227,7 +227,7 @@ void TestChannelCsv::exportThenImportGivesTheSameChannelBytes()
     table.clearRows(40, 3);
     const MemoryImage exported = ws.image();
     int count = 0;
-    const QByteArray csv = ChannelCsv::exportChannels(ws.channels(), &count);
+    const QByteArray csv = ChannelCsv::exportChannels(ws, &count);
     QCOMPARE(count, 125);
 
     Workspace fresh;
@@ -253,7 +253,7 @@ void TestChannelCsv::exportWritesTheCommunityColumns()
     Workspace ws;
     setRowCells(ChannelRows(ws), 3,
         u"145.50000|146.10000|D023N|D023I|Mid|Narrow|No|Off|On|On|Compand|A-1"_qs);
-    const QList<QByteArray> lines = ChannelCsv::exportChannels(ws.channels()).split('\n');
+    const QList<QByteArray> lines = ChannelCsv::exportChannels(ws).split('\n');
     QCOMPARE(lines.size(), 3);
     QCOMPARE(lines[0], Header.chopped(1) + '\r');
     QCOMPARE(lines[1],
