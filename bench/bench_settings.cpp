@@ -1,6 +1,7 @@
 // The optional features dialog from construction to its first paint, and a scripted change of
-// every radio setting of a data file (load, every key set with its checks, store, save), as
-// zr47ctl set does it. Prints the median and the slowest of many runs, in milliseconds.
+// every radio setting of a data file (load, every key set to another value with its checks,
+// store, save), as zr47ctl set does it. Prints the median and the slowest of many runs, in
+// milliseconds.
 #include "gui/settings/options_dialog.h"
 #include "model/edits/workspace.h"
 #include "model/formats/data_file.h"
@@ -50,15 +51,46 @@ double buildOptionsDialog(Workspace &workspace, ScriptedUiServices &ui)
     return timer.nsecsElapsed() / 1e6;
 }
 
+// A value for every key that differs from the default image's.
+QList<SettingsScript::Line> changedValues()
+{
+    QList<SettingsScript::Line> values = {{u"battery-save"_qs, u"Off"_qs}, {u"tot"_qs, u"5m"_qs},
+        {u"scan-mode"_qs, u"Carrier Operation"_qs}, {u"beep"_qs, u"Off"_qs},
+        {u"voice"_qs, u"Off"_qs}, {u"apo"_qs, u"2H"_qs}, {u"work-mode"_qs, u"Freq"_qs},
+        {u"vox-gain"_qs, u"5"_qs}, {u"vox-delay"_qs, u"3s"_qs},
+        {u"channel-display"_qs, u"Alias"_qs}, {u"vox-inhibit"_qs, u"off"_qs},
+        {u"poweron-display"_qs, u"Dis. Information"_qs}, {u"message"_qs, u"HELLO"_qs},
+        {u"password-on"_qs, u"on"_qs}, {u"password"_qs, u"1234"_qs},
+        {u"vfo-a.freq"_qs, u"145.5"_qs}, {u"vfo-a.step"_qs, u"12.5K"_qs},
+        {u"vfo-a.power"_qs, u"Low"_qs}, {u"vfo-a.rx-tone"_qs, u"88.5"_qs},
+        {u"vfo-a.tx-tone"_qs, u"D023N"_qs}, {u"vfo-a.bandwidth"_qs, u"Narrow"_qs},
+        {u"vfo-a.squelch"_qs, u"3"_qs}, {u"vfo-b.freq"_qs, u"435.5"_qs},
+        {u"vfo-b.step"_qs, u"12.5K"_qs}, {u"vfo-b.power"_qs, u"Low"_qs},
+        {u"vfo-b.rx-tone"_qs, u"100.0"_qs}, {u"vfo-b.tx-tone"_qs, u"D754I"_qs},
+        {u"vfo-b.bandwidth"_qs, u"Narrow"_qs}, {u"vfo-b.squelch"_qs, u"7"_qs},
+        {u"key-p1"_qs, u"TDR"_qs}, {u"key-p2"_qs, u"FM Radio"_qs}, {u"key-p3"_qs, u"FlashLight"_qs},
+        {u"key-p4"_qs, u"Change A/B Freq"_qs}, {u"user-tones"_qs, u"off"_qs}};
+    const char *const dcs[] = {"023", "025", "026", "031", "032", "036", "043", "047", "051", "053",
+        "054", "065", "071", "072", "073", "074"};
+    for (int slot = 1; slot <= 16; ++slot) {
+        const QString number = QString::number(slot).rightJustified(2, u'0');
+        values.append({u"qt"_qs + number, QString::number(60 + slot) + u".5"_qs});
+        values.append({u"dt"_qs + number, QString::fromLatin1(dcs[slot - 1])});
+    }
+    return values;
+}
+
 double setEveryKey(const QString &in, const QString &out)
 {
+    static const QList<SettingsScript::Line> changed = changedValues();
     QElapsedTimer timer;
     timer.start();
     Workspace workspace;
     workspace.replaceImage(loadDataFile(in).value());
     SettingsScript script(workspace);
-    const QList<SettingsScript::Line> lines = script.lines();
-    for (const auto &[key, text] : lines) {
+    if (changed.size() != script.lines().size())
+        qFatal("the change list misses keys");
+    for (const auto &[key, text] : changed) {
         if (script.set(key, text))
             qFatal("refused %s", qPrintable(key));
     }
@@ -68,7 +100,10 @@ double setEveryKey(const QString &in, const QString &out)
     script.store(image);
     if (!saveDataFile(out, image))
         qFatal("save failed");
-    return timer.nsecsElapsed() / 1e6;
+    const double ms = timer.nsecsElapsed() / 1e6;
+    if (image == workspace.image())
+        qFatal("the settings changed nothing");
+    return ms;
 }
 
 } // namespace
@@ -89,7 +124,7 @@ int main(int argc, char *argv[])
     const QString in = dir.filePath(u"in.dat"_qs);
     if (!saveDataFile(in, defaultImage()))
         return 1;
-    report("set of every key (load, checks, store, save)",
+    report("change of every key (load, checks, store, save)",
         [&] { return setEveryKey(in, dir.filePath(u"out.dat"_qs)); });
     return 0;
 }

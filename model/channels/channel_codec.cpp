@@ -124,7 +124,7 @@ void writeChannelFrequency(MemoryImage &image, int record, int unit, Kind kind, 
     image.set(record + OffsetLow, byteOf(high));
 }
 
-Channel decode(const MemoryImage &image, int record)
+Channel decode(const MemoryImage &image, int record, const QString &knownName)
 {
     Channel channel;
     const int unit = unitOf(image, record);
@@ -136,16 +136,19 @@ Channel decode(const MemoryImage &image, int record)
     channel.decode = toneOf(image, ToneMode::decodeKind(mode), image.at(record + DecodeTone));
     channel.encode = toneOf(image, ToneMode::encodeKind(mode), image.at(record + EncodeTone));
     decodeFlags(image, record, channel);
-    const auto *bytes = reinterpret_cast<const char *>(image.bytes().data());
-    channel.name
-        = ChannelName::unpack(QByteArrayView(bytes + record + Name, ChannelName::PackedSize));
+    const quint8 *name = image.bytes().data() + record + Name;
+    const std::array<quint8, ChannelName::PackedSize> known = ChannelName::packedBytes(knownName);
+    channel.name = std::equal(known.begin(), known.end(), name)
+        ? knownName
+        : ChannelName::unpack(QByteArrayView(name, ChannelName::PackedSize));
     return channel;
 }
 
 void encode(MemoryImage &image, int record, const Channel &channel)
 {
     if (!channel.isProgrammed()) {
-        image.write(record, QByteArray(Size, '\xFF'));
+        for (int k = 0; k < Size; ++k)
+            image.set(record + k, 0xFF);
         encodeName(image, record, channel.name);
         return;
     }
@@ -162,7 +165,9 @@ void encode(MemoryImage &image, int record, const Channel &channel)
 
 void encodeName(MemoryImage &image, int record, const QString &name)
 {
-    image.write(record + Name, ChannelName::pack(name));
+    const std::array<quint8, ChannelName::PackedSize> bytes = ChannelName::packedBytes(name);
+    for (int k = 0; k < ChannelName::PackedSize; ++k)
+        image.set(record + Name + k, bytes[k]);
 }
 
 bool holdsAddedEncodeTone(const MemoryImage &image, int record)

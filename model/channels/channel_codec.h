@@ -28,8 +28,10 @@ int unitOf(const MemoryImage &image, int record);
 
 // The channel a record holds: an empty record (0xFF at +0) is a channel without RX and
 // without a name. A tone on a user slot whose slot-empty bit is set reads as no tone, as the
-// radio would use none. The beat shift, which is not stored, is Off.
-Channel decode(const MemoryImage &image, int record);
+// radio would use none. The beat shift, which is not stored, is Off. `knownName`, a name the
+// record may hold already (the channel's before a change), is shared when it does rather than
+// read again.
+Channel decode(const MemoryImage &image, int record, const QString &knownName = {});
 // Stores a channel into its record. A programmed channel sets every field of the record it
 // owns and keeps the bits it does not; a channel without RX empties the record (fourteen
 // 0xFF bytes) and then stores its name, which may be empty.

@@ -41,20 +41,23 @@ int codeOf(QChar character)
     return u < codesByCharacter.size() ? codesByCharacter[u] : NoCharacter;
 }
 
-QByteArray pack(const QString &name)
+std::array<quint8, PackedSize> packedBytes(const QString &name)
 {
     if (name.isEmpty())
-        return QByteArray(PackedSize, '\xFF');
+        return {0xFF, 0xFF, 0xFF, 0xFF};
     std::array<unsigned, MaxLength> c;
     c.fill(NoCharacter);
     for (qsizetype k = 0; k < qMin<qsizetype>(name.size(), MaxLength); ++k)
         c[k] = static_cast<unsigned>(codeOf(name.at(k)));
-    QByteArray packed(PackedSize, '\0');
-    packed[0] = static_cast<char>(c[0] << 2 | c[1] >> 4);
-    packed[1] = static_cast<char>((c[1] & 0x0F) << 4 | c[2] >> 2);
-    packed[2] = static_cast<char>((c[2] & 0x03) << 6 | c[3]);
-    packed[3] = static_cast<char>(c[4] << 2);
-    return packed;
+    return {static_cast<quint8>(c[0] << 2 | c[1] >> 4),
+        static_cast<quint8>((c[1] & 0x0F) << 4 | c[2] >> 2),
+        static_cast<quint8>((c[2] & 0x03) << 6 | c[3]), static_cast<quint8>(c[4] << 2)};
+}
+
+QByteArray pack(const QString &name)
+{
+    const std::array<quint8, PackedSize> bytes = packedBytes(name);
+    return QByteArray(reinterpret_cast<const char *>(bytes.data()), PackedSize);
 }
 
 QString unpack(QByteArrayView packed)

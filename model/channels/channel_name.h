@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <array>
 
 // A channel name: five 6-bit character codes packed into four bytes (+10..+13 of the record).
 // Codes 0..40 index the NameCharTable (digits, letters, "-", four empty entries); code 63 is an
@@ -21,6 +22,7 @@ int codeOf(QChar character);
 
 // Packs up to five characters; characters without a code leave their position unused.
 QByteArray pack(const QString &name);
+std::array<quint8, PackedSize> packedBytes(const QString &name);
 
 // The name of four stored bytes. Codes 41..62, which this program never writes, are skipped
 // like code 63: the radio has no character for them that the grid could show.

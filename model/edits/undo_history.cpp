@@ -1,8 +1,11 @@
 #include "model/edits/undo_history.h"
 
+#include <utility>
+
 namespace {
 
-// The change is kept packed, a few bytes in one block, and unpacked when it is undone or redone.
+// The change is kept packed, a few bytes in one block, and unpacked when it is undone or redone;
+// the push applies the change it was given.
 class ImageStep final : public QUndoCommand
 {
 public:
@@ -12,13 +15,18 @@ public:
         , m_change(diff.packed())
         , m_model(model)
         , m_apply(apply)
+        , m_pushed(&diff)
     {
     }
 
     void redo() override
     {
-        m_apply(
-            ImageDiff::unpacked(m_change), m_model ? std::optional(m_model->after) : std::nullopt);
+        const std::optional<int> model = m_model ? std::optional(m_model->after) : std::nullopt;
+        if (m_pushed) {
+            m_apply(*std::exchange(m_pushed, nullptr), model);
+            return;
+        }
+        m_apply(ImageDiff::unpacked(m_change), model);
     }
     void undo() override
     {
@@ -30,6 +38,7 @@ private:
     QByteArray m_change;
     std::optional<UndoHistory::ModelChange> m_model;
     const UndoHistory::Apply &m_apply; // the history's, which outlives its steps
+    const ImageDiff *m_pushed; // the change being pushed, until the push has applied it
 };
 
 } // namespace

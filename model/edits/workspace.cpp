@@ -3,6 +3,7 @@
 #include "model/channels/channel_codec.h"
 #include "model/channels/channel_record.h"
 #include "model/channels/user_tone_slots.h"
+#include "model/image/image_map.h"
 #include "model/texts/text_ids.h"
 
 namespace {
@@ -12,9 +13,17 @@ namespace {
 QList<int> channelsTouched(const ImageDiff &diff)
 {
     const bool all = diff.touches(UserToneSlots::emptyBits());
+    std::array<bool, ChannelCount> touched {};
+    for (const ImageDiff::Run &run : diff.runs()) {
+        for (int address = run.address; address < run.address + run.after.size(); ++address) {
+            const int slot = ImageMap::recordSlotAt(address);
+            if (slot >= 0 && slot < ChannelCount)
+                touched[slot] = true;
+        }
+    }
     QList<int> numbers;
     for (int number = 1; number <= ChannelCount; ++number) {
-        if (all || diff.touches({ChannelRecord::address(number), ChannelRecord::Size}))
+        if (all || touched[number - 1])
             numbers.append(number);
     }
     return numbers;
@@ -90,8 +99,8 @@ QList<int> Workspace::followImage(const ImageDiff &diff)
 {
     QList<int> changed;
     for (int number : channelsTouched(diff)) {
-        Channel decoded = ChannelCodec::decode(m_image, ChannelRecord::address(number));
         Channel &held = m_channels[number - 1];
+        Channel decoded = ChannelCodec::decode(m_image, ChannelRecord::address(number), held.name);
         if (decoded.isProgrammed())
             decoded.beatShift = held.beatShift;
         if (decoded == held)

@@ -1,12 +1,17 @@
 #include "channel_test_rows.h"
+#include "model/channels/channel_codec.h"
 #include "model/channels/channel_record.h"
+#include "model/channels/tone_mode.h"
+#include "model/channels/tone_table.h"
 #include "model/edits/app_state.h"
 #include "model/edits/batch_boxes.h"
 #include "model/edits/batch_edit.h"
 #include "model/edits/workspace.h"
+#include "model/formats/data_file.h"
 
 #include <QRandomGenerator>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 using Box = BatchBoxes::Box;
@@ -135,6 +140,7 @@ private slots:
     void fillsTheRange();
     void applyStoresTheRangeOnly();
     void randomTonesStayInTheSteppedRange();
+    void applyKeepsWhatItStores();
     void validation_data();
     void validation();
     void rangeBoxesSettle();
@@ -188,6 +194,52 @@ void TestBatchEdit::applyStoresTheRangeOnly()
     const int record = ChannelRecord::address(3);
     QVERIFY(!ChannelRecord::Field::BclOff.at(record).isSet(workspace.image()));
     QVERIFY(ChannelRecord::Field::VoxOff.at(record).isSet(workspace.image()));
+}
+
+// An encode tone on a user slot that is not defined (QT005) is stored as no tone, which is what
+// the grid shows: one undo step, the channels are what the records decode to, and saving the
+// file afterwards stores the same bytes without another step.
+void TestBatchEdit::applyKeepsWhatItStores()
+{
+    Workspace workspace;
+    BatchSettings settings;
+    settings.first = 1;
+    settings.last = 128;
+    settings.encodeDefault = false;
+    settings.decode.start = 3; // 71.9
+    settings.encode.start = ToneTable::FirstUserCtcss + 4; // QT005, its slot empty
+    QRandomGenerator random(5);
+    // The tone codes each record holds are those of the tones the grid shows: no code of an
+    // empty user slot hides behind a "None".
+    const auto storedAsShown = [&workspace] {
+        const MemoryImage &image = workspace.image();
+        for (int number = 1; number <= ChannelCount; ++number) {
+            const int record = ChannelRecord::address(number);
+            const int mode
+                = static_cast<int>(ChannelRecord::Field::ToneMode.at(record).read(image));
+            const int encode = ToneMode::toneIndex(
+                ToneMode::encodeKind(mode), image.at(record + ChannelRecord::EncodeTone));
+            if (encode != workspace.channel(number).encode.index())
+                return false;
+        }
+        return true;
+    };
+    BatchEdit::apply(workspace, settings, random, u"Batch"_qs);
+    QCOMPARE(workspace.history().count(), 1);
+    QVERIFY(storedAsShown());
+    QCOMPARE(ChannelRows(workspace).text(1, ChannelColumn::Encode), u"67.0"_qs);
+    // A random Apply over all channels draws user slots too.
+    settings.encode.random = true;
+    BatchEdit::apply(workspace, settings, random, u"Batch"_qs);
+    QCOMPARE(workspace.history().count(), 2);
+    QVERIFY(storedAsShown());
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"batch.dat"_qs);
+    QVERIFY(saveDataFile(path, workspace.image()));
+    workspace.takeSnapshot();
+    QCOMPARE(loadDataFile(path).value(), workspace.image());
+    QCOMPARE(workspace.history().count(), 2);
+    QVERIFY(!workspace.imageModified());
 }
 
 void TestBatchEdit::randomTonesStayInTheSteppedRange()

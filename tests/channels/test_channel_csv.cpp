@@ -1,9 +1,13 @@
 #include "channel_test_rows.h"
 #include "model/channels/channel_record.h"
 #include "model/edits/workspace.h"
+#include "model/formats/channel_clipboard.h"
 #include "model/formats/channel_csv.h"
 #include "test_images.h"
 
+#include <QBuffer>
+#include <QFile>
+#include <QMimeData>
 #include <QTest>
 
 // Channel lists in CSV: each field of a line lands in the grid as typing it would, every
@@ -22,6 +26,8 @@ private slots:
     void badFilesAreRefused();
     void exportThenImportGivesTheSameChannelBytes();
     void exportWritesTheCommunityColumns();
+    void bandEdgesAreTakenAsTyped();
+    void exportIsTheSameInEveryLanguage();
 };
 
 namespace {
@@ -259,6 +265,48 @@ void TestChannelCsv::exportWritesTheCommunityColumns()
     QCOMPARE(lines[1],
         QByteArray("3,A-1,145.500000,+,0.600000,DTCS,88.5,88.5,023,RN,023,Tone->Tone,NFM,2.50,S,"
                    "Mid,BCL=ON VOX=ON OPTION=COMPAND,,,,\r"));
+}
+
+// The band's edges are inside it, in a file as in a paste and as typed; a hair beyond is not.
+void TestChannelCsv::bandEdgesAreTakenAsTyped()
+{
+    QFile file(QStringLiteral(ZR47_SOURCE_DIR "/tests/data/csv/band_edges.csv"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    Workspace ws;
+    const auto imported = ChannelCsv::importChannels(ws, file, u"Import"_qs);
+    QVERIFY(imported);
+    QCOMPARE(imported.value().channels, 2);
+    QCOMPARE(imported.value().problems.size(), 2);
+    ChannelRows table(ws);
+    QCOMPARE(table.text(1, ChannelColumn::Rx), u"100.00000"_qs);
+    QCOMPARE(table.text(2, ChannelColumn::Rx), u"550.00000"_qs);
+    QCOMPARE(table.text(2, ChannelColumn::Tx), u"550.00000"_qs);
+    QVERIFY(!table.isProgrammed(3) && !table.isProgrammed(4));
+
+    QMimeData pasted;
+    pasted.setText(u"550.00000\t550.00000\n550.00001\n"_qs);
+    const auto result = ChannelClipboard::paste(ws, pasted, 10, ChannelColumn::Rx, u"Paste"_qs);
+    QCOMPARE(result.problems.size(), 1);
+    QCOMPARE(table.text(10, ChannelColumn::Rx), u"550.00000"_qs);
+    QCOMPARE(table.text(10, ChannelColumn::Tx), u"550.00000"_qs);
+    QVERIFY(!table.isProgrammed(11));
+}
+
+// The file holds no interface word: the same channels export to the same bytes in English and
+// in Chinese.
+void TestChannelCsv::exportIsTheSameInEveryLanguage()
+{
+    Workspace ws;
+    ws.replaceImage(programmedImage());
+    setRowCells(ChannelRows(ws), 7,
+        u"145.00625|145.60625|QT003|D754I|Low|Narrow|No|Beat Shift1|On|On|Scramble|AB"_qs);
+    const QByteArray english = ChannelCsv::exportChannels(ws);
+    ws.setLanguage(1);
+    QCOMPARE(ChannelCsv::exportChannels(ws), english);
+    QBuffer device;
+    QVERIFY(device.open(QIODevice::WriteOnly));
+    QCOMPARE(ChannelCsv::exportChannels(ws, device), 128);
+    QCOMPARE(device.data(), english);
 }
 
 QTEST_GUILESS_MAIN(TestChannelCsv)

@@ -1,7 +1,10 @@
+#include "model/channels/channel_codec.h"
+#include "model/channels/channel_record.h"
 #include "model/edits/workspace.h"
 #include "model/texts/lenient_number.h"
 #include "test_images.h"
 
+#include <QSignalSpy>
 #include <QTest>
 
 class TestWorkspace : public QObject
@@ -17,6 +20,8 @@ private slots:
     void leadingNumber_data();
     void leadingNumber();
     void toneTable();
+    void doorAnnouncesEveryChangeOnce();
+    void channelsAreCurrentWhenTheImageIsAnnounced();
 };
 
 void TestWorkspace::defaultImageBytes()
@@ -129,6 +134,54 @@ void TestWorkspace::toneTable()
     QCOMPARE(ws.tones().name(0), u"无"_qs);
     QCOMPARE(ws.tones().indexOf(u"None"_qs), -1);
     QCOMPARE(ws.tones().name(67), u"D017N"_qs);
+}
+
+// apply, edit and replaceImage each announce the bytes they changed once; a change of no byte
+// announces nothing and makes no step; a read is a step, an Open a fresh history.
+void TestWorkspace::doorAnnouncesEveryChangeOnce()
+{
+    Workspace ws;
+    QSignalSpy changes(&ws, &Workspace::imageChanged);
+    QVERIFY(ws.edit(u"A"_qs, [](MemoryImage &image) { image.set(0xFFF, 0x12); }));
+    QCOMPARE(changes.size(), 1);
+    const ImageDiff diff = changes.first().first().value<ImageDiff>();
+    QVERIFY(diff.touches({0xFFF, 1}) && !diff.touches({0xFFE, 1}));
+    QVERIFY(!ws.edit(u"B"_qs, [](MemoryImage &image) { image.set(0xFFF, 0x12); }));
+    QCOMPARE(changes.size(), 1);
+    QCOMPARE(ws.history().count(), 1);
+    ws.replaceImage(patternImage(), Workspace::Replacement::Read);
+    QCOMPARE(changes.size(), 2);
+    QCOMPARE(ws.history().count(), 2);
+    QCOMPARE(ws.snapshot(), patternImage());
+    ws.undo();
+    QCOMPARE(ws.image().at(0xFFF), quint8(0x12));
+    QCOMPARE(changes.size(), 3);
+    ws.replaceImage(programmedImage(), Workspace::Replacement::Clean);
+    QCOMPARE(changes.size(), 4);
+    QCOMPARE(ws.history().count(), 0);
+    QVERIFY(!ws.imageModified());
+    ws.replaceImage(programmedImage(), Workspace::Replacement::Clean);
+    QCOMPARE(changes.size(), 4);
+}
+
+// A view that reads the channels when the image is announced sees them decoded already.
+void TestWorkspace::channelsAreCurrentWhenTheImageIsAnnounced()
+{
+    Workspace ws;
+    QList<bool> current;
+    connect(&ws, &Workspace::imageChanged, this, [&] {
+        bool same = true;
+        for (int number = 1; number <= ChannelCount; ++number) {
+            same = same
+                && ws.channel(number).rx
+                    == ChannelCodec::decode(ws.image(), ChannelRecord::address(number)).rx;
+        }
+        current.append(same);
+    });
+    ws.replaceImage(programmedImage());
+    ws.edit({}, [](MemoryImage &image) { image.set(ChannelRecord::address(128), 0xFF); });
+    ws.undo();
+    QCOMPARE(current, (QList<bool> {true, true, true}));
 }
 
 QTEST_GUILESS_MAIN(TestWorkspace)
