@@ -391,13 +391,13 @@ void MainWindow::exportCsv()
 
 ChannelWindow *MainWindow::createChannelWindow()
 {
-    auto *form = new ChannelWindow(m_workspace, m_ui);
-    m_mdiArea->addSubWindow(form);
-    connect(form, &ChannelWindow::closedByUser, this, [this] { setChannelWindowChecked(false); });
-    connect(form, &ChannelWindow::memoryMapRequested, this, &MainWindow::openMemoryMap);
-    setChannelEditing(form);
-    m_channelWindow = form;
-    return form;
+    auto *window = new ChannelWindow(m_workspace, m_ui);
+    m_mdiArea->addSubWindow(window);
+    connect(window, &ChannelWindow::closedByUser, this, [this] { setChannelWindowChecked(false); });
+    connect(window, &ChannelWindow::memoryMapRequested, this, &MainWindow::openMemoryMap);
+    setChannelEditing(window);
+    m_channelWindow = window;
+    return window;
 }
 
 void MainWindow::openBackup()
