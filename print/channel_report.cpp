@@ -127,13 +127,13 @@ QStringList ChannelReport::columnTitles() const
 {
     QStringList titles;
     for (int c : printedColumns())
-        titles.append(m_workspace.channels().text(0, c));
+        titles.append(m_workspace.channelTable().text(0, c));
     return titles;
 }
 
 QList<QStringList> ChannelReport::rows() const
 {
-    const ChannelTable &table = m_workspace.channels();
+    const ChannelTable &table = m_workspace.channelTable();
     QList<QStringList> rows;
     for (int row = 1; row <= ChannelTable::LastRow; ++row) {
         if (!table.isProgrammed(row))

@@ -328,7 +328,8 @@ void BatchWindow::refreshBatchFace()
         tone->intervalLabel->setText(text(TextId::Interval));
         refillKeeping(tone->list, m_workspace.tones().names());
     }
-    const ChannelWords words = ChannelWords::load(m_workspace);
+    const ChannelWords words
+        = ChannelWords::load(m_workspace.texts(), m_workspace.state().language);
     for (OptionControl &option : m_options) {
         option.label->setText(text(option.textId));
         refillKeeping(option.box, BatchEdit::optionItems(option.list, words));
@@ -468,7 +469,7 @@ void BatchWindow::applyBatch()
     for (BatchTextBox *box : {m_first, m_last, m_rx.start, m_rx.step, m_offset, m_tx.start,
              m_tx.step, m_decode.interval, m_encode.interval})
         validate(box);
-    BatchEdit::apply(m_workspace.channels(), settings(), *QRandomGenerator::global(),
+    BatchEdit::apply(m_workspace.channelTable(), settings(), *QRandomGenerator::global(),
         text(TextId::BatchChannelEdit));
 }
 

@@ -52,7 +52,7 @@ bool CloneCommands::run(QWidget *parent, CloneDirection direction)
     }
     const bool write = direction == CloneDirection::Write;
     const ChannelFrequencyTexts channels
-        = write ? ChannelFrequencyTexts::commitForWrite(m_workspace) : ChannelFrequencyTexts();
+        = write ? ChannelFrequencyTexts::forWrite(m_workspace) : ChannelFrequencyTexts();
     CloneDialog dialog(m_workspace, m_ui, *link, direction, channels, parent);
     dialog.session().setTiming(m_timing);
     if (write)

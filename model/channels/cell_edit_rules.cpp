@@ -140,7 +140,7 @@ bool CellEditRules::inList(int column, const QString &text) const
 QStringList CellEditRules::listItems(int column) const
 {
     const Workspace &ws = m_table.workspace();
-    const ChannelWords w = ChannelWords::load(ws);
+    const ChannelWords w = ChannelWords::load(ws.texts(), ws.state().language);
     switch (column) {
     case Decode:
     case Encode:
@@ -220,7 +220,8 @@ QString CellEditRules::validatedFrequency(
 // wide, in the scan list, everything else off.
 void CellEditRules::fillNewChannelDefaults(ChannelRow &row, const QString &rx) const
 {
-    const ChannelWords w = ChannelWords::load(m_table.workspace());
+    const ChannelWords w
+        = ChannelWords::load(m_table.workspace().texts(), m_table.workspace().state().language);
     row[Tx] = rx;
     row[Decode] = w.none;
     row[Encode] = w.none;

@@ -112,7 +112,7 @@ QStringList BatchEdit::optionItems(OptionList list, const ChannelWords &w)
 QList<ChannelRow> BatchEdit::rows(
     const BatchSettings &s, const Workspace &workspace, QRandomGenerator &random)
 {
-    const ChannelWords w = ChannelWords::load(workspace);
+    const ChannelWords w = ChannelWords::load(workspace.texts(), workspace.state().language);
     const auto item = [&w](OptionList list, int position) {
         return optionItems(list, w).value(position);
     };
