@@ -3,6 +3,7 @@
 #include "gui/channels/batch_text_box.h"
 #include "gui/widgets/message_text.h"
 #include "gui/widgets/ui_services.h"
+#include "model/channels/channel_record.h"
 #include "model/channels/channel_table.h"
 #include "model/channels/channel_words.h"
 #include "model/channels/frequency.h"
@@ -348,7 +349,7 @@ void BatchWindow::setInitialState()
 {
     const BatchSettings initial;
     m_allChannels->setChecked(true);
-    m_rx.start->setText(Frequency::mhzText(m_workspace.state().freqLimitLow * Frequency::PerMhz));
+    m_rx.start->setText(m_workspace.state().limits.lowText());
     m_rx.step->setText(initial.rxStepKhz);
     m_rx.direction.first->setChecked(true);
     m_txDefault->setChecked(true);
@@ -368,7 +369,7 @@ void BatchWindow::enableRange()
     enableAll({m_first, m_last}, from);
     if (!from) {
         m_first->setText(u"1"_qs);
-        m_last->setText(QString::number(m_workspace.state().channelCount));
+        m_last->setText(QString::number(ChannelRecord::Count));
     }
 }
 
@@ -382,7 +383,7 @@ void BatchWindow::enableTx()
         return;
     const BatchSettings initial;
     m_offset->setText(initial.offset);
-    m_tx.start->setText(Frequency::mhzText(m_workspace.state().freqLimitLow * Frequency::PerMhz));
+    m_tx.start->setText(m_workspace.state().limits.lowText());
     m_tx.step->setText(initial.txStepKhz);
     m_offsetSign.first->setChecked(true);
     m_tx.direction.first->setChecked(true);

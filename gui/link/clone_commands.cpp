@@ -38,7 +38,6 @@ bool CloneCommands::run(QWidget *parent, CloneDirection direction)
               .toBool();
     if (!confirm(parent, direction, verify))
         return false;
-    m_workspace.state().cloneDirection = static_cast<int>(direction);
     const Result<QString> device
         = ClonePort::deviceOf(m_workspace, m_settings, m_workspace.state().portNumber);
     if (!device) {

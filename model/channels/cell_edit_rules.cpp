@@ -204,14 +204,9 @@ CellEditRules::Verdict CellEditRules::validateText(GridCell cell, const QString 
 QString CellEditRules::validatedFrequency(
     GridCell cell, const QString &text, Verdict &verdict) const
 {
-    const AppState &state = m_table.workspace().state();
-    if (Frequency::compareWithMhz(text, state.freqCheckHigh) > 0) {
+    if (const auto limit = m_table.workspace().state().limits.clamped(text)) {
         verdict = Verdict::OutOfRange;
-        return Frequency::mhzText(state.freqLimitHigh * Frequency::PerMhz);
-    }
-    if (Frequency::compareWithMhz(text, state.freqCheckLow) < 0) {
-        verdict = Verdict::OutOfRange;
-        return Frequency::mhzText(state.freqLimitLow * Frequency::PerMhz);
+        return *limit;
     }
     return m_table.roundFrequency(text, cell);
 }
@@ -298,9 +293,7 @@ CellEditRules::Verdict CellEditRules::enterFrequency(
         return Verdict::NotAFrequency;
     if (cell.column == Tx && row[Rx].isEmpty())
         return Verdict::NotProgrammed;
-    const AppState &state = m_table.workspace().state();
-    if (Frequency::compareWithMhz(text, state.freqCheckHigh) > 0
-        || Frequency::compareWithMhz(text, state.freqCheckLow) < 0)
+    if (m_table.workspace().state().limits.clamped(text))
         return Verdict::OutOfRange;
     const QString value = Frequency::roundFrequency(text, cell.column, row[Rx]);
     if (cell.column == Rx && row[Decode].isEmpty())

@@ -156,13 +156,9 @@ void Workspace::setFileName(const QString &fileName)
 
 void Workspace::setFrequencyLimits()
 {
-    const AppState before = m_state;
-    m_state.freqLimitHigh = 550;
-    m_state.freqLimitLow = 100;
-    m_state.freqCheckHigh = 550;
-    m_state.freqCheckLow = 100;
-    if (before.freqLimitHigh != m_state.freqLimitHigh
-        || before.freqLimitLow != m_state.freqLimitLow)
+    const FrequencyLimits before = m_state.limits;
+    m_state.limits = FrequencyLimits();
+    if (before.high != m_state.limits.high || before.low != m_state.limits.low)
         emit titleChanged();
 }
 
@@ -171,7 +167,7 @@ QString Workspace::makeTitle()
     if (m_state.fileName.endsWith(u'\\'))
         m_state.fileName.chop(1);
     return QStringLiteral("ZR47[%1 - %2 MHz]{ FileName: %3]")
-        .arg(m_state.freqLimitLow)
-        .arg(m_state.freqLimitHigh)
+        .arg(m_state.limits.low)
+        .arg(m_state.limits.high)
         .arg(m_state.fileName);
 }

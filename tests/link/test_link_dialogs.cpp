@@ -286,7 +286,6 @@ void TestLinkDialogs::readCompletes()
     QSignalSpy changed(m_workspace, &Workspace::imageChanged);
     QVERIFY(commands->readFromRadio(nullptr));
     QCOMPARE(changed.size(), 1);
-    QCOMPARE(m_workspace->state().cloneDirection, 0);
     QCOMPARE(m_ui->shownIds(), (QList<int> {1246, 1332}));
     const UiServices::Message &done = m_ui->shown.last();
     QCOMPARE(done.text, u"Reading completed!"_qs);
@@ -338,7 +337,6 @@ void TestLinkDialogs::writeCompletes()
     QSignalSpy changed(m_workspace, &Workspace::imageChanged);
     QVERIFY(commands->writeToRadio(nullptr));
     QCOMPARE(changed.size(), 0);
-    QCOMPARE(m_workspace->state().cloneDirection, 1);
     QCOMPARE(m_ui->shownIds(), (QList<int> {1247, 1333}));
     QCOMPARE(m_ui->shown.first().text, u"Write data to radio\r\nDo you wish to continue?"_qs);
     QCOMPARE(m_written.size(), 127);
