@@ -47,15 +47,8 @@ int CommandExport::run(const QStringList &arguments, QTextStream &out, QTextStre
         return writeFile(parser.value(output), text, err) ? Success : Failed;
     }
     int count = 0;
-<<<<<<< HEAD
-    const QByteArray csv = ChannelCsv::exportChannels(workspace.channels(), &count);
-    if (!writeFile(parser.value(output), csv, err))
-=======
     const QByteArray csv = ChannelCsv::exportChannels(workspace.channelTable(), &count);
-    QFile file(parser.value(output));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(csv) != csv.size()) {
-        err << file.fileName() << u": "_qs << file.errorString() << u'\n';
->>>>>>> main
+    if (!writeFile(parser.value(output), csv, err))
         return Failed;
     out << workspace.loadText(TextId::CsvExported).arg(count) << u'\n';
     return Success;

@@ -3,6 +3,7 @@
 #include "model/edits/workspace.h"
 #include "model/formats/radio_text_settings.h"
 #include "model/formats/radio_text_yaml.h"
+#include "model/image/image_map.h"
 #include "model/image/radio_model.h"
 
 #include <QHash>
@@ -19,7 +20,7 @@ const QString ModelKey = u"model"_qs;
 // The model number the image records, as the model byte's low four bits.
 int modelOf(const MemoryImage &image)
 {
-    return image.at(RadioModel::ModelByteAddress) & 0x0F;
+    return image.at(ImageMap::ModelByte) & 0x0F;
 }
 
 // The model of a text: a model number 0..15 (the model byte's four bits; 13..15 count as UHF

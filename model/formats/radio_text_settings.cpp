@@ -2,7 +2,7 @@
 
 #include "model/edits/workspace.h"
 #include "model/formats/radio_text_yaml.h"
-#include "model/settings/option_layout.h"
+#include "model/image/image_map.h"
 #include "model/settings/settings_captions.h"
 #include "model/settings/settings_script.h"
 
@@ -141,11 +141,10 @@ std::optional<Problem> Reader::store(MemoryImage &image) const
     }
     const bool keepsPassword = std::none_of(m_values.begin(), m_values.end(),
         [](const Value &value) { return value.scriptKey == PasswordKey; });
-    const QByteArray password
-        = image.read(OptionLayout::PasswordAddress, OptionLayout::PasswordLength);
+    const QByteArray password = image.read(ImageMap::Password.address, ImageMap::Password.count);
     script.store(image);
     if (keepsPassword)
-        image.write(OptionLayout::PasswordAddress, password);
+        image.write(ImageMap::Password.address, password);
     return std::nullopt;
 }
 

@@ -1,8 +1,8 @@
 #include "model/edits/workspace.h"
 #include "model/formats/radio_text.h"
+#include "model/image/image_map.h"
 #include "model/image/radio_model.h"
 #include "model/link/image_differ.h"
-#include "model/settings/option_layout.h"
 #include "model/settings/settings_script.h"
 #include "test_images.h"
 
@@ -65,11 +65,12 @@ MemoryImage withSettings(const QStringList &assignments, const MemoryImage &base
 }
 
 const QStringList dealerSettings = {u"tot=5m"_qs, u"beep=Off"_qs, u"apo=2H"_qs,
-    u"work-mode=Channel-No.+Name"_qs, u"vox-inhibit=off"_qs, u"poweron-display=Dis. Information"_qs, u"message=HI-5"_qs,
-    u"password-on=on"_qs, u"password=12"_qs, u"user-tones=on"_qs, u"qt01=88.5"_qs, u"qt16=254.1"_qs,
-    u"dt03=754"_qs, u"vfo-a.step=6.25K"_qs, u"vfo-a.freq=145.00625"_qs, u"vfo-a.rx-tone=QT001"_qs,
-    u"vfo-a.tx-tone=D754I"_qs, u"vfo-b.freq=438.5"_qs, u"vfo-b.power=Low"_qs,
-    u"vfo-b.bandwidth=Narrow"_qs, u"vfo-b.squelch=9"_qs, u"key-p1=TDR"_qs, u"key-p4=1750Hz"_qs};
+    u"work-mode=Channel-No.+Name"_qs, u"vox-inhibit=off"_qs, u"poweron-display=Dis. Information"_qs,
+    u"message=HI-5"_qs, u"password-on=on"_qs, u"password=12"_qs, u"user-tones=on"_qs,
+    u"qt01=88.5"_qs, u"qt16=254.1"_qs, u"dt03=754"_qs, u"vfo-a.step=6.25K"_qs,
+    u"vfo-a.freq=145.00625"_qs, u"vfo-a.rx-tone=QT001"_qs, u"vfo-a.tx-tone=D754I"_qs,
+    u"vfo-b.freq=438.5"_qs, u"vfo-b.power=Low"_qs, u"vfo-b.bandwidth=Narrow"_qs,
+    u"vfo-b.squelch=9"_qs, u"key-p1=TDR"_qs, u"key-p4=1750Hz"_qs};
 
 QString failureAt(int address, int value)
 {
@@ -115,10 +116,11 @@ void TestRadioText::everyOddSettingsByteRoundTrips()
     const MemoryImage base = randomImage(99);
     QRandomGenerator random(42);
     Workspace workspace;
-    const std::pair<int, int> ranges[] = {{0x3D2, 0x3D2}, {0x3D6, 0x3D6}, {0xE1C, 0xE37},
-        {0xE90, 0xEBF}, {0xF00, 0xF53}};
-    for (const auto &[first, last] : ranges) {
-        for (int address = first; address <= last; ++address) {
+    using namespace ImageMap;
+    const ImageRange ranges[] = {{ModelByte, 1}, {BandBit.address, 1},
+        {VfoRecord[0], VfoCount * RecordSize}, OptionBlock, UserTones};
+    for (const ImageRange &range : ranges) {
+        for (int address = range.address; address < range.address + range.count; ++address) {
             for (int value : {0x00, 0xFF, 0x80, 0x7F, int(random.bounded(256)),
                      int(random.bounded(256)), int(random.bounded(256))}) {
                 MemoryImage image = base;
@@ -158,7 +160,7 @@ void TestRadioText::writingTheReadTextGivesBackTheText()
         QString::fromUtf8(text));
     if (!withPassword) {
         const auto password = [](const MemoryImage &image) {
-            return image.read(OptionLayout::PasswordAddress, OptionLayout::PasswordLength);
+            return image.read(ImageMap::Password.address, ImageMap::Password.count);
         };
         QCOMPARE(password(read.value()), password(base));
     }
@@ -207,7 +209,7 @@ void TestRadioText::whatTheTextLeavesOutKeepsTheBase()
     };
     QVERIFY(kept(0, 0xE1C));
     QVERIFY(kept(0xF00, MemoryImage::Size - 0xF00));
-    QVERIFY(kept(OptionLayout::PasswordAddress, OptionLayout::PasswordLength));
+    QVERIFY(kept(ImageMap::Password.address, ImageMap::Password.count));
     QVERIFY(kept(0xE90, 1) && kept(0xE94, 1)); // the keys
     QCOMPARE(SettingsScript(*workspaceOf(read.value())).lines().at(1).second, u"5m"_qs);
     // Chinese list entries are taken too.
