@@ -13,5 +13,12 @@ public:
     {
         return QStringLiteral("apply RADIO.yaml [--onto BASE] -o OUT [--lang en|zh]");
     }
+    QString summary() const override
+    {
+        return QStringLiteral(
+            "Builds a data file from a YAML radio text over BASE (default: the default image); "
+            "what the text leaves out keeps BASE's bytes. \"-\" reads or writes the standard "
+            "streams.");
+    }
     int run(const QStringList &arguments, QTextStream &out, QTextStream &err) override;
 };

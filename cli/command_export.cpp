@@ -10,8 +10,11 @@
 
 namespace {
 
-bool writeFile(const QString &path, const QByteArray &bytes, QTextStream &err)
+// Writes `bytes` to the file `path`, or to standard output for "-".
+bool writeOutput(const QString &path, const QByteArray &bytes, QTextStream &out, QTextStream &err)
 {
+    if (path == CliSupport::StandardStream)
+        return CliSupport::writeStandardOutput(bytes, out, err);
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)
         || file.write(bytes) != bytes.size()) {
@@ -37,19 +40,19 @@ int CommandExport::run(const QStringList &arguments, QTextStream &out, QTextStre
             && (chosen == u"yaml" || !parsed.isSet(withPassword));
     };
     const CliSupport::OpenedFile opened = CliSupport::openFile(
-        parser, arguments, synopsis(), err, {CliSupport::Language::Option, accepts});
+        parser, arguments, *this, out, err, {CliSupport::Language::Option, accepts});
     if (!opened.workspace)
         return opened.exitCode;
     const Workspace &workspace = *opened.workspace;
     if (parser.value(format) == u"yaml") {
         const QByteArray text
             = RadioText::write(workspace, {.withPassword = parser.isSet(withPassword)});
-        return writeFile(parser.value(output), text, err) ? Success : Failed;
+        return writeOutput(parser.value(output), text, out, err) ? Success : Failed;
     }
     int count = 0;
     const QByteArray csv = ChannelCsv::exportChannels(workspace.channelTable(), &count);
-    if (!writeFile(parser.value(output), csv, err))
+    if (!writeOutput(parser.value(output), csv, out, err))
         return Failed;
-    out << workspace.loadText(TextId::CsvExported).arg(count) << u'\n';
+    CliSupport::status(err) << workspace.loadText(TextId::CsvExported).arg(count) << u'\n';
     return Success;
 }

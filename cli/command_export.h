@@ -14,5 +14,11 @@ public:
         return QStringLiteral(
             "export FILE -o OUT [--format csv|yaml] [--with-password] [--lang en|zh]");
     }
+    QString summary() const override
+    {
+        return QStringLiteral(
+            "Writes every programmed channel of a data file as a CSV channel list, or with "
+            "--format yaml the whole radio as a YAML text (-o -: standard output).");
+    }
     int run(const QStringList &arguments, QTextStream &out, QTextStream &err) override;
 };

@@ -257,7 +257,6 @@ enum : int {
     PortMissing = 5643, // %1 does not exist: the adapter is not plugged in, or the system did...
     PortDeviceColumn = 5650, // Device
     PortDescriptionColumn = 5651, // Description
-    PortManufacturerColumn = 5652, // Manufacturer
     PortUsbIdColumn = 5653, // USB vendor:product
     PortSerialNumberColumn = 5654, // Serial number
     FleetPortColumn = 5660, // Port
@@ -283,6 +282,10 @@ enum : int {
     PortNumberColumn = 5710, // Port
     PortStatusColumn = 5711, // Status
     PortStablePathColumn = 5712, // Stable name
+    PortStatusMissing = 5713, // missing
+    PortStatusPermission = 5714, // no permission
+    PortStatusBusy = 5715, // busy
+    PortStatusCannotOpen = 5716, // cannot be opened
     ModelStep = 5800, // Model
     PdfWritten = 5900, // The PDF file was written:\n%1
     MenuExportText = 5950, // Export as Te&xt...
@@ -290,7 +293,7 @@ enum : int {
     ImportTextStep = 5952, // Import Text
     TextFilesFilter = 5953, // YAML Files (*.yaml *.yml)
     TextHeader = 5954, // ZR47 radio: every value as the windows show it.\nA key or channel left
-                      // out keeps the bytes of the image it is applied onto.
+                       // out keeps the bytes of the image it is applied onto.
     TextProblemAt = 5955, // Line %1, column %2: %3
     TextRepeatedKey = 5956, // %1: given twice, first on line %2
     TextRepeatedChannel = 5957, // channel %1: given twice, first on line %2

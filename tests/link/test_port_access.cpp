@@ -293,7 +293,7 @@ void TestPortAccess::busyNamesTheHolder()
 void TestPortAccess::messagesInChinese()
 {
     Workspace chinese;
-    chinese.state().language = 1;
+    chinese.setLanguage(1);
     PortAccess denied;
     denied.cause = Cause::Permission;
     denied.node = {0, 20, u"root"_qs, u"dialout"_qs, 0660};
