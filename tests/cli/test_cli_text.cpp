@@ -118,7 +118,7 @@ void TestCliText::refusedTexts()
     const CliRun applied
         = runZr47ctl({u"apply"_qs, path("refused.yaml"), u"-o"_qs, path("refused.dat")});
     QCOMPARE(applied.exitCode, 2);
-    QCOMPARE(applied.err, path("refused.yaml") + u':' + error + u'\n');
+    QCOMPARE(applied.err, u"zr47ctl: "_qs + path("refused.yaml") + u':' + error + u'\n');
     QVERIFY(!QFile::exists(path("refused.dat")));
 }
 
