@@ -95,6 +95,8 @@ private:
     void selectAll();
     void importCsv();
     void exportCsv();
+    // The channel of the grid's current row, 1 without a grid.
+    int currentChannel() const;
     void openDataFile();
     void openBackup();
     void saveDataFile();
