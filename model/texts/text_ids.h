@@ -330,7 +330,7 @@ enum : int {
     ImportNoLocation = 7144, // The file has no Location column: rows go in file order.
     SeparatorTab = 7145, // Tab
     ImportPlacement = 7146, // Where the rows go:
-    PasteRowsLost = 7147, // %1 of the rows pasted do not fit after channel 128 and would be lost. Paste the rows that fit?
+    PasteRowsLost = 7147, // %1 of the rows pasted do not fit after channel 128 ...
     PasteSummary = 7148, // %1 channels pasted.
     DataWillBeClearedContinue = 10000, // Datas will be Cleared,continue?
 };
