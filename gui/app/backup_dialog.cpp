@@ -1,7 +1,7 @@
 #include "gui/app/backup_dialog.h"
 
-#include "model/edits/app_state.h"
 #include "model/edits/workspace.h"
+#include "model/image/radio_model.h"
 #include "model/texts/text_ids.h"
 
 #include <QDialogButtonBox>
@@ -15,10 +15,11 @@ namespace {
 
 constexpr int PathRole = Qt::UserRole;
 
+// The band of the model the backup records, as the model dialog shows it.
 QString modelText(int model)
 {
-    const QStringList &bands = AppState::bandTexts();
-    return model >= 0 && model + 1 < bands.size() ? bands.at(model + 1) : QStringLiteral("-");
+    return model >= 0 && model < RadioModel::Count ? RadioModel::bandText(model)
+                                                   : QStringLiteral("-");
 }
 
 } // namespace
