@@ -68,6 +68,7 @@ private:
     void onStateChanged(TuningSession::State state);
     void onValueRead(int value);
     void reportOpenFailure(const QString &reason);
+    void reportLostAnswer(TuningSession::Lost lost);
     void updateControls();
 
     Workspace &m_workspace;

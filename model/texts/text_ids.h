@@ -285,6 +285,10 @@ enum : int {
     PortStablePathColumn = 5712, // Stable name
     ModelStep = 5800, // Model
     PdfWritten = 5900, // The PDF file was written:\n%1
+    RadioLeftTestMode = 5901, // The radio on %1 stopped answering. It has been taken out of test
+                              // mode; the value last stored is kept.
+    RadioStillInTestMode = 5902, // The radio on %1 stopped answering and could not be taken out
+                                 // of test mode. Switch the radio off and on again.
     DataWillBeClearedContinue = 10000, // Datas will be Cleared,continue?
 };
 
