@@ -54,7 +54,6 @@ public:
     void dispatch(const QString &key);
     // Applies the current language to the captions, tooltips, checks and the port panel.
     void setInterfaceTexts();
-    void updateTitle();
     // Unchecks or checks "miCH-Information" when the channel window hides or shows itself.
     void setChannelWindowChecked(bool checked);
     // Opens the memory map on the image as it is, or brings the open one forward with its copy.
@@ -78,6 +77,7 @@ private:
     static const Command commands[];
 
     void buildStatusBar();
+    void followWorkspace();
     bool toolWindowActive() const;
     void applyToolkitLanguage();
     void showDateAndTime();
