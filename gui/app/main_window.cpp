@@ -71,10 +71,10 @@ const MainWindow::Command MainWindow::commands[] = {
     {"miSaveAs", &MainWindow::saveDataFileAs},
     {"miUndo", &MainWindow::undo},
     {"miRedo", &MainWindow::redo},
-    {"miCut", &MainWindow::cut},
-    {"miCopy", &MainWindow::copy},
-    {"miPaste", &MainWindow::paste},
-    {"miSelectAll", &MainWindow::selectAll},
+    {"miCut", &MainWindow::cutCells},
+    {"miCopy", &MainWindow::copyCells},
+    {"miPaste", &MainWindow::pasteCells},
+    {"miSelectAll", &MainWindow::selectAllCells},
     {"miImportCsv", &MainWindow::importCsv},
     {"miExportCsv", &MainWindow::exportCsv},
     {"miPrint", &MainWindow::print},
@@ -355,25 +355,25 @@ void MainWindow::redo()
     m_workspace.redo();
 }
 
-void MainWindow::cut()
+void MainWindow::cutCells()
 {
     if (m_channels)
         m_channels->cut();
 }
 
-void MainWindow::copy()
+void MainWindow::copyCells()
 {
     if (m_channels)
         m_channels->copy();
 }
 
-void MainWindow::paste()
+void MainWindow::pasteCells()
 {
     if (m_channels)
         m_channels->paste();
 }
 
-void MainWindow::selectAll()
+void MainWindow::selectAllCells()
 {
     if (m_channels)
         m_channels->selectAll();

@@ -39,7 +39,7 @@ public:
     void setChannelEditing(ChannelEditing *channels);
     // Creates the channel window in the MDI area and makes it the one the commands address.
     ChannelWindow *createChannelWindow();
-    QMdiArea *mdiArea() const { return m_mdiArea; }
+    QMdiArea *childWindowArea() const { return m_mdiArea; }
     CommandBar *commandBar() const { return m_commandBar; }
     DataFileCommands *dataFiles() const { return m_files; }
     RecentFiles *recentFiles() const { return m_recent; }
@@ -89,10 +89,10 @@ private:
     void newImage();
     void undo();
     void redo();
-    void cut();
-    void copy();
-    void paste();
-    void selectAll();
+    void cutCells();
+    void copyCells();
+    void pasteCells();
+    void selectAllCells();
     void importCsv();
     void exportCsv();
     void openDataFile();
