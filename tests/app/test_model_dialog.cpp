@@ -210,7 +210,7 @@ void TestModelDialog::bothLanguages()
 // Enter in either list moves the focus on, as Tab does, and asks nothing; OK confirms.
 void TestModelDialog::enterMovesOnAsInTheOtherDialogs()
 {
-    m_fixture->workspace.state().model = 7;
+    m_fixture->workspace.setModel(7);
     ModelDialog dialog(m_fixture->workspace, m_fixture->ui);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
