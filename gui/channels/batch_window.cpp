@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRandomGenerator>
+#include <QTimer>
 #include <QVBoxLayout>
 
 using Box = BatchBoxes::Box;
@@ -344,9 +345,12 @@ void BatchWindow::refreshBatchFace()
     m_encode.list->setAccessibleName(m_encode.label->text());
     m_apply->setText(text(TextId::ApplyButton));
     m_close->setText(text(TextId::CloseBatchWindow));
-    // The window fits its texts after every switch, as when it opens.
-    widget()->layout()->activate();
-    adjustSize();
+    // The window fits its texts after every switch, as when it opens: once the lists and
+    // labels have posted their new sizes.
+    QTimer::singleShot(0, this, [this] {
+        widget()->adjustSize();
+        adjustSize();
+    });
 }
 
 void BatchWindow::setInitialState()

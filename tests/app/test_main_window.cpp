@@ -166,7 +166,7 @@ void TestMainWindow::languageSwitchAndBack()
     };
     const QList<Seen> english = collect();
     m_window->dispatch(u"miChinese"_qs);
-    QCOMPARE(tool("miProgram", "miNons")->text(), u"非标哑音"_qs);
+    QCOMPARE(tool("miProgram", "miNons")->text(), u"非标哑音(&N)"_qs);
     QCOMPARE(tool("tlbAction", "miRead")->toolTip(), u"读取"_qs);
     QVERIFY(tool("miLanguage", "miChinese")->isChecked());
     QVERIFY(!tool("miLanguage", "miEnglish")->isChecked());

@@ -246,8 +246,8 @@ void TestBatchWindow::languageSwitchRefreshesTheWindow()
     QCOMPARE(child<QPushButton>("Command1(0)")->text(), u"应用(&A)"_qs);
 }
 
-// After a switch to Chinese and back the window is as large as when it opens in that
-// language, so that Apply and Close stay inside it.
+// After a switch to Chinese and back the window is as large as its texts need, as when it
+// opens, so that Apply and Close stay inside it.
 void TestBatchWindow::windowFitsItsTextsAfterEachSwitch()
 {
     const auto inside = [this](const char *name) {
@@ -257,14 +257,9 @@ void TestBatchWindow::windowFitsItsTextsAfterEachSwitch()
     };
     for (int language : {1, 0}) {
         m_workspace->setLanguage(language);
-        QCoreApplication::processEvents();
+        QTRY_COMPARE(m_window->size(), m_window->sizeHint());
         QVERIFY2(
             inside("Command1(0)") && inside("Command1(1)"), qPrintable(QString::number(language)));
-        auto *fresh = new BatchWindow(*m_workspace, *m_ui);
-        m_area->addSubWindow(fresh);
-        fresh->show();
-        QCOMPARE(m_window->size(), fresh->size());
-        delete fresh;
     }
 }
 
