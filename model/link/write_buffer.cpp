@@ -2,6 +2,7 @@
 
 #include "model/channels/channel_record.h"
 #include "model/image/image_map.h"
+#include "model/link/band_check.h"
 
 namespace {
 
@@ -12,13 +13,6 @@ int firstProgrammed(const ChannelList &channels)
             return channel;
     }
     return 0;
-}
-
-// A channel that is not programmed is sent empty too.
-bool rxInBands(const ChannelList &channels, const BandLimits &bands, int channel)
-{
-    const Channel &c = channels[channel - 1];
-    return c.isProgrammed() && bands.contains(*c.rx);
 }
 
 } // namespace
@@ -43,23 +37,15 @@ void checkChannels(MemoryImage &writeBuffer, const ChannelList &channels, const 
 {
     for (int channel = 1; channel <= ChannelRecord::Count; ++channel) {
         const int record = ChannelRecord::address(channel);
-        if (!rxInBands(channels, bands, channel)) {
+        if (!BandCheck::rxInBands(channels, bands, channel)) {
             writeBuffer.write(record, QByteArray(ChannelRecord::Size, '\xFF'));
             continue;
         }
-        if (!bands.contains(channels[channel - 1].tx)) {
+        if (!BandCheck::txInBands(channels, bands, channel)) {
             // No offset, direction "equal": the channel transmits on its receive frequency.
             writeBuffer.set(record + ChannelRecord::OffsetHigh, 0x00);
             writeBuffer.set(record + ChannelRecord::OffsetLow, 0x00);
             writeBuffer.setBits(record + ChannelRecord::TxFlags, 7, 6, ChannelRecord::Equal);
         }
     }
-}
-
-int channelsSentEmpty(const ChannelList &channels, const BandLimits &bands)
-{
-    int count = 0;
-    for (int channel = 1; channel <= ChannelRecord::Count; ++channel)
-        count += channels[channel - 1].isProgrammed() && !rxInBands(channels, bands, channel);
-    return count;
 }
