@@ -22,6 +22,7 @@ process it started.
 """
 
 import os
+import shutil
 import signal
 import subprocess
 import sys
@@ -56,6 +57,7 @@ WINDOWS = [
 ENGLISH_ONLY = {"memory map"}
 
 children = []
+runtime_folder = None  # the accessibility bus's, made by this check
 
 
 def start(command, **kwargs):
@@ -96,10 +98,15 @@ def start_display_and_buses():
         number = display.readline().strip()
     if not number:
         raise RuntimeError("Xvfb did not start")
-    n = int(number)
+    # The session bus starts the accessibility bus on demand, with the bus's environment: it
+    # must know the display, and keep its socket in a runtime folder of this check alone, or
+    # checks running side by side would share one accessibility bus.
+    global runtime_folder
+    runtime_folder = tempfile.mkdtemp()
+    os.environ.update(DISPLAY=f":{int(number)}", XDG_RUNTIME_DIR=runtime_folder)
     bus = start(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
                 stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
-    os.environ.update(DISPLAY=f":{n}", DBUS_SESSION_BUS_ADDRESS=bus.stdout.readline().strip(),
+    os.environ.update(DBUS_SESSION_BUS_ADDRESS=bus.stdout.readline().strip(),
                       QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb",
                       QT_ACCESSIBILITY="1", GTK_MODULES="")
 
@@ -286,6 +293,8 @@ def main():
         return 1 if check.problems else 0
     finally:
         stop_all()
+        if runtime_folder:
+            shutil.rmtree(runtime_folder, ignore_errors=True)
 
 
 if __name__ == "__main__":
