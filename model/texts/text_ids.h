@@ -288,6 +288,31 @@ enum : int {
     PortStatusCannotOpen = 5716, // cannot be opened
     ModelStep = 5800, // Model
     PdfWritten = 5900, // The PDF file was written:\n%1
+    ImportLine = 7100, // Line %1
+    ImportLineRange = 7101, // Lines %1-%2
+    ImportRangeProblem = 7102, // %1: %2
+    ImportRangeColumnProblem = 7103, // %1, %2: %3
+    ImportFieldProblem = 7104, // %1, %2 "%3": %4
+    ImportMoreLines = 7105, // ... and %1 more lines
+    CsvTooLarge = 7106, // The file is %1 bytes; a channel list is at most %2 bytes.
+    CsvUnclosedQuote = 7107, // Line %1: a quoted field is not closed.
+    CsvShortRow = 7108, // the row has %1 fields; the header has %2
+    CsvTextAfterQuote = 7109, // a quoted field is followed by text
+    ImportModeNotOnRadio = 7110, // the radio has only FM and NFM
+    ImportNoFrequency = 7111, // the row has no frequency
+    ImportOutsideModelBand = 7112, // outside the radio's band %1-%2 MHz
+    ImportRoundedTo = 7113, // rounded to %1
+    ImportReceiveOnly = 7114, // receive only: the radio would transmit on it
+    ImportUnknownDuplex = 7115, // not a Duplex of the format (+, -, split, off or empty)
+    ImportTxOutsideBand = 7116, // TX outside the radio's band %1-%2 MHz
+    ImportTxRoundedTo = 7117, // TX rounded to %1
+    ImportUnknownTone = 7118, // not a tone of the radio
+    ImportUnknownCommentWord = 7119, // not a setting of the radio; not read
+    ImportCommentDropped = 7120, // comment text the radio cannot keep; not read
+    ImportNameShortened = 7121, // shortened to 5 characters: %1
+    ImportStoredAs = 7122, // stored as %1
+    ImportEncodeToneAdded = 7123, // the radio adds the encode tone %1 to a decode tone
+    ImportNoChannelLeft = 7124, // no channel left after channel 128
     DataWillBeClearedContinue = 10000, // Datas will be Cleared,continue?
 };
 
