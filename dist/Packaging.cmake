@@ -1,8 +1,8 @@
 # The Debian package (CPack's DEB generator) of what dist/ installs, with the changelog and
-# copyright file Debian asks of every package. Library dependencies come from dpkg-shlibdeps.
-# A CJK font is recommended, with alternatives, because the Chinese interface is unreadable
-# without one (an English-only user need not install 90 MB of fonts), and the toolkit's
-# translations make its own dialogs Chinese too.
+# copyright file Debian asks of every package. Library dependencies (Qt, yaml-cpp) come from
+# dpkg-shlibdeps. A CJK font is recommended, with alternatives, because the Chinese interface
+# is unreadable without one (an English-only user need not install 90 MB of fonts), and the
+# toolkit's translations make its own dialogs Chinese too.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME zr47)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
