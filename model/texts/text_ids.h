@@ -330,6 +330,25 @@ enum : int {
     ImportStoredAs = 7122, // stored as %1
     ImportEncodeToneAdded = 7123, // the radio adds the encode tone %1 to a decode tone
     ImportNoChannelLeft = 7124, // no channel left after channel 128
+    ImportPreviewFile = 7130, // %1: %2 rows, read as %3, fields separated by %4
+    ImportZeroBased = 7131, // The file numbers its channels from 0: Location 0 goes to channel 1.
+    ImportByLocation = 7132, // By the file's Location
+    ImportInFileOrder = 7133, // In file order from channel
+    ImportOnlySelected = 7134, // Only the selected rows
+    ImportButton = 7135, // Import
+    ImportCounts = 7136, // Rows: %1 taken, %2 changed, %3 refused.
+    ImportColumnLine = 7137, // Line
+    ImportColumnChannel = 7138, // Channel
+    ImportColumnResult = 7139, // Result
+    ImportColumnDetails = 7140, // Details
+    ImportTaken = 7141, // taken
+    ImportChanged = 7142, // changed
+    ImportRefused = 7143, // refused
+    ImportNoLocation = 7144, // The file has no Location column: rows go in file order.
+    SeparatorTab = 7145, // Tab
+    ImportPlacement = 7146, // Where the rows go:
+    PasteRowsLost = 7147, // %1 of the rows pasted do not fit after channel 128 ...
+    PasteSummary = 7148, // %1 channels pasted.
     DataWillBeClearedContinue = 10000, // Datas will be Cleared,continue?
 };
 
