@@ -1,5 +1,6 @@
 // zr47ctl: the command-line companion of the ZR47 programmer, for scripting the jobs of the
 // application on data files and the radio.
+#include "cli/command_batch.h"
 #include "cli/command_channels.h"
 #include "cli/command_diff.h"
 #include "cli/command_dump.h"
@@ -10,6 +11,7 @@
 #include "cli/command_read.h"
 #include "cli/command_set.h"
 #include "cli/command_settings.h"
+#include "cli/command_sort.h"
 #include "cli/command_write.h"
 #include "model/common/build_info.h"
 #include "model/preferences/settings_store.h"
@@ -79,6 +81,8 @@ int main(int argc, char *argv[])
     commands.push_back(std::make_unique<CommandPrint>());
     commands.push_back(std::make_unique<CommandSettings>());
     commands.push_back(std::make_unique<CommandSet>());
+    commands.push_back(std::make_unique<CommandSort>());
+    commands.push_back(std::make_unique<CommandBatch>());
 
     const QStringList arguments = app->arguments().mid(1);
     const QString name = arguments.value(0);
