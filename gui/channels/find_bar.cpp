@@ -48,7 +48,9 @@ void FindBar::open()
 
 void FindBar::setInterfaceTexts()
 {
-    const auto text = [this](int id) { return m_workspace.loadText(id); };
+    const auto text = [this](int id) {
+        return m_workspace.loadText(id);
+    };
     m_label->setText(text(TextId::FindLabel));
     m_box->setAccessibleName(QString(m_label->text()).remove(u'&'));
     m_next->setText(QString(text(TextId::MenuFindNext)).remove(u'&'));

@@ -20,7 +20,9 @@ constexpr Key Keys[] = {Key::Rx, Key::Tx, Key::Name, Key::Tones};
 SortDialog::SortDialog(Workspace &workspace, bool selectionOffered, QWidget *parent)
     : QDialog(parent)
 {
-    const auto text = [&workspace](int id) { return workspace.loadText(id); };
+    const auto text = [&workspace](int id) {
+        return workspace.loadText(id);
+    };
     setWindowTitle(text(TextId::SortCaption));
     setObjectName(u"SortDialog"_qs);
 

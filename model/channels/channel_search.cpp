@@ -81,9 +81,15 @@ Duplicates duplicates(const ChannelList &channels)
     const auto frequencies = [](const Channel &c) {
         return FrequencyKey {*c.rx, c.tx, c.decode.index(), c.encode.index()};
     };
-    const auto programmed = [](const Channel &c) { return c.isProgrammed(); };
-    const auto name = [](const Channel &c) { return c.name; };
-    const auto named = [](const Channel &c) { return c.isProgrammed() && !c.name.isEmpty(); };
+    const auto programmed = [](const Channel &c) {
+        return c.isProgrammed();
+    };
+    const auto name = [](const Channel &c) {
+        return c.name;
+    };
+    const auto named = [](const Channel &c) {
+        return c.isProgrammed() && !c.name.isEmpty();
+    };
     return {groupsOf<FrequencyKey>(channels, frequencies, programmed),
         groupsOf<QString>(channels, name, named)};
 }

@@ -102,7 +102,8 @@ std::optional<QString> BatchScript::set(const QString &key, const QString &value
         s.encodeDefault = value.compare(u"same"_qs, Qt::CaseInsensitive) == 0;
         return s.encodeDefault ? std::nullopt : setTone(key, value, s.encode);
     }
-    for (auto [name, steps] : {std::pair {u"decode", &s.decode}, std::pair {u"encode", &s.encode}}) {
+    for (auto [name, steps] :
+        {std::pair {u"decode", &s.decode}, std::pair {u"encode", &s.encode}}) {
         const QString prefix = QString::fromUtf16(name);
         if (key == prefix + u"-order")
             return setOrder(key, value, steps->descending);
@@ -148,9 +149,8 @@ std::optional<QString> BatchScript::setTone(
     for (const int language : {0, 1}) {
         const ChannelFormat format(m_workspace.texts(), language);
         const QStringList names = format.listItems(ChannelColumn::Decode);
-        const qsizetype index = names.indexOf(value.trimmed().toUpper() == u"NONE"
-                ? format.words().none
-                : value.trimmed().toUpper());
+        const qsizetype index = names.indexOf(
+            value.trimmed().toUpper() == u"NONE" ? format.words().none : value.trimmed().toUpper());
         if (index >= 0) {
             steps.start = int(index);
             steps.random = false;

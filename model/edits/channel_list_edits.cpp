@@ -26,7 +26,9 @@ QList<int> slotsOf(const QList<int> &numbers)
 // -1, 0 or 1 as a is before, level with or after b by the key.
 int compared(const Channel &a, const Channel &b, ChannelListEdits::SortKey key)
 {
-    const auto order = [](const auto &x, const auto &y) { return x < y ? -1 : (y < x ? 1 : 0); };
+    const auto order = [](const auto &x, const auto &y) {
+        return x < y ? -1 : (y < x ? 1 : 0);
+    };
     switch (key) {
     case ChannelListEdits::SortKey::Rx:
         return order(*a.rx, *b.rx);
@@ -56,7 +58,9 @@ bool ChannelListEdits::sort(SortKey key, bool descending, const QList<int> &numb
         const int c = compared(channels.at(std::size_t(a)), channels.at(std::size_t(b)), key);
         return descending ? c > 0 : c < 0;
     };
-    const auto programmed = [&](int slot) { return channels.at(std::size_t(slot)).isProgrammed(); };
+    const auto programmed = [&](int slot) {
+        return channels.at(std::size_t(slot)).isProgrammed();
+    };
     return store(ChannelOrder::sorted(ChannelCount, slotsOf(numbers), less, programmed),
         text(TextId::SortChannelsStep).arg(keyCaption(key)));
 }
