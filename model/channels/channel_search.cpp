@@ -54,8 +54,8 @@ bool matches(const Channel &channel, const QString &typed, const QString &noneTe
     const QString text = typed.trimmed();
     if (!channel.isProgrammed() || text.isEmpty())
         return false;
-    if (const auto f10 = typedFrequency(text))
-        return *channel.rx == *f10 || channel.tx == *f10;
+    if (const auto f10 = typedFrequency(text); f10 && (*channel.rx == *f10 || channel.tx == *f10))
+        return true;
     for (const Tone tone : {channel.decode, channel.encode}) {
         if (!tone.isNone() && tone.name(noneText).compare(text, Qt::CaseInsensitive) == 0)
             return true;
