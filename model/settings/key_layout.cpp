@@ -13,7 +13,7 @@ constexpr int StoreOrder[KeyCount] = {1, 0, 3, 2};
 
 } // namespace
 
-Keys readKeyData(const MemoryImage &image)
+Keys readKeys(const MemoryImage &image)
 {
     Keys keys;
     for (int key = 0; key < KeyCount; ++key) {
@@ -23,7 +23,7 @@ Keys readKeyData(const MemoryImage &image)
     return keys;
 }
 
-void saveKeyData(MemoryImage &image, const Keys &keys)
+void storeKeys(MemoryImage &image, const Keys &keys)
 {
     for (int key : StoreOrder) {
         if (keys[key] != NoSelection)

@@ -105,7 +105,7 @@ enum : int {
     From = 1353, // From
     To = 1354, // To
     Freq = 1355, // Freq
-    Incept = 1356, // Incept
+    Start = 1356, // Incept (the start of a range)
     Step = 1357, // Step
     ASC = 1358, // ASC
     DESC = 1359, // DESC
