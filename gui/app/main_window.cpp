@@ -94,6 +94,19 @@ const MainWindow::Command MainWindow::commands[] = {
     {"miExit", false, &MainWindow::exitProgram},
 };
 
+// The Edit menu's channel list tools, which the channel window runs.
+const MainWindow::ListToolCommand MainWindow::listToolCommands[] = {
+    {"miSortChannels", ChannelEditing::ListTool::Sort},
+    {"miInsertChannel", ChannelEditing::ListTool::Insert},
+    {"miDeleteAndClose", ChannelEditing::ListTool::DeleteAndClose},
+    {"miClearChannels", ChannelEditing::ListTool::Clear},
+    {"miCompactChannels", ChannelEditing::ListTool::Compact},
+    {"miFind", ChannelEditing::ListTool::Find},
+    {"miFindNext", ChannelEditing::ListTool::FindNext},
+    {"miFindPrevious", ChannelEditing::ListTool::FindPrevious},
+    {"miDuplicates", ChannelEditing::ListTool::Duplicates},
+};
+
 MainWindow::MainWindow(Workspace &workspace, UiServices &ui, QWidget *parent)
     : QMainWindow(parent)
     , m_workspace(workspace)
@@ -254,6 +267,10 @@ void MainWindow::dispatch(const QString &key)
 {
     if (m_channels)
         m_channels->transferFocus();
+    for (const ListToolCommand &command : listToolCommands) {
+        if (m_channels && key == QLatin1String(command.key))
+            m_channels->runListTool(command.tool);
+    }
     for (const Command &command : commands) {
         if (key != QLatin1String(command.key))
             continue;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gui/widgets/channel_editing.h"
+
 #include <QMainWindow>
 #include <QPointer>
 #include <QSettings>
@@ -74,6 +76,12 @@ private:
         void (MainWindow::*run)();
     };
     static const Command commands[];
+    struct ListToolCommand
+    {
+        const char *key;
+        ChannelEditing::ListTool tool;
+    };
+    static const ListToolCommand listToolCommands[];
 
     void buildStatusBar();
     bool toolWindowActive() const;
