@@ -19,7 +19,8 @@ class CloneRunner
 public:
     CloneRunner(Workspace &workspace, QTextStream &err);
 
-    // The device of a port argument: a number 1..20 through the port map, or a device path.
+    // The device of a port argument: a number 1..20 ("3", "COM3", "com3") through the port
+    // map, or a device path.
     // Empty after writing the reason to the error stream.
     QString resolvePort(const QString &port);
     // A write whose radio bands leave programmed channels out sends them as empty instead of

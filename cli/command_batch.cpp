@@ -36,7 +36,7 @@ int CommandBatch::run(const QStringList &arguments, QTextStream &, QTextStream &
             return UsageError;
         }
     }
-    BatchEdit::apply(workspace, script.settings(), *QRandomGenerator::global(),
+    BatchEdit::apply(workspace.channelTable(), script.settings(), *QRandomGenerator::global(),
         workspace.loadText(TextId::BatchChannelEdit));
     const QString target = parser.isSet(output) ? parser.value(output) : positional.first();
     return CliSupport::saveImage(target, workspace.image(), err) ? Success : Failed;

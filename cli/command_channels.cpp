@@ -24,7 +24,7 @@ int CommandChannels::run(const QStringList &arguments, QTextStream &out, QTextSt
         = CliSupport::openFile(parser, arguments, synopsis(), err, {CliSupport::Language::Option});
     if (!opened.workspace)
         return opened.exitCode;
-    const ChannelTable &table = opened.workspace->channels();
+    const ChannelTable &table = opened.workspace->channelTable();
     for (int row = 0; row < ChannelTable::RowCount; ++row) {
         QStringList fields;
         for (int column = 0; column < ChannelColumn::Count; ++column)

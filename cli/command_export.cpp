@@ -21,7 +21,7 @@ int CommandExport::run(const QStringList &arguments, QTextStream &out, QTextStre
         return opened.exitCode;
     const Workspace &workspace = *opened.workspace;
     int count = 0;
-    const QByteArray csv = ChannelCsv::exportChannels(workspace.channels(), &count);
+    const QByteArray csv = ChannelCsv::exportChannels(workspace.channelTable(), &count);
     QFile file(parser.value(output));
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(csv) != csv.size()) {
         err << file.fileName() << u": "_qs << file.errorString() << u'\n';

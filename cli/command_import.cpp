@@ -27,7 +27,7 @@ int CommandImport::run(const QStringList &arguments, QTextStream &out, QTextStre
     }
     Workspace &workspace = *opened.workspace;
     const auto imported = ChannelCsv::importChannels(
-        workspace.channels(), csv.readAll(), workspace.loadText(TextId::ImportCsvStep));
+        workspace.channelTable(), csv.readAll(), workspace.loadText(TextId::ImportCsvStep));
     if (!imported) {
         err << csv.fileName() << u": "_qs << imported.error() << u'\n';
         return Failed;

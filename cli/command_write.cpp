@@ -51,10 +51,10 @@ int CommandWrite::run(const QStringList &arguments, QTextStream &out, QTextStrea
             devices.append(device);
     }
     if (devices.isEmpty()) {
-        err << workspace.loadText(TextId::PortMissing).arg(u"/dev/ttyUSB0"_qs) << u'\n';
+        err << workspace.loadText(TextId::NoSerialDevices) << u'\n';
         return Failed;
     }
-    const ChannelFrequencyTexts channels = ChannelFrequencyTexts::commitForWrite(workspace);
+    const ChannelFrequencyTexts channels = ChannelFrequencyTexts::forWrite(workspace);
     FleetWrite fleet(workspace, err, parser.isSet(verify));
     fleet.setSendEmptiedChannels(parser.isSet(force));
     const QList<FleetWrite::Outcome> outcomes = fleet.run(devices, channels);

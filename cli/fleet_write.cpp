@@ -86,8 +86,9 @@ void FleetWrite::startWrite(Job &job, const ChannelFrequencyTexts &channels)
     CloneSession *session = job.write.get();
     connect(session, &CloneSession::progressChanged, this,
         [this, &job](int value, int maximum) { showProgress(job, value, maximum); });
-    connect(session, &CloneSession::retryRequested, this, [&job, session] {
+    connect(session, &CloneSession::retryRequested, this, [this, &job, session] {
         job.gaveUp = true;
+        job.outcome.error = ClonePort::gaveUpReason(m_workspace, job.link);
         session->cancel();
     });
     session->setEmptiedChannelsApproval([this, &job](int count, const BandLimits &bands) {

@@ -7,6 +7,7 @@
 #include "cli/command_export.h"
 #include "cli/command_import.h"
 #include "cli/command_new.h"
+#include "cli/command_ports.h"
 #include "cli/command_print.h"
 #include "cli/command_read.h"
 #include "cli/command_set.h"
@@ -78,6 +79,7 @@ int main(int argc, char *argv[])
     commands.push_back(std::make_unique<CommandImport>());
     commands.push_back(std::make_unique<CommandRead>());
     commands.push_back(std::make_unique<CommandWrite>());
+    commands.push_back(std::make_unique<CommandPorts>());
     commands.push_back(std::make_unique<CommandPrint>());
     commands.push_back(std::make_unique<CommandSettings>());
     commands.push_back(std::make_unique<CommandSet>());

@@ -28,7 +28,7 @@ void CsvCommands::importCsv()
         return;
     }
     const auto imported = ChannelCsv::importChannels(
-        m_workspace.channels(), file.readAll(), m_workspace.loadText(TextId::ImportCsvStep));
+        m_workspace.channelTable(), file.readAll(), m_workspace.loadText(TextId::ImportCsvStep));
     if (!imported) {
         inform(m_workspace.loadText(TextId::CsvFileRefused).arg(imported.error()),
             TextId::CsvFileRefused, true);
@@ -52,7 +52,7 @@ void CsvCommands::exportCsv()
     if (QFileInfo(path).suffix().isEmpty())
         path += u".csv"_qs;
     int count = 0;
-    const QByteArray csv = ChannelCsv::exportChannels(m_workspace.channels(), &count);
+    const QByteArray csv = ChannelCsv::exportChannels(m_workspace.channelTable(), &count);
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(csv) != csv.size()) {
         inform(file.errorString(), 0, true);

@@ -25,8 +25,8 @@ class Workspace;
 
 // The multi-document main window: it hosts the channel window and the other child windows,
 // owns the menu bar and toolbar, and dispatches every command by its tool key. Before a
-// command runs, the dispatcher closes any open cell editor and, for most commands, commits
-// the channel grid into the image, so that the command sees the image current.
+// command runs, the dispatcher closes any open cell editor, whose text goes into the image, so
+// that the command sees the image current.
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
@@ -45,7 +45,7 @@ public:
     CommandBar *commandBar() const { return m_commandBar; }
     DataFileCommands *dataFiles() const { return m_files; }
     RecentFiles *recentFiles() const { return m_recent; }
-    // Opens a data file as Open does, the channel grid committed first.
+    // Opens a data file as Open does.
     void openDataFileNamed(const QString &path) { openPath(path); }
     CloneCommands *cloneCommands() const { return m_clone; }
     QLabel *portPanel() const { return m_portPanel; }
@@ -72,7 +72,6 @@ private:
     struct Command
     {
         const char *key;
-        bool commit;
         void (MainWindow::*run)();
     };
     static const Command commands[];

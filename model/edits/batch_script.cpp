@@ -48,7 +48,7 @@ std::optional<QString> typedInto(Box box, const QString &value)
 BatchScript::BatchScript(const Workspace &workspace)
     : m_workspace(workspace)
 {
-    const QString lowest = Frequency::mhzText(workspace.state().freqLimitLow * Frequency::PerMhz);
+    const QString lowest = workspace.state().limits.lowText();
     m_settings.rxStart = lowest;
     m_settings.txStart = lowest;
 }
@@ -85,7 +85,7 @@ std::optional<QString> BatchScript::set(const QString &key, const QString &value
         const qsizetype mode = modes.indexOf(value.toLower());
         if (mode < 0)
             return refused(TextId::NotAValidValue, key, value);
-        s.txMode = mode == 0 ? Mode::Default : (mode == 1 ? Mode::Offset : Mode::Incept);
+        s.txMode = mode == 0 ? Mode::Default : (mode == 1 ? Mode::Offset : Mode::OwnStart);
         return std::nullopt;
     }
     if (key == u"offset")
@@ -105,9 +105,9 @@ std::optional<QString> BatchScript::set(const QString &key, const QString &value
     for (auto [name, steps] :
         {std::pair {u"decode", &s.decode}, std::pair {u"encode", &s.encode}}) {
         const QString prefix = QString::fromUtf16(name);
-        if (key == prefix + u"-order")
+        if (key == prefix + u"-order"_qs)
             return setOrder(key, value, steps->descending);
-        if (key == prefix + u"-step") {
+        if (key == prefix + u"-step"_qs) {
             QString interval;
             if (auto why = setBox(Box::Interval, key, value, interval))
                 return why;
@@ -116,7 +116,7 @@ std::optional<QString> BatchScript::set(const QString &key, const QString &value
         }
     }
     if (key == u"name")
-        return setBox(Box::Name, key, value.toUpper(), s.name);
+        return setBox(Box::Name, key, value, s.name);
     return setList(key, value);
 }
 

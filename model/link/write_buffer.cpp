@@ -2,16 +2,13 @@
 
 #include "model/channels/channel_record.h"
 #include "model/channels/frequency.h"
+#include "model/image/image_map.h"
 
 namespace {
 
-constexpr int ChannelCount = ChannelRecord::Count;
-constexpr int WorkMode = 0xE91;
-constexpr int SelectedChannels[] = {0xE92, 0xE93};
-
 int firstProgrammed(const ChannelFrequencyTexts &channels)
 {
-    for (int channel = 1; channel <= ChannelCount; ++channel) {
+    for (int channel = 1; channel <= ChannelRecord::Count; ++channel) {
         if (channels.isProgrammed(channel))
             return channel;
     }
@@ -30,12 +27,12 @@ MemoryImage prepareWriteBuffer(const MemoryImage &image, const ChannelFrequencyT
     MemoryImage buffer = image;
     const int first = firstProgrammed(channels);
     if (first == 0) {
-        buffer.set(WorkMode, 0);
+        buffer.set(ImageMap::Option::WorkMode.address, 0);
         return buffer;
     }
-    for (int address : SelectedChannels) {
+    for (int address : ImageMap::Option::ShownChannel) {
         const int named = buffer.at(address) + 1;
-        if (named > ChannelCount || !channels.isProgrammed(named))
+        if (named > ChannelRecord::Count || !channels.isProgrammed(named))
             buffer.set(address, static_cast<quint8>(first - 1));
     }
     return buffer;
@@ -44,7 +41,7 @@ MemoryImage prepareWriteBuffer(const MemoryImage &image, const ChannelFrequencyT
 void checkChannels(
     MemoryImage &writeBuffer, const ChannelFrequencyTexts &channels, const BandLimits &bands)
 {
-    for (int channel = 1; channel <= ChannelCount; ++channel) {
+    for (int channel = 1; channel <= ChannelRecord::Count; ++channel) {
         const int record = ChannelRecord::address(channel);
         if (!rxInBands(channels, bands, channel)) {
             writeBuffer.write(record, QByteArray(ChannelRecord::Size, '\xFF'));
@@ -62,7 +59,7 @@ void checkChannels(
 int channelsSentEmpty(const ChannelFrequencyTexts &channels, const BandLimits &bands)
 {
     int count = 0;
-    for (int channel = 1; channel <= ChannelCount; ++channel)
+    for (int channel = 1; channel <= ChannelRecord::Count; ++channel)
         count += channels.isProgrammed(channel) && !rxInBands(channels, bands, channel);
     return count;
 }

@@ -17,7 +17,7 @@ Keys readKeys(const MemoryImage &image)
 {
     Keys keys;
     for (int key = 0; key < KeyCount; ++key) {
-        const int code = static_cast<int>(Field::Key[key].read(image));
+        const int code = static_cast<int>(ImageMap::Option::Key[key].read(image));
         keys[key] = code < FunctionCount ? code : 0;
     }
     return keys;
@@ -27,7 +27,7 @@ void storeKeys(MemoryImage &image, const Keys &keys)
 {
     for (int key : StoreOrder) {
         if (keys[key] != NoSelection)
-            Field::Key[key].write(image, static_cast<unsigned>(keys[key]));
+            ImageMap::Option::Key[key].write(image, static_cast<unsigned>(keys[key]));
     }
 }
 

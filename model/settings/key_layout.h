@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/image/bit_field.h"
+#include "model/image/image_map.h"
 
 #include <QStringList>
 #include <array>
@@ -16,10 +16,6 @@ namespace KeyLayout {
 constexpr int KeyCount = 4;
 constexpr int FunctionCount = 6;
 constexpr int NoSelection = -1;
-
-namespace Field {
-constexpr BitField Key[KeyCount] = {{0xE90, 7, 4}, {0xE90, 3, 0}, {0xE94, 7, 4}, {0xE94, 3, 0}};
-} // namespace Field
 
 using Keys = std::array<int, KeyCount>;
 

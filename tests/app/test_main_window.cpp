@@ -283,7 +283,7 @@ void TestMainWindow::startExitStart()
     QCOMPARE(
         second.mainWindow().commandBar()->tool(u"miFile"_qs, u"miNew"_qs)->text(), u"新建(&N)"_qs);
     // The channel grid starts in the stored language too, headers and list words alike.
-    const ChannelTable &table = second.workspace().channels();
+    const ChannelTable &table = second.workspace().channelTable();
     QCOMPARE(table.headerData(ChannelColumn::Rx, Qt::Horizontal).toString(), u"接收频率"_qs);
     QCOMPARE(second.workspace().tones().name(0), u"无"_qs);
 }

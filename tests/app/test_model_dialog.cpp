@@ -5,6 +5,7 @@
 #include "main_window_fixture.h"
 #include "model/channels/channel_table.h"
 #include "model/edits/workspace.h"
+#include "model/image/image_map.h"
 #include "model/image/radio_model.h"
 #include "model/preferences/settings_keys.h"
 #include "model/texts/text_ids.h"
@@ -118,7 +119,7 @@ void TestModelDialog::storedModel15AsksOnOk()
     QCOMPARE(asked.defaultButton, UiServices::Cancel);
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     QCOMPARE(workspace.state().model, 4);
-    QCOMPARE(workspace.image().at(RadioModel::ModelByteAddress), 0xF4);
+    QCOMPARE(workspace.image().at(ImageMap::ModelByte), 0xF4);
 }
 
 void TestModelDialog::cancelledQuestionKeepsTheDialogOpen()
@@ -169,7 +170,7 @@ void TestModelDialog::confirmedModelFromTheMenu()
 
     QCOMPARE(workspace.image().at(0x3D2), 0xF1);
     QCOMPARE(workspace.image().at(0x3D6), 0xFE);
-    QCOMPARE(workspace.channels().text(1, ChannelColumn::Rx), QString());
+    QCOMPARE(workspace.channelTable().text(1, ChannelColumn::Rx), QString());
     QVERIFY(workspace.imageModified());
     QVERIFY(m_fixture->channels.log.contains(u"show"_qs));
     QVERIFY(channelTool->isChecked());
@@ -181,10 +182,10 @@ void TestModelDialog::confirmedModelFromTheMenu()
     window.dispatch(u"miUndo"_qs);
     QCOMPARE(workspace.image(), programmedImage());
     QVERIFY(!workspace.imageModified());
-    QVERIFY(!workspace.channels().text(1, ChannelColumn::Rx).isEmpty());
+    QVERIFY(!workspace.channelTable().text(1, ChannelColumn::Rx).isEmpty());
     window.dispatch(u"miRedo"_qs);
     QCOMPARE(workspace.image().at(0x3D2), 0xF1);
-    QCOMPARE(workspace.channels().text(1, ChannelColumn::Rx), QString());
+    QCOMPARE(workspace.channelTable().text(1, ChannelColumn::Rx), QString());
 
     m_fixture->ui.answers.enqueue(UiServices::No); // not saved
     window.close();

@@ -94,7 +94,7 @@ void TestCli::channelsPrintsTheGrid()
     Workspace workspace;
     workspace.setLanguage(language);
     workspace.replaceImage(image);
-    ChannelTable &table = workspace.channels();
+    ChannelTable &table = workspace.channelTable();
     table.refreshChannel();
     const QStringList lines = run.out.split(u'\n', Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 129);

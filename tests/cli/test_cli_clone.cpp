@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
@@ -31,6 +32,9 @@ private slots:
     void fleetWriteWithASilentRadio();
     void verifyNamesAByteTheRadioStoredWrong();
     void portErrorsSayWhatToDo();
+    void radioUnpluggedMidRead();
+    void portNumbersAsTheWindowWritesThem_data();
+    void portNumbersAsTheWindowWritesThem();
 
 private:
     int zr47ctl(const QStringList &arguments, QString *err = nullptr, QString *out = nullptr) const;
@@ -63,6 +67,7 @@ void TestCliClone::keepBackupsHere(QProcess &process) const
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(u"XDG_DATA_HOME"_qs, path("data"));
+    environment.insert(u"XDG_CONFIG_HOME"_qs, path("config"));
     process.setProcessEnvironment(environment);
 }
 
@@ -314,9 +319,9 @@ void TestCliClone::portErrorsSayWhatToDo()
     QVERIFY(saveDataFile(path("out.dat"), radioImage()));
     QString err;
     QCOMPARE(zr47ctl({u"write"_qs, u"--port"_qs, u"/dev/ttyNONE7"_qs, path("out.dat")}, &err), 1);
-    QCOMPARE(err,
-        u"/dev/ttyNONE7 does not exist: no adapter is plugged in. Plug in the programming cable "
-        "and try again.\n"_qs);
+    QVERIFY2(err.startsWith(u"/dev/ttyNONE7 does not exist: the adapter is not plugged in, or the "
+                            "system did not take it."_qs),
+        qPrintable(err));
 
     SimProcess sim({});
     QtSerialLink holder;
@@ -327,6 +332,61 @@ void TestCliClone::portErrorsSayWhatToDo()
     QVERIFY2(err.contains(u"test_cli_clone (pid %1)"_qs.arg(QCoreApplication::applicationPid())),
         qPrintable(err));
     QVERIFY(err.endsWith(u" holds it. Close that program and try again.\n"_qs));
+}
+
+// The simulated radio goes away during a read, as an adapter pulled out: zr47ctl says that
+// the device disappeared, not that the radio does not answer, and writes no file.
+void TestCliClone::radioUnpluggedMidRead()
+{
+    QVERIFY(saveDataFile(path("radio.dat"), radioImage()));
+    SimProcess sim({u"--trace"_qs, path("radio.dat")});
+    QVERIFY(!sim.devicePath().isEmpty());
+    QProcess process;
+    keepBackupsHere(process);
+    process.start(QStringLiteral(ZR47CTL_PATH),
+        {u"read"_qs, u"--port"_qs, sim.devicePath(), u"-o"_qs, path("read.dat")});
+    QVERIFY(process.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(sim.trace().size() >= 5, 10000);
+    sim.kill();
+    QVERIFY(process.waitForFinished(20000));
+    QCOMPARE(process.exitCode(), 1);
+    const QString err = QString::fromUtf8(process.readAllStandardError());
+    QVERIFY2(err.contains(sim.devicePath()
+                 + u" disappeared during the session: the adapter was unplugged or lost power."_qs),
+        qPrintable(err));
+    QVERIFY(!err.contains(u"does not answer"_qs));
+    QVERIFY(!QFile::exists(path("read.dat")));
+}
+
+// --port takes the port numbers as the window shows them (COM3, com3) or bare; they map to the
+// device the settings name for them.
+void TestCliClone::portNumbersAsTheWindowWritesThem_data()
+{
+    QTest::addColumn<QString>("port");
+    QTest::addColumn<int>("exitCode");
+    QTest::newRow("COM3") << u"COM3"_qs << 0;
+    QTest::newRow("com3") << u"com3"_qs << 0;
+    QTest::newRow("3") << u"3"_qs << 0;
+    QTest::newRow("COM21") << u"COM21"_qs << 1;
+}
+
+void TestCliClone::portNumbersAsTheWindowWritesThem()
+{
+    QFETCH(QString, port);
+    QFETCH(int, exitCode);
+    QVERIFY(saveDataFile(path("radio.dat"), radioImage()));
+    SimProcess sim({path("radio.dat")});
+    QVERIFY(!sim.devicePath().isEmpty());
+    {
+        QSettings settings(path("config/ZR47/ZR47.ini"), QSettings::IniFormat);
+        settings.setValue(u"Ports/COM3"_qs, sim.devicePath());
+    }
+    QString err;
+    QCOMPARE(zr47ctl({u"read"_qs, u"--port"_qs, port, u"-o"_qs, path("read.dat")}, &err), exitCode);
+    QCOMPARE(QFile::exists(path("read.dat")), exitCode == 0);
+    if (exitCode != 0)
+        QVERIFY2(err.contains(u"--port must be 1..20 (or COM1..COM20) or a device path"_qs),
+            qPrintable(err));
 }
 
 QTEST_GUILESS_MAIN(TestCliClone)

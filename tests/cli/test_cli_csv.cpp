@@ -63,7 +63,7 @@ void TestCliCsv::exportThenImportIntoANewFile()
     Workspace dealer;
     dealer.replaceImage(programmedImage());
     Workspace ws; // the dealer's channels typed into a new image
-    ws.channels().writeRows(1, dealer.channels().rows(1, 128));
+    ws.channelTable().writeRows(1, dealer.channelTable().rows(1, 128));
     QVERIFY(saveDataFile(path("radio.dat"), ws.image()));
     const Run exported = zr47ctl({u"export"_qs, path("radio.dat"), u"-o"_qs, path("list.csv")});
     QCOMPARE(exported.exitCode, 0);

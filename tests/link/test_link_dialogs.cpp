@@ -51,6 +51,7 @@ private slots:
     void writeAsksBeforeEmptyingChannels_data();
     void writeAsksBeforeEmptyingChannels();
     void closingTheDialogStopsTheSession();
+    void deviceLostDuringRead();
 
 private:
     CloneCommands *makeCommands();
@@ -62,6 +63,7 @@ private:
     CloneCommands *m_commands = nullptr;
     QList<QByteArray> m_written;
     QString m_openError;
+    FakeSerialLink *m_link = nullptr; // the link of the last session
     // Every byte it holds is 0x33.
     std::optional<SimulatedRadio> m_radio;
 };
@@ -96,6 +98,7 @@ CloneCommands *TestLinkDialogs::makeCommands()
     m_commands->setTiming(Quick);
     m_commands->setLinkFactory([this] {
         auto link = std::make_unique<FakeSerialLink>();
+        m_link = link.get();
         link->openError = m_openError;
         link->responder = [this](const QByteArray &bytes) {
             m_written.append(bytes);
@@ -150,7 +153,7 @@ void TestLinkDialogs::portOptions()
 
 void TestLinkDialogs::portOkAndCancel()
 {
-    const PortMap ports(*m_settings, {});
+    const PortMap ports(*m_settings, QStringList());
     const auto always = [](const QString &) {
         return true;
     };
@@ -173,7 +176,7 @@ void TestLinkDialogs::portDialogFollowsAdapters()
 {
     m_settings->remove(PortMap::settingsKey(1));
     QList<PortInfo> present;
-    PortDialog dialog(*m_workspace, PortMap(*m_settings, {}),
+    PortDialog dialog(*m_workspace, PortMap(*m_settings, QStringList()),
         [](const QString &device) { return !device.isEmpty(); });
     dialog.followPorts(
         *m_settings, [&present] { return present; }, 60000);
@@ -225,13 +228,16 @@ void TestLinkDialogs::portCannotOpen_data()
     QTest::addColumn<QString>("node");
     QTest::addColumn<QString>("openError");
     QTest::addColumn<QString>("reason"); // %1: the device
-    QTest::newRow("missing") << 1 << QString() << u"No such file or directory"_qs
-                             << u"%1 does not exist: no adapter is plugged in. Plug in the "
-                                "programming cable and try again."_qs;
-    QTest::newRow("no permission")
-        << 1 << u"000"_qs << u"Permission denied"_qs
-        << u"%1: permission denied. This user is not in the dialout group: run \"sudo usermod "
-           "-aG dialout $USER\", then log out and in again."_qs;
+    QTest::newRow("missing")
+        << 1 << QString() << u"No such file or directory"_qs
+        << u"%1 does not exist: the adapter is not plugged in, or the system did not take it. "
+           "Plug the programming cable in (or unplug it and plug it in again) and see what the "
+           "system saw with \"sudo dmesg | tail\"; \"zr47ctl ports\" lists the serial devices "
+           "present."_qs;
+    // Root may open the file, so the system's reason is all there is to tell (the causes of a
+    // refusal are worked out as another user in test_port_access).
+    QTest::newRow("refused, though root may open it")
+        << 1 << u"000"_qs << u"Permission denied"_qs << u"%1: Permission denied"_qs;
     QTest::newRow("busy") << 1 << u"held"_qs << u"Permission error while locking the device"_qs
                           << u"%1 is busy: %2 holds it. Close that program and try again."_qs;
     QTest::newRow("other") << 1 << u"600"_qs << u"Input/output error"_qs
@@ -280,7 +286,6 @@ void TestLinkDialogs::readCompletes()
     QSignalSpy changed(m_workspace, &Workspace::imageChanged);
     QVERIFY(commands->readFromRadio(nullptr));
     QCOMPARE(changed.size(), 1);
-    QCOMPARE(m_workspace->state().cloneDirection, 0);
     QCOMPARE(m_ui->shownIds(), (QList<int> {1246, 1332}));
     const UiServices::Message &done = m_ui->shown.last();
     QCOMPARE(done.text, u"Reading completed!"_qs);
@@ -332,7 +337,6 @@ void TestLinkDialogs::writeCompletes()
     QSignalSpy changed(m_workspace, &Workspace::imageChanged);
     QVERIFY(commands->writeToRadio(nullptr));
     QCOMPARE(changed.size(), 0);
-    QCOMPARE(m_workspace->state().cloneDirection, 1);
     QCOMPARE(m_ui->shownIds(), (QList<int> {1247, 1333}));
     QCOMPARE(m_ui->shown.first().text, u"Write data to radio\r\nDo you wish to continue?"_qs);
     QCOMPARE(m_written.size(), 127);
@@ -416,6 +420,27 @@ void TestLinkDialogs::closingTheDialogStopsTheSession()
     QVERIFY(!link.written.contains(CloneProtocol::Cancel));
     QVERIFY(m_ui->shown.isEmpty());
     QCOMPARE(m_workspace->image(), filled(0x11));
+}
+
+void TestLinkDialogs::deviceLostDuringRead()
+{
+    // The adapter is pulled out after the fifth reply: the question says the device went away.
+    m_radio->fault = [this](int step, const QByteArray &reply) {
+        if (step < 5)
+            return reply;
+        m_link->unplug();
+        return QByteArray();
+    };
+    CloneCommands *commands = makeCommands();
+    m_ui->answers.enqueue(UiServices::Ok);
+    m_ui->answers.enqueue(UiServices::Cancel);
+    QVERIFY(!commands->readFromRadio(nullptr));
+    QCOMPARE(m_ui->shownIds(), (QList<int> {1246, TextId::PortLost}));
+    QCOMPARE(m_ui->shown.at(1).text,
+        u"/dev/ttyFAKE disappeared during the session: the adapter was unplugged or lost power. "
+        "Plug it in again, then try again.\nCheck Connection. Retry or Cancel?"_qs);
+    QCOMPARE(m_ui->shown.at(1).buttons, UiServices::Retry | UiServices::Cancel);
+    QCOMPARE(m_workspace->image().at(0), 0x11);
 }
 
 QTEST_MAIN(TestLinkDialogs)
