@@ -1,6 +1,7 @@
 #include "cli/clone_runner.h"
 
 #include "cli/cli_command.h"
+#include "cli/cli_support.h"
 #include "cli/stop_signals.h"
 #include "model/edits/workspace.h"
 #include "model/link/clone_port.h"
@@ -25,15 +26,20 @@ CloneRunner::CloneRunner(Workspace &workspace, QTextStream &err)
 {
 }
 
+bool CloneRunner::checkPortArgument(const QString &port, QTextStream &err)
+{
+    if (!port.isEmpty() && PortArgument::number(port) >= 0)
+        return true;
+    err << u"--port must be 1..20 (or COM1..COM20) or a device path, not \""_qs << port
+        << u"\"\n"_qs;
+    return false;
+}
+
 QString CloneRunner::resolvePort(const QString &port)
 {
     const int number = PortArgument::number(port);
     if (number == 0)
         return port;
-    if (number < 0) {
-        m_err << u"--port must be 1..20 (or COM1..COM20) or a device path\n"_qs;
-        return {};
-    }
     QSettings settings;
     const Result<QString> device = ClonePort::deviceOf(m_workspace, settings, number);
     if (device)
@@ -108,6 +114,8 @@ void CloneRunner::endProgressLine()
 
 void CloneRunner::showProgress(int value, int maximum)
 {
+    if (!CliSupport::showsProgress())
+        return;
     const int percent = maximum > 0 ? value * 100 / maximum : 0;
     if (percent == m_shownPercent)
         return;

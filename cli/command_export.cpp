@@ -16,17 +16,23 @@ int CommandExport::run(const QStringList &arguments, QTextStream &out, QTextStre
         return parsed.positionalArguments().size() == 1 && parsed.isSet(output);
     };
     const CliSupport::OpenedFile opened = CliSupport::openFile(
-        parser, arguments, synopsis(), err, {CliSupport::Language::English, accepts});
+        parser, arguments, *this, out, err, {CliSupport::Language::English, accepts});
     if (!opened.workspace)
         return opened.exitCode;
     const Workspace &workspace = *opened.workspace;
     int count = 0;
     const QByteArray csv = ChannelCsv::exportChannels(workspace.channelTable(), &count);
-    QFile file(parser.value(output));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(csv) != csv.size()) {
-        err << file.fileName() << u": "_qs << file.errorString() << u'\n';
-        return Failed;
+    if (parser.value(output) == CliSupport::StandardStream) {
+        if (!CliSupport::writeStandardOutput(csv, out, err))
+            return Failed;
+    } else {
+        QFile file(parser.value(output));
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)
+            || file.write(csv) != csv.size()) {
+            err << file.fileName() << u": "_qs << file.errorString() << u'\n';
+            return Failed;
+        }
     }
-    out << workspace.loadText(TextId::CsvExported).arg(count) << u'\n';
+    CliSupport::status(err) << workspace.loadText(TextId::CsvExported).arg(count) << u'\n';
     return Success;
 }

@@ -20,12 +20,6 @@ QString portName(const ListedPort &port)
     return QStringLiteral("COM%1").arg(port.portNumber);
 }
 
-QString statusText(const Workspace &workspace, const ListedPort &port)
-{
-    return port.access.cause == PortAccess::Cause::Usable ? workspace.loadText(TextId::PortUsable)
-                                                          : port.access.keyword();
-}
-
 } // namespace
 
 CommandPorts::CommandPorts()
@@ -44,17 +38,17 @@ int CommandPorts::run(const QStringList &arguments, QTextStream &out, QTextStrea
     const QCommandLineOption json(u"json"_qs, u"JSON for scripts"_qs);
     const QCommandLineOption lang(u"lang"_qs, u"en or zh"_qs, u"LANG"_qs, u"en"_qs);
     parser.addOptions({json, lang});
-    if (!CliSupport::parse(parser, arguments, synopsis(), err))
-        return UsageError;
+    if (const auto ended = CliSupport::parse(parser, arguments, *this, out, err))
+        return *ended;
     const QString language = parser.value(lang);
     if (!parser.positionalArguments().isEmpty() || (language != u"en" && language != u"zh"))
-        return CliSupport::usageError(synopsis(), err);
+        return CliSupport::usageError(*this, err);
     Workspace workspace;
     workspace.setLanguage(language == u"zh" ? 1 : 0);
     QSettings settings;
     const QList<ListedPort> ports = PortListing::list(m_facts, settings);
     if (parser.isSet(json)) {
-        out << QString::fromUtf8(portsJson(workspace, ports));
+        CliSupport::printJson(portsJson(workspace, ports), out);
         return Success;
     }
     if (ports.isEmpty())
@@ -76,7 +70,7 @@ void printPortTable(const Workspace &workspace, const QList<ListedPort> &ports, 
     for (const ListedPort &port : ports)
         rows.append({portName(port), port.device.isEmpty() ? port.path : port.device,
             port.stablePath, port.description, port.usb.text(), port.usb.serialNumber,
-            statusText(workspace, port)});
+            port.access.statusText(workspace)});
     QList<qsizetype> widths(rows.front().size(), 0);
     for (const QStringList &row : rows) {
         for (qsizetype column = 0; column < row.size(); ++column)
@@ -95,7 +89,7 @@ void printPortTable(const Workspace &workspace, const QList<ListedPort> &ports, 
     }
 }
 
-QByteArray portsJson(const Workspace &workspace, const QList<ListedPort> &ports)
+QJsonDocument portsJson(const Workspace &workspace, const QList<ListedPort> &ports)
 {
     QJsonArray array;
     for (const ListedPort &port : ports) {
@@ -111,5 +105,5 @@ QByteArray portsJson(const Workspace &workspace, const QList<ListedPort> &ports)
             {u"status"_qs, port.access.keyword()},
             {u"reason"_qs, usable ? QJsonValue() : port.access.explain(workspace, port.path)}});
     }
-    return QJsonDocument(array).toJson(QJsonDocument::Indented);
+    return QJsonDocument(array);
 }

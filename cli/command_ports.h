@@ -2,6 +2,7 @@
 
 #include "cli/cli_command.h"
 
+#include <QJsonDocument>
 #include <QList>
 
 class PortFacts;
@@ -21,6 +22,13 @@ public:
 
     QString name() const override { return QStringLiteral("ports"); }
     QString synopsis() const override { return QStringLiteral("ports [--json] [--lang en|zh]"); }
+    QString summary() const override
+    {
+        return QStringLiteral(
+            "Lists every port number with a serial device behind it: the device, its stable "
+            "name, description and USB identity, and whether this user can open it (and why "
+            "not); with --json as [{\"port\": 1, ...}, ...].");
+    }
     int run(const QStringList &arguments, QTextStream &out, QTextStream &err) override;
 
 private:
@@ -30,4 +38,4 @@ private:
 // The ports as a table for people, the reasons of those that cannot be used below it.
 void printPortTable(const Workspace &workspace, const QList<ListedPort> &ports, QTextStream &out);
 // The ports as a JSON array for scripts.
-QByteArray portsJson(const Workspace &workspace, const QList<ListedPort> &ports);
+QJsonDocument portsJson(const Workspace &workspace, const QList<ListedPort> &ports);

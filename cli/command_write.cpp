@@ -37,9 +37,13 @@ int CommandWrite::run(const QStringList &arguments, QTextStream &out, QTextStrea
             && parsed.positionalArguments().size() == 1;
     };
     const CliSupport::OpenedFile opened = CliSupport::openFile(
-        parser, arguments, synopsis(), err, {CliSupport::Language::English, accepts});
+        parser, arguments, *this, out, err, {CliSupport::Language::English, accepts});
     if (!opened.workspace)
         return opened.exitCode;
+    for (const QString &value : parser.values(port)) {
+        if (!CloneRunner::checkPortArgument(value, err))
+            return UsageError;
+    }
     Workspace &workspace = *opened.workspace;
     CloneRunner runner(workspace, err);
     QStringList devices;

@@ -183,7 +183,7 @@ bool ChannelReport::render(QPagedPaintDevice &device) const
     return painter.end();
 }
 
-Result<void> ChannelReport::writePdf(const QString &path) const
+Result<QByteArray> ChannelReport::pdf() const
 {
     QByteArray bytes;
     {
@@ -199,6 +199,14 @@ Result<void> ChannelReport::writePdf(const QString &path) const
             return Failure {m_workspace.loadText(TextId::PdfNotWritten)};
     } // the writer finishes the file as it goes
     mapRadicalsToCharacters(bytes);
+    return bytes;
+}
+
+Result<void> ChannelReport::writePdf(const QString &path) const
+{
+    const Result<QByteArray> bytes = pdf();
+    if (!bytes)
+        return Failure {bytes.error()};
     // As a data file is saved: a failed export leaves the file that was there.
-    return replaceFile(path, bytes, m_workspace.state().language);
+    return replaceFile(path, bytes.value(), m_workspace.state().language);
 }

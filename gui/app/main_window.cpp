@@ -1,6 +1,7 @@
 #include "gui/app/main_window.h"
 
 #include "gui/app/about_dialog.h"
+#include "gui/app/app_icon.h"
 #include "gui/app/backup_dialog.h"
 #include "gui/app/command_bar.h"
 #include "gui/app/csv_commands.h"
@@ -28,6 +29,7 @@
 #include "model/texts/text_ids.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QDialog>
@@ -122,7 +124,6 @@ MainWindow::MainWindow(Workspace &workspace, UiServices &ui, QWidget *parent)
     m_recent = new RecentFiles(workspace, ui, *findChild<QMenu *>(u"miRecentFiles"_qs), this);
     connect(m_recent, &RecentFiles::openRequested, this, &MainWindow::openPath);
     setAcceptDrops(true);
-    connect(&workspace, &Workspace::titleChanged, this, &MainWindow::updateTitle);
     connect(&workspace, &Workspace::languageChanged, this, &MainWindow::setInterfaceTexts);
     m_mdiArea = new QMdiArea(this);
     m_mdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -130,6 +131,17 @@ MainWindow::MainWindow(Workspace &workspace, UiServices &ui, QWidget *parent)
     setCentralWidget(m_mdiArea);
     buildStatusBar();
     resize(MainWindowWidth, MainWindowHeight);
+    followWorkspace();
+}
+
+// The title and the port panel show the workspace's state and follow its signals.
+void MainWindow::followWorkspace()
+{
+    setWindowTitle(m_workspace.title());
+    connect(&m_workspace, &Workspace::titleChanged, this,
+        [this] { setWindowTitle(m_workspace.title()); });
+    connect(&m_workspace, &Workspace::portChanged, this,
+        [this] { m_portPanel->setText(PortDialog::portStatusText(m_workspace)); });
 }
 
 MainWindow::~MainWindow() = default;
@@ -141,7 +153,7 @@ void MainWindow::setChannelEditing(ChannelEditing *channels)
 
 void MainWindow::start()
 {
-    m_workspace.state().portNumber = 1;
+    m_workspace.setPortNumber(1);
     setInterfaceTexts();
     m_workspace.setFileName(AppState::UntitledFileName);
     m_workspace.setFrequencyLimits();
@@ -151,7 +163,6 @@ void MainWindow::start()
     setChannelWindowChecked(true);
     m_commandBar->tool(SetupBand, u"miTestMode"_qs)->setVisible(false);
     m_commandBar->tool(SetupBand, u"miSeparator"_qs)->setVisible(false);
-    updateTitle();
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
     restoreWindowState();
@@ -236,6 +247,18 @@ void MainWindow::showDateAndTime()
     m_timePanel->setText(locale.toString(now.time(), QLocale::ShortFormat));
 }
 
+bool MainWindow::event(QEvent *event)
+{
+    if (event->type() == QEvent::Paint && !m_painted) {
+        m_painted = true;
+        QTimer::singleShot(0, this, [this] {
+            m_commandBar->setToolbarIcons();
+            QApplication::setWindowIcon(AppIcon::icon());
+        });
+    }
+    return QMainWindow::event(event);
+}
+
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::MouseButtonPress) {
@@ -318,11 +341,6 @@ void MainWindow::setInterfaceTexts()
     m_commandBar->tool(LanguageBand, u"miChinese"_qs)->setChecked(chinese);
     m_portPanel->setText(u"COM"_qs + QString::number(m_workspace.state().portNumber));
     m_undo->setTexts();
-}
-
-void MainWindow::updateTitle()
-{
-    setWindowTitle(m_workspace.makeTitle());
 }
 
 void MainWindow::setChannelWindowChecked(bool checked)
@@ -437,8 +455,7 @@ void MainWindow::writeToRadio()
 
 void MainWindow::showPortDialog()
 {
-    if (const auto panelText = PortDialog::choosePort(m_workspace, m_settings, this))
-        m_portPanel->setText(*panelText);
+    PortDialog::choosePort(m_workspace, m_settings, this);
 }
 
 void MainWindow::print()
@@ -458,7 +475,6 @@ void MainWindow::exportPdf()
 
 void MainWindow::switchLanguage(int language)
 {
-    m_workspace.state().languageForThisRun = false;
     m_workspace.setLanguage(language);
 }
 
@@ -513,7 +529,6 @@ void MainWindow::showModelDialog()
     if (m_channels)
         m_channels->setWindowShown(true);
     setChannelWindowChecked(true);
-    updateTitle();
 }
 
 void MainWindow::openMemoryMap()

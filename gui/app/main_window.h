@@ -56,7 +56,6 @@ public:
     void dispatch(const QString &key);
     // Applies the current language to the captions, tooltips, checks and the port panel.
     void setInterfaceTexts();
-    void updateTitle();
     // Unchecks or checks "miCH-Information" when the channel window hides or shows itself.
     void setChannelWindowChecked(bool checked);
     // Opens the memory map on the image as it is, or brings the open one forward with its copy.
@@ -67,6 +66,9 @@ protected:
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dropEvent(QDropEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    // After the first frame: the toolbar's icons and the program's icon, which take longer to
+    // make than the rest of the window, so that the window shows sooner.
+    bool event(QEvent *event) override;
 
 private:
     struct Command
@@ -83,6 +85,7 @@ private:
     static const ListToolCommand listToolCommands[];
 
     void buildStatusBar();
+    void followWorkspace();
     bool toolWindowActive() const;
     void applyToolkitLanguage();
     void showDateAndTime();
@@ -127,6 +130,7 @@ private:
     UiServices &m_ui;
     ChannelEditing *m_channels = nullptr;
     CommandBar *m_commandBar = nullptr;
+    bool m_painted = false;
     DataFileCommands *m_files = nullptr;
     CloneCommands *m_clone = nullptr;
     PrintCommands *m_print = nullptr;

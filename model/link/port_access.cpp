@@ -4,6 +4,7 @@
 #include "model/link/cable_rule.h"
 #include "model/texts/text_ids.h"
 
+#include <QHash>
 #include <cerrno>
 #include <cstring>
 
@@ -87,6 +88,15 @@ QString PortAccess::keyword() const
         break;
     }
     return QStringLiteral("error");
+}
+
+QString PortAccess::statusText(const Workspace &workspace) const
+{
+    static const QHash<Cause, int> texts {{Cause::Usable, TextId::PortUsable},
+        {Cause::Missing, TextId::PortStatusMissing},
+        {Cause::Permission, TextId::PortStatusPermission}, {Cause::Busy, TextId::PortStatusBusy},
+        {Cause::Other, TextId::PortStatusCannotOpen}};
+    return workspace.loadText(texts.value(cause));
 }
 
 QString PortAccess::fixText(const Workspace &workspace) const

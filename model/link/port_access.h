@@ -38,6 +38,8 @@ struct PortAccess
     static PortAccess check(const PortFacts &facts, const QString &path);
     // The cause in one word for scripts: "ok", "missing", "permission", "busy", "error".
     QString keyword() const;
+    // The cause in a word or two for a table's status column: "ready", "no permission"...
+    QString statusText(const Workspace &workspace) const;
     // The message for a person, naming `path` (the device as the user gave it): why the
     // device cannot be used and what to do. Empty when it is usable.
     QString explain(const Workspace &workspace, const QString &path) const;

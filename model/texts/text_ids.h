@@ -257,7 +257,6 @@ enum : int {
     PortMissing = 5643, // %1 does not exist: the adapter is not plugged in, or the system did...
     PortDeviceColumn = 5650, // Device
     PortDescriptionColumn = 5651, // Description
-    PortManufacturerColumn = 5652, // Manufacturer
     PortUsbIdColumn = 5653, // USB vendor:product
     PortSerialNumberColumn = 5654, // Serial number
     FleetPortColumn = 5660, // Port
@@ -283,6 +282,10 @@ enum : int {
     PortNumberColumn = 5710, // Port
     PortStatusColumn = 5711, // Status
     PortStablePathColumn = 5712, // Stable name
+    PortStatusMissing = 5713, // missing
+    PortStatusPermission = 5714, // no permission
+    PortStatusBusy = 5715, // busy
+    PortStatusCannotOpen = 5716, // cannot be opened
     ModelStep = 5800, // Model
     PdfWritten = 5900, // The PDF file was written:\n%1
     SortChannelsStep = 6400, // Sort channels by %1
@@ -316,6 +319,31 @@ enum : int {
     DuplicateNames = 6442, // Same name %1: channels %2
     NoDuplicates = 6443, // No two channels have the same frequencies and tones or the same name.
     DuplicatesSelected = 6444, // The duplicate channels are selected in the grid.
+    ImportLine = 7100, // Line %1
+    ImportLineRange = 7101, // Lines %1-%2
+    ImportRangeProblem = 7102, // %1: %2
+    ImportRangeColumnProblem = 7103, // %1, %2: %3
+    ImportFieldProblem = 7104, // %1, %2 "%3": %4
+    ImportMoreLines = 7105, // ... and %1 more lines
+    CsvTooLarge = 7106, // The file is %1 bytes; a channel list is at most %2 bytes.
+    CsvUnclosedQuote = 7107, // Line %1: a quoted field is not closed.
+    CsvShortRow = 7108, // the row has %1 fields; the header has %2
+    CsvTextAfterQuote = 7109, // a quoted field is followed by text
+    ImportModeNotOnRadio = 7110, // the radio has only FM and NFM
+    ImportNoFrequency = 7111, // the row has no frequency
+    ImportOutsideModelBand = 7112, // outside the radio's band %1-%2 MHz
+    ImportRoundedTo = 7113, // rounded to %1
+    ImportReceiveOnly = 7114, // receive only: the radio would transmit on it
+    ImportUnknownDuplex = 7115, // not a Duplex of the format (+, -, split, off or empty)
+    ImportTxOutsideBand = 7116, // TX outside the radio's band %1-%2 MHz
+    ImportTxRoundedTo = 7117, // TX rounded to %1
+    ImportUnknownTone = 7118, // not a tone of the radio
+    ImportUnknownCommentWord = 7119, // not a setting of the radio; not read
+    ImportCommentDropped = 7120, // comment text the radio cannot keep; not read
+    ImportNameShortened = 7121, // shortened to 5 characters: %1
+    ImportStoredAs = 7122, // stored as %1
+    ImportEncodeToneAdded = 7123, // the radio adds the encode tone %1 to a decode tone
+    ImportNoChannelLeft = 7124, // no channel left after channel 128
     DataWillBeClearedContinue = 10000, // Datas will be Cleared,continue?
 };
 

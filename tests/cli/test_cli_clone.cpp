@@ -89,7 +89,8 @@ void TestCliClone::readKeepsDefaultBytesOutsideTheReadRegions()
     QString err;
     QCOMPARE(
         zr47ctl({u"read"_qs, u"--port"_qs, sim.devicePath(), u"-o"_qs, path("read.dat")}, &err), 0);
-    QVERIFY(err.contains(u"100%"_qs));
+    // Standard error is a pipe here, not a terminal: no progress frames in the log.
+    QVERIFY2(!err.contains(u'%') && !err.contains(u'\r'), qPrintable(err));
     const MemoryImage read = loadDataFile(path("read.dat")).value();
     const MemoryImage radio = radioImage();
     const MemoryImage fallback = defaultImage();
@@ -131,7 +132,8 @@ void TestCliClone::readIsBackedUp()
     const QStringList problems = err.split(u'\n').filter(u"backup"_qs);
     if (blocked) {
         QCOMPARE(problems.size(), 1);
-        QVERIFY2(problems.first().startsWith(u"The backup of this read could not be saved: "_qs),
+        QVERIFY2(problems.first().startsWith(
+                     u"zr47ctl: The backup of this read could not be saved: "_qs),
             qPrintable(err));
         return;
     }
@@ -309,7 +311,7 @@ void TestCliClone::verifyNamesAByteTheRadioStoredWrong()
                  &err),
         1);
     QVERIFY2(err.contains(u"The radio on "_qs + sim.devicePath()
-                 + u" holds other data than was written.\n  Channel 13: Rx Freq\n"_qs),
+                 + u" holds other data than was written.\nzr47ctl:   Channel 13: Rx Freq\n"_qs),
         qPrintable(err));
 }
 
@@ -319,8 +321,8 @@ void TestCliClone::portErrorsSayWhatToDo()
     QVERIFY(saveDataFile(path("out.dat"), radioImage()));
     QString err;
     QCOMPARE(zr47ctl({u"write"_qs, u"--port"_qs, u"/dev/ttyNONE7"_qs, path("out.dat")}, &err), 1);
-    QVERIFY2(err.startsWith(u"/dev/ttyNONE7 does not exist: the adapter is not plugged in, or the "
-                            "system did not take it."_qs),
+    QVERIFY2(err.startsWith(u"zr47ctl: /dev/ttyNONE7 does not exist: the adapter is not plugged "
+                            u"in, or the system did not take it."_qs),
         qPrintable(err));
 
     SimProcess sim({});
@@ -328,7 +330,8 @@ void TestCliClone::portErrorsSayWhatToDo()
     QVERIFY(holder.open(sim.devicePath(), u"2400,N,8,1"_qs));
     QCOMPARE(zr47ctl({u"write"_qs, u"--port"_qs, sim.devicePath(), path("out.dat")}, &err), 1);
     // The simulated radio keeps its own end open too, so it may be named beside this test.
-    QVERIFY2(err.startsWith(sim.devicePath() + u" is busy: "_qs), qPrintable(err));
+    QVERIFY2(
+        err.startsWith(u"zr47ctl: "_qs + sim.devicePath() + u" is busy: "_qs), qPrintable(err));
     QVERIFY2(err.contains(u"test_cli_clone (pid %1)"_qs.arg(QCoreApplication::applicationPid())),
         qPrintable(err));
     QVERIFY(err.endsWith(u" holds it. Close that program and try again.\n"_qs));
@@ -367,7 +370,7 @@ void TestCliClone::portNumbersAsTheWindowWritesThem_data()
     QTest::newRow("COM3") << u"COM3"_qs << 0;
     QTest::newRow("com3") << u"com3"_qs << 0;
     QTest::newRow("3") << u"3"_qs << 0;
-    QTest::newRow("COM21") << u"COM21"_qs << 1;
+    QTest::newRow("COM21: a usage error") << u"COM21"_qs << 2;
 }
 
 void TestCliClone::portNumbersAsTheWindowWritesThem()

@@ -86,7 +86,7 @@ void TestCliPorts::adaptersWithTheirIdentity()
     QCOMPARE(lines.at(0).simplified(),
         u"Port Device Stable name Description USB vendor:product Serial number Status"_qs);
     QCOMPARE(lines.at(1).simplified(),
-        u"COM1 /dev/ttyUSB0 %1 USB Serial 1a86:7523 5A3C permission"_qs.arg(stable));
+        u"COM1 /dev/ttyUSB0 %1 USB Serial 1a86:7523 5A3C no permission"_qs.arg(stable));
     QCOMPARE(lines.at(2).simplified(), u"COM2 /dev/ttyS0 /dev/ttyS0 ready"_qs);
     QVERIFY2(lines.at(3).startsWith(u"COM1: /dev/ttyUSB0: permission denied (owner root, group "
                                     "root, mode 0600). Joining a group would not help"_qs),

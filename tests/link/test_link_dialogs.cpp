@@ -1,3 +1,4 @@
+#include "fake_port_facts.h"
 #include "fake_serial_link.h"
 #include "gui/link/clone_commands.h"
 #include "gui/link/clone_dialog.h"
@@ -124,10 +125,13 @@ void TestLinkDialogs::portOptions()
     QFETCH(QString, caption);
     QFETCH(QString, port12);
     m_workspace->setLanguage(language);
-    m_workspace->state().portNumber = 12;
-    const PortMap ports(*m_settings, {u"/dev/ttyS0"_qs, u"/dev/ttyUSB0"_qs});
+    m_workspace->setPortNumber(12);
+    FakePortFacts facts;
+    facts.devices.insert(u"/dev/ttyS0"_qs, {u"ttyS0"_qs, {}, {}, 0, {}});
+    facts.devices.insert(u"/dev/ttyUSB0"_qs,
+        {u"USB Serial"_qs, {u"1a86"_qs, u"7523"_qs, u"5A3C"_qs, {}}, {}, 0, {}});
     QStringList probed;
-    PortDialog dialog(*m_workspace, ports, [&probed](const QString &device) {
+    PortDialog dialog(*m_workspace, *m_settings, facts, [&probed](const QString &device) {
         probed.append(device);
         return device == u"/dev/ttyUSB0";
     });
@@ -135,10 +139,8 @@ void TestLinkDialogs::portOptions()
     QCOMPARE(dialog.windowTitle(), caption);
     QCOMPARE(dialog.option(12)->text(), port12);
     // COM1 is pinned in the settings, COM2 and COM3 are the devices present, USB first.
-    QCOMPARE(
-        probed.mid(0, 3), (QStringList {u"/dev/ttyFAKE"_qs, u"/dev/ttyUSB0"_qs, u"/dev/ttyS0"_qs}));
-    QCOMPARE(probed.size(), 20);
-    QCOMPARE(dialog.option(2)->toolTip().section(u'\n', 0, 0), u"/dev/ttyUSB0"_qs);
+    QCOMPARE(probed, (QStringList {u"/dev/ttyFAKE"_qs, u"/dev/ttyUSB0"_qs, u"/dev/ttyS0"_qs}));
+    QCOMPARE(dialog.option(2)->toolTip(), u"/dev/ttyUSB0\nUSB Serial"_qs);
     QCOMPARE(dialog.option(4)->toolTip(), QString());
     for (int port = 1; port <= 20; ++port)
         QCOMPARE(dialog.option(port)->isEnabled(), port == 2);
@@ -151,55 +153,88 @@ void TestLinkDialogs::portOptions()
     QCOMPARE(dialog.option(17)->x(), dialog.option(1)->x());
 }
 
+// OK keeps the number and saves the stable name of its adapter for it; Cancel changes nothing.
 void TestLinkDialogs::portOkAndCancel()
 {
-    const PortMap ports(*m_settings, QStringList());
+    const QString cable = u"/dev/serial/by-id/usb-1a86_USB_Serial-if00-port0"_qs;
+    FakePortFacts facts;
+    facts.devices.insert(u"/dev/ttyS0"_qs, {});
+    facts.devices.insert(u"/dev/ttyUSB0"_qs, {});
+    facts.links = {{cable, u"/dev/ttyUSB0"_qs}};
     const auto always = [](const QString &) {
         return true;
     };
     {
-        PortDialog dialog(*m_workspace, ports, always);
-        dialog.option(7)->setChecked(true);
+        PortDialog dialog(*m_workspace, *m_settings, facts, always);
+        dialog.option(2)->setChecked(true);
         dialog.reject();
         QCOMPARE(m_workspace->state().portNumber, 1);
+        QCOMPARE(m_settings->value(PortMap::settingsKey(2)), QVariant());
     }
-    PortDialog dialog(*m_workspace, ports, always);
-    dialog.option(12)->setChecked(true);
+    PortDialog dialog(*m_workspace, *m_settings, facts, always);
+    QCOMPARE(dialog.portTable()->item(1, 2)->text(), cable);
+    dialog.option(2)->setChecked(true);
     dialog.accept();
+    QCOMPARE(m_workspace->state().portNumber, 2);
+    QCOMPARE(PortDialog::portStatusText(*m_workspace), u"COM2"_qs);
+    QCOMPARE(m_settings->value(PortMap::settingsKey(2)).toString(), cable);
+    // Plugged in again after another adapter, the cable is ttyUSB1 now and still COM2.
+    facts.devices.insert(u"/dev/ttyUSB1"_qs, {});
+    facts.links = {{cable, u"/dev/ttyUSB1"_qs}};
+    const PortMap ports(*m_settings, facts);
+    QCOMPARE(facts.resolve(ports.device(2)), u"/dev/ttyUSB1"_qs);
+    QCOMPARE(ports.device(3), u"/dev/ttyUSB0"_qs);
+    // A number with no device behind it is kept, and nothing is saved for it.
+    PortDialog empty(*m_workspace, *m_settings, facts, always);
+    empty.option(12)->setChecked(true);
+    empty.accept();
     QCOMPARE(m_workspace->state().portNumber, 12);
-    QCOMPARE(PortDialog::portStatusText(*m_workspace), u"COM12"_qs);
+    QCOMPARE(m_settings->value(PortMap::settingsKey(12)), QVariant());
 }
 
 // The table lists what the system says about each adapter, and plugging one in or out while
-// the dialog is open changes the table and the options.
+// the dialog is open changes the table, the options and the reason shown.
 void TestLinkDialogs::portDialogFollowsAdapters()
 {
     m_settings->remove(PortMap::settingsKey(1));
-    QList<PortInfo> present;
-    PortDialog dialog(*m_workspace, PortMap(*m_settings, QStringList()),
-        [](const QString &device) { return !device.isEmpty(); });
-    dialog.followPorts(
-        *m_settings, [&present] { return present; }, 60000);
+    FakePortFacts facts;
+    PortDialog dialog(*m_workspace, *m_settings, facts,
+        [&facts](const QString &device) { return facts.openError(device) == 0; });
+    dialog.followPorts(60000);
     QTableWidget *table = dialog.portTable();
     QCOMPARE(table->rowCount(), 0);
-    QCOMPARE(table->horizontalHeaderItem(3)->text(), u"USB vendor:product"_qs);
+    QCOMPARE(table->horizontalHeaderItem(4)->text(), u"USB vendor:product"_qs);
     QVERIFY(!dialog.option(1)->isEnabled());
 
-    present = {{u"/dev/ttyXYZ0"_qs, {}, {}, {}, {}},
-        {u"/dev/ttyUSB0"_qs, u"FT232R USB UART"_qs, u"FTDI"_qs, u"0403:6001"_qs, u"A50285BI"_qs}};
+    facts.devices.insert(u"/dev/ttyXYZ0"_qs, {});
+    facts.devices.insert(u"/dev/ttyUSB0"_qs,
+        {u"FT232R USB UART"_qs, {u"0403"_qs, u"6001"_qs, u"A50285BI"_qs, u"FTDI"_qs},
+            {0, 0, u"root"_qs, u"root"_qs, 0600}, EACCES, {}});
+    const QString stable = u"/dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A50285BI-if00-port0"_qs;
+    facts.links = {{stable, u"/dev/ttyUSB0"_qs}};
     dialog.refreshPorts();
     QCOMPARE(table->rowCount(), 2);
     QStringList row;
-    for (int column = 0; column < 5; ++column)
-        row.append(table->item(1, column)->text());
+    for (int column = 0; column < 7; ++column)
+        row.append(table->item(0, column)->text());
     QCOMPARE(row,
-        (QStringList {u"/dev/ttyUSB0"_qs, u"FT232R USB UART"_qs, u"FTDI"_qs, u"0403:6001"_qs,
-            u"A50285BI"_qs}));
-    QVERIFY(dialog.option(1)->isEnabled());
-    QCOMPARE(dialog.option(1)->toolTip(), u"/dev/ttyUSB0"_qs);
+        (QStringList {u"COM1"_qs, u"/dev/ttyUSB0"_qs, stable, u"FT232R USB UART"_qs,
+            u"0403:6001"_qs, u"A50285BI"_qs, u"no permission"_qs}));
+    QCOMPARE(table->item(1, 6)->text(), u"ready"_qs);
+    // The adapter it cannot open is not offered, and says why.
+    QVERIFY(!dialog.option(1)->isEnabled());
+    QVERIFY(dialog.option(1)->toolTip().contains(u"only root may open it"_qs));
+    QVERIFY(dialog.option(2)->isEnabled());
     QCOMPARE(dialog.option(2)->toolTip(), u"/dev/ttyXYZ0"_qs);
+    // The selected port's reason is shown under the table.
+    dialog.option(1)->setChecked(true);
+    QVERIFY(dialog.reasonLabel()->text().startsWith(u"/dev/ttyUSB0: permission denied"_qs));
+    table->cellClicked(1, 0);
+    QVERIFY(dialog.option(2)->isChecked());
+    QVERIFY(dialog.reasonLabel()->text().isEmpty());
 
-    present.removeLast();
+    facts.devices.remove(u"/dev/ttyUSB0"_qs);
+    facts.links.clear();
     dialog.refreshPorts();
     QCOMPARE(table->rowCount(), 1);
     QCOMPARE(dialog.option(1)->toolTip(), u"/dev/ttyXYZ0"_qs);
@@ -261,7 +296,7 @@ void TestLinkDialogs::portCannotOpen()
         m_settings->setValue(PortMap::settingsKey(1), device.fileName());
     }
     const QString path = node.isEmpty() ? u"/dev/ttyFAKE"_qs : device.fileName();
-    m_workspace->state().portNumber = port;
+    m_workspace->setPortNumber(port);
     m_openError = openError;
     CloneCommands *commands = makeCommands();
     QVERIFY(!commands->writeToRadio(nullptr));

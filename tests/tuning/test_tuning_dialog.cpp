@@ -314,7 +314,7 @@ void TestTuningDialog::portCannotOpen()
     QFETCH(int, port);
     QFETCH(QString, openError);
     QFETCH(QString, text);
-    m_workspace->state().portNumber = port;
+    m_workspace->setPortNumber(port);
     m_link->openError = openError;
     TuningDialog *dialog = makeDialog();
     dialog->runButton()->click();
