@@ -8,7 +8,7 @@
 #include <QRandomGenerator>
 #include <QTextStream>
 
-int CommandBatch::run(const QStringList &arguments, QTextStream &, QTextStream &err)
+int CommandBatch::run(const QStringList &arguments, QTextStream &out, QTextStream &err)
 {
     QCommandLineParser parser;
     const QCommandLineOption channels(u"channels"_qs, u"the channels to fill"_qs, u"A-B"_qs);
@@ -19,7 +19,7 @@ int CommandBatch::run(const QStringList &arguments, QTextStream &, QTextStream &
             && ChannelRange::parse(parsed.value(channels));
     };
     const CliSupport::OpenedFile opened = CliSupport::openFile(
-        parser, arguments, synopsis(), err, {CliSupport::Language::English, accepts});
+        parser, arguments, *this, out, err, {CliSupport::Language::English, accepts});
     if (!opened.workspace)
         return opened.exitCode;
     Workspace &workspace = *opened.workspace;
@@ -30,7 +30,7 @@ int CommandBatch::run(const QStringList &arguments, QTextStream &, QTextStream &
     for (const QString &assignment : positional.mid(1)) {
         const qsizetype equals = assignment.indexOf(u'=');
         if (equals <= 0)
-            return CliSupport::usageError(synopsis(), err);
+            return CliSupport::usageError(*this, err);
         if (const auto why = script.set(assignment.left(equals), assignment.mid(equals + 1))) {
             err << *why << u'\n';
             return UsageError;
@@ -39,5 +39,5 @@ int CommandBatch::run(const QStringList &arguments, QTextStream &, QTextStream &
     BatchEdit::apply(workspace.channelTable(), script.settings(), *QRandomGenerator::global(),
         workspace.loadText(TextId::BatchChannelEdit));
     const QString target = parser.isSet(output) ? parser.value(output) : positional.first();
-    return CliSupport::saveImage(target, workspace.image(), err) ? Success : Failed;
+    return CliSupport::saveImage(target, workspace.image(), out, err) ? Success : Failed;
 }

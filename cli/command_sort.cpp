@@ -24,7 +24,7 @@ std::optional<ChannelListEdits::SortKey> sortKey(const QString &text)
 
 } // namespace
 
-int CommandSort::run(const QStringList &arguments, QTextStream &, QTextStream &err)
+int CommandSort::run(const QStringList &arguments, QTextStream &out, QTextStream &err)
 {
     QCommandLineParser parser;
     const QCommandLineOption by(u"by"_qs, u"the sort key: rx, tx, name or tone"_qs, u"KEY"_qs);
@@ -37,7 +37,7 @@ int CommandSort::run(const QStringList &arguments, QTextStream &, QTextStream &e
             && (!parsed.isSet(channels) || ChannelRange::parse(parsed.value(channels)));
     };
     const CliSupport::OpenedFile opened = CliSupport::openFile(
-        parser, arguments, synopsis(), err, {CliSupport::Language::English, accepts});
+        parser, arguments, *this, out, err, {CliSupport::Language::English, accepts});
     if (!opened.workspace)
         return opened.exitCode;
     const QList<int> numbers
@@ -46,5 +46,5 @@ int CommandSort::run(const QStringList &arguments, QTextStream &, QTextStream &e
         .sort(*sortKey(parser.value(by)), parser.isSet(descending), numbers);
     const QString target
         = parser.isSet(output) ? parser.value(output) : parser.positionalArguments().first();
-    return CliSupport::saveImage(target, opened.workspace->image(), err) ? Success : Failed;
+    return CliSupport::saveImage(target, opened.workspace->image(), out, err) ? Success : Failed;
 }

@@ -14,5 +14,11 @@ public:
         return QStringLiteral(
             "sort FILE --by rx|tx|name|tone [--channels A-B] [--descending] [-o OUT]");
     }
+    QString summary() const override
+    {
+        return QStringLiteral("Sorts the channel list, or channels A to B, as Edit > Sort Channels "
+                              "does: programmed channels first in the order of the key (ties keep "
+                              "their order), empty ones after; saves to OUT (default FILE).");
+    }
     int run(const QStringList &arguments, QTextStream &out, QTextStream &err) override;
 };
