@@ -9,6 +9,7 @@
 #include "gui/app/model_dialog.h"
 #include "gui/app/print_commands.h"
 #include "gui/app/recent_files.h"
+#include "gui/app/text_commands.h"
 #include "gui/app/undo_actions.h"
 #include "gui/channels/batch_window.h"
 #include "gui/channels/channel_window.h"
@@ -71,12 +72,14 @@ const MainWindow::Command MainWindow::commands[] = {
     {"miSaveAs", &MainWindow::saveDataFileAs},
     {"miUndo", &MainWindow::undo},
     {"miRedo", &MainWindow::redo},
-    {"miCut", &MainWindow::cut},
-    {"miCopy", &MainWindow::copy},
-    {"miPaste", &MainWindow::paste},
-    {"miSelectAll", &MainWindow::selectAll},
+    {"miCut", &MainWindow::cutCells},
+    {"miCopy", &MainWindow::copyCells},
+    {"miPaste", &MainWindow::pasteCells},
+    {"miSelectAll", &MainWindow::selectAllCells},
     {"miImportCsv", &MainWindow::importCsv},
     {"miExportCsv", &MainWindow::exportCsv},
+    {"miImportText", &MainWindow::importText},
+    {"miExportText", &MainWindow::exportText},
     {"miPrint", &MainWindow::print},
     {"miPrintPreview", &MainWindow::showPreview},
     {"miExportPdf", &MainWindow::exportPdf},
@@ -121,6 +124,7 @@ MainWindow::MainWindow(Workspace &workspace, UiServices &ui, QWidget *parent)
     m_print = new PrintCommands(workspace, ui, this);
     m_undo = new UndoActions(workspace, *m_commandBar);
     m_csv = new CsvCommands(workspace, ui, this);
+    m_text = new TextCommands(workspace, ui, this);
     m_recent = new RecentFiles(workspace, ui, *findChild<QMenu *>(u"miRecentFiles"_qs), this);
     connect(m_recent, &RecentFiles::openRequested, this, &MainWindow::openPath);
     setAcceptDrops(true);
@@ -372,25 +376,25 @@ void MainWindow::redo()
     m_workspace.redo();
 }
 
-void MainWindow::cut()
+void MainWindow::cutCells()
 {
     if (m_channels)
         m_channels->cut();
 }
 
-void MainWindow::copy()
+void MainWindow::copyCells()
 {
     if (m_channels)
         m_channels->copy();
 }
 
-void MainWindow::paste()
+void MainWindow::pasteCells()
 {
     if (m_channels)
         m_channels->paste();
 }
 
-void MainWindow::selectAll()
+void MainWindow::selectAllCells()
 {
     if (m_channels)
         m_channels->selectAll();
@@ -404,6 +408,16 @@ void MainWindow::importCsv()
 void MainWindow::exportCsv()
 {
     m_csv->exportCsv();
+}
+
+void MainWindow::importText()
+{
+    m_text->importText();
+}
+
+void MainWindow::exportText()
+{
+    m_text->exportText();
 }
 
 ChannelWindow *MainWindow::createChannelWindow()

@@ -13,6 +13,7 @@ class ChannelWindow;
 class CloneCommands;
 class CommandBar;
 class CsvCommands;
+class TextCommands;
 class RecentFiles;
 class DataFileCommands;
 class MemoryMapWindow;
@@ -41,7 +42,7 @@ public:
     void setChannelEditing(ChannelEditing *channels);
     // Creates the channel window in the MDI area and makes it the one the commands address.
     ChannelWindow *createChannelWindow();
-    QMdiArea *mdiArea() const { return m_mdiArea; }
+    QMdiArea *childWindowArea() const { return m_mdiArea; }
     CommandBar *commandBar() const { return m_commandBar; }
     DataFileCommands *dataFiles() const { return m_files; }
     RecentFiles *recentFiles() const { return m_recent; }
@@ -97,12 +98,14 @@ private:
     void newImage();
     void undo();
     void redo();
-    void cut();
-    void copy();
-    void paste();
-    void selectAll();
+    void cutCells();
+    void copyCells();
+    void pasteCells();
+    void selectAllCells();
     void importCsv();
     void exportCsv();
+    void importText();
+    void exportText();
     void openDataFile();
     void openBackup();
     void saveDataFile();
@@ -136,6 +139,7 @@ private:
     PrintCommands *m_print = nullptr;
     UndoActions *m_undo = nullptr;
     CsvCommands *m_csv = nullptr;
+    TextCommands *m_text = nullptr;
     RecentFiles *m_recent = nullptr;
     ChannelWindow *m_channelWindow = nullptr;
     QSettings m_settings;

@@ -117,8 +117,8 @@ void TestCliCsv::failuresLeaveEveryFile_data()
                                  << u"none.csv"_qs;
     QTest::newRow("not a data file") << QStringList {u"export"_qs, u"bad.csv"_qs, u"-o"_qs,
         u"out.csv"_qs} << 1 << u"Incorrect File Type."_qs;
-    QTest::newRow("export without -o") << QStringList {u"export"_qs, u"radio.dat"_qs} << 2
-                                       << u"usage: zr47ctl export FILE -o OUT.csv"_qs;
+    QTest::newRow("export without -o") << QStringList {u"export"_qs,
+        u"radio.dat"_qs} << 2 << u"usage: zr47ctl export FILE -o OUT [--format csv|yaml]"_qs;
     QTest::newRow("import without CSV") << QStringList {u"import"_qs, u"radio.dat"_qs} << 2
                                         << u"usage: zr47ctl import FILE IN.csv [-o OUT]"_qs;
 }
