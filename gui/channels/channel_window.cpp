@@ -11,7 +11,6 @@
 #include "model/texts/text_ids.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QMdiArea>
@@ -102,8 +101,8 @@ void ChannelWindow::transferFocus()
 // The find bar keeps the keyboard while it is open and has it.
 void ChannelWindow::focusGrid()
 {
-    const QWidget *focused = QApplication::focusWidget();
-    if (focused && m_findBar->isAncestorOf(focused))
+    const QWidget *focused = window()->focusWidget();
+    if (m_findBar->isVisible() && focused && m_findBar->isAncestorOf(focused))
         return;
     if (isVisible())
         m_grid->setFocus(Qt::OtherFocusReason);

@@ -53,10 +53,10 @@ void FindBar::setInterfaceTexts()
     };
     m_label->setText(text(TextId::FindLabel));
     m_box->setAccessibleName(QString(m_label->text()).remove(u'&'));
-    m_next->setText(QString(text(TextId::MenuFindNext)).remove(u'&'));
-    m_next->setAccessibleName(m_next->text());
-    m_previous->setText(QString(text(TextId::MenuFindPrevious)).remove(u'&'));
-    m_previous->setAccessibleName(m_previous->text());
+    m_next->setText(text(TextId::MenuFindNext));
+    m_next->setAccessibleName(QString(m_next->text()).remove(u'&'));
+    m_previous->setText(text(TextId::MenuFindPrevious));
+    m_previous->setAccessibleName(QString(m_previous->text()).remove(u'&'));
 }
 
 void FindBar::keyPressEvent(QKeyEvent *event)

@@ -309,9 +309,9 @@ enum : int {
     SortCaption = 6420, // Sort Channels
     SortByLabel = 6421, // Sort &by:
     SortDescending = 6422, // &Descending
-    SortSelectedOnly = 6423, // Selected channels &only
+    SortSelectedOnly = 6423, // Only the &selected channels
     FindCaption = 6430, // Find Channel
-    FindLabel = 6431, // &Name, frequency or tone:
+    FindLabel = 6431, // &Look for (name, frequency or tone):
     FindNoMatch = 6432, // No channel matches "%1".
     FindFound = 6433, // Channel %1 matches "%2".
     DuplicatesCaption = 6440, // Duplicate Channels
