@@ -422,15 +422,15 @@ void MainWindow::exportText()
 
 ChannelWindow *MainWindow::createChannelWindow()
 {
-    auto *form = new ChannelWindow(m_workspace, m_ui);
-    m_mdiArea->addSubWindow(form);
-    connect(form, &ChannelWindow::closedByUser, this, [this] { setChannelWindowChecked(false); });
-    connect(form, &ChannelWindow::memoryMapRequested, this, &MainWindow::openMemoryMap);
-    connect(form, &ChannelWindow::statusMessage, this,
+    auto *window = new ChannelWindow(m_workspace, m_ui);
+    m_mdiArea->addSubWindow(window);
+    connect(window, &ChannelWindow::closedByUser, this, [this] { setChannelWindowChecked(false); });
+    connect(window, &ChannelWindow::memoryMapRequested, this, &MainWindow::openMemoryMap);
+    connect(window, &ChannelWindow::statusMessage, this,
         [this](const QString &text) { statusBar()->showMessage(text, 8000); });
-    setChannelEditing(form);
-    m_channelWindow = form;
-    return form;
+    setChannelEditing(window);
+    m_channelWindow = window;
+    return window;
 }
 
 void MainWindow::openBackup()
