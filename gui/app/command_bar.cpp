@@ -82,10 +82,10 @@ const QList<Menu> &menuBarLayout()
                 {"miDuplicates", TextId::MenuDuplicates}}},
         {"miProgram", TextId::MenuProgram,
             {{"miCH-Information", TextId::MenuChannelInformation, {Qt::Key_F2}, E::Checkable},
-                {"miBatchEdit", TextId::BatchChannelEdit, {QKeySequence(Qt::CTRL | Qt::Key_B)},
+                {"miBatchEdit", TextId::MenuBatchEdit, {QKeySequence(Qt::CTRL | Qt::Key_B)},
                     E::Checkable},
                 {"miFunctionSet", TextId::MenuOptionalFeatures, {Qt::Key_F4}, E::Checkable},
-                {"miKey", TextId::MenuKeyAssignment}, {"miNons", TextId::NonstandardTone}}},
+                {"miKey", TextId::MenuKeyAssignment}, {"miNons", TextId::MenuNonstandardTone}}},
         {"miClone", TextId::MenuClone,
             {{"miRead", TextId::MenuReadFromRadio, {QKeySequence(Qt::CTRL | Qt::Key_R)}},
                 {"miWrite", TextId::MenuWriteToRadio,
@@ -93,7 +93,7 @@ const QList<Menu> &menuBarLayout()
         {"miSetup", TextId::MenuSetup,
             {{"miTestMode", TextId::MenuTestMode}, {"miSeparator", 0, {}, E::Line},
                 {"miCommunicationPort", TextId::MenuCommunicationPort},
-                {"miModel", TextId::ModelInformationCaption},
+                {"miModel", TextId::MenuModel},
                 {"miLanguage", TextId::MenuLanguageSetup, {}, E::Submenu}}},
         {"miHelp", TextId::MenuHelp,
             {{"miAbout", TextId::MenuAbout, {QKeySequence::HelpContents}}}},
@@ -105,8 +105,8 @@ const QList<Menu> &menuBarLayout()
 QList<MenuEntry> submenuEntries(const QString &key)
 {
     if (key == u"miLanguage")
-        return {{"miChinese", TextId::Chinese, {}, MenuEntry::Checkable},
-            {"miEnglish", TextId::English, {}, MenuEntry::Checkable}};
+        return {{"miChinese", TextId::MenuChinese, {}, MenuEntry::Checkable},
+            {"miEnglish", TextId::MenuEnglish, {}, MenuEntry::Checkable}};
     return {};
 }
 

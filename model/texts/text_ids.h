@@ -163,7 +163,7 @@ enum : int {
     ErrorTitle = 1608, // Error
     NoSerialDeviceForPort = 5001, // No serial device for COM%1.
     RadioDoesNotAnswer = 5002, // The radio on %1 does not answer.
-    MenuExportPdf = 5003, // &Export PDF...
+    MenuExportPdf = 5003, // Export P&DF...
     PdfNotWritten = 5004, // The PDF file could not be written.
     ScanAddDelete = 5100, // Scan Add Delete
     UnknownSettingsKey = 5101, // %1: unknown key
@@ -288,6 +288,19 @@ enum : int {
     PortStatusCannotOpen = 5716, // cannot be opened
     ModelStep = 5800, // Model
     PdfWritten = 5900, // The PDF file was written:\n%1
+    RadioLeftTestMode = 5901, // The radio on %1 stopped answering. It has been taken out of test
+                              // mode; the value last stored is kept.
+    RadioStillInTestMode = 5902, // The radio on %1 stopped answering and could not be taken out
+                                 // of test mode. Switch the radio off and on again.
+    ClearRecentFiles = 5903, // &Clear List
+    MenuBatchEdit = 5904, // &Batch ChannelEdit
+    MenuNonstandardTone = 5905, // &Nonstandard CTS/DCS
+    MenuModel = 5906, // &Model Information
+    MenuEnglish = 5907, // &English
+    MenuChinese = 5908, // &Chinese
+    TxOutsideBands = 5909, // Channels whose TX frequency lies outside the bands: %1. They will
+                           // transmit on their RX frequency.
+    CloseBatchWindow = 5910, // Cl&ose (Alt+C is the Clone menu of the main window around it)
     SortChannelsStep = 6400, // Sort channels by %1
     TonesSortKey = 6401, // Tones
     InsertChannelStep = 6402, // Insert channel %1
@@ -361,6 +374,25 @@ enum : int {
     ImportStoredAs = 7122, // stored as %1
     ImportEncodeToneAdded = 7123, // the radio adds the encode tone %1 to a decode tone
     ImportNoChannelLeft = 7124, // no channel left after channel 128
+    ImportPreviewFile = 7130, // %1: %2 rows, read as %3, fields separated by %4
+    ImportZeroBased = 7131, // The file numbers its channels from 0: Location 0 goes to channel 1.
+    ImportByLocation = 7132, // By the file's Location
+    ImportInFileOrder = 7133, // In file order from channel
+    ImportOnlySelected = 7134, // Only the selected rows
+    ImportButton = 7135, // Import
+    ImportCounts = 7136, // Rows: %1 taken, %2 changed, %3 refused.
+    ImportColumnLine = 7137, // Line
+    ImportColumnChannel = 7138, // Channel
+    ImportColumnResult = 7139, // Result
+    ImportColumnDetails = 7140, // Details
+    ImportTaken = 7141, // taken
+    ImportChanged = 7142, // changed
+    ImportRefused = 7143, // refused
+    ImportNoLocation = 7144, // The file has no Location column: rows go in file order.
+    SeparatorTab = 7145, // Tab
+    ImportPlacement = 7146, // Where the rows go:
+    PasteRowsLost = 7147, // %1 of the rows pasted do not fit after channel 128 ...
+    PasteSummary = 7148, // %1 channels pasted.
     DataWillBeClearedContinue = 10000, // Datas will be Cleared,continue?
 };
 
