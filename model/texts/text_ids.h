@@ -393,6 +393,7 @@ enum : int {
     ImportPlacement = 7146, // Where the rows go:
     PasteRowsLost = 7147, // %1 of the rows pasted do not fit after channel 128 ...
     PasteSummary = 7148, // %1 channels pasted.
+    CsvTooManyRows = 7149, // The file has %1 rows; a channel list has at most %2.
     DataWillBeClearedContinue = 10000, // Datas will be Cleared,continue?
 };
 
