@@ -15,10 +15,12 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
+#include <QScreen>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
@@ -50,6 +52,7 @@ private slots:
     void languageOfOneRun();
     void aboutText();
     void iconsComeAfterTheFirstFrame();
+    void windowFitsTheScreen();
 
 private:
     QAction *tool(const char *band, const char *key) const
@@ -383,6 +386,17 @@ void TestMainWindow::iconsComeAfterTheFirstFrame()
         QVERIFY2(action->isSeparator() || drawn(action), qPrintable(action->objectName()));
     QVERIFY(!QApplication::windowIcon().isNull());
     QCOMPARE(toolbar->sizeHint().height(), height);
+}
+
+// A 1600 x 1000 screen at scale 1.5 is 1066 x 666 pixels to the program: the window (913 x 711
+// as standard) and room for its frame stay on it.
+void TestMainWindow::windowFitsTheScreen()
+{
+    const QRect available(0, 0, 1066, 666);
+    m_window->fitInto(available);
+    const int title = m_window->style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    QVERIFY(available.contains(m_window->geometry()));
+    QVERIFY(m_window->geometry().top() - available.top() >= title);
 }
 
 QTEST_MAIN(TestMainWindow)
