@@ -9,8 +9,10 @@
 #include "gui/app/model_dialog.h"
 #include "gui/app/print_commands.h"
 #include "gui/app/recent_files.h"
+#include "gui/app/text_commands.h"
 #include "gui/app/undo_actions.h"
 #include "gui/channels/batch_window.h"
+#include "gui/channels/channel_grid_view.h"
 #include "gui/channels/channel_window.h"
 #include "gui/link/clone_commands.h"
 #include "gui/link/port_dialog.h"
@@ -73,12 +75,14 @@ const MainWindow::Command MainWindow::commands[] = {
     {"miSaveAs", &MainWindow::saveDataFileAs},
     {"miUndo", &MainWindow::undo},
     {"miRedo", &MainWindow::redo},
-    {"miCut", &MainWindow::cut},
-    {"miCopy", &MainWindow::copy},
-    {"miPaste", &MainWindow::paste},
-    {"miSelectAll", &MainWindow::selectAll},
+    {"miCut", &MainWindow::cutCells},
+    {"miCopy", &MainWindow::copyCells},
+    {"miPaste", &MainWindow::pasteCells},
+    {"miSelectAll", &MainWindow::selectAllCells},
     {"miImportCsv", &MainWindow::importCsv},
     {"miExportCsv", &MainWindow::exportCsv},
+    {"miImportText", &MainWindow::importText},
+    {"miExportText", &MainWindow::exportText},
     {"miPrint", &MainWindow::print},
     {"miPrintPreview", &MainWindow::showPreview},
     {"miExportPdf", &MainWindow::exportPdf},
@@ -110,6 +114,7 @@ MainWindow::MainWindow(Workspace &workspace, UiServices &ui, QWidget *parent)
     m_print = new PrintCommands(workspace, ui, this);
     m_undo = new UndoActions(workspace, *m_commandBar);
     m_csv = new CsvCommands(workspace, ui, this);
+    m_text = new TextCommands(workspace, ui, this);
     m_recent = new RecentFiles(workspace, ui, *findChild<QMenu *>(u"miRecentFiles"_qs), this);
     connect(m_recent, &RecentFiles::openRequested, this, &MainWindow::openPath);
     setAcceptDrops(true);
@@ -202,19 +207,32 @@ void MainWindow::saveWindowState()
         settings.setValue(SettingsKeys::ChannelWindowGeometry, m_channelWindow->geometry());
 }
 
+// A channel list (.csv) goes to the import preview; any other file opens as a data file.
 void MainWindow::openPath(const QString &path)
 {
     if (m_channels)
         m_channels->transferFocus();
-    m_files->openPath(path);
+    if (QFileInfo(path).suffix().compare(u"csv", Qt::CaseInsensitive) == 0)
+        m_csv->importFile(path, currentChannel());
+    else
+        m_files->openPath(path);
 }
 
-// A data file dropped on the window opens as Open opens it.
+int MainWindow::currentChannel() const
+{
+    const int row = m_channelWindow ? m_channelWindow->grid().currentIndex().row() : 0;
+    return qBound(1, row, ChannelCount);
+}
+
+// A data file dropped on the window opens as Open opens it; a channel list is imported.
 void MainWindow::dragEnterEvent(QDragEnterEvent *event)
 {
     const QList<QUrl> urls = event->mimeData()->urls();
-    if (urls.size() == 1 && urls.first().isLocalFile()
-        && QFileInfo(urls.first().toLocalFile()).suffix().compare(u"dat", Qt::CaseInsensitive) == 0)
+    if (urls.size() != 1 || !urls.first().isLocalFile())
+        return;
+    const QString suffix = QFileInfo(urls.first().toLocalFile()).suffix();
+    if (suffix.compare(u"dat", Qt::CaseInsensitive) == 0
+        || suffix.compare(u"csv", Qt::CaseInsensitive) == 0)
         event->acceptProposedAction();
 }
 
@@ -374,25 +392,25 @@ void MainWindow::redo()
     m_workspace.redo();
 }
 
-void MainWindow::cut()
+void MainWindow::cutCells()
 {
     if (m_channels)
         m_channels->cut();
 }
 
-void MainWindow::copy()
+void MainWindow::copyCells()
 {
     if (m_channels)
         m_channels->copy();
 }
 
-void MainWindow::paste()
+void MainWindow::pasteCells()
 {
     if (m_channels)
         m_channels->paste();
 }
 
-void MainWindow::selectAll()
+void MainWindow::selectAllCells()
 {
     if (m_channels)
         m_channels->selectAll();
@@ -400,7 +418,7 @@ void MainWindow::selectAll()
 
 void MainWindow::importCsv()
 {
-    m_csv->importCsv();
+    m_csv->importCsv(currentChannel());
 }
 
 void MainWindow::exportCsv()
@@ -408,15 +426,25 @@ void MainWindow::exportCsv()
     m_csv->exportCsv();
 }
 
+void MainWindow::importText()
+{
+    m_text->importText();
+}
+
+void MainWindow::exportText()
+{
+    m_text->exportText();
+}
+
 ChannelWindow *MainWindow::createChannelWindow()
 {
-    auto *form = new ChannelWindow(m_workspace, m_ui);
-    m_mdiArea->addSubWindow(form);
-    connect(form, &ChannelWindow::closedByUser, this, [this] { setChannelWindowChecked(false); });
-    connect(form, &ChannelWindow::memoryMapRequested, this, &MainWindow::openMemoryMap);
-    setChannelEditing(form);
-    m_channelWindow = form;
-    return form;
+    auto *window = new ChannelWindow(m_workspace, m_ui);
+    m_mdiArea->addSubWindow(window);
+    connect(window, &ChannelWindow::closedByUser, this, [this] { setChannelWindowChecked(false); });
+    connect(window, &ChannelWindow::memoryMapRequested, this, &MainWindow::openMemoryMap);
+    setChannelEditing(window);
+    m_channelWindow = window;
+    return window;
 }
 
 void MainWindow::openBackup()

@@ -11,6 +11,7 @@ class ChannelWindow;
 class CloneCommands;
 class CommandBar;
 class CsvCommands;
+class TextCommands;
 class RecentFiles;
 class DataFileCommands;
 class MemoryMapWindow;
@@ -39,7 +40,7 @@ public:
     void setChannelEditing(ChannelEditing *channels);
     // Creates the channel window in the MDI area and makes it the one the commands address.
     ChannelWindow *createChannelWindow();
-    QMdiArea *mdiArea() const { return m_mdiArea; }
+    QMdiArea *childWindowArea() const { return m_mdiArea; }
     CommandBar *commandBar() const { return m_commandBar; }
     DataFileCommands *dataFiles() const { return m_files; }
     RecentFiles *recentFiles() const { return m_recent; }
@@ -92,12 +93,16 @@ private:
     void newImage();
     void undo();
     void redo();
-    void cut();
-    void copy();
-    void paste();
-    void selectAll();
+    void cutCells();
+    void copyCells();
+    void pasteCells();
+    void selectAllCells();
     void importCsv();
     void exportCsv();
+    void importText();
+    void exportText();
+    // The channel of the grid's current row, 1 without a grid.
+    int currentChannel() const;
     void openDataFile();
     void openBackup();
     void saveDataFile();
@@ -131,6 +136,7 @@ private:
     PrintCommands *m_print = nullptr;
     UndoActions *m_undo = nullptr;
     CsvCommands *m_csv = nullptr;
+    TextCommands *m_text = nullptr;
     RecentFiles *m_recent = nullptr;
     ChannelWindow *m_channelWindow = nullptr;
     QSettings m_settings;

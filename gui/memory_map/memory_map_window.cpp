@@ -185,7 +185,7 @@ QWidget *MemoryMapWindow::buildContent()
     m_ok = new QPushButton(u"&OK"_qs, content);
     m_ok->setObjectName(u"cmdOK"_qs);
     connect(m_ok, &QPushButton::clicked, this, &MemoryMapWindow::writeAndClose);
-    m_cancel = new QPushButton(u"&Cancel"_qs, content);
+    m_cancel = new QPushButton(u"Ca&ncel"_qs, content);
     m_cancel->setObjectName(u"cmdCancel"_qs);
     connect(m_cancel, &QPushButton::clicked, this, &QWidget::close);
 

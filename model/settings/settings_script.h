@@ -30,8 +30,9 @@ public:
     // entries in either language.
     explicit SettingsScript(const Workspace &workspace);
 
-    // Every value, in the order of the keys().
+    // Every value, in the order of the keys(), in the workspace's language or in `language`.
     QList<Line> lines() const;
+    QList<Line> lines(int language) const;
     static QStringList keys();
 
     // Takes one value as typed or chosen; the one-line reason ("key: why") when it is refused.
@@ -55,7 +56,7 @@ private:
     std::optional<QString> setVfo(
         int vfo, const QString &field, const QString &key, const QString &value);
     std::optional<QString> setUserTone(const QString &key, const QString &value);
-    QString listText(OptionLists::List list, int position) const;
+    QString listText(OptionLists::List list, int position, int language) const;
 
     const Workspace &m_workspace;
     OptionValues m_options;

@@ -163,7 +163,7 @@ enum : int {
     ErrorTitle = 1608, // Error
     NoSerialDeviceForPort = 5001, // No serial device for COM%1.
     RadioDoesNotAnswer = 5002, // The radio on %1 does not answer.
-    MenuExportPdf = 5003, // &Export PDF...
+    MenuExportPdf = 5003, // Export P&DF...
     PdfNotWritten = 5004, // The PDF file could not be written.
     ScanAddDelete = 5100, // Scan Add Delete
     UnknownSettingsKey = 5101, // %1: unknown key
@@ -292,6 +292,32 @@ enum : int {
                               // mode; the value last stored is kept.
     RadioStillInTestMode = 5902, // The radio on %1 stopped answering and could not be taken out
                                  // of test mode. Switch the radio off and on again.
+    ClearRecentFiles = 5903, // &Clear List
+    MenuBatchEdit = 5904, // &Batch ChannelEdit
+    MenuNonstandardTone = 5905, // &Nonstandard CTS/DCS
+    MenuModel = 5906, // &Model Information
+    MenuEnglish = 5907, // &English
+    MenuChinese = 5908, // &Chinese
+    TxOutsideBands = 5909, // Channels whose TX frequency lies outside the bands: %1. They will
+                           // transmit on their RX frequency.
+    CloseBatchWindow = 5910, // Cl&ose (Alt+C is the Clone menu of the main window around it)
+    MenuExportText = 5950, // Export as &Text...
+    MenuImportText = 5951, // I&mport Text...
+    ImportTextStep = 5952, // Import Text
+    TextFilesFilter = 5953, // YAML Files (*.yaml *.yml)
+    TextHeader = 5954, // ZR47 radio: every value as the windows show it.\nA key or channel left
+                       // out keeps the bytes of the image it is applied onto.
+    TextProblemAt = 5955, // Line %1, column %2: %3
+    TextRepeatedKey = 5956, // %1: given twice, first on line %2
+    TextRepeatedChannel = 5957, // channel %1: given twice, first on line %2
+    TextNotAValue = 5958, // %1: must be one value
+    TextNotASection = 5959, // %1: must be a section of keys
+    TextNotAList = 5960, // %1: must be a list
+    TextNotAModel = 5961, // %1: "%2" is not a model number 0..15
+    TextImportChanges = 5962, // Importing this text changes:
+    TextImportChangesNothing = 5963, // Importing this text changes nothing.
+    TextNotImported = 5964, // The text was not imported: %1
+    TextExported = 5965, // The radio was exported as text.
     ImportLine = 7100, // Line %1
     ImportLineRange = 7101, // Lines %1-%2
     ImportRangeProblem = 7102, // %1: %2
@@ -317,6 +343,26 @@ enum : int {
     ImportStoredAs = 7122, // stored as %1
     ImportEncodeToneAdded = 7123, // the radio adds the encode tone %1 to a decode tone
     ImportNoChannelLeft = 7124, // no channel left after channel 128
+    ImportPreviewFile = 7130, // %1: %2 rows, read as %3, fields separated by %4
+    ImportZeroBased = 7131, // The file numbers its channels from 0: Location 0 goes to channel 1.
+    ImportByLocation = 7132, // By the file's Location
+    ImportInFileOrder = 7133, // In file order from channel
+    ImportOnlySelected = 7134, // Only the selected rows
+    ImportButton = 7135, // Import
+    ImportCounts = 7136, // Rows: %1 taken, %2 changed, %3 refused.
+    ImportColumnLine = 7137, // Line
+    ImportColumnChannel = 7138, // Channel
+    ImportColumnResult = 7139, // Result
+    ImportColumnDetails = 7140, // Details
+    ImportTaken = 7141, // taken
+    ImportChanged = 7142, // changed
+    ImportRefused = 7143, // refused
+    ImportNoLocation = 7144, // The file has no Location column: rows go in file order.
+    SeparatorTab = 7145, // Tab
+    ImportPlacement = 7146, // Where the rows go:
+    PasteRowsLost = 7147, // %1 of the rows pasted do not fit after channel 128 ...
+    PasteSummary = 7148, // %1 channels pasted.
+    CsvTooManyRows = 7149, // The file has %1 rows; a channel list has at most %2.
     DataWillBeClearedContinue = 10000, // Datas will be Cleared,continue?
 };
 

@@ -134,7 +134,7 @@ void TestModelDialog::cancelledQuestionKeepsTheDialogOpen()
     click(dialog, "Command1(0)");
     QVERIFY(dialog.isVisible());
     QCOMPARE(dialog.bandBox()->currentText(), u"370 - 390(MHz)"_qs);
-    QCOMPARE(workspace.state().model, AppState::DefaultModel);
+    QCOMPARE(workspace.state().model, RadioModel::DefaultModel);
     QCOMPARE(workspace.image(), programmedImage());
 }
 

@@ -7,7 +7,7 @@
 
 namespace {
 
-Result<int> count(const QCommandLineParser &parser, const QString &name)
+Result<int> positiveOption(const QCommandLineParser &parser, const QString &name)
 {
     if (!parser.isSet(name))
         return 0;
@@ -90,9 +90,9 @@ Result<SimOptions> SimOptions::parse(const QStringList &arguments)
     options.silent = parser.isSet(QStringLiteral("silent"));
     options.trace = parser.isSet(QStringLiteral("trace"));
     const Result<BandLimits> limits = parseBands(parser.value(QStringLiteral("bands")));
-    const Result<int> wrong = count(parser, QStringLiteral("wrong-first-byte"));
-    const Result<int> stop = count(parser, QStringLiteral("stop-after"));
-    const Result<int> baud = count(parser, QStringLiteral("baud"));
+    const Result<int> wrong = positiveOption(parser, QStringLiteral("wrong-first-byte"));
+    const Result<int> stop = positiveOption(parser, QStringLiteral("stop-after"));
+    const Result<int> baud = positiveOption(parser, QStringLiteral("baud"));
     for (const QString *error :
         {limits ? nullptr : &limits.error(), wrong ? nullptr : &wrong.error(),
             stop ? nullptr : &stop.error(), baud ? nullptr : &baud.error()}) {
