@@ -61,6 +61,9 @@ public:
     void setChannelWindowChecked(bool checked);
     // Opens the memory map on the image as it is, or brings the open one forward with its copy.
     void openMemoryMap();
+    // The window with room for its frame inside `available` (the screen's free area in
+    // device-independent pixels, smaller at a larger scale), moved in when it reaches past it.
+    void fitInto(const QRect &available);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
