@@ -3,6 +3,8 @@
 #include "gui/channels/cell_editors.h"
 #include "gui/channels/channel_grid_model.h"
 #include "gui/channels/channel_grid_view.h"
+#include "gui/channels/channel_list_tools.h"
+#include "gui/channels/find_bar.h"
 #include "gui/channels/grid_clipboard.h"
 #include "model/edits/channel_edits.h"
 #include "model/edits/workspace.h"
@@ -32,6 +34,14 @@ ChannelWindow::ChannelWindow(Workspace &workspace, UiServices &ui, QWidget *pare
     setWidget(buildContent());
     m_editors = new CellEditors(workspace, *m_grid, ui, this);
     m_clipboard = new GridClipboard(workspace, *m_grid, ui, this);
+    m_listTools = new ChannelListTools(workspace, ui, *m_grid, *m_findBar, *this, this);
+    connect(m_listTools, &ChannelListTools::statusMessage, this, &ChannelWindow::statusMessage);
+    connect(
+        m_grid, &ChannelGridView::clearRequested, this, [this] { runListTool(ListTool::Clear); });
+    connect(m_grid, &ChannelGridView::channelsDropped, m_listTools, &ChannelListTools::moveDropped);
+    connect(m_grid, &QWidget::customContextMenuRequested, m_listTools,
+        &ChannelListTools::showContextMenu);
+    connect(m_findBar, &FindBar::closed, this, &ChannelWindow::focusGrid);
     connect(m_grid, &ChannelGridView::enterPressed, m_editors, &CellEditors::openForEnter);
     connect(m_grid, &ChannelGridView::characterTyped, m_editors, &CellEditors::openForKey);
     connect(m_grid, &ChannelGridView::cellReleased, m_editors, &CellEditors::openForClick);
@@ -55,6 +65,7 @@ QWidget *ChannelWindow::buildContent()
         = makeButton(m_content, &ChannelEdits::moveDown, Qt::CTRL | Qt::SHIFT | Qt::Key_Down);
     m_delete = makeButton(m_content, &ChannelEdits::deleteChannel, Qt::CTRL | Qt::Key_Delete);
     m_delete->installEventFilter(this);
+    m_findBar = new FindBar(m_workspace, m_content);
     auto *buttons = new QHBoxLayout;
     for (QPushButton *button : {m_moveUp, m_moveDown, m_delete})
         buttons->addWidget(button);
@@ -62,6 +73,7 @@ QWidget *ChannelWindow::buildContent()
     auto *layout = new QVBoxLayout(m_content);
     layout->setContentsMargins(0, 0, 0, 6);
     layout->addWidget(m_grid, 1);
+    layout->addWidget(m_findBar);
     layout->addLayout(buttons);
     buttons->setContentsMargins(8, 0, 8, 0);
     return m_content;
@@ -88,8 +100,12 @@ void ChannelWindow::transferFocus()
     m_editors->transferFocus();
 }
 
+// The find bar keeps the keyboard while it is open and has it.
 void ChannelWindow::focusGrid()
 {
+    const QWidget *focused = window()->focusWidget();
+    if (m_findBar->isVisible() && focused && m_findBar->isAncestorOf(focused))
+        return;
     if (isVisible())
         m_grid->setFocus(Qt::OtherFocusReason);
 }
@@ -114,8 +130,15 @@ void ChannelWindow::selectAll()
     m_clipboard->selectAll();
 }
 
+void ChannelWindow::runListTool(ListTool tool)
+{
+    m_editors->transferFocus();
+    m_listTools->run(tool);
+}
+
 void ChannelWindow::setGridTexts()
 {
+    m_findBar->setInterfaceTexts();
     setWindowTitle(m_workspace.loadText(TextId::ChannelWindowCaption));
     m_grid->setAccessibleName(windowTitle());
     m_moveUp->setText(m_workspace.loadText(TextId::CHUp));

@@ -6,6 +6,8 @@
 #include <QMdiSubWindow>
 
 class CellEditors;
+class ChannelListTools;
+class FindBar;
 class GridClipboard;
 class ChannelGridView;
 class ChannelEdits;
@@ -34,6 +36,7 @@ public:
     void cut() override;
     void paste() override;
     void selectAll() override;
+    void runListTool(ListTool tool) override;
 
     Workspace &workspace() const { return m_workspace; }
     ChannelGridModel &model() const { return *m_model; }
@@ -46,6 +49,8 @@ public:
 signals:
     // The close box hid the window: the main window unchecks "miCH-Information".
     void closedByUser();
+    // A line for the main window's status bar (what Find found).
+    void statusMessage(const QString &text);
     // The hidden gesture on "CH Del": the main window opens the memory map.
     void memoryMapRequested();
 
@@ -68,6 +73,8 @@ private:
     ChannelGridView *m_grid = nullptr;
     CellEditors *m_editors = nullptr;
     GridClipboard *m_clipboard = nullptr;
+    FindBar *m_findBar = nullptr;
+    ChannelListTools *m_listTools = nullptr;
     QWidget *m_content = nullptr;
     QPushButton *m_moveUp = nullptr;
     QPushButton *m_moveDown = nullptr;

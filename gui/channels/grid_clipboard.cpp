@@ -26,15 +26,7 @@ GridClipboard::GridClipboard(
 
 QList<int> GridClipboard::selectedRows() const
 {
-    QList<int> rows;
-    for (const QModelIndex &index : m_view.selectionModel()->selectedIndexes()) {
-        rows.append(index.row() + 1);
-    }
-    if (rows.isEmpty())
-        rows.append(m_view.currentCell().row);
-    std::sort(rows.begin(), rows.end());
-    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
-    return rows;
+    return m_view.selectedChannels();
 }
 
 void GridClipboard::copy()
