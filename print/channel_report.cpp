@@ -7,10 +7,12 @@
 #include "model/image/radio_model.h"
 #include "model/settings/settings_summary.h"
 #include "model/texts/text_ids.h"
+#include "print/pdf_text_map.h"
 #include "print/settings_pages.h"
 
 #include <QBuffer>
 #include <QFileInfo>
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QLocale>
 #include <QPageLayout>
@@ -20,8 +22,19 @@
 
 namespace {
 
-// Printed column widths in parts of the page width, by the channel window's widths.
-constexpr double Widths[ChannelColumn::Count] = {5, 11, 11, 9, 9, 9, 9, 9, 0, 7, 7, 0, 10};
+// Printed column widths in parts of the page width, by the channel window's widths; OPTION
+// (compander, scrambler), hidden on screen, is printed too.
+constexpr double Widths[ChannelColumn::Count] = {5, 11, 11, 9, 9, 9, 9, 9, 0, 7, 7, 9, 10};
+
+// The face Chinese text is printed in. Without it the font fallback picks the Japanese variant
+// of the CJK font, whose glyphs for characters like 高 and 无 are mapped back to Kangxi
+// radicals, so that a search or copy in the PDF finds other characters than those printed.
+const QString SimplifiedChineseFace = u"Noto Sans CJK SC"_qs;
+
+bool isChinese(const Workspace &workspace)
+{
+    return workspace.state().language == 1;
+}
 
 struct Layout
 {
@@ -91,7 +104,7 @@ QList<int> ChannelReport::printedColumns()
 {
     QList<int> columns;
     for (int c = 0; c < ChannelColumn::Count; ++c) {
-        if (!ChannelColumn::isHidden(c))
+        if (c != ChannelColumn::BeatShift)
             columns.append(c);
     }
     return columns;
@@ -101,9 +114,13 @@ QString ChannelReport::pageHeader() const
 {
     const AppState &state = m_workspace.state();
     const QString variant = RadioModel::isVhf(state.model) ? u"VHF"_qs : u"UHF"_qs;
+    const QDate date = m_printedAt.date();
+    const QString printedOn = isChinese(m_workspace)
+        ? u"%1年%2月%3日"_qs.arg(date.year()).arg(date.month()).arg(date.day())
+        : QLocale().toString(date, QLocale::ShortFormat);
     return QStringLiteral("%1   ZR47(%2) %3   %4")
         .arg(QFileInfo(state.fileName).fileName(), variant, RadioModel::bandText(state.model),
-            QLocale().toString(m_printedAt.date(), QLocale::ShortFormat));
+            printedOn);
 }
 
 QStringList ChannelReport::columnTitles() const
@@ -138,6 +155,8 @@ bool ChannelReport::render(QPagedPaintDevice &device) const
     // PDF for "Off" or a file name finds them.
     QFont font = painter.font();
     font.setLetterSpacing(QFont::PercentageSpacing, 100.01);
+    if (isChinese(m_workspace))
+        font.setFamilies({QFontInfo(font).family(), SimplifiedChineseFace});
     painter.setFont(font);
     const QRectF page = device.pageLayout().paintRectPixels(device.logicalDpiX());
     const Layout layout = layoutFor(painter, QRectF(QPointF(0, 0), page.size()));
@@ -179,6 +198,7 @@ Result<void> ChannelReport::writePdf(const QString &path) const
         if (!render(pdf))
             return Failure {m_workspace.loadText(TextId::PdfNotWritten)};
     } // the writer finishes the file as it goes
+    mapRadicalsToCharacters(bytes);
     // As a data file is saved: a failed export leaves the file that was there.
     return replaceFile(path, bytes, m_workspace.state().language);
 }

@@ -9,11 +9,12 @@
 class QPagedPaintDevice;
 class Workspace;
 
-// The printed channel list: every programmed channel with the columns the channel window shows,
-// in the current language, on as many pages as it takes. Each page carries the file name, the
-// model and band, the date and its page number; a channel row is never split across pages. After
-// the channels come the radio settings, as the settings dialogs show them (SettingsPages). The
-// window prints, previews and exports it as PDF, and zr47ctl prints it without a display.
+// The printed channel list: every programmed channel with the columns the channel window shows
+// and OPTION, in the current language, on as many pages as it takes. Each page carries the file
+// name, the model and band, the date and its page number; a channel row is never split across
+// pages. After the channels come the radio settings, as the settings dialogs show them
+// (SettingsPages). The window prints, previews and exports it as PDF, and zr47ctl prints it without
+// a display.
 class ChannelReport
 {
 public:
@@ -26,7 +27,7 @@ public:
     // written (a failure leaves the old file); the reason when it could not be written.
     Result<void> writePdf(const QString &path) const;
 
-    // The grid columns on paper: those the channel window shows.
+    // The grid columns on paper: those the channel window shows, and OPTION.
     static QList<int> printedColumns();
     // The header line of every page, before the page number.
     QString pageHeader() const;

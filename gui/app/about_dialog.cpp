@@ -16,13 +16,13 @@ AboutDialog::AboutDialog(const Workspace &workspace, QWidget *parent)
     setObjectName(u"frmAbout"_qs);
     setWindowTitle(workspace.loadText(TextId::About) + u" ZR47"_qs);
 
-    m_lblAbout = new QLabel(aboutText(workspace), this);
-    m_lblAbout->setObjectName(u"LblAbout"_qs);
+    m_aboutText = new QLabel(aboutText(workspace), this);
+    m_aboutText->setObjectName(u"LblAbout"_qs);
     QFont font(u"Sans Serif"_qs);
     font.setStyleHint(QFont::SansSerif);
     font.setPointSizeF(9.75);
-    m_lblAbout->setFont(font);
-    m_lblAbout->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_aboutText->setFont(font);
+    m_aboutText->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     auto *line = new QFrame(this);
     line->setFrameShape(QFrame::HLine);
@@ -35,7 +35,7 @@ AboutDialog::AboutDialog(const Workspace &workspace, QWidget *parent)
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(24, 20, 24, 14);
-    layout->addWidget(m_lblAbout);
+    layout->addWidget(m_aboutText);
     layout->addSpacing(10);
     layout->addWidget(line);
     layout->addWidget(close, 0, Qt::AlignRight);

@@ -17,5 +17,5 @@ public:
     static QString aboutText(const Workspace &workspace);
 
 private:
-    QLabel *m_lblAbout = nullptr;
+    QLabel *m_aboutText = nullptr;
 };

@@ -50,7 +50,9 @@
 
 namespace {
 
-constexpr int TwipsPerPixel = 15;
+// The main window's size when no saved geometry is restored, in pixels.
+constexpr int MainWindowWidth = 913;
+constexpr int MainWindowHeight = 711;
 const QString ProgramBand = QStringLiteral("miProgram");
 const QString SetupBand = QStringLiteral("miSetup");
 const QString LanguageBand = QStringLiteral("miLanguage");
@@ -97,24 +99,24 @@ MainWindow::MainWindow(Workspace &workspace, UiServices &ui, QWidget *parent)
     , m_workspace(workspace)
     , m_ui(ui)
 {
-    m_bar = new CommandBar(this);
-    connect(m_bar, &CommandBar::toolClicked, this, &MainWindow::dispatch);
+    m_commandBar = new CommandBar(this);
+    connect(m_commandBar, &CommandBar::toolClicked, this, &MainWindow::dispatch);
     m_files = new DataFileCommands(workspace, ui, this);
     m_clone = new CloneCommands(workspace, ui, m_settings, this);
     m_print = new PrintCommands(workspace, ui, this);
-    m_undo = new UndoActions(workspace, *m_bar);
+    m_undo = new UndoActions(workspace, *m_commandBar);
     m_csv = new CsvCommands(workspace, ui, this);
     m_recent = new RecentFiles(workspace, ui, *findChild<QMenu *>(u"miRecentFiles"_qs), this);
     connect(m_recent, &RecentFiles::openRequested, this, &MainWindow::openPath);
     setAcceptDrops(true);
     connect(&workspace, &Workspace::titleChanged, this, &MainWindow::updateTitle);
     connect(&workspace, &Workspace::languageChanged, this, &MainWindow::setInterfaceTexts);
-    m_mdi = new QMdiArea(this);
-    m_mdi->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    m_mdi->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    setCentralWidget(m_mdi);
+    m_mdiArea = new QMdiArea(this);
+    m_mdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_mdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setCentralWidget(m_mdiArea);
     buildStatusBar();
-    resize(13700 / TwipsPerPixel, 10670 / TwipsPerPixel);
+    resize(MainWindowWidth, MainWindowHeight);
 }
 
 MainWindow::~MainWindow() = default;
@@ -134,8 +136,8 @@ void MainWindow::start()
     if (m_channels)
         m_channels->setWindowShown(true);
     setChannelWindowChecked(true);
-    m_bar->tool(SetupBand, u"miTestMode"_qs)->setVisible(false);
-    m_bar->tool(SetupBand, u"miSeparator"_qs)->setVisible(false);
+    m_commandBar->tool(SetupBand, u"miTestMode"_qs)->setVisible(false);
+    m_commandBar->tool(SetupBand, u"miSeparator"_qs)->setVisible(false);
     updateTitle();
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
@@ -150,12 +152,12 @@ void MainWindow::restoreWindowState()
     const bool maximized = settings.value(SettingsKeys::ChannelWindowMaximized).toBool();
     // The channel window sizes itself at its first show, which comes with the main window's.
     QTimer::singleShot(0, this, [this, channels, maximized] {
-        if (!m_form)
+        if (!m_channelWindow)
             return;
         if (channels.isValid())
-            m_form->setGeometry(channels);
+            m_channelWindow->setGeometry(channels);
         if (maximized)
-            m_form->showMaximized();
+            m_channelWindow->showMaximized();
     });
 }
 
@@ -163,11 +165,11 @@ void MainWindow::saveWindowState()
 {
     QSettings settings;
     settings.setValue(SettingsKeys::MainWindowGeometry, saveGeometry());
-    if (!m_form)
+    if (!m_channelWindow)
         return;
-    settings.setValue(SettingsKeys::ChannelWindowMaximized, m_form->isMaximized());
-    if (!m_form->isMaximized())
-        settings.setValue(SettingsKeys::ChannelWindowGeometry, m_form->geometry());
+    settings.setValue(SettingsKeys::ChannelWindowMaximized, m_channelWindow->isMaximized());
+    if (!m_channelWindow->isMaximized())
+        settings.setValue(SettingsKeys::ChannelWindowGeometry, m_channelWindow->geometry());
 }
 
 void MainWindow::openPath(const QString &path)
@@ -239,10 +241,10 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 
 void MainWindow::toggleTestModeTool()
 {
-    QAction *testMode = m_bar->tool(SetupBand, u"miTestMode"_qs);
+    QAction *testMode = m_commandBar->tool(SetupBand, u"miTestMode"_qs);
     const bool show = !testMode->isVisible();
     testMode->setVisible(show);
-    m_bar->tool(SetupBand, u"miSeparator"_qs)->setVisible(show);
+    m_commandBar->tool(SetupBand, u"miSeparator"_qs)->setVisible(show);
 }
 
 // After every command the channel grid has the keyboard again, also when the command came
@@ -273,8 +275,8 @@ void MainWindow::dispatch(const QString &key)
 // The batch edit window or the memory map keeps the keyboard once a command brought it forward.
 bool MainWindow::toolWindowActive() const
 {
-    const QMdiSubWindow *active = m_mdi->activeSubWindow();
-    return active && (active == m_batch || active == m_memoryMap);
+    const QMdiSubWindow *active = m_mdiArea->activeSubWindow();
+    return active && (active == m_batchWindow || active == m_memoryMap);
 }
 
 void MainWindow::applyToolkitLanguage()
@@ -290,15 +292,16 @@ void MainWindow::setInterfaceTexts()
 {
     applyToolkitLanguage();
     for (const CommandBar::Caption &caption : CommandBar::menuCaptions())
-        m_bar->tool(caption.band, caption.key)->setText(m_workspace.loadText(caption.textId));
+        m_commandBar->tool(caption.band, caption.key)
+            ->setText(m_workspace.loadText(caption.textId));
     for (const CommandBar::Caption &tip : CommandBar::toolbarTooltips()) {
-        QAction *button = m_bar->tool(tip.band, tip.key);
+        QAction *button = m_commandBar->tool(tip.band, tip.key);
         button->setText(m_workspace.loadText(tip.textId));
         button->setToolTip(m_workspace.loadText(tip.textId));
     }
     const bool chinese = m_workspace.state().language != 0;
-    m_bar->tool(LanguageBand, u"miEnglish"_qs)->setChecked(!chinese);
-    m_bar->tool(LanguageBand, u"miChinese"_qs)->setChecked(chinese);
+    m_commandBar->tool(LanguageBand, u"miEnglish"_qs)->setChecked(!chinese);
+    m_commandBar->tool(LanguageBand, u"miChinese"_qs)->setChecked(chinese);
     m_portPanel->setText(u"COM"_qs + QString::number(m_workspace.state().portNumber));
     m_undo->setTexts();
 }
@@ -310,7 +313,7 @@ void MainWindow::updateTitle()
 
 void MainWindow::setChannelWindowChecked(bool checked)
 {
-    m_bar->tool(ProgramBand, u"miCH-Information"_qs)->setChecked(checked);
+    m_commandBar->tool(ProgramBand, u"miCH-Information"_qs)->setChecked(checked);
 }
 
 void MainWindow::newImage()
@@ -374,11 +377,11 @@ void MainWindow::exportCsv()
 ChannelWindow *MainWindow::createChannelWindow()
 {
     auto *form = new ChannelWindow(m_workspace, m_ui);
-    m_mdi->addSubWindow(form);
+    m_mdiArea->addSubWindow(form);
     connect(form, &ChannelWindow::closedByUser, this, [this] { setChannelWindowChecked(false); });
     connect(form, &ChannelWindow::memoryMapRequested, this, &MainWindow::openMemoryMap);
     setChannelEditing(form);
-    m_form = form;
+    m_channelWindow = form;
     return form;
 }
 
@@ -445,7 +448,7 @@ void MainWindow::switchLanguage(int language)
 
 void MainWindow::toggleChannelWindow()
 {
-    const bool shown = m_bar->tool(ProgramBand, u"miCH-Information"_qs)->isChecked();
+    const bool shown = m_commandBar->tool(ProgramBand, u"miCH-Information"_qs)->isChecked();
     if (m_channels)
         m_channels->setWindowShown(!shown);
     setChannelWindowChecked(!shown);
@@ -460,7 +463,7 @@ void MainWindow::showTestMode()
 
 BatchWindow *MainWindow::batchWindow() const
 {
-    return m_batch;
+    return m_batchWindow;
 }
 
 MemoryMapWindow *MainWindow::memoryMapWindow() const
@@ -471,18 +474,18 @@ MemoryMapWindow *MainWindow::memoryMapWindow() const
 // The tool's check says whether the window is open, however it closes.
 void MainWindow::toggleBatchEdit()
 {
-    QAction *tool = m_bar->tool(ProgramBand, u"miBatchEdit"_qs);
+    QAction *tool = m_commandBar->tool(ProgramBand, u"miBatchEdit"_qs);
     if (tool->isChecked()) {
-        if (m_batch)
-            m_batch->close();
+        if (m_batchWindow)
+            m_batchWindow->close();
         tool->setChecked(false);
         return;
     }
-    m_batch = new BatchWindow(m_workspace, m_ui);
-    m_mdi->addSubWindow(m_batch);
-    connect(m_batch, &QObject::destroyed, this, [tool] { tool->setChecked(false); });
-    m_batch->show();
-    m_mdi->setActiveSubWindow(m_batch);
+    m_batchWindow = new BatchWindow(m_workspace, m_ui);
+    m_mdiArea->addSubWindow(m_batchWindow);
+    connect(m_batchWindow, &QObject::destroyed, this, [tool] { tool->setChecked(false); });
+    m_batchWindow->show();
+    m_mdiArea->setActiveSubWindow(m_batchWindow);
     tool->setChecked(true);
 }
 
@@ -501,17 +504,17 @@ void MainWindow::openMemoryMap()
 {
     if (!m_memoryMap) {
         m_memoryMap = new MemoryMapWindow(m_workspace);
-        m_mdi->addSubWindow(m_memoryMap);
+        m_mdiArea->addSubWindow(m_memoryMap);
     }
     m_memoryMap->show();
-    m_mdi->setActiveSubWindow(m_memoryMap);
+    m_mdiArea->setActiveSubWindow(m_memoryMap);
     m_memoryMap->grid()->setFocus(Qt::OtherFocusReason);
 }
 
 // The tool stays checked while the dialog is open; the dialog follows a language switch itself.
 void MainWindow::showOptionalFeatures()
 {
-    QAction *tool = m_bar->tool(ProgramBand, u"miFunctionSet"_qs);
+    QAction *tool = m_commandBar->tool(ProgramBand, u"miFunctionSet"_qs);
     tool->setChecked(true);
     OptionsDialog dialog(m_workspace, m_ui, this);
     dialog.exec();

@@ -39,8 +39,8 @@ public:
     void setChannelEditing(ChannelEditing *channels);
     // Creates the channel window in the MDI area and makes it the one the commands address.
     ChannelWindow *createChannelWindow();
-    QMdiArea *mdiArea() const { return m_mdi; }
-    CommandBar *commandBar() const { return m_bar; }
+    QMdiArea *mdiArea() const { return m_mdiArea; }
+    CommandBar *commandBar() const { return m_commandBar; }
     DataFileCommands *dataFiles() const { return m_files; }
     RecentFiles *recentFiles() const { return m_recent; }
     // Opens a data file as Open does, the channel grid committed first.
@@ -119,20 +119,20 @@ private:
     Workspace &m_workspace;
     UiServices &m_ui;
     ChannelEditing *m_channels = nullptr;
-    CommandBar *m_bar = nullptr;
+    CommandBar *m_commandBar = nullptr;
     DataFileCommands *m_files = nullptr;
     CloneCommands *m_clone = nullptr;
     PrintCommands *m_print = nullptr;
     UndoActions *m_undo = nullptr;
     CsvCommands *m_csv = nullptr;
     RecentFiles *m_recent = nullptr;
-    ChannelWindow *m_form = nullptr;
+    ChannelWindow *m_channelWindow = nullptr;
     QSettings m_settings;
     QTranslator m_toolkitTexts; // Qt's own button and dialog texts in Chinese
-    QMdiArea *m_mdi = nullptr;
+    QMdiArea *m_mdiArea = nullptr;
     QLabel *m_datePanel = nullptr;
     QLabel *m_timePanel = nullptr;
     QLabel *m_portPanel = nullptr;
-    QPointer<BatchWindow> m_batch;
+    QPointer<BatchWindow> m_batchWindow;
     QPointer<MemoryMapWindow> m_memoryMap;
 };

@@ -5,6 +5,7 @@
 #include "model/texts/text_ids.h"
 #include "print/channel_report.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QPrinter>
 #include <QWidget>
@@ -41,7 +42,7 @@ void PrintCommands::preview()
         [&report](QPrinter &target) { report.render(target); });
 }
 
-// A name typed without an extension gets ".pdf".
+// A name typed without an extension gets ".pdf"; a written file is confirmed with its path.
 bool PrintCommands::exportPdf()
 {
     const QString base = QFileInfo(m_workspace.state().fileName).completeBaseName();
@@ -50,8 +51,13 @@ bool PrintCommands::exportPdf()
         return false;
     if (QFileInfo(path).suffix().isEmpty())
         path += u".pdf"_qs;
-    if (ChannelReport(m_workspace).writePdf(path))
+    if (ChannelReport(m_workspace).writePdf(path)) {
+        UiServices::Message written = textMessage(
+            m_workspace, TextId::PdfWritten, u"ZR47"_qs, UiServices::Icon::Information);
+        written.text = written.text.arg(QDir::toNativeSeparators(path));
+        m_ui.show(m_window, written);
         return true;
+    }
     m_ui.show(m_window,
         textMessage(m_workspace, TextId::PdfNotWritten, u"ZR47"_qs, UiServices::Icon::Warning));
     return false;

@@ -304,20 +304,20 @@ void BatchWindow::refreshBatchFace()
     m_fromChannel->setText(joined({TextId::From, TextId::Channel}));
     m_toLabel->setText(joined({TextId::To, TextId::Channel}));
     m_rx.label->setText(text(TextId::RxFreqColumn) + u':');
-    m_rx.startLabel->setText(joined({TextId::Incept, TextId::Freq}, Mhz));
+    m_rx.startLabel->setText(joined({TextId::Start, TextId::Freq}, Mhz));
     m_rx.stepLabel->setText(joined({TextId::RX, TextId::Step}, Khz));
     m_tx.label->setText(text(TextId::TxFreqColumn) + u':');
     m_txDefault->setText(text(TextId::Default));
     m_txOffset->setText(text(TextId::OffsetFreq) + Mhz);
     m_offsetSign.first->setText(text(TextId::Plus));
     m_offsetSign.second->setText(text(TextId::Minus));
-    m_txIncept->setText(joined({TextId::Incept, TextId::Freq}, Mhz));
+    m_txIncept->setText(joined({TextId::Start, TextId::Freq}, Mhz));
     m_tx.stepLabel->setText(joined({TextId::TX, TextId::Step}, Khz));
     m_decode.label->setText(text(TextId::DECODE) + u':');
-    m_decode.startLabel->setText(text(TextId::Incept));
+    m_decode.startLabel->setText(text(TextId::Start));
     m_encode.label->setText(text(TextId::ENCODE) + u':');
     m_encodeDefault->setText(text(TextId::Default));
-    m_encodeIncept->setText(text(TextId::Incept));
+    m_encodeIncept->setText(text(TextId::Start));
     for (const Pair &pair :
         {m_rx.direction, m_tx.direction, m_decode.direction, m_encode.direction}) {
         pair.first->setText(text(TextId::ASC));
@@ -438,7 +438,7 @@ BatchSettings BatchWindow::settings() const
     s.rxStepKhz = m_rx.step->text();
     s.rxDescending = m_rx.direction.second->isChecked();
     s.txMode = m_txOffset->isChecked() ? BatchSettings::TxMode::Offset
-                                       : (m_txIncept->isChecked() ? BatchSettings::TxMode::Incept
+                                       : (m_txIncept->isChecked() ? BatchSettings::TxMode::OwnStart
                                                                   : BatchSettings::TxMode::Default);
     s.offset = m_offset->text();
     s.offsetMinus = m_offsetSign.second->isChecked();

@@ -26,18 +26,18 @@ CloneDialog::CloneDialog(Workspace &workspace, UiServices &ui, SerialLink &link,
     setWindowTitle(workspace.loadText(direction == CloneDirection::Read ? TextId::ReadDataFromRadio
             : direction == CloneDirection::Write                        ? TextId::WriteDataToRadio
                                                  : TextId::VerifyingCaption));
-    m_progress = new QProgressBar(this);
-    m_progress->setRange(0, m_session.totalSteps());
-    m_progress->setTextVisible(false);
-    m_progress->setMinimumWidth(340);
-    m_label = new QLabel(this);
+    m_progressBar = new QProgressBar(this);
+    m_progressBar->setRange(0, m_session.totalSteps());
+    m_progressBar->setTextVisible(false);
+    m_progressBar->setMinimumWidth(340);
+    m_percentLabel = new QLabel(this);
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(m_progress);
-    layout->addWidget(m_label);
+    layout->addWidget(m_progressBar);
+    layout->addWidget(m_percentLabel);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    connect(&m_session, &CloneSession::progressChanged, m_progress, &QProgressBar::setValue);
-    connect(&m_session, &CloneSession::labelChanged, m_label, &QLabel::setText);
+    connect(&m_session, &CloneSession::progressChanged, m_progressBar, &QProgressBar::setValue);
+    connect(&m_session, &CloneSession::labelChanged, m_percentLabel, &QLabel::setText);
     connect(&m_session, &CloneSession::retryRequested, this, &CloneDialog::askRetry);
     connect(&m_session, &CloneSession::finished, this, &CloneDialog::onFinished);
 }

@@ -26,8 +26,8 @@ public:
     // Off: a completed session shows no completion message (its owner reports it, as a write
     // followed by a verify does).
     void setReportsCompletion(bool on) { m_reportsCompletion = on; }
-    QProgressBar *progressBar() const { return m_progress; }
-    QLabel *percentLabel() const { return m_label; }
+    QProgressBar *progressBar() const { return m_progressBar; }
+    QLabel *percentLabel() const { return m_percentLabel; }
     void reject() override;
 
 signals:
@@ -45,8 +45,8 @@ private:
     Workspace &m_workspace;
     UiServices &m_ui;
     CloneSession m_session;
-    QProgressBar *m_progress = nullptr;
-    QLabel *m_label = nullptr;
+    QProgressBar *m_progressBar = nullptr;
+    QLabel *m_percentLabel = nullptr;
     bool m_started = false;
     bool m_reportsCompletion = true;
 };

@@ -49,26 +49,26 @@ PortDialog::PortDialog(
     for (int port = 1; port <= PortMap::PortCount; ++port) {
         auto *option = new QRadioButton(prefix + QString::number(port), frame);
         grid->addWidget(option, (port - 1) / Columns, (port - 1) % Columns);
-        m_options.append(option);
+        m_portOptions.append(option);
     }
     applyMap(ports);
     const int current = workspace.state().portNumber;
     if (current >= 1 && current <= PortMap::PortCount)
         option(current)->setChecked(true);
 
-    m_table = new QTableWidget(0, 5, this);
-    m_table->setHorizontalHeaderLabels({workspace.loadText(TextId::PortDeviceColumn),
+    m_portTable = new QTableWidget(0, 5, this);
+    m_portTable->setHorizontalHeaderLabels({workspace.loadText(TextId::PortDeviceColumn),
         workspace.loadText(TextId::PortDescriptionColumn),
         workspace.loadText(TextId::PortManufacturerColumn),
         workspace.loadText(TextId::PortUsbIdColumn),
         workspace.loadText(TextId::PortSerialNumberColumn)});
-    m_table->setAccessibleName(workspace.loadText(TextId::PortDeviceColumn));
-    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_table->setSelectionMode(QAbstractItemView::NoSelection);
-    m_table->verticalHeader()->hide();
-    m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    m_table->horizontalHeader()->setStretchLastSection(true);
-    m_table->setMinimumSize(TableMinimumWidth, 120);
+    m_portTable->setAccessibleName(workspace.loadText(TextId::PortDeviceColumn));
+    m_portTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_portTable->setSelectionMode(QAbstractItemView::NoSelection);
+    m_portTable->verticalHeader()->hide();
+    m_portTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_portTable->horizontalHeader()->setStretchLastSection(true);
+    m_portTable->setMinimumSize(TableMinimumWidth, 120);
     fitTableWidth();
     // Created after the table, so that Tab reaches them last.
     auto *buttons = new QDialogButtonBox(this);
@@ -83,7 +83,7 @@ PortDialog::PortDialog(
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(frame);
-    layout->addWidget(m_table);
+    layout->addWidget(m_portTable);
     layout->addWidget(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
@@ -102,7 +102,7 @@ void PortDialog::followPorts(QSettings &settings, PortSource source, int interva
     m_settings = &settings;
     m_source = std::move(source);
     // The options were probed on these ports already.
-    m_listed = m_source();
+    m_listedPorts = m_source();
     fillTable();
     m_timer->start(intervalMs);
 }
@@ -112,25 +112,25 @@ void PortDialog::refreshPorts()
     if (!m_source)
         return;
     QList<PortInfo> present = m_source();
-    if (present == m_listed)
+    if (present == m_listedPorts)
         return;
-    m_listed = std::move(present);
+    m_listedPorts = std::move(present);
     fillTable();
     QStringList devices;
-    for (const PortInfo &port : m_listed)
+    for (const PortInfo &port : m_listedPorts)
         devices.append(port.device);
     applyMap(PortMap(*m_settings, devices));
 }
 
 void PortDialog::fillTable()
 {
-    m_table->setRowCount(static_cast<int>(m_listed.size()));
-    for (int row = 0; row < m_table->rowCount(); ++row) {
-        const PortInfo &port = m_listed.at(row);
+    m_portTable->setRowCount(static_cast<int>(m_listedPorts.size()));
+    for (int row = 0; row < m_portTable->rowCount(); ++row) {
+        const PortInfo &port = m_listedPorts.at(row);
         const QStringList cells {
             port.device, port.description, port.manufacturer, port.usbId, port.serialNumber};
         for (int column = 0; column < cells.size(); ++column)
-            m_table->setItem(row, column, new QTableWidgetItem(cells.at(column)));
+            m_portTable->setItem(row, column, new QTableWidgetItem(cells.at(column)));
     }
     fitTableWidth();
 }
@@ -139,12 +139,12 @@ void PortDialog::fillTable()
 // instead of clipping them.
 void PortDialog::fitTableWidth()
 {
-    const QHeaderView *header = m_table->horizontalHeader();
-    const QAbstractItemView *view = m_table; // where the cells' width is public
-    int width = 2 * m_table->frameWidth();
-    for (int column = 0; column < m_table->columnCount(); ++column)
+    const QHeaderView *header = m_portTable->horizontalHeader();
+    const QAbstractItemView *view = m_portTable; // where the cells' width is public
+    int width = 2 * m_portTable->frameWidth();
+    for (int column = 0; column < m_portTable->columnCount(); ++column)
         width += qMax(header->sectionSizeHint(column), view->sizeHintForColumn(column));
-    m_table->setMinimumWidth(qMax(TableMinimumWidth, width));
+    m_portTable->setMinimumWidth(qMax(TableMinimumWidth, width));
 }
 
 std::optional<QString> PortDialog::choosePort(

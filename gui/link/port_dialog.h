@@ -48,8 +48,8 @@ public:
     // Asks the source at once, as the timer does.
     void refreshPorts();
 
-    QRadioButton *option(int portNumber) const { return m_options.at(portNumber - 1); }
-    QTableWidget *portTable() const { return m_table; }
+    QRadioButton *option(int portNumber) const { return m_portOptions.at(portNumber - 1); }
+    QTableWidget *portTable() const { return m_portTable; }
     void accept() override;
 
 private:
@@ -59,10 +59,10 @@ private:
 
     Workspace &m_workspace;
     Probe m_probe;
-    QList<QRadioButton *> m_options;
-    QTableWidget *m_table = nullptr;
+    QList<QRadioButton *> m_portOptions;
+    QTableWidget *m_portTable = nullptr;
     QTimer *m_timer = nullptr;
     QSettings *m_settings = nullptr;
     PortSource m_source;
-    QList<PortInfo> m_listed;
+    QList<PortInfo> m_listedPorts;
 };

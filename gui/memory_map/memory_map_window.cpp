@@ -139,9 +139,9 @@ MemoryMapWindow::MemoryMapWindow(Workspace &workspace, QWidget *parent)
     setWindowTitle(Caption);
     setWidget(buildContent());
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    m_grid->setCurrentIndex(m_table->index(0, 0));
-    m_address->setText(u"0000"_qs);
-    m_grid->setFocus(Qt::OtherFocusReason);
+    m_byteGrid->setCurrentIndex(m_table->index(0, 0));
+    m_addressLabel->setText(u"0000"_qs);
+    m_byteGrid->setFocus(Qt::OtherFocusReason);
 }
 
 MemoryMapWindow::~MemoryMapWindow() = default;
@@ -149,24 +149,24 @@ MemoryMapWindow::~MemoryMapWindow() = default;
 QWidget *MemoryMapWindow::buildContent()
 {
     auto *content = new QWidget(this);
-    m_grid = new GridTableView(content);
-    m_grid->setObjectName(u"msgMemory"_qs);
-    m_grid->setAccessibleName(Caption);
+    m_byteGrid = new GridTableView(content);
+    m_byteGrid->setObjectName(u"msgMemory"_qs);
+    m_byteGrid->setAccessibleName(Caption);
     sizeGrid();
-    m_grid->setModel(m_table);
-    m_grid->setItemDelegate(new HexCellDelegate(*m_table, m_grid));
-    m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    m_grid->installEventFilter(this);
-    m_grid->viewport()->installEventFilter(this);
-    connect(m_grid->selectionModel(), &QItemSelectionModel::currentChanged, this,
+    m_byteGrid->setModel(m_table);
+    m_byteGrid->setItemDelegate(new HexCellDelegate(*m_table, m_byteGrid));
+    m_byteGrid->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_byteGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_byteGrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_byteGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_byteGrid->installEventFilter(this);
+    m_byteGrid->viewport()->installEventFilter(this);
+    connect(m_byteGrid->selectionModel(), &QItemSelectionModel::currentChanged, this,
         &MemoryMapWindow::showCell);
-    for (QScrollBar *bar : {m_grid->verticalScrollBar(), m_grid->horizontalScrollBar()})
+    for (QScrollBar *bar : {m_byteGrid->verticalScrollBar(), m_byteGrid->horizontalScrollBar()})
         connect(bar, &QScrollBar::valueChanged, this, &MemoryMapWindow::cancelEdit);
 
-    m_editor = new QLineEdit(m_grid->viewport());
+    m_editor = new QLineEdit(m_byteGrid->viewport());
     m_editor->setObjectName(u"txtMemory"_qs);
     m_editor->setAccessibleName(u"Byte"_qs);
     m_editor->setAlignment(Qt::AlignCenter);
@@ -174,12 +174,12 @@ QWidget *MemoryMapWindow::buildContent()
     m_editor->hide();
     m_editor->installEventFilter(this);
 
-    m_address = boxedLabel(u"lblAddr"_qs, QString(), content);
-    m_address->setAccessibleName(u"Address"_qs);
+    m_addressLabel = boxedLabel(u"lblAddr"_qs, QString(), content);
+    m_addressLabel->setAccessibleName(u"Address"_qs);
     auto *equals = new QLabel(u"="_qs, content);
     equals->setObjectName(u"Label1"_qs);
-    m_value = boxedLabel(u"LblValue"_qs, QString(), content);
-    m_value->setAccessibleName(u"Value"_qs);
+    m_valueLabel = boxedLabel(u"LblValue"_qs, QString(), content);
+    m_valueLabel->setAccessibleName(u"Value"_qs);
     m_ok = new QPushButton(u"&OK"_qs, content);
     m_ok->setObjectName(u"cmdOK"_qs);
     connect(m_ok, &QPushButton::clicked, this, &MemoryMapWindow::writeAndClose);
@@ -188,15 +188,15 @@ QWidget *MemoryMapWindow::buildContent()
     connect(m_cancel, &QPushButton::clicked, this, &QWidget::close);
 
     auto *bottom = new QHBoxLayout;
-    bottom->addWidget(m_address);
+    bottom->addWidget(m_addressLabel);
     bottom->addWidget(equals);
-    bottom->addWidget(m_value);
+    bottom->addWidget(m_valueLabel);
     bottom->addStretch();
     bottom->addWidget(m_ok);
     bottom->addWidget(m_cancel);
     auto *layout = new QVBoxLayout(content);
     layout->setContentsMargins(8, 8, 8, 8);
-    layout->addWidget(m_grid);
+    layout->addWidget(m_byteGrid);
     layout->addLayout(bottom);
     return content;
 }
@@ -205,13 +205,13 @@ QWidget *MemoryMapWindow::buildContent()
 // row header is two cells wide.
 void MemoryMapWindow::sizeGrid()
 {
-    const int cell = m_grid->fontMetrics().horizontalAdvance(u"WW"_qs) + 10;
-    const int rowHeight = m_grid->fontMetrics().height() + 6;
-    m_grid->setHorizontalHeader(new FixedHeader(Qt::Horizontal, {cell, rowHeight}, m_grid));
-    m_grid->setVerticalHeader(new FixedHeader(Qt::Vertical, {2 * cell, rowHeight}, m_grid));
-    const int frame = 2 * m_grid->frameWidth();
-    const int scrollBar = m_grid->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    m_grid->setFixedSize(2 * cell + MemoryImage::Columns * cell + scrollBar + frame,
+    const int cell = m_byteGrid->fontMetrics().horizontalAdvance(u"WW"_qs) + 10;
+    const int rowHeight = m_byteGrid->fontMetrics().height() + 6;
+    m_byteGrid->setHorizontalHeader(new FixedHeader(Qt::Horizontal, {cell, rowHeight}, m_byteGrid));
+    m_byteGrid->setVerticalHeader(new FixedHeader(Qt::Vertical, {2 * cell, rowHeight}, m_byteGrid));
+    const int frame = 2 * m_byteGrid->frameWidth();
+    const int scrollBar = m_byteGrid->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    m_byteGrid->setFixedSize(2 * cell + MemoryImage::Columns * cell + scrollBar + frame,
         rowHeight + VisibleRows * rowHeight + frame);
 }
 
@@ -219,21 +219,21 @@ void MemoryMapWindow::showCell(const QModelIndex &current)
 {
     if (!current.isValid())
         return;
-    m_address->setText(MemoryMapTable::addressText(current.row(), current.column()));
-    m_value->setText(m_table->valueText(current.row(), current.column()));
+    m_addressLabel->setText(MemoryMapTable::addressText(current.row(), current.column()));
+    m_valueLabel->setText(m_table->valueText(current.row(), current.column()));
 }
 
 bool MemoryMapWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_grid && event->type() == QEvent::KeyPress)
+    if (watched == m_byteGrid && event->type() == QEvent::KeyPress)
         return gridKey(static_cast<QKeyEvent *>(event));
     if (watched == m_editor && event->type() == QEvent::KeyPress)
         return editorKey(static_cast<QKeyEvent *>(event));
     if (watched == m_editor && event->type() == QEvent::FocusOut)
         commitEdit();
-    if (watched == m_grid->viewport() && event->type() == QEvent::MouseButtonRelease) {
+    if (watched == m_byteGrid->viewport() && event->type() == QEvent::MouseButtonRelease) {
         const auto *mouse = static_cast<QMouseEvent *>(event);
-        const QModelIndex cell = m_grid->indexAt(mouse->position().toPoint());
+        const QModelIndex cell = m_byteGrid->indexAt(mouse->position().toPoint());
         if (mouse->button() == Qt::LeftButton && cell.isValid())
             openEditor(cell);
     }
@@ -245,7 +245,7 @@ bool MemoryMapWindow::eventFilter(QObject *watched, QEvent *event)
 bool MemoryMapWindow::gridKey(QKeyEvent *event)
 {
     if (isEnter(event->key())) {
-        openEditor(m_grid->currentIndex());
+        openEditor(m_byteGrid->currentIndex());
         return true;
     }
     if (event->key() == Qt::Key_Escape) {
@@ -255,7 +255,7 @@ bool MemoryMapWindow::gridKey(QKeyEvent *event)
     if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
         return false;
     if (const auto digit = MemoryMapTable::openingDigit(event->key())) {
-        openEditor(m_grid->currentIndex(), QString(*digit));
+        openEditor(m_byteGrid->currentIndex(), QString(*digit));
         return true;
     }
     return false;
@@ -269,7 +269,7 @@ bool MemoryMapWindow::editorKey(QKeyEvent *event)
         const QModelIndex cell = m_editCell;
         commitEdit();
         const auto [row, column] = MemoryMapTable::nextCell(cell.row(), cell.column());
-        m_grid->setCurrentIndex(m_table->index(row, column));
+        m_byteGrid->setCurrentIndex(m_table->index(row, column));
         return true;
     }
     if (event->key() == Qt::Key_Escape) {
@@ -290,11 +290,11 @@ void MemoryMapWindow::openEditor(const QModelIndex &cell, const QString &typed)
 {
     if (!cell.isValid())
         return;
-    m_grid->setCurrentIndex(cell);
-    m_grid->scrollTo(cell);
+    m_byteGrid->setCurrentIndex(cell);
+    m_byteGrid->scrollTo(cell);
     m_editCell = cell;
     m_savedText = m_table->cellText(cell.row(), cell.column());
-    m_editor->setGeometry(m_grid->visualRect(cell));
+    m_editor->setGeometry(m_byteGrid->visualRect(cell));
     m_editor->setText(typed.isNull() ? m_savedText : typed);
     if (typed.isNull())
         m_editor->selectAll();
@@ -309,7 +309,7 @@ void MemoryMapWindow::commitEdit()
     const QModelIndex cell = m_editCell;
     hideEditor();
     m_table->commitText(cell.row(), cell.column(), m_editor->text());
-    showCell(m_grid->currentIndex());
+    showCell(m_byteGrid->currentIndex());
 }
 
 // The cell keeps the text it had when the editor opened.
@@ -327,7 +327,7 @@ void MemoryMapWindow::hideEditor()
     const bool hadFocus = m_editor->hasFocus();
     m_editor->hide();
     if (hadFocus)
-        m_grid->setFocus(Qt::OtherFocusReason);
+        m_byteGrid->setFocus(Qt::OtherFocusReason);
 }
 
 void MemoryMapWindow::writeAndClose()

@@ -26,10 +26,10 @@ public:
     ~MemoryMapWindow() override;
 
     MemoryMapTable &table() const { return *m_table; }
-    QTableView *grid() const { return m_grid; }
+    QTableView *grid() const { return m_byteGrid; }
     QLineEdit *editor() const { return m_editor; }
-    QLabel *addressLabel() const { return m_address; }
-    QLabel *valueLabel() const { return m_value; }
+    QLabel *addressLabel() const { return m_addressLabel; }
+    QLabel *valueLabel() const { return m_valueLabel; }
     QPushButton *okButton() const { return m_ok; }
     QPushButton *cancelButton() const { return m_cancel; }
 
@@ -50,10 +50,10 @@ private:
 
     Workspace &m_workspace;
     MemoryMapTable *m_table = nullptr;
-    QTableView *m_grid = nullptr;
+    QTableView *m_byteGrid = nullptr;
     QLineEdit *m_editor = nullptr;
-    QLabel *m_address = nullptr;
-    QLabel *m_value = nullptr;
+    QLabel *m_addressLabel = nullptr;
+    QLabel *m_valueLabel = nullptr;
     QPushButton *m_ok = nullptr;
     QPushButton *m_cancel = nullptr;
     QPersistentModelIndex m_editCell;

@@ -32,14 +32,14 @@ KeyDialog::KeyDialog(Workspace &workspace, QWidget *parent)
         return c == u' ' ? c : QChar();
     }; // space opens a list
     for (int key = 0; key < KeyLayout::KeyCount; ++key) {
-        m_combo1[key] = new QComboBox(frame);
-        m_combo1[key]->setObjectName(u"Combo1_"_qs + QString::number(key));
-        m_combo1[key]->setMinimumWidth(140);
-        m_label1[key] = new QLabel(frame);
-        m_label1[key]->setBuddy(m_combo1[key]);
-        form->addRow(m_label1[key], m_combo1[key]);
-        keys->moveOnEnter(m_combo1[key]);
-        keys->filterKeys(m_combo1[key], dropTyped);
+        m_functionLists[key] = new QComboBox(frame);
+        m_functionLists[key]->setObjectName(u"Combo1_"_qs + QString::number(key));
+        m_functionLists[key]->setMinimumWidth(140);
+        m_keyLabels[key] = new QLabel(frame);
+        m_keyLabels[key]->setBuddy(m_functionLists[key]);
+        form->addRow(m_keyLabels[key], m_functionLists[key]);
+        keys->moveOnEnter(m_functionLists[key]);
+        keys->filterKeys(m_functionLists[key], dropTyped);
     }
     m_ok = new QPushButton(this);
     m_ok->setObjectName(u"Command1"_qs);
@@ -57,18 +57,18 @@ KeyDialog::KeyDialog(Workspace &workspace, QWidget *parent)
     layout->addWidget(frame);
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    refreshKey();
+    refresh();
 }
 
-void KeyDialog::refreshKey()
+void KeyDialog::refresh()
 {
-    refreshKeyFace();
-    const KeyLayout::Keys keys = KeyLayout::readKeyData(m_workspace.image());
+    applyLanguage();
+    const KeyLayout::Keys keys = KeyLayout::readKeys(m_workspace.image());
     for (int key = 0; key < KeyLayout::KeyCount; ++key)
-        m_combo1[key]->setCurrentIndex(keys[key]);
+        m_functionLists[key]->setCurrentIndex(keys[key]);
 }
 
-void KeyDialog::refreshKeyFace()
+void KeyDialog::applyLanguage()
 {
     setWindowTitle(m_workspace.loadText(TextId::KeyAssignmentCaption));
     m_ok->setText(m_workspace.loadText(TextId::OkButton));
@@ -78,13 +78,13 @@ void KeyDialog::refreshKeyFace()
     for (int key = 0; key < KeyLayout::KeyCount; ++key) {
         const QString label = SettingsCaptions::caption(u"key-p"_qs + QString::number(key + 1),
             m_workspace.texts(), m_workspace.state().language);
-        m_label1[key]->setText(label);
-        m_combo1[key]->setAccessibleName(label);
+        m_keyLabels[key]->setText(label);
+        m_functionLists[key]->setAccessibleName(label);
         for (int i = 0; i < names.size(); ++i) {
-            if (i < m_combo1[key]->count())
-                m_combo1[key]->setItemText(i, names.at(i));
+            if (i < m_functionLists[key]->count())
+                m_functionLists[key]->setItemText(i, names.at(i));
             else
-                m_combo1[key]->addItem(names.at(i));
+                m_functionLists[key]->addItem(names.at(i));
         }
     }
 }
@@ -93,7 +93,7 @@ KeyLayout::Keys KeyDialog::keys() const
 {
     KeyLayout::Keys keys;
     for (int key = 0; key < KeyLayout::KeyCount; ++key)
-        keys[key] = m_combo1[key]->currentIndex(); // -1, no selection, keeps the stored code
+        keys[key] = m_functionLists[key]->currentIndex(); // -1, no selection, keeps the stored code
     return keys;
 }
 
@@ -101,6 +101,6 @@ void KeyDialog::accept()
 {
     const KeyLayout::Keys chosen = keys();
     m_workspace.edit(
-        windowTitle(), [&](MemoryImage &image) { KeyLayout::saveKeyData(image, chosen); });
+        windowTitle(), [&](MemoryImage &image) { KeyLayout::storeKeys(image, chosen); });
     QDialog::accept();
 }

@@ -20,16 +20,16 @@ public:
     explicit KeyDialog(Workspace &workspace, QWidget *parent = nullptr);
 
     // Captions and list texts in the current language, then the keys from the image.
-    void refreshKey();
+    void refresh();
     KeyLayout::Keys keys() const;
 
 private:
-    void refreshKeyFace();
+    void applyLanguage();
     void accept() override;
 
     Workspace &m_workspace;
-    std::array<QComboBox *, KeyLayout::KeyCount> m_combo1 {};
-    std::array<QLabel *, KeyLayout::KeyCount> m_label1 {};
+    std::array<QComboBox *, KeyLayout::KeyCount> m_functionLists {};
+    std::array<QLabel *, KeyLayout::KeyCount> m_keyLabels {};
     QPushButton *m_ok = nullptr;
     QPushButton *m_cancel = nullptr;
 };

@@ -103,9 +103,9 @@ OptionsDialog::OptionsDialog(Workspace &workspace, UiServices &ui, QWidget *pare
     connect(m_cancel, &QPushButton::clicked, this, &OptionsDialog::reject);
 
     setupKeys();
-    refreshSetFace();
-    readSetData();
-    connect(&workspace, &Workspace::languageChanged, this, &OptionsDialog::refreshSetFace);
+    applyLanguage();
+    showImageValues();
+    connect(&workspace, &Workspace::languageChanged, this, &OptionsDialog::applyLanguage);
 }
 
 // Closing a dialog that is still shown moves the focus out of its box; the box's leave step
@@ -133,22 +133,23 @@ QWidget *OptionsDialog::buildGeneral()
     form->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
     form->setVerticalSpacing(12);
     for (int i : {1, 2, 3, 4, 5, 6, 7, 10})
-        m_cboSet[i] = addRow(frame, m_lblSet[i], u"CboSet"_qs + QString::number(i));
+        m_generalLists[i] = addRow(frame, m_generalLabels[i], u"CboSet"_qs + QString::number(i));
     return frame;
 }
 
 QWidget *OptionsDialog::buildVox()
 {
-    m_frame2 = new QGroupBox(this);
-    m_frame2->setObjectName(u"Frame2"_qs);
-    auto *form = new QFormLayout(m_frame2);
+    m_voxFrame = new QGroupBox(this);
+    m_voxFrame->setObjectName(u"Frame2"_qs);
+    auto *form = new QFormLayout(m_voxFrame);
     form->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
     for (int i : {8, 9})
-        m_cboSet[i] = addRow(m_frame2, m_lblSet[i], u"CboSet"_qs + QString::number(i));
-    m_chkSet1 = new QCheckBox(m_frame2);
-    m_chkSet1->setObjectName(u"ChkSet1"_qs);
-    form->addRow(m_chkSet1);
-    return m_frame2;
+        m_generalLists[i]
+            = addRow(m_voxFrame, m_generalLabels[i], u"CboSet"_qs + QString::number(i));
+    m_voxInhibit = new QCheckBox(m_voxFrame);
+    m_voxInhibit->setObjectName(u"ChkSet1"_qs);
+    form->addRow(m_voxInhibit);
+    return m_voxFrame;
 }
 
 QWidget *OptionsDialog::buildVfo(int index)
@@ -189,33 +190,33 @@ QWidget *OptionsDialog::buildPowerOn()
     auto *frame = new QGroupBox(this);
     frame->setObjectName(u"Frame5"_qs);
     auto *grid = new QGridLayout(frame);
-    m_check1 = new QCheckBox(frame);
-    m_check1->setObjectName(u"Check1"_qs);
-    m_text2 = newBox(frame, u"Text2"_qs, OptionLayout::PasswordLength);
+    m_passwordOn = new QCheckBox(frame);
+    m_passwordOn->setObjectName(u"Check1"_qs);
+    m_password = newBox(frame, u"Text2"_qs, OptionLayout::PasswordLength);
     m_passwordLabel = new QLabel(frame);
-    m_passwordLabel->setBuddy(m_text2);
-    m_combo1 = new QComboBox(frame);
-    m_combo1->setObjectName(u"Combo1"_qs);
-    m_combo1->setEditable(true);
-    m_combo1->setInsertPolicy(QComboBox::NoInsert);
-    m_label2 = new QLabel(frame);
-    m_label2->setBuddy(m_combo1);
-    m_text1 = newBox(frame, u"Text1"_qs, OptionLayout::MessageLength);
+    m_passwordLabel->setBuddy(m_password);
+    m_powerOnDisplay = new QComboBox(frame);
+    m_powerOnDisplay->setObjectName(u"Combo1"_qs);
+    m_powerOnDisplay->setEditable(true);
+    m_powerOnDisplay->setInsertPolicy(QComboBox::NoInsert);
+    m_powerOnDisplayLabel = new QLabel(frame);
+    m_powerOnDisplayLabel->setBuddy(m_powerOnDisplay);
+    m_message = newBox(frame, u"Text1"_qs, OptionLayout::MessageLength);
     m_messageLabel = new QLabel(frame);
-    m_messageLabel->setBuddy(m_text1);
-    for (QLineEdit *box : {m_text1, m_text2}) {
+    m_messageLabel->setBuddy(m_message);
+    for (QLineEdit *box : {m_message, m_password}) {
         box->setAlignment(Qt::AlignCenter);
         box->setFixedWidth(80);
     }
-    for (QLabel *label : {m_passwordLabel, m_label2, m_messageLabel})
+    for (QLabel *label : {m_passwordLabel, m_powerOnDisplayLabel, m_messageLabel})
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    grid->addWidget(m_check1, 0, 0, 1, 2);
+    grid->addWidget(m_passwordOn, 0, 0, 1, 2);
     grid->addWidget(m_passwordLabel, 0, 2);
-    grid->addWidget(m_text2, 0, 3);
-    grid->addWidget(m_label2, 1, 0);
-    grid->addWidget(m_combo1, 1, 1);
+    grid->addWidget(m_password, 0, 3);
+    grid->addWidget(m_powerOnDisplayLabel, 1, 0);
+    grid->addWidget(m_powerOnDisplay, 1, 1);
     grid->addWidget(m_messageLabel, 1, 2);
-    grid->addWidget(m_text1, 1, 3);
+    grid->addWidget(m_message, 1, 3);
     grid->setColumnStretch(1, 1);
     return frame;
 }
@@ -223,7 +224,8 @@ QWidget *OptionsDialog::buildPowerOn()
 void OptionsDialog::setupKeys()
 {
     for (QWidget *control : findChildren<QWidget *>()) {
-        const bool box = qobject_cast<QLineEdit *>(control) && control->parent() != m_combo1;
+        const bool box
+            = qobject_cast<QLineEdit *>(control) && control->parent() != m_powerOnDisplay;
         if (box || qobject_cast<QComboBox *>(control) || qobject_cast<QCheckBox *>(control))
             m_keys->moveOnEnter(control);
     }
@@ -233,15 +235,15 @@ void OptionsDialog::setupKeys()
         m_keys->filterKeys(box, frequencyKey);
         m_keys->onLeave(box, [this, vfo] { leaveFrequency(vfo); });
     }
-    m_keys->selectOnFocus(m_text1);
-    m_keys->filterKeys(m_text1, messageKey);
-    m_keys->onLeave(m_text1, [this] { leaveMessage(); });
-    m_keys->selectOnFocus(m_text2);
-    m_keys->filterKeys(m_text2, passwordKey);
-    m_keys->onLeave(m_text2, [this] { leavePassword(); });
+    m_keys->selectOnFocus(m_message);
+    m_keys->filterKeys(m_message, messageKey);
+    m_keys->onLeave(m_message, [this] { leaveMessage(); });
+    m_keys->selectOnFocus(m_password);
+    m_keys->filterKeys(m_password, passwordKey);
+    m_keys->onLeave(m_password, [this] { leavePassword(); });
 }
 
-void OptionsDialog::refreshSetFace()
+void OptionsDialog::applyLanguage()
 {
     const Workspace &ws = m_workspace;
     const TextTable &texts = ws.texts();
@@ -254,11 +256,11 @@ void OptionsDialog::refreshSetFace()
     m_cancel->setText(ws.loadText(TextId::CancelButton));
     for (int i = 1; i <= GeneralCount; ++i) {
         const GeneralList &row = generalLists[i - 1];
-        m_lblSet[i]->setText(caption(row.key));
-        setItems(m_cboSet[i], OptionLists::entries(texts, language, row.list));
+        m_generalLabels[i]->setText(caption(row.key));
+        setItems(m_generalLists[i], OptionLists::entries(texts, language, row.list));
     }
-    m_frame2->setTitle(ws.loadText(TextId::VoxCaption));
-    m_chkSet1->setText(caption(u"vox-inhibit"_qs));
+    m_voxFrame->setTitle(ws.loadText(TextId::VoxCaption));
+    m_voxInhibit->setText(caption(u"vox-inhibit"_qs));
     for (int index = 0; index < 2; ++index) {
         Vfo &vfo = m_vfo[index];
         vfo.frame->setTitle(SettingsCaptions::vfoTitle(index));
@@ -275,26 +277,26 @@ void OptionsDialog::refreshSetFace()
         if (entry.data().toString() != toneNames.at(i))
             m_toneNames->setData(entry, toneNames.at(i));
     }
-    m_check1->setText(caption(u"password-on"_qs));
+    m_passwordOn->setText(caption(u"password-on"_qs));
     m_passwordLabel->setText(caption(u"password"_qs));
-    m_label2->setText(caption(u"poweron-display"_qs));
-    const int display = m_combo1->currentIndex();
-    setItems(m_combo1, OptionLists::entries(texts, language, List::PowerOnDisplay));
-    m_combo1->setCurrentIndex(display);
+    m_powerOnDisplayLabel->setText(caption(u"poweron-display"_qs));
+    const int display = m_powerOnDisplay->currentIndex();
+    setItems(m_powerOnDisplay, OptionLists::entries(texts, language, List::PowerOnDisplay));
+    m_powerOnDisplay->setCurrentIndex(display);
     m_messageLabel->setText(caption(u"message"_qs));
     for (QLabel *label : findChildren<QLabel *>()) {
         if (label->buddy())
             label->buddy()->setAccessibleName(label->text().trimmed());
     }
-    m_combo1->lineEdit()->setAccessibleName(m_label2->text().trimmed());
+    m_powerOnDisplay->lineEdit()->setAccessibleName(m_powerOnDisplayLabel->text().trimmed());
 }
 
-void OptionsDialog::readSetData()
+void OptionsDialog::showImageValues()
 {
     const OptionValues v = OptionLayout::read(m_workspace.image());
     for (int i = 1; i <= GeneralCount; ++i)
-        m_cboSet[i]->setCurrentIndex(v.*generalLists[i - 1].position);
-    m_chkSet1->setChecked(v.voxInhibit);
+        m_generalLists[i]->setCurrentIndex(v.*generalLists[i - 1].position);
+    m_voxInhibit->setChecked(v.voxInhibit);
     for (int index = 0; index < 2; ++index) {
         const VfoValues &values = v.vfo[index];
         Vfo &vfo = m_vfo[index];
@@ -306,18 +308,18 @@ void OptionsDialog::readSetData()
         vfo.bandwidth->setCurrentIndex(values.bandwidth);
         vfo.squelch->setCurrentIndex(values.squelch);
     }
-    m_combo1->setCurrentIndex(v.powerOnDisplay);
-    m_text1->setText(v.message);
-    m_check1->setChecked(v.passwordOn);
-    m_text2->setText(v.password);
+    m_powerOnDisplay->setCurrentIndex(v.powerOnDisplay);
+    m_message->setText(v.message);
+    m_passwordOn->setChecked(v.passwordOn);
+    m_password->setText(v.password);
 }
 
 OptionValues OptionsDialog::values() const
 {
     OptionValues v;
     for (int i = 1; i <= GeneralCount; ++i)
-        v.*generalLists[i - 1].position = m_cboSet[i]->currentIndex();
-    v.voxInhibit = m_chkSet1->isChecked();
+        v.*generalLists[i - 1].position = m_generalLists[i]->currentIndex();
+    v.voxInhibit = m_voxInhibit->isChecked();
     for (int index = 0; index < 2; ++index) {
         const Vfo &vfo = m_vfo[index];
         VfoValues &values = v.vfo[index];
@@ -330,12 +332,14 @@ OptionValues OptionsDialog::values() const
         values.squelch = vfo.squelch->currentIndex();
     }
     // Text typed into the power-on display box is no selection: the stored bits stay.
-    const int display = m_combo1->currentIndex();
+    const int display = m_powerOnDisplay->currentIndex();
     v.powerOnDisplay
-        = display >= 0 && m_combo1->currentText() == m_combo1->itemText(display) ? display : -1;
-    v.message = m_text1->text();
-    v.passwordOn = m_check1->isChecked();
-    v.password = m_text2->text();
+        = display >= 0 && m_powerOnDisplay->currentText() == m_powerOnDisplay->itemText(display)
+        ? display
+        : -1;
+    v.message = m_message->text();
+    v.passwordOn = m_passwordOn->isChecked();
+    v.password = m_password->text();
     return v;
 }
 
@@ -373,15 +377,15 @@ void OptionsDialog::stepChosen(int vfo)
 
 void OptionsDialog::leaveMessage()
 {
-    const QString text = m_text1->text();
+    const QString text = m_message->text();
     m_workspace.edit(
         windowTitle(), [&](MemoryImage &image) { OptionLayout::writeMessage(image, text); });
 }
 
 void OptionsDialog::leavePassword()
 {
-    m_text2->setText(OptionLayout::paddedPassword(m_text2->text()));
-    const QString text = m_text2->text();
+    m_password->setText(OptionLayout::paddedPassword(m_password->text()));
+    const QString text = m_password->text();
     m_workspace.edit(
         windowTitle(), [&](MemoryImage &image) { OptionLayout::writePassword(image, text); });
 }

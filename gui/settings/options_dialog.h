@@ -30,7 +30,7 @@ public:
     ~OptionsDialog() override;
 
     // Every caption and list text in the current language; the selections stay.
-    void refreshSetFace();
+    void applyLanguage();
     // What the controls show, as the option layout stores it.
     OptionValues values() const;
 
@@ -55,7 +55,7 @@ private:
     QWidget *buildPowerOn();
     QComboBox *addRow(QWidget *frame, QLabel *&label, const QString &name);
     void setupKeys();
-    void readSetData();
+    void showImageValues();
     void checkUserTone(QComboBox *list);
     void leaveFrequency(int vfo);
     void stepChosen(int vfo);
@@ -68,18 +68,18 @@ private:
     UiServices &m_ui;
     DialogKeys *m_keys = nullptr;
     QStringListModel *m_toneNames = nullptr; // the tone table, shared by the four tone lists
-    std::array<QComboBox *, GeneralCount + 1> m_cboSet {}; // 1..10
-    std::array<QLabel *, GeneralCount + 1> m_lblSet {};
-    QGroupBox *m_frame2 = nullptr;
-    QCheckBox *m_chkSet1 = nullptr;
+    std::array<QComboBox *, GeneralCount + 1> m_generalLists {}; // 1..10
+    std::array<QLabel *, GeneralCount + 1> m_generalLabels {};
+    QGroupBox *m_voxFrame = nullptr;
+    QCheckBox *m_voxInhibit = nullptr;
     std::array<Vfo, 2> m_vfo;
-    QCheckBox *m_check1 = nullptr;
+    QCheckBox *m_passwordOn = nullptr;
     QLabel *m_passwordLabel = nullptr;
-    QLineEdit *m_text2 = nullptr;
-    QLabel *m_label2 = nullptr;
-    QComboBox *m_combo1 = nullptr;
+    QLineEdit *m_password = nullptr;
+    QLabel *m_powerOnDisplayLabel = nullptr;
+    QComboBox *m_powerOnDisplay = nullptr;
     QLabel *m_messageLabel = nullptr;
-    QLineEdit *m_text1 = nullptr;
+    QLineEdit *m_message = nullptr;
     QPushButton *m_ok = nullptr;
     QPushButton *m_cancel = nullptr;
 };

@@ -158,8 +158,8 @@ UserToneDialog::UserToneDialog(Workspace &workspace, QWidget *parent)
     setObjectName(u"frmNon"_qs);
     const QString caption = workspace.loadText(TextId::NonstandardTone);
     setWindowTitle(caption);
-    m_check1 = new QCheckBox(caption, this);
-    m_check1->setObjectName(u"Check1"_qs);
+    m_tonesEnabled = new QCheckBox(caption, this);
+    m_tonesEnabled->setObjectName(u"Check1"_qs);
     m_ctcssGrid = buildGrid(u"MSHFlexGrid1"_qs, u"qt"_qs, true);
     m_dcsGrid = buildGrid(u"MSHFlexGrid2"_qs, u"dt"_qs, false);
     m_ctcssGrid->setAccessibleName(workspace.loadText(TextId::UserCtcssFrequencies));
@@ -180,19 +180,19 @@ UserToneDialog::UserToneDialog(Workspace &workspace, QWidget *parent)
     buttons->addWidget(m_cancel);
     buttons->addStretch();
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(m_check1);
+    layout->addWidget(m_tonesEnabled);
     layout->addLayout(grids);
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     const UserToneTable::Slots table = UserToneTable::read(workspace.image());
-    m_check1->setChecked(table.enabled);
+    m_tonesEnabled->setChecked(table.enabled);
     for (int slot = 0; slot < UserToneTable::SlotCount; ++slot) {
         m_ctcssGrid->item(slot, 0)->setText(table.ctcss[slot]);
         m_dcsGrid->item(slot, 0)->setText(table.dcs[slot]);
     }
     setGridColours();
-    connect(m_check1, &QCheckBox::toggled, this, [this] { setGridColours(); });
+    connect(m_tonesEnabled, &QCheckBox::toggled, this, [this] { setGridColours(); });
 }
 
 QTableWidget *UserToneDialog::buildGrid(const QString &name, const QString &prefix, bool ctcss)
@@ -256,7 +256,7 @@ bool UserToneDialog::gridKey(QTableWidget *grid, const QString &typed, int key)
 
 void UserToneDialog::openEditor(QTableWidget *grid, const QString &typed)
 {
-    if (!m_check1->isChecked() || !grid->currentIndex().isValid())
+    if (!m_tonesEnabled->isChecked() || !grid->currentIndex().isValid())
         return;
     grid->edit(grid->currentIndex());
     QLineEdit *editor = delegateOf(grid)->editor();
@@ -281,7 +281,7 @@ void UserToneDialog::setGridColours()
     for (QTableWidget *grid : {m_ctcssGrid, m_dcsGrid}) {
         QPalette colours = grid->palette();
         colours.setColor(QPalette::Base,
-            palette().color(m_check1->isChecked() ? QPalette::Base : QPalette::Button));
+            palette().color(m_tonesEnabled->isChecked() ? QPalette::Base : QPalette::Button));
         grid->setPalette(colours);
     }
 }
@@ -299,7 +299,7 @@ void UserToneDialog::transferFocus()
 UserToneTable::Slots UserToneDialog::slotTexts() const
 {
     UserToneTable::Slots table;
-    table.enabled = m_check1->isChecked();
+    table.enabled = m_tonesEnabled->isChecked();
     for (int slot = 0; slot < UserToneTable::SlotCount; ++slot) {
         table.ctcss[slot] = m_ctcssGrid->item(slot, 0)->text();
         table.dcs[slot] = m_dcsGrid->item(slot, 0)->text();

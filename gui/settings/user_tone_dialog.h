@@ -35,7 +35,7 @@ private:
     void accept() override;
 
     Workspace &m_workspace;
-    QCheckBox *m_check1 = nullptr;
+    QCheckBox *m_tonesEnabled = nullptr;
     QTableWidget *m_ctcssGrid = nullptr;
     QTableWidget *m_dcsGrid = nullptr;
     QPushButton *m_ok = nullptr;

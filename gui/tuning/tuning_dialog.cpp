@@ -25,8 +25,7 @@
 
 namespace {
 
-constexpr int TwipsPerPixel = 15;
-constexpr int TreeMinimumWidth = 1500 / TwipsPerPixel;
+constexpr int TreeMinimumWidth = 100; // pixels
 constexpr int ItemRole = Qt::UserRole;
 
 using State = TuningSession::State;
@@ -97,15 +96,16 @@ QWidget *TuningDialog::buildTree()
 QWidget *TuningDialog::buildPanel()
 {
     auto *panel = new QWidget(this);
-    m_frame = new QGroupBox(panel);
-    m_frame->installEventFilter(this); // a click on the frame commits the typed value
-    m_frequency = buildOptions(TextId::TestFrequency, m_workspace.loadText(TextId::Low),
+    m_valueFrame = new QGroupBox(panel);
+    m_valueFrame->installEventFilter(this); // a click on the frame commits the typed value
+    m_frequencyFrame = buildOptions(TextId::TestFrequency, m_workspace.loadText(TextId::Low),
         m_workspace.loadText(TextId::High), m_frequencyOptions);
-    m_width = buildOptions(TextId::BandwidthColumn, u"25KHz"_qs, u"12.5KHz"_qs, m_widthOptions);
+    m_widthFrame
+        = buildOptions(TextId::BandwidthColumn, u"25KHz"_qs, u"12.5KHz"_qs, m_widthOptions);
     auto *options = new QHBoxLayout;
-    options->addWidget(m_frequency);
-    options->addWidget(m_width);
-    auto *frameLayout = new QVBoxLayout(m_frame);
+    options->addWidget(m_frequencyFrame);
+    options->addWidget(m_widthFrame);
+    auto *frameLayout = new QVBoxLayout(m_valueFrame);
     frameLayout->addLayout(options);
     frameLayout->addWidget(buildValueControls());
     frameLayout->addStretch();
@@ -122,7 +122,7 @@ QWidget *TuningDialog::buildPanel()
     connect(m_close, &QPushButton::clicked, this, &TuningDialog::closeOrCancel);
     auto *layout = new QVBoxLayout(panel);
     layout->setContentsMargins(4, 0, 0, 0);
-    layout->addWidget(m_frame, 1);
+    layout->addWidget(m_valueFrame, 1);
     layout->addLayout(buttons);
     return panel;
 }
@@ -130,7 +130,7 @@ QWidget *TuningDialog::buildPanel()
 QGroupBox *TuningDialog::buildOptions(
     int titleId, const QString &first, const QString &second, QRadioButton **options)
 {
-    auto *frame = new QGroupBox(m_workspace.loadText(titleId), m_frame);
+    auto *frame = new QGroupBox(m_workspace.loadText(titleId), m_valueFrame);
     auto *layout = new QVBoxLayout(frame);
     options[0] = new QRadioButton(first, frame);
     options[1] = new QRadioButton(second, frame);
@@ -142,41 +142,41 @@ QGroupBox *TuningDialog::buildOptions(
 
 QGroupBox *TuningDialog::buildValueControls()
 {
-    auto *frame = new QGroupBox(m_frame);
+    auto *frame = new QGroupBox(m_valueFrame);
     frame->setAccessibleName(m_workspace.loadText(TextId::Data));
     m_slider = new QSlider(Qt::Horizontal, frame);
     m_slider->setRange(0, TuningProtocol::valueMaximum(0));
     // The value changes when the handle is let go; while it moves only the text follows.
     m_slider->setTracking(false);
     m_slider->setAccessibleName(m_workspace.loadText(TextId::DataSlider));
-    m_text = new QLineEdit(u"0"_qs, frame);
-    m_text->setMaxLength(3);
-    m_text->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(u"\\d{0,3}"_qs), m_text));
-    m_text->setFixedWidth(m_text->fontMetrics().horizontalAdvance(u"0000"_qs) + 12);
-    m_text->setAccessibleName(m_workspace.loadText(TextId::Data));
-    m_text->installEventFilter(this);
+    m_valueText = new QLineEdit(u"0"_qs, frame);
+    m_valueText->setMaxLength(3);
+    m_valueText->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(u"\\d{0,3}"_qs), m_valueText));
+    m_valueText->setFixedWidth(m_valueText->fontMetrics().horizontalAdvance(u"0000"_qs) + 12);
+    m_valueText->setAccessibleName(m_workspace.loadText(TextId::Data));
+    m_valueText->installEventFilter(this);
     m_upDown = new UpDownControl(frame);
     m_upDown->setRange(0, m_slider->maximum());
     m_upDown->setAccessibleName(m_workspace.loadText(TextId::DataUpDown));
     auto *data = new QLabel(m_workspace.loadText(TextId::Data) + u"  :"_qs, frame);
-    data->setBuddy(m_text);
+    data->setBuddy(m_valueText);
 
     auto *layout = new QGridLayout(frame);
     layout->addWidget(new QLabel(m_workspace.loadText(TextId::Min), frame), 0, 0);
     layout->addWidget(m_slider, 0, 1, 1, 3);
     layout->addWidget(new QLabel(m_workspace.loadText(TextId::Max), frame), 0, 4);
     layout->addWidget(data, 1, 1, Qt::AlignRight);
-    layout->addWidget(m_text, 1, 2);
+    layout->addWidget(m_valueText, 1, 2);
     layout->addWidget(m_upDown, 1, 3, Qt::AlignLeft);
     layout->setColumnStretch(1, 1);
     layout->setColumnStretch(3, 1);
 
     connect(m_slider, &QSlider::sliderMoved, this,
-        [this](int value) { m_text->setText(QString::number(value)); });
+        [this](int value) { m_valueText->setText(QString::number(value)); });
     connect(m_slider, &QSlider::valueChanged, this, &TuningDialog::onSliderValue);
     connect(m_upDown, &QSpinBox::valueChanged, m_slider, &QSlider::setValue);
-    connect(m_text, &QLineEdit::editingFinished, this, &TuningDialog::commitText);
+    connect(m_valueText, &QLineEdit::editingFinished, this, &TuningDialog::commitText);
     return frame;
 }
 
@@ -195,22 +195,22 @@ void TuningDialog::selectNode(QTreeWidgetItem *node)
         = TuningProtocol::valueMaximum(TuningProtocol::tuningCode(m_item, false, false));
     m_slider->setMaximum(maximum);
     m_upDown->setMaximum(maximum);
-    m_text->setText(QString::number(m_slider->value()));
-    m_frame->setTitle(node->text(0));
+    m_valueText->setText(QString::number(m_slider->value()));
+    m_valueFrame->setTitle(node->text(0));
 }
 
 void TuningDialog::onSliderValue(int value)
 {
-    m_text->setText(QString::number(value));
+    m_valueText->setText(QString::number(value));
     m_upDown->setValue(value);
     m_session.adjust(value);
 }
 
 void TuningDialog::commitText()
 {
-    const int value = std::min(m_text->text().toInt(), m_slider->maximum());
+    const int value = std::min(m_valueText->text().toInt(), m_slider->maximum());
     m_slider->setValue(value);
-    m_text->setText(QString::number(value));
+    m_valueText->setText(QString::number(value));
 }
 
 void TuningDialog::runOrStore()
@@ -261,7 +261,7 @@ void TuningDialog::onStateChanged(State state)
 void TuningDialog::onValueRead(int value)
 {
     m_slider->setValue(value);
-    m_text->setText(QString::number(m_slider->value()));
+    m_valueText->setText(QString::number(m_slider->value()));
 }
 
 void TuningDialog::reportOpenFailure(const QString &reason)
@@ -276,8 +276,8 @@ void TuningDialog::updateControls()
 {
     const State state = m_session.state();
     const bool idle = state == State::Idle && !m_closing;
-    for (QWidget *choice : {static_cast<QWidget *>(m_tree), static_cast<QWidget *>(m_frequency),
-             static_cast<QWidget *>(m_width)})
+    for (QWidget *choice : {static_cast<QWidget *>(m_tree),
+             static_cast<QWidget *>(m_frequencyFrame), static_cast<QWidget *>(m_widthFrame)})
         choice->setEnabled(idle);
     const bool holding = holdsTestMode(state);
     m_run->setText(m_workspace.loadText(holding ? TextId::OkButton : TextId::RunButton));
@@ -289,14 +289,14 @@ void TuningDialog::updateControls()
 
 bool TuningDialog::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_frame && event->type() == QEvent::MouseButtonPress) {
+    if (watched == m_valueFrame && event->type() == QEvent::MouseButtonPress) {
         commitText();
-    } else if (watched == m_text && event->type() == QEvent::FocusIn) {
-        QTimer::singleShot(0, m_text, &QLineEdit::selectAll);
-    } else if (watched == m_text && event->type() == QEvent::KeyPress
+    } else if (watched == m_valueText && event->type() == QEvent::FocusIn) {
+        QTimer::singleShot(0, m_valueText, &QLineEdit::selectAll);
+    } else if (watched == m_valueText && event->type() == QEvent::KeyPress
         && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
         // Escape takes back what was typed: the value last read from the radio.
-        m_text->setText(QString::number(m_session.lastReadValue()));
+        m_valueText->setText(QString::number(m_session.lastReadValue()));
         return true;
     }
     return QDialog::eventFilter(watched, event);

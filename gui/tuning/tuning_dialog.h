@@ -34,13 +34,13 @@ public:
 
     TuningSession &session() { return m_session; }
     QTreeWidget *tree() const { return m_tree; }
-    QGroupBox *valueFrame() const { return m_frame; }
-    QGroupBox *frequencyFrame() const { return m_frequency; }
-    QGroupBox *widthFrame() const { return m_width; }
+    QGroupBox *valueFrame() const { return m_valueFrame; }
+    QGroupBox *frequencyFrame() const { return m_frequencyFrame; }
+    QGroupBox *widthFrame() const { return m_widthFrame; }
     QRadioButton *frequencyOption(int index) const { return m_frequencyOptions[index]; }
     QRadioButton *widthOption(int index) const { return m_widthOptions[index]; }
     QSlider *slider() const { return m_slider; }
-    QLineEdit *valueText() const { return m_text; }
+    QLineEdit *valueText() const { return m_valueText; }
     QSpinBox *upDown() const { return m_upDown; }
     QPushButton *runButton() const { return m_run; }
     QPushButton *closeButton() const { return m_close; }
@@ -78,13 +78,13 @@ private:
     bool m_closing = false; // closing waits until the radio has left test mode
     QSplitter *m_splitter = nullptr;
     QTreeWidget *m_tree = nullptr;
-    QGroupBox *m_frame = nullptr;
-    QGroupBox *m_frequency = nullptr;
-    QGroupBox *m_width = nullptr;
+    QGroupBox *m_valueFrame = nullptr;
+    QGroupBox *m_frequencyFrame = nullptr;
+    QGroupBox *m_widthFrame = nullptr;
     QRadioButton *m_frequencyOptions[2] = {};
     QRadioButton *m_widthOptions[2] = {};
     QSlider *m_slider = nullptr;
-    QLineEdit *m_text = nullptr;
+    QLineEdit *m_valueText = nullptr;
     QSpinBox *m_upDown = nullptr;
     QPushButton *m_run = nullptr;
     QPushButton *m_close = nullptr;

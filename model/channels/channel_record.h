@@ -2,16 +2,13 @@
 
 #include "model/channels/frequency.h"
 #include "model/image/bit_field.h"
+#include "model/image/image_map.h"
 
-// Where the 14-byte record of a memory channel lies in the image and what its bytes hold.
-// Eighteen records fill the first 252 bytes of each 512-byte block; the rest of a block is not
-// channel data.
+// What the bytes of a memory channel's 14-byte record hold; ImageMap says where the records lie.
 namespace ChannelRecord {
 
-constexpr int Size = 14;
-constexpr int Count = 128;
-constexpr int PerBlock = 18;
-constexpr int BlockSize = 0x200;
+constexpr int Size = ImageMap::RecordSize;
+constexpr int Count = ImageMap::ChannelCount;
 
 // Byte offsets inside a record.
 enum : int {
@@ -50,7 +47,7 @@ enum Direction : unsigned { EqualUnused = 0, Above = 1, Below = 2, Equal = 3 };
 
 constexpr int address(int channel)
 {
-    return (channel - 1) / PerBlock * BlockSize + (channel - 1) % PerBlock * Size;
+    return ImageMap::channelRecord(channel);
 }
 
 } // namespace ChannelRecord

@@ -20,7 +20,7 @@ int firstIndexOfGroup(int index)
 
 bool functionEnabled(const MemoryImage &image)
 {
-    return image.bit(FunctionByte, FunctionBit);
+    return ImageMap::Option::UserTonesOn.isSet(image);
 }
 
 int slotOf(int toneIndex)
@@ -34,7 +34,8 @@ bool slotEmpty(const MemoryImage &image, int toneIndex)
     const int slot = slotOf(toneIndex);
     if (slot == 0)
         return false;
-    const int base = toneIndex < ToneTable::FirstDcs ? CtcssEmptyBits : DcsEmptyBits;
+    const int base
+        = toneIndex < ToneTable::FirstDcs ? ImageMap::CtcssEmptyBits : ImageMap::DcsEmptyBits;
     return image.bit(base + (slot - 1) / 8, (slot - 1) % 8);
 }
 

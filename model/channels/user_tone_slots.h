@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/image/image_diff.h"
+#include "model/image/image_map.h"
 
 class MemoryImage;
 
@@ -10,26 +10,20 @@ class MemoryImage;
 namespace UserToneSlots {
 
 inline constexpr int SlotCount = 16;
-inline constexpr int FunctionByte = 0xE97; // bit 7: the non-standard tone function is on
-inline constexpr int FunctionBit = 7;
-// Slot k's empty bit is bit (k-1) % 8 of byte (k-1) / 8 from these: QT slots, then DT slots.
-inline constexpr int CtcssEmptyBits = 0xF50;
-inline constexpr int DcsEmptyBits = 0xF52;
 
-// Bit 7 of 0xE97: the non-standard tone function is on.
+// The non-standard tone function is on.
 bool functionEnabled(const MemoryImage &image);
 
 // The slot number (1..16) of a tone table index, or 0 when the index is not a user slot.
 int slotOf(int toneIndex);
 
-// True for a user-slot index whose slot-empty bit (0xF50..0xF51 for QT, 0xF52..0xF53 for DT)
-// is set; false for every other index.
+// True for a user-slot index whose slot-empty bit is set; false for every other index.
 bool slotEmpty(const MemoryImage &image, int toneIndex);
 
 // The four bytes of slot-empty bits, which every tone cell of the channel grid reads.
 constexpr ImageRange emptyBits()
 {
-    return {CtcssEmptyBits, 4};
+    return ImageMap::SlotEmptyBits;
 }
 
 } // namespace UserToneSlots

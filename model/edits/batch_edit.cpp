@@ -138,7 +138,7 @@ QList<ChannelRow> BatchEdit::rows(
             row[Tx] = FrequencyStepper::snapped(
                 rx.wrapped(sign * offset + rx.value()), TxColumn, row[Rx]);
             break;
-        case BatchSettings::TxMode::Incept:
+        case BatchSettings::TxMode::OwnStart:
             row[Tx] = fiveDecimals(k0 ? s.txStart : tx.step(TxColumn, row[Rx]));
             break;
         }

@@ -16,7 +16,7 @@ struct ChannelWords;
 // channel of the range gets. Frequency and step fields are the box texts, validated.
 struct BatchSettings
 {
-    enum class TxMode { Default, Offset, Incept }; // TX = RX, RX +/- offset, own start and step
+    enum class TxMode { Default, Offset, OwnStart }; // TX = RX, RX +/- offset, own start and step
 
     struct ToneSteps
     {

@@ -1,6 +1,7 @@
 #include "model/formats/backup_store.h"
 
 #include "model/formats/data_file.h"
+#include "model/image/image_map.h"
 #include "model/image/radio_model.h"
 
 #include <QDir>
@@ -23,7 +24,7 @@ int modelOf(const QString &path)
     const auto image = loadDataFile(path);
     if (!image)
         return -1;
-    const quint8 byte = image.value().at(RadioModel::ModelByteAddress);
+    const quint8 byte = image.value().at(ImageMap::ModelByte);
     const int model = byte & 0x0F;
     return (byte & 0xF0) == 0xF0 && model < RadioModel::Count ? model : -1;
 }

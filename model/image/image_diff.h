@@ -1,22 +1,10 @@
 #pragma once
 
+#include "model/image/image_range.h"
 #include "model/image/memory_image.h"
 
 #include <QByteArray>
 #include <QList>
-
-// A span of image addresses: `count` bytes from `address`.
-struct ImageRange
-{
-    int address = 0;
-    int count = 0;
-
-    int end() const { return address + count; }
-    bool overlaps(const ImageRange &other) const
-    {
-        return address < other.end() && other.address < end();
-    }
-};
 
 // The bytes one change of the image changed, as runs of consecutive addresses with the bytes
 // before and after. It is what the workspace announces after every change, what an undo step

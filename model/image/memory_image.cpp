@@ -1,5 +1,7 @@
 #include "model/image/memory_image.h"
 
+#include "model/image/image_map.h"
+
 #include <QtGlobal>
 
 QByteArray MemoryImage::read(int address, int count) const
@@ -36,17 +38,18 @@ MemoryImage defaultImage()
         int address;
         QByteArrayView bytes;
     };
-    // VFO A and B records, the radio-wide option block and the 16 bytes the option read
-    // brings back with it.
-    static const Run runs[] = {
-        {0xE1C, "\x0F\xA0\xCA"},
-        {0xE22, QByteArrayView("\x00\x00\xFE\x6E", 4)},
-        {0xE2A, "\x0F\xA0\xCA"},
-        {0xE30, QByteArrayView("\x00\x00\xFE\x6E", 4)},
-        {0xE90, QByteArrayView("\x52\x00\x00\x47\x14\x55\x05\xCE\x30\x12\xE9", 11)},
-        {0xEB0, QByteArrayView("\x20\xAE\xB0\x47\xFF\x02\x02\x4E\x30\x12\x5F", 11)},
-        {0xEC0,
-            QByteArrayView("\x5C\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00", 16)},
+    // VFO A and B records (bytes 3..5 stay 0xFF), the radio-wide option block and the 16
+    // bytes the option read brings back with it.
+    const QByteArrayView vfo("\x0F\xA0\xCA\xFF\xFF\xFF\x00\x00\xFE\x6E", 10);
+    const ImageRange(&rowsRead)[3] = ImageMap::OptionRowsRead;
+    const Run runs[] = {
+        {ImageMap::VfoRecord[0], vfo},
+        {ImageMap::VfoRecord[1], vfo},
+        {rowsRead[0].address, QByteArrayView("\x52\x00\x00\x47\x14\x55\x05\xCE\x30\x12\xE9", 11)},
+        {rowsRead[2].address,
+            QByteArrayView("\x20\xAE\xB0\x47\xFF\x02\x02\x4E\x30\x12\x5F\xFF\xFF\xFF\xFF"
+                           "\xFF\x5C\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00",
+                32)},
     };
     MemoryImage image;
     for (const Run &run : runs)

@@ -2,6 +2,7 @@
 
 #include "model/edits/app_state.h"
 #include "model/edits/workspace.h"
+#include "model/image/image_map.h"
 #include "model/image/memory_image.h"
 #include "model/texts/text_ids.h"
 
@@ -43,8 +44,8 @@ int RadioModel::fromSelection(bool vhf, int bandPosition)
 
 void RadioModel::record(MemoryImage &image, int model)
 {
-    image.set(ModelByteAddress, static_cast<quint8>(0xF0 | (model & 0x0F)));
-    image.setBit(BandByteAddress, 0, !isVhf(model));
+    image.set(ImageMap::ModelByte, static_cast<quint8>(0xF0 | (model & 0x0F)));
+    ImageMap::BandBit.set(image, !isVhf(model));
 }
 
 QString RadioModel::bandText(int model)

@@ -14,8 +14,6 @@ class Workspace;
 // band in the variant's band list. Both directions of that mapping live here.
 namespace RadioModel {
 
-inline constexpr int ModelByteAddress = 0x3D2;
-inline constexpr int BandByteAddress = 0x3D6;
 inline constexpr int Count = 13;
 
 inline bool isVhf(int model)

@@ -1,9 +1,21 @@
 #include "model/link/clone_protocol.h"
 
+#include <iterator>
+
 namespace {
 
-constexpr int ImageToneTable = 0xF00;
-constexpr int ToneSteps = 6;
+// Every packet of the block, option and tone steps moves this many bytes; the record steps
+// move one record each.
+constexpr int PacketLength = 16;
+constexpr int ToneSteps = ImageMap::UserTones.count / PacketLength;
+constexpr int RecordReadSteps = ImageMap::RecordSlotsRead;
+constexpr int OptionReadSteps = std::size(ImageMap::OptionRowsRead);
+constexpr int BlockWriteSteps = ImageMap::BlockBytesWritten / PacketLength;
+constexpr int OptionWriteSteps = std::size(ImageMap::OptionRowsWritten);
+// Then a read closes; a write sends its final packet and closes; a verify closes.
+static_assert(RecordReadSteps + OptionReadSteps + ToneSteps + 1 == CloneProtocol::ReadSteps);
+static_assert(BlockWriteSteps + OptionWriteSteps + ToneSteps + 2 == CloneProtocol::WriteSteps);
+static_assert(CloneProtocol::VerifySteps == CloneProtocol::WriteSteps - 1);
 
 // The last write step stores three constant bytes at radio 0xAED3.
 const QByteArray FinalWrite = QByteArrayLiteral("\x57\x03\xAE\xD3\x09\x0A\x1B");
@@ -13,9 +25,14 @@ CloneBlock imageBlock(int imageAddress, int length)
     return {radioAddressOf(imageAddress).value(), imageAddress, length};
 }
 
+CloneBlock imageBlock(const ImageRange &range)
+{
+    return imageBlock(range.address, range.count);
+}
+
 CloneBlock toneBlock(int index)
 {
-    return imageBlock(ImageToneTable + index * 16, 16);
+    return imageBlock(ImageMap::UserTones.address + index * PacketLength, PacketLength);
 }
 
 QByteArray request(char command, const CloneBlock &block)
@@ -65,35 +82,31 @@ int cloneTotalSteps(CloneDirection direction)
 
 std::optional<CloneBlock> readBlock(int step)
 {
-    // Steps 1..128 are the channel records, 129 and 130 the VFO records and what lies around
-    // them: fourteen bytes each, eighteen to a 512-byte block.
-    if (step >= 1 && step <= 130)
-        return imageBlock((step - 1) / 18 * 0x200 + (step - 1) % 18 * 14, 14);
-    if (step == 131)
-        return imageBlock(0xE90, 16);
-    if (step == 132)
-        return imageBlock(0xEA0, 16);
-    if (step == 133)
-        return imageBlock(0xEB0, 32);
-    if (step >= 134 && step < 134 + ToneSteps)
-        return toneBlock(step - 134);
+    // Steps 1..128 are the channel records, 129 and 130 the VFO records, then the option rows
+    // and the user tones.
+    if (step >= 1 && step <= RecordReadSteps)
+        return imageBlock(ImageMap::recordSlot(step - 1), ImageMap::RecordSize);
+    const int option = step - RecordReadSteps - 1;
+    if (option >= 0 && option < OptionReadSteps)
+        return imageBlock(ImageMap::OptionRowsRead[option]);
+    const int tone = option - OptionReadSteps;
+    if (tone >= 0 && tone < ToneSteps)
+        return toneBlock(tone);
     return std::nullopt;
 }
 
 std::optional<CloneBlock> writeBlock(int step)
 {
-    // Steps 1..116 send the first 256 bytes of each 512-byte block, sixteen at a time, and
-    // end with image 0xE00..0xE3F.
-    if (step >= 1 && step <= 116) {
-        const int offset = (step - 1) * 16;
-        return imageBlock(offset / 256 * 0x200 + offset % 256, 16);
-    }
-    if (step == 117)
-        return imageBlock(0xE90, 16);
-    if (step == 118)
-        return imageBlock(0xEA0, 16);
-    if (step >= 119 && step < 119 + ToneSteps)
-        return toneBlock(step - 119);
+    // Steps 1..116 send the first half of every block, sixteen bytes at a time, then come the
+    // option rows and the user tones.
+    if (step >= 1 && step <= BlockWriteSteps)
+        return imageBlock(ImageMap::writtenBlockByte((step - 1) * PacketLength), PacketLength);
+    const int option = step - BlockWriteSteps - 1;
+    if (option >= 0 && option < OptionWriteSteps)
+        return imageBlock(ImageMap::OptionRowsWritten[option]);
+    const int tone = option - OptionWriteSteps;
+    if (tone >= 0 && tone < ToneSteps)
+        return toneBlock(tone);
     return std::nullopt;
 }
 

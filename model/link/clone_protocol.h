@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/image/image_diff.h"
+#include "model/image/image_map.h"
 #include "model/image/memory_image.h"
 
 #include <QByteArray>
@@ -40,10 +41,11 @@ constexpr char ReadCommand = 'R';
 constexpr char WriteCommand = 'W';
 constexpr int RequestHeaderLength = 4;
 
-// Where the image lies in the radio's memory: image 0x000..0xEFF at radio 0xA000..0xAEFF, and
-// the user tone table, image 0xF00..0xF5F, apart from it at radio 0xB210..0xB26F. The rest of
-// the image has no place in the radio.
-inline constexpr CloneBlock AddressMap[] = {{0xA000, 0x000, 0xF00}, {0xB210, 0xF00, 0x60}};
+// Where the image lies in the radio's memory: everything below the user tones from radio
+// 0xA000 on, and the user tones apart from it at radio 0xB210. The rest of the image has no
+// place in the radio.
+inline constexpr CloneBlock AddressMap[] = {{0xA000, 0, ImageMap::UserTones.address},
+    {0xB210, ImageMap::UserTones.address, ImageMap::UserTones.count}};
 
 } // namespace CloneProtocol
 

@@ -2,6 +2,7 @@
 
 #include "model/channels/channel_record.h"
 #include "model/edits/workspace.h"
+#include "model/image/image_map.h"
 #include "model/texts/text_ids.h"
 
 #include <QSet>
@@ -60,33 +61,34 @@ const std::array RecordFields {
     whole(ChannelRecord::Name + 3, TextId::NameColumn),
 };
 
-constexpr int VfoA = 0xE1C;
-constexpr int VfoB = 0xE2A;
+constexpr NamedBits vfoBits(const BitField &field, int textId, int vfo)
+{
+    return {field.address, maskOf(field), textId, vfo == 0 ? TextId::VfoAName : TextId::VfoBName};
+}
 
-// The radio-wide options after the records, byte by byte.
+// The named radio-wide options after the records.
+namespace Option = ImageMap::Option;
 const std::array SettingsFields {
-    NamedBits {0xE90, 0xFF, TextId::KeyAssignmentCaption},
-    NamedBits {0xE91, 0x03, TextId::WorkMode},
-    NamedBits {0xE94, 0xFF, TextId::KeyAssignmentCaption},
-    NamedBits {0xE95, 0x0F, TextId::SquelchLevel, TextId::VfoAName},
-    NamedBits {0xE95, 0xF0, TextId::SquelchLevel, TextId::VfoBName},
-    NamedBits {0xE98, 0xF0, TextId::TOT},
-    NamedBits {0xE98, 0x0F, TextId::AutoPowerOff},
-    NamedBits {0xE99, 0xF0, TextId::VoxDelayTime},
-    NamedBits {0xE99, 0x0F, TextId::VoxGainLevel},
-    NamedBits {0xE9A, 0xC0, TextId::PowerOnDisplay},
-    NamedBits {0xE9A, 0x20, TextId::VoiceAnnounce},
-    NamedBits {0xE9A, 0x10, TextId::VoxInhibitOnReceive},
-    NamedBits {0xE9A, 0x08, TextId::Scan},
-    NamedBits {0xE9B, 0x80, TextId::PowerOnPassword},
-    NamedBits {0xE9B, 0x40, TextId::ChannelDisplay},
-    NamedBits {0xE9B, 0x02, TextId::Beep},
-    NamedBits {0xE9B, 0x01, TextId::BatterySave},
+    bits(Option::Key[0], TextId::KeyAssignmentCaption),
+    bits(Option::Key[1], TextId::KeyAssignmentCaption),
+    bits(Option::WorkMode, TextId::WorkMode),
+    bits(Option::Key[2], TextId::KeyAssignmentCaption),
+    bits(Option::Key[3], TextId::KeyAssignmentCaption),
+    vfoBits(Option::Squelch[0], TextId::SquelchLevel, 0),
+    vfoBits(Option::Squelch[1], TextId::SquelchLevel, 1),
+    bits(Option::Tot, TextId::TOT),
+    bits(Option::AutoPowerOff, TextId::AutoPowerOff),
+    bits(Option::VoxDelay, TextId::VoxDelayTime),
+    bits(Option::VoxGain, TextId::VoxGainLevel),
+    bits(Option::PowerOnDisplay, TextId::PowerOnDisplay),
+    bits(Option::Voice, TextId::VoiceAnnounce),
+    bits(Option::VoxInhibitOff, TextId::VoxInhibitOnReceive),
+    bits(Option::ScanMode, TextId::Scan),
+    bits(Option::PasswordOff, TextId::PowerOnPassword),
+    bits(Option::ChannelDisplay, TextId::ChannelDisplay),
+    bits(Option::Beep, TextId::Beep),
+    bits(Option::BatterySave, TextId::BatterySave),
 };
-
-constexpr int MessageFirst = 0xE9D, MessageLast = 0xEA1;
-constexpr int PasswordFirst = 0xEA2, PasswordLast = 0xEA5;
-constexpr int ToneTableFirst = 0xF00, ToneTableLast = 0xF5F;
 
 QString joined(const Workspace &workspace, const QString &record, const QString &field)
 {
@@ -101,17 +103,16 @@ QString addressName(int address)
 // The record that holds an address: a channel 1..128, or VFO A or B; its name and start.
 std::optional<std::pair<QString, int>> recordAt(const Workspace &workspace, int address)
 {
-    if (address >= VfoA && address < VfoA + ChannelRecord::Size)
-        return std::pair {workspace.loadText(TextId::VfoAName), VfoA};
-    if (address >= VfoB && address < VfoB + ChannelRecord::Size)
-        return std::pair {workspace.loadText(TextId::VfoBName), VfoB};
-    const int block = address / ChannelRecord::BlockSize;
-    const int slot = address % ChannelRecord::BlockSize / ChannelRecord::Size;
-    const int channel = block * ChannelRecord::PerBlock + slot + 1;
-    if (slot >= ChannelRecord::PerBlock || channel > ChannelRecord::Count)
+    const int slot = ImageMap::recordSlotAt(address);
+    if (slot < 0)
         return std::nullopt;
-    return std::pair {workspace.loadText(TextId::ChannelNameFormat).arg(channel),
-        ChannelRecord::address(channel)};
+    const int start = ImageMap::recordSlot(slot);
+    if (slot >= ImageMap::ChannelCount) {
+        const int vfo = slot - ImageMap::ChannelCount;
+        return std::pair {
+            workspace.loadText(vfo == 0 ? TextId::VfoAName : TextId::VfoBName), start};
+    }
+    return std::pair {workspace.loadText(TextId::ChannelNameFormat).arg(slot + 1), start};
 }
 
 // The names of the changed bits `changed` of the byte at `address`.
@@ -131,13 +132,13 @@ QStringList namesAt(const Workspace &workspace, int address, quint8 changed)
             if (record->second + field.address == address)
                 take(field, joined(workspace, record->first, workspace.loadText(field.textId)));
         }
-    } else if (address >= MessageFirst && address <= MessageLast) {
+    } else if (ImageMap::Message.contains(address)) {
         take(whole(address, TextId::PowerOnMessageField),
             workspace.loadText(TextId::PowerOnMessageField));
-    } else if (address >= PasswordFirst && address <= PasswordLast) {
+    } else if (ImageMap::Password.contains(address)) {
         take(whole(address, TextId::PasswordDigitsField),
             workspace.loadText(TextId::PasswordDigitsField));
-    } else if (address >= ToneTableFirst && address <= ToneTableLast) {
+    } else if (ImageMap::UserTones.contains(address)) {
         take(whole(address, TextId::NonstandardTone), workspace.loadText(TextId::NonstandardTone));
     } else {
         for (const NamedBits &field : SettingsFields) {

@@ -2,12 +2,11 @@
 
 #include "model/channels/channel_record.h"
 #include "model/channels/frequency.h"
+#include "model/image/image_map.h"
 
 namespace {
 
 constexpr int ChannelCount = ChannelRecord::Count;
-constexpr int WorkMode = 0xE91;
-constexpr int SelectedChannels[] = {0xE92, 0xE93};
 
 int firstProgrammed(const ChannelFrequencyTexts &channels)
 {
@@ -30,10 +29,10 @@ MemoryImage prepareWriteBuffer(const MemoryImage &image, const ChannelFrequencyT
     MemoryImage buffer = image;
     const int first = firstProgrammed(channels);
     if (first == 0) {
-        buffer.set(WorkMode, 0);
+        buffer.set(ImageMap::Option::WorkMode.address, 0);
         return buffer;
     }
-    for (int address : SelectedChannels) {
+    for (int address : ImageMap::Option::ShownChannel) {
         const int named = buffer.at(address) + 1;
         if (named > ChannelCount || !channels.isProgrammed(named))
             buffer.set(address, static_cast<quint8>(first - 1));

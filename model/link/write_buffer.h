@@ -8,8 +8,8 @@
 // write; every repair below is made in the copy.
 
 // The image with three option bytes repaired so that the radio never starts on a channel
-// that does not exist: with no channel programmed the work mode byte 0xE91 becomes 0; when
-// the channel numbered (0-based) by byte 0xE92 or 0xE93 is not programmed, or the byte names
+// that does not exist: with no channel programmed the work mode byte becomes 0; when
+// the channel numbered (0-based) by a shown channel byte is not programmed, or the byte names
 // no channel at all (128 or more), it is pointed at the first programmed channel.
 MemoryImage prepareWriteBuffer(const MemoryImage &image, const ChannelFrequencyTexts &channels);
 

@@ -1,6 +1,7 @@
 #include "model/preferences/preferences.h"
 
 #include "model/edits/app_state.h"
+#include "model/image/image_map.h"
 #include "model/image/memory_image.h"
 #include "model/image/radio_model.h"
 #include "model/preferences/settings_keys.h"
@@ -33,7 +34,7 @@ void Preferences::read(const QSettings &settings, AppState &state)
 
 void Preferences::write(QSettings &settings, const MemoryImage &image, const AppState &state)
 {
-    settings.setValue(SettingsKeys::Model, QString::number(image.at(RadioModel::ModelByteAddress)));
+    settings.setValue(SettingsKeys::Model, QString::number(image.at(ImageMap::ModelByte)));
     if (!state.languageForThisRun)
         settings.setValue(SettingsKeys::Language, QString::number(state.language));
     settings.sync();

@@ -11,8 +11,8 @@ namespace Preferences {
 // Model: 4 when missing or empty, else the leading number AND 0x0F. Language: 0 when
 // missing, empty or anything but 1.
 void read(const QSettings &settings, AppState &state);
-// Model := the image's model byte (0x3D2) in decimal; Language := the current language,
-// unless it is the command line's for this run only, when the stored Language stays.
+// Model := the image's model byte (ImageMap::ModelByte) in decimal; Language := the current
+// language, unless it is the command line's for this run only, when the stored Language stays.
 void write(QSettings &settings, const MemoryImage &image, const AppState &state);
 
 } // namespace Preferences

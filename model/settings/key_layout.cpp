@@ -13,21 +13,21 @@ constexpr int StoreOrder[KeyCount] = {1, 0, 3, 2};
 
 } // namespace
 
-Keys readKeyData(const MemoryImage &image)
+Keys readKeys(const MemoryImage &image)
 {
     Keys keys;
     for (int key = 0; key < KeyCount; ++key) {
-        const int code = static_cast<int>(Field::Key[key].read(image));
+        const int code = static_cast<int>(ImageMap::Option::Key[key].read(image));
         keys[key] = code < FunctionCount ? code : 0;
     }
     return keys;
 }
 
-void saveKeyData(MemoryImage &image, const Keys &keys)
+void storeKeys(MemoryImage &image, const Keys &keys)
 {
     for (int key : StoreOrder) {
         if (keys[key] != NoSelection)
-            Field::Key[key].write(image, static_cast<unsigned>(keys[key]));
+            ImageMap::Option::Key[key].write(image, static_cast<unsigned>(keys[key]));
     }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/image/bit_field.h"
+#include "model/image/image_map.h"
 
 #include <QStringList>
 #include <array>
@@ -17,17 +17,13 @@ constexpr int KeyCount = 4;
 constexpr int FunctionCount = 6;
 constexpr int NoSelection = -1;
 
-namespace Field {
-constexpr BitField Key[KeyCount] = {{0xE90, 7, 4}, {0xE90, 3, 0}, {0xE94, 7, 4}, {0xE94, 3, 0}};
-} // namespace Field
-
 using Keys = std::array<int, KeyCount>;
 
 // The list position of each key; a code without an entry (6..15) loads as entry 0.
-Keys readKeyData(const MemoryImage &image);
+Keys readKeys(const MemoryImage &image);
 // Writes P2, P1, P4, P3 in that order, each keeping the other half of its byte. A key without
 // a selection (NoSelection) keeps its stored code.
-void saveKeyData(MemoryImage &image, const Keys &keys);
+void storeKeys(MemoryImage &image, const Keys &keys);
 
 // The six entries of every key list in the current language.
 QStringList functionNames(const TextTable &texts, int language);

@@ -4,17 +4,20 @@
 #include "model/channels/channel_record.h"
 #include "model/channels/tone_mode.h"
 #include "model/edits/app_state.h"
+#include "model/image/image_map.h"
 #include "model/image/memory_image.h"
 
 namespace OptionLayout {
 namespace {
 
 namespace Record = ChannelRecord::Field;
+namespace Bits = ImageMap::Option;
 using Frequency::F10;
+using ImageMap::VfoRecord;
 
 constexpr ListField VfoPower {Record::Power, 3, 2}; // 3 reads as High
 
-// The power-on display list position for bits 7..6 of 0xE9A, -1 for 00 (no entry).
+// The power-on display list position for its two stored bits, -1 for 00 (no entry).
 constexpr int powerOnDisplayPosition(unsigned bits)
 {
     return bits == 3 ? 0 : (bits == 2 ? 1 : (bits == 1 ? 2 : -1));
@@ -32,7 +35,7 @@ void storeGeneral(MemoryImage &image, const OptionValues &v)
     Field::VoxGain.write(image, v.voxGain);
     Field::VoxDelay.write(image, v.voxDelay);
     Field::ChannelDisplay.write(image, v.channelDisplay);
-    Field::VoxInhibitOff.set(image, !v.voxInhibit);
+    Bits::VoxInhibitOff.set(image, !v.voxInhibit);
 }
 
 VfoValues readVfo(const MemoryImage &image, int vfo)
@@ -144,31 +147,32 @@ OptionValues read(const MemoryImage &image)
     v.voxGain = Field::VoxGain.read(image);
     v.voxDelay = Field::VoxDelay.read(image);
     v.channelDisplay = Field::ChannelDisplay.read(image);
-    v.voxInhibit = !Field::VoxInhibitOff.isSet(image);
+    v.voxInhibit = !Bits::VoxInhibitOff.isSet(image);
     for (int vfo = 0; vfo < VfoCount; ++vfo)
         v.vfo[vfo] = readVfo(image, vfo);
-    v.powerOnDisplay = powerOnDisplayPosition(Field::PowerOnDisplay.read(image));
+    v.powerOnDisplay = powerOnDisplayPosition(Bits::PowerOnDisplay.read(image));
     v.message = readMessage(image);
-    v.passwordOn = !Field::PasswordOff.isSet(image);
+    v.passwordOn = !Bits::PasswordOff.isSet(image);
     v.password = readPassword(image);
     return v;
 }
 
-// The order matters: the copy at 0xEB5 takes the general settings just written together with
+// The order matters: the store copy takes the general settings just written together with
 // the squelch levels, the power-on display and the password switch as they were before.
 void store(MemoryImage &image, const OptionValues &v)
 {
-    image.set(ClearedByStore, 0x00);
+    image.set(Bits::ClearedByStore, 0x00);
     storeGeneral(image, v);
-    image.write(CopyTarget, image.read(CopySource, CopyCount));
+    image.write(
+        Bits::StoreCopy, image.read(Bits::CopiedByStore.address, Bits::CopiedByStore.count));
     for (int vfo = 0; vfo < VfoCount; ++vfo)
         storeVfo(image, vfo, v.vfo[vfo]);
     // Without a selection (stored bits 00) the power-on display keeps its bits.
     if (v.powerOnDisplay >= 0)
-        Field::PowerOnDisplay.write(
+        Bits::PowerOnDisplay.write(
             image, v.powerOnDisplay == 1 ? 2 : (v.powerOnDisplay == 2 ? 1 : 3));
     writeMessage(image, v.message);
-    Field::PasswordOff.set(image, !v.passwordOn);
+    Bits::PasswordOff.set(image, !v.passwordOn);
     writePassword(image, v.password);
 }
 
@@ -177,7 +181,7 @@ QString readMessage(const MemoryImage &image)
 {
     QString text;
     for (int i = 0; i < MessageLength; ++i)
-        text += messageChar(image.at(MessageAddress + i));
+        text += messageChar(image.at(ImageMap::Message.address + i));
     return text;
 }
 
@@ -186,14 +190,14 @@ void writeMessage(MemoryImage &image, const QString &text)
     QByteArray codes(MessageLength, text.isEmpty() ? '\xFF' : char(UnusedMessageChar));
     for (int i = 0; i < qMin<qsizetype>(MessageLength, text.size()); ++i)
         codes[i] = static_cast<char>(messageCode(text.at(i)));
-    image.write(MessageAddress, codes);
+    image.write(ImageMap::Message.address, codes);
 }
 
 QString readPassword(const MemoryImage &image)
 {
     QString text;
     for (int i = 0; i < PasswordLength; ++i) {
-        const int value = image.at(PasswordAddress + i);
+        const int value = image.at(ImageMap::Password.address + i);
         if (value <= 9)
             text += QChar(u'0' + value);
     }
@@ -208,7 +212,7 @@ void writePassword(MemoryImage &image, const QString &text)
     const QString padded = paddedPassword(text);
     for (int i = 0; i < PasswordLength && i < padded.size(); ++i)
         values[i] = static_cast<char>(padded.at(i).isDigit() ? padded.at(i).digitValue() : 0);
-    image.write(PasswordAddress, values);
+    image.write(ImageMap::Password.address, values);
 }
 
 QString paddedPassword(const QString &text)

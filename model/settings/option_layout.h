@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/image/bit_field.h"
+#include "model/image/image_map.h"
 #include "model/settings/option_values.h"
 
 #include <QString>
@@ -8,41 +8,32 @@
 class MemoryImage;
 struct AppState;
 
-// The radio-wide options in the image: the packed settings block in rows 0xE9..0xEB and the two
-// VFO records (VFO A at 0xE1C, VFO B at 0xE2A) in the channel record layout. read() is what the
+// The radio-wide options in the image: the packed settings block and the two VFO records in the
+// channel record layout (ImageMap says where they lie). read() is what the
 // optional features dialog shows when it opens, store() what its OK writes; a store changes
 // only the bits of its own fields and the bytes named below.
 namespace OptionLayout {
 
-constexpr int VfoCount = 2;
-constexpr int VfoRecord[VfoCount] = {0xE1C, 0xE2A};
+constexpr int VfoCount = ImageMap::VfoCount;
 
 namespace Field {
+namespace Bits = ImageMap::Option;
 // General settings: list positions, a stored value without an entry loading its fallback.
-constexpr ListField BatterySave {{0xE9B, 0, 0}, 2};
-constexpr ListField Tot {{0xE98, 7, 4}, 8, 3};
-constexpr ListField ScanMode {{0xE9A, 3, 3}, 2};
-constexpr ListField Beep {{0xE9B, 1, 1}, 2};
-constexpr ListField Voice {{0xE9A, 5, 5}, 2};
-constexpr ListField Apo {{0xE98, 3, 0}, 16};
-constexpr ListField WorkMode {{0xE91, 1, 0}, 4};
-constexpr ListField VoxGain {{0xE99, 3, 0}, 8, 2};
-constexpr ListField VoxDelay {{0xE99, 7, 4}, 4, 1};
-constexpr ListField ChannelDisplay {{0xE9B, 6, 6}, 2};
-constexpr BitField VoxInhibitOff {0xE9A, 4, 4}; // 0: VOX is inhibited on receive
-constexpr BitField PowerOnDisplay {0xE9A, 7, 6}; // 11 Off, 10 message, 01 voltage, 00 none
-constexpr BitField PasswordOff {0xE9B, 7, 7}; // 0: the power-on password is asked
-constexpr ListField Squelch[VfoCount] = {{{0xE95, 3, 0}, 10, 2}, {{0xE95, 7, 4}, 10, 2}};
+constexpr ListField BatterySave {Bits::BatterySave, 2};
+constexpr ListField Tot {Bits::Tot, 8, 3};
+constexpr ListField ScanMode {Bits::ScanMode, 2};
+constexpr ListField Beep {Bits::Beep, 2};
+constexpr ListField Voice {Bits::Voice, 2};
+constexpr ListField Apo {Bits::AutoPowerOff, 16};
+constexpr ListField WorkMode {Bits::WorkMode, 4};
+constexpr ListField VoxGain {Bits::VoxGain, 8, 2};
+constexpr ListField VoxDelay {Bits::VoxDelay, 4, 1};
+constexpr ListField ChannelDisplay {Bits::ChannelDisplay, 2};
+constexpr ListField Squelch[VfoCount] = {{Bits::Squelch[0], 10, 2}, {Bits::Squelch[1], 10, 2}};
 } // namespace Field
 
-constexpr int ClearedByStore = 0xE96; // written 0x00 by every store
-constexpr int CopySource = 0xE95; // 0xE95..0xE9B are copied to 0xEB5..0xEBB by a store
-constexpr int CopyTarget = 0xEB5;
-constexpr int CopyCount = 7;
-constexpr int MessageAddress = 0xE9D; // five message character codes
-constexpr int MessageLength = 5;
-constexpr int PasswordAddress = 0xEA2; // four digit values
-constexpr int PasswordLength = 4;
+constexpr int MessageLength = ImageMap::Message.count;
+constexpr int PasswordLength = ImageMap::Password.count;
 constexpr int FrequencyTextLength = 9; // a VFO frequency box takes "550.00000"
 
 // The power-on message alphabet, index = stored code: "0".."9", "A".."Z", "_", space, "-",

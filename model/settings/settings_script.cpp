@@ -72,7 +72,7 @@ SettingsScript::SettingsScript(const Workspace &workspace)
                 *tone = 0;
         }
     }
-    m_keys = KeyLayout::readKeyData(image);
+    m_keys = KeyLayout::readKeys(image);
     m_tones = UserToneTable::read(image);
     for (int language : {0, 1}) {
         m_toneNames[language]
@@ -290,7 +290,7 @@ void SettingsScript::store(MemoryImage &image) const
     if (m_optionsSet)
         OptionLayout::store(image, m_options);
     if (m_keysSet)
-        KeyLayout::saveKeyData(image, m_keys);
+        KeyLayout::storeKeys(image, m_keys);
 }
 
 SettingsScript::Lists SettingsScript::lists(List list) const

@@ -7,10 +7,8 @@
 namespace UserToneTable {
 namespace {
 
-using UserToneSlots::CtcssEmptyBits;
-using UserToneSlots::DcsEmptyBits;
-using UserToneSlots::FunctionBit;
-using UserToneSlots::FunctionByte;
+using ImageMap::CtcssEmptyBits;
+using ImageMap::DcsEmptyBits;
 
 constexpr int MinTenths = 600;
 constexpr int MaxTenths = 2600;
@@ -34,7 +32,7 @@ void setEmptyBit(MemoryImage &image, int base, int slot, bool empty)
 
 QString ctcssText(const MemoryImage &image, int slot)
 {
-    const int address = CtcssBase + 3 * slot;
+    const int address = ImageMap::UserCtcssSlots + 3 * slot;
     if (image.at(address) == 0xFF)
         return {};
     const int tenths = 100 * bcd(image.at(address)) + bcd(image.at(address + 1));
@@ -43,7 +41,7 @@ QString ctcssText(const MemoryImage &image, int slot)
 
 QString dcsText(const MemoryImage &image, int slot)
 {
-    const int address = DcsBase + 2 * slot;
+    const int address = ImageMap::UserDcsSlots + 2 * slot;
     const int high = image.at(address);
     if (high == 0xFF)
         return {};
@@ -61,7 +59,7 @@ int tenthsOf(const QString &cell)
 
 void storeCtcss(MemoryImage &image, int slot, const QString &cell)
 {
-    const int address = CtcssBase + 3 * slot;
+    const int address = ImageMap::UserCtcssSlots + 3 * slot;
     setEmptyBit(image, CtcssEmptyBits, slot, cell.isEmpty());
     if (cell.isEmpty()) {
         image.set(address, 0xFF);
@@ -76,7 +74,7 @@ void storeCtcss(MemoryImage &image, int slot, const QString &cell)
 
 void storeDcs(MemoryImage &image, int slot, const QString &cell)
 {
-    const int address = DcsBase + 2 * slot;
+    const int address = ImageMap::UserDcsSlots + 2 * slot;
     setEmptyBit(image, DcsEmptyBits, slot, cell.isEmpty());
     if (cell.isEmpty()) {
         image.set(address, 0xFF);
@@ -103,7 +101,7 @@ Slots read(const MemoryImage &image)
 
 void store(MemoryImage &image, const Slots &table)
 {
-    image.setBit(FunctionByte, FunctionBit, table.enabled);
+    ImageMap::Option::UserTonesOn.set(image, table.enabled);
     for (int slot = 0; slot < SlotCount; ++slot)
         storeCtcss(image, slot, table.ctcss[slot]);
     for (int slot = 0; slot < SlotCount; ++slot)

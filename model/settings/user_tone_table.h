@@ -9,17 +9,15 @@
 class MemoryImage;
 
 // The sixteen user CTCSS frequencies and sixteen user DCS codes as the non-standard tone dialog
-// shows them, and the function's enable flag (0xE97 bit 7).
+// shows them, and the function's enable flag.
 //
-// A CTCSS slot k (3 bytes at 0xF00 + 3(k-1)) holds the frequency in tenths of Hz as four BCD
-// digits and a range index; a DCS slot k (2 bytes at 0xF30 + 2(k-1)) holds the 9-bit code,
-// bit 8 in the first byte. 0xFF in the first byte: the slot is empty. The slot-empty bits at
-// 0xF50..0xF53, which the tone lists test, are written alongside.
+// A CTCSS slot (3 bytes) holds the frequency in tenths of Hz as four BCD digits and a range
+// index; a DCS slot (2 bytes) holds the 9-bit code, bit 8 in the first byte. 0xFF in the first
+// byte: the slot is empty. The slot-empty bits, which the tone lists test, are written
+// alongside. ImageMap says where the slots and bits lie.
 namespace UserToneTable {
 
 constexpr int SlotCount = UserToneSlots::SlotCount;
-constexpr int CtcssBase = 0xF00;
-constexpr int DcsBase = 0xF30;
 constexpr int CtcssMaxLength = 5;
 constexpr int DcsMaxLength = 3;
 

@@ -105,7 +105,7 @@ enum : int {
     From = 1353, // From
     To = 1354, // To
     Freq = 1355, // Freq
-    Incept = 1356, // Incept
+    Start = 1356, // Incept (the start of a range)
     Step = 1357, // Step
     ASC = 1358, // ASC
     DESC = 1359, // DESC
@@ -273,6 +273,7 @@ enum : int {
     FleetFailedPorts = 5668, // The write failed on: %1
     VerifyDifferencesOn = 5669, // The radio on %1 holds other data than was written.
     ModelStep = 5800, // Model
+    PdfWritten = 5900, // The PDF file was written:\n%1
     DataWillBeClearedContinue = 10000, // Datas will be Cleared,continue?
 };
 

@@ -5,6 +5,7 @@
 #include "main_window_fixture.h"
 #include "model/channels/channel_table.h"
 #include "model/edits/workspace.h"
+#include "model/image/image_map.h"
 #include "model/image/radio_model.h"
 #include "model/preferences/settings_keys.h"
 #include "model/texts/text_ids.h"
@@ -118,7 +119,7 @@ void TestModelDialog::storedModel15AsksOnOk()
     QCOMPARE(asked.defaultButton, UiServices::Cancel);
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     QCOMPARE(workspace.state().model, 4);
-    QCOMPARE(workspace.image().at(RadioModel::ModelByteAddress), 0xF4);
+    QCOMPARE(workspace.image().at(ImageMap::ModelByte), 0xF4);
 }
 
 void TestModelDialog::cancelledQuestionKeepsTheDialogOpen()

@@ -1,6 +1,7 @@
 #include "gui/app/application.h"
 #include "main_window_fixture.h"
 #include "model/edits/workspace.h"
+#include "model/texts/text_ids.h"
 #include "test_images.h"
 
 #include <QFile>
@@ -68,7 +69,8 @@ void TestPrintCommands::printPreviewAndExport()
     m_fixture->window.dispatch(u"miExportPdf"_qs);
     QCOMPARE(ui.saveInitialNames, QStringList {u"Untitled.pdf"_qs});
     QVERIFY(isPdf(m_dir.filePath(u"channels.pdf"_qs)));
-    QVERIFY(ui.shown.isEmpty());
+    QCOMPARE(ui.shownIds(), QList<int> {TextId::PdfWritten});
+    QVERIFY(ui.shown.first().text.contains(m_dir.filePath(u"channels.pdf"_qs)));
 }
 
 void TestPrintCommands::exportCancelledWritesNothing()

@@ -90,7 +90,7 @@ const QList<BatchCase> batchCases = {
         [](BatchSettings &s) {
             s.last = 3;
             s.rxStart = u"435.00000"_qs;
-            s.txMode = TxMode::Incept;
+            s.txMode = TxMode::OwnStart;
             s.txStart = u"440.00000"_qs;
             s.txStepKhz = u"25"_qs;
             s.txDescending = true;

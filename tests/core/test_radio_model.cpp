@@ -1,6 +1,7 @@
 #include "model/channels/channel_record.h"
 #include "model/channels/channel_table.h"
 #include "model/edits/workspace.h"
+#include "model/image/image_map.h"
 #include "model/image/radio_model.h"
 #include "test_images.h"
 
@@ -99,8 +100,8 @@ void TestRadioModel::changeModelClearsAndRecords()
 
     QCOMPARE(changes.count(), 1);
     QCOMPARE(workspace.state().model, model);
-    QCOMPARE(workspace.image().at(RadioModel::ModelByteAddress), modelByte);
-    QCOMPARE(workspace.image().at(RadioModel::BandByteAddress), bandByte);
+    QCOMPARE(workspace.image().at(ImageMap::ModelByte), modelByte);
+    QCOMPARE(workspace.image().at(ImageMap::BandBit.address), bandByte);
     for (int row = 1; row <= ChannelRecord::Count; ++row)
         QVERIFY2(!workspace.channels().isProgrammed(row), qPrintable(QString::number(row)));
     MemoryImage expected = defaultImage();

@@ -5,6 +5,7 @@
 #include "model/edits/workspace.h"
 #include "model/formats/backup_store.h"
 #include "model/formats/data_file.h"
+#include "model/image/image_map.h"
 #include "model/image/radio_model.h"
 #include "model/preferences/settings_keys.h"
 #include "scripted_ui_services.h"
@@ -184,7 +185,7 @@ void TestSafeWrite::backupsArePrunedAndListedNewestFirst()
     for (int i = 0; i < 53; ++i) {
         // Out of order, so that the order comes from the times and not from the saving.
         const int minute = i * 37 % 53;
-        image.set(RadioModel::ModelByteAddress, static_cast<quint8>(0xF0 | minute % 13));
+        image.set(ImageMap::ModelByte, static_cast<quint8>(0xF0 | minute % 13));
         QVERIFY(store.save(image, start.addSecs(minute * 60)));
     }
     const QList<BackupStore::Entry> kept = store.list();

@@ -36,10 +36,7 @@ QStringList TestChannelReport::pages(const QString &pdf)
     text.start(u"pdftotext"_qs, {u"-layout"_qs, pdf, u"-"_qs});
     if (!text.waitForFinished(20000) || text.exitCode() != 0)
         return {};
-    // Compatibility forms (a CJK glyph mapped to its radical's code point) read as the text.
-    QStringList split = QString::fromUtf8(text.readAllStandardOutput())
-                            .normalized(QString::NormalizationForm_KC)
-                            .split(u'\f');
+    QStringList split = QString::fromUtf8(text.readAllStandardOutput()).split(u'\f');
     if (!split.isEmpty() && split.last().trimmed().isEmpty())
         split.removeLast();
     return split;
@@ -49,24 +46,31 @@ void TestChannelReport::everyChannelOnceWithTheHeaderOnEachPage_data()
 {
     QTest::addColumn<int>("language");
     QTest::addColumn<QString>("rxTitle");
-    QTest::newRow("English") << 0 << u"Rx Freq"_qs;
-    QTest::newRow("Chinese") << 1 << u"接收频率"_qs;
+    QTest::addColumn<QString>("optionTitle");
+    QTest::addColumn<QString>("date");
+    QTest::newRow("English") << 0 << u"Rx Freq"_qs << u"OPTION"_qs
+                             << QLocale().toString(QDate(2026, 3, 4), QLocale::ShortFormat);
+    QTest::newRow("Chinese") << 1 << u"接收频率"_qs << u"可选"_qs << u"2026年3月4日"_qs;
 }
 
 void TestChannelReport::everyChannelOnceWithTheHeaderOnEachPage()
 {
     QFETCH(int, language);
     QFETCH(QString, rxTitle);
+    QFETCH(QString, optionTitle);
+    QFETCH(QString, date);
     Workspace ws;
     ws.setLanguage(language);
     ws.replaceImage(programmedImage(), Workspace::Replacement::Clean);
     ws.setFileName(u"/data/fleet.dat"_qs);
     const QString pdf = m_dir.filePath(u"report%1.pdf"_qs.arg(language));
-    QVERIFY(ChannelReport(ws).writePdf(pdf).ok());
+    QVERIFY(ChannelReport(ws, QDateTime(QDate(2026, 3, 4), QTime(9, 30))).writePdf(pdf).ok());
     const QStringList text = pages(pdf);
     QVERIFY2(text.size() > 1, "pdftotext read no pages");
+    QVERIFY(text.first().contains(optionTitle));
     for (int p = 0; p < text.size(); ++p) {
         QVERIFY(text[p].contains(u"fleet.dat"_qs));
+        QVERIFY2(text[p].contains(date), qPrintable(text[p].left(200)));
         QVERIFY(text[p].contains(u"ZR47(UHF) 400 - 470(MHz)"_qs));
         // The last page holds the settings summary.
         QCOMPARE(text[p].contains(rxTitle), p < text.size() - 1);
@@ -76,6 +80,14 @@ void TestChannelReport::everyChannelOnceWithTheHeaderOnEachPage()
     for (int n = 1; n <= 128; ++n) {
         const QString name = u"CH%1"_qs.arg(n, 3, 10, QLatin1Char('0'));
         QCOMPARE(all.count(name), 1);
+    }
+    if (language == 1) {
+        // Chinese text in the Simplified Chinese face, not the Japanese variant of the font.
+        QProcess fonts;
+        fonts.start(u"pdffonts"_qs, {pdf});
+        QVERIFY(fonts.waitForFinished(20000));
+        const QByteArray faces = fonts.readAllStandardOutput();
+        QVERIFY2(faces.contains("CJKsc") && !faces.contains("CJKjp"), faces.constData());
     }
     // A row stays whole: its RX frequency and its name are on one line of one page.
     QVERIFY(QRegularExpression(u"136\\.01250 .* CH002"_qs).match(all).hasMatch());
@@ -105,7 +117,8 @@ void TestChannelReport::settingsSummaryFollowsTheChannels_data()
                                     u"DT016 +754"_qs, u"PowOn Password +On"_qs};
     QTest::newRow("Chinese") << 1
                              << QStringList {u"可选功能"_qs, u"接收时禁止VOX +开"_qs,
-                                    u"QT001 +88\\.5"_qs, u"P2 +TDR"_qs};
+                                    u"QT001 +88\\.5"_qs, u"P2 +TDR"_qs, u"自动关机\\[小时\\]"_qs,
+                                    u"信道显示"_qs, u"哔音"_qs};
 }
 
 // The radio-wide settings come after the channels on pages of their own, each value beside
@@ -133,6 +146,8 @@ void TestChannelReport::settingsSummaryFollowsTheChannels()
     QVERIFY(!summary.contains(u"CH128"_qs));
     for (const QString &line : lines)
         QVERIFY2(summary.contains(QRegularExpression(line)), qPrintable(line));
+    // Searched or copied, the text is the characters printed: no Kangxi radical in their place.
+    QVERIFY(!summary.contains(QRegularExpression(u"[\\x{2E80}-\\x{2FDF}]"_qs)));
     QVERIFY(summary.contains(u"******"_qs));
     QVERIFY(!text.join(u'\n').contains(u"9087"_qs));
 }

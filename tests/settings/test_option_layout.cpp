@@ -292,19 +292,19 @@ void TestOptionLayout::keys()
     MemoryImage image = defaultImage();
     image.set(0xE90, static_cast<quint8>(before.at(0)));
     image.set(0xE94, static_cast<quint8>(before.at(1)));
-    KeyLayout::Keys keys = KeyLayout::readKeyData(image);
+    KeyLayout::Keys keys = KeyLayout::readKeys(image);
     QCOMPARE(QList<int>(keys.begin(), keys.end()), loaded);
     for (int key = 0; key < KeyLayout::KeyCount; ++key) {
         if (chosen[key] >= 0)
             keys[key] = chosen[key];
     }
-    KeyLayout::saveKeyData(image, keys);
+    KeyLayout::storeKeys(image, keys);
     QCOMPARE(image.at(0xE90), static_cast<quint8>(after.at(0)));
     QCOMPARE(image.at(0xE94), static_cast<quint8>(after.at(1)));
 
     // A key without a selection keeps its stored code.
     image.set(0xE90, 0x7F);
-    KeyLayout::saveKeyData(image, {KeyLayout::NoSelection, 2, 1, 4});
+    KeyLayout::storeKeys(image, {KeyLayout::NoSelection, 2, 1, 4});
     QCOMPARE(image.at(0xE90), quint8(0x72));
 }
 
