@@ -2,9 +2,10 @@
 
 #include "cli/cli_support.h"
 #include "model/formats/channel_csv.h"
+#include "model/formats/file_identity.h"
+#include "model/formats/file_replacement.h"
 #include "model/texts/text_ids.h"
 
-#include <QFile>
 #include <QTextStream>
 
 int CommandExport::run(const QStringList &arguments, QTextStream &out, QTextStream &err)
@@ -20,11 +21,16 @@ int CommandExport::run(const QStringList &arguments, QTextStream &out, QTextStre
     if (!opened.workspace)
         return opened.exitCode;
     const Workspace &workspace = *opened.workspace;
+    const QString target = parser.value(output);
+    if (isSameFile(target, workspace.state().fileName)) {
+        err << workspace.loadText(TextId::CsvWouldReplaceDataFile).arg(target) << u'\n';
+        return UsageError;
+    }
     int count = 0;
     const QByteArray csv = ChannelCsv::exportChannels(workspace.channels(), &count);
-    QFile file(parser.value(output));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(csv) != csv.size()) {
-        err << file.fileName() << u": "_qs << file.errorString() << u'\n';
+    // Through a temporary file beside it: a failed export leaves an old CSV as it was.
+    if (const Result<void> saved = replaceFile(target, csv); !saved) {
+        err << target << u": "_qs << saved.error() << u'\n';
         return Failed;
     }
     out << workspace.loadText(TextId::CsvExported).arg(count) << u'\n';

@@ -3,6 +3,8 @@
 #include "gui/widgets/ui_services.h"
 #include "model/edits/workspace.h"
 #include "model/formats/channel_csv.h"
+#include "model/formats/file_identity.h"
+#include "model/formats/file_replacement.h"
 #include "model/texts/text_ids.h"
 
 #include <QFile>
@@ -51,11 +53,16 @@ void CsvCommands::exportCsv()
         return;
     if (QFileInfo(path).suffix().isEmpty())
         path += u".csv"_qs;
+    if (isSameFile(path, m_workspace.state().fileName)) {
+        inform(m_workspace.loadText(TextId::CsvWouldReplaceDataFile).arg(path),
+            TextId::CsvWouldReplaceDataFile, true);
+        return;
+    }
     int count = 0;
     const QByteArray csv = ChannelCsv::exportChannels(m_workspace.channels(), &count);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(csv) != csv.size()) {
-        inform(file.errorString(), 0, true);
+    // Through a temporary file beside it: a failed export leaves an old CSV as it was.
+    if (const Result<void> saved = replaceFile(path, csv, m_workspace.state().language); !saved) {
+        inform(saved.error(), 0, true);
         return;
     }
     inform(m_workspace.loadText(TextId::CsvExported).arg(count), TextId::CsvExported, false);

@@ -274,6 +274,9 @@ enum : int {
     VerifyDifferencesOn = 5669, // The radio on %1 holds other data than was written.
     ModelStep = 5800, // Model
     PdfWritten = 5900, // The PDF file was written:\n%1
+    CsvWouldReplaceDataFile = 7300, // %1 is the data file being exported; choose another file ...
+    FileChangedOnDisk = 7301, // %1 has been changed on disk since it was opened or saved. ...
+    FileChangedMeanwhile = 7302, // %1 was changed by another program meanwhile; it was left ...
     DataWillBeClearedContinue = 10000, // Datas will be Cleared,continue?
 };
 
