@@ -79,6 +79,10 @@ SettingsScript::SettingsScript(const Workspace &workspace)
             = ToneTable(workspace.texts().text(TextId::NoneTone, language)).names();
         m_keyNames[language] = KeyLayout::functionNames(workspace.texts(), language);
     }
+    for (int language : {0, 1}) {
+        for (const auto &[key, text] : lines(language))
+            m_loaded.insert(key, text);
+    }
 }
 
 QStringList SettingsScript::keys()
@@ -104,15 +108,20 @@ QStringList SettingsScript::keys()
 
 QList<SettingsScript::Line> SettingsScript::lines() const
 {
-    const int language = m_workspace.state().language == 1 ? 1 : 0;
+    return lines(m_workspace.state().language == 1 ? 1 : 0);
+}
+
+QList<SettingsScript::Line> SettingsScript::lines(int language) const
+{
     const auto onOff = [](bool on) {
         return on ? On : Off;
     };
     QList<Line> lines;
     for (const GeneralList &list : generalLists)
-        lines.append({list.key, listText(list.list, m_options.*list.position)});
+        lines.append({list.key, listText(list.list, m_options.*list.position, language)});
     lines.append({u"vox-inhibit"_qs, onOff(m_options.voxInhibit)});
-    lines.append({u"poweron-display"_qs, listText(List::PowerOnDisplay, m_options.powerOnDisplay)});
+    lines.append({u"poweron-display"_qs,
+        listText(List::PowerOnDisplay, m_options.powerOnDisplay, language)});
     lines.append({u"message"_qs, m_options.message});
     lines.append({u"password-on"_qs, onOff(m_options.passwordOn)});
     lines.append({u"password"_qs, m_options.password});
@@ -120,12 +129,12 @@ QList<SettingsScript::Line> SettingsScript::lines() const
         const VfoValues &v = m_options.vfo[vfo];
         const QString prefix = vfoPrefix(vfo);
         lines.append({prefix + u"freq"_qs, v.frequency});
-        lines.append({prefix + u"step"_qs, listText(List::Step, v.step)});
-        lines.append({prefix + u"power"_qs, listText(List::Power, v.power)});
+        lines.append({prefix + u"step"_qs, listText(List::Step, v.step, language)});
+        lines.append({prefix + u"power"_qs, listText(List::Power, v.power, language)});
         lines.append({prefix + u"rx-tone"_qs, m_toneNames[language].value(v.rxTone)});
         lines.append({prefix + u"tx-tone"_qs, m_toneNames[language].value(v.txTone)});
-        lines.append({prefix + u"bandwidth"_qs, listText(List::Bandwidth, v.bandwidth)});
-        lines.append({prefix + u"squelch"_qs, listText(List::Squelch, v.squelch)});
+        lines.append({prefix + u"bandwidth"_qs, listText(List::Bandwidth, v.bandwidth, language)});
+        lines.append({prefix + u"squelch"_qs, listText(List::Squelch, v.squelch, language)});
     }
     for (int key = 0; key < KeyLayout::KeyCount; ++key)
         lines.append(
@@ -140,6 +149,8 @@ QList<SettingsScript::Line> SettingsScript::lines() const
 
 std::optional<QString> SettingsScript::set(const QString &key, const QString &value)
 {
+    if (m_loaded.contains(key, value))
+        return std::nullopt;
     for (const GeneralList &list : generalLists) {
         if (key == list.key) {
             m_optionsSet = true;
@@ -266,8 +277,6 @@ std::optional<QString> SettingsScript::setCheck(
 
 std::optional<QString> SettingsScript::check(const MemoryImage &image) const
 {
-    if (!m_optionsSet)
-        return std::nullopt;
     MemoryImage table = image;
     if (m_tonesSet)
         UserToneTable::store(table, m_tones);
@@ -299,9 +308,8 @@ SettingsScript::Lists SettingsScript::lists(List list) const
     return {OptionLists::entries(texts, 0, list), OptionLists::entries(texts, 1, list)};
 }
 
-QString SettingsScript::listText(List list, int position) const
+QString SettingsScript::listText(List list, int position, int language) const
 {
-    const int language = m_workspace.state().language == 1 ? 1 : 0;
     return OptionLists::entries(m_workspace.texts(), language, list).value(position);
 }
 
