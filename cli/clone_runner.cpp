@@ -57,7 +57,7 @@ bool CloneRunner::run(
     });
     QEventLoop loop;
     bool gaveUp = false;
-    // From here on Ctrl+C or SIGTERM cancels the session on the wire ("E", then the port
+    // From here on Ctrl+C, SIGTERM or SIGHUP cancels the session on the wire ("E", then the port
     // closes) instead of ending the program mid-session.
     const StopSignals stopSignals;
     QObject::connect(

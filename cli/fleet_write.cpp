@@ -52,7 +52,7 @@ QList<FleetWrite::Outcome> FleetWrite::run(
         job->outcome.device = device;
         m_jobs.push_back(std::move(job));
     }
-    // From here on Ctrl+C or SIGTERM cancels every session on the wire ("E", then the port
+    // From here on Ctrl+C, SIGTERM or SIGHUP cancels every session on the wire ("E", then the port
     // closes) instead of ending the program mid-session.
     const StopSignals stopSignals;
     connect(&stopSignals, &StopSignals::stopRequested, this, &FleetWrite::cancelAll);

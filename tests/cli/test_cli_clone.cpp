@@ -208,7 +208,7 @@ void TestCliClone::writeRefusesToEmptyChannelsUnlessForced()
     }
 }
 
-// Ctrl+C (SIGINT) or SIGTERM during a session: the radio is sent "E" as the window's Cancel
+// Ctrl+C (SIGINT), SIGTERM or SIGHUP (the terminal closed) during a session: the radio is sent "E" as the window's Cancel
 // does, no file is written, and the exit code says which signal stopped zr47ctl.
 void TestCliClone::stopSignalCancelsTheSession_data()
 {
@@ -216,6 +216,8 @@ void TestCliClone::stopSignalCancelsTheSession_data()
     QTest::addColumn<int>("signal");
     QTest::newRow("read, Ctrl+C") << u"read"_qs << SIGINT;
     QTest::newRow("write, SIGTERM") << u"write"_qs << SIGTERM;
+    QTest::newRow("read, SIGHUP") << u"read"_qs << SIGHUP;
+    QTest::newRow("write, SIGHUP") << u"write"_qs << SIGHUP;
 }
 
 void TestCliClone::stopSignalCancelsTheSession()
