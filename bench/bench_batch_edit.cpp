@@ -28,9 +28,9 @@ int main(int argc, char *argv[])
     for (int i = 0; i < runs; ++i) {
         // A new start each run, so every apply changes all 128 records.
         settings.rxStart = QString::number(136 + i % 300) + QStringLiteral(".00000");
-        BatchEdit::apply(workspace.channels(), settings, random, QStringLiteral("Batch"));
+        BatchEdit::apply(workspace.channelTable(), settings, random, QStringLiteral("Batch"));
     }
     std::printf("batch apply over 128 channels with commit: %.0f us per apply (%d runs)\n",
         double(timer.nsecsElapsed()) / 1e3 / runs, runs);
-    return workspace.channels().isProgrammed(128) ? 0 : 1;
+    return workspace.channelTable().isProgrammed(128) ? 0 : 1;
 }

@@ -1,11 +1,13 @@
-// Time of the channel window's bulk jobs with all 128 channels programmed: decoding every
-// record into the table, a change of every channel record through the workspace followed by
-// the repaint of the visible grid (offscreen), and committing all 128 rows into the image.
+// Time of the channel window's bulk jobs with all 128 channels programmed: formatting every
+// channel for the grid, a change of every channel record through the workspace followed by
+// the repaint of the visible grid (offscreen), and a change of all 128 channels through
+// ChannelEdits in a workspace without views (the model step of every edit).
 // An argument runs only the jobs whose names contain it.
 #include "gui/channels/channel_grid_view.h"
 #include "gui/channels/channel_window.h"
 #include "gui/widgets/ui_services.h"
 #include "model/channels/channel_table.h"
+#include "model/edits/channel_edits.h"
 #include "model/edits/workspace.h"
 
 #include <QApplication>
@@ -33,7 +35,7 @@ public:
 // Every channel programmed, with tones, flags and a name that vary from row to row.
 void programAllChannels(Workspace &ws)
 {
-    ChannelTable &table = ws.channels();
+    ChannelTable &table = ws.channelTable();
     const QStringList &tones = ws.tones().names();
     const char *powers[] = {"High", "Mid", "Low"};
     for (int row = 1; row <= ChannelTable::LastRow; ++row) {
@@ -95,7 +97,7 @@ int main(int argc, char *argv[])
     form->show();
     QApplication::processEvents();
 
-    measure("decode 128 channels into the table", 2000, [&] { form->table().refreshChannel(); });
+    measure("format 128 channels for the grid", 2000, [&] { form->table().refreshChannel(); });
     // A change of every channel record, as after Open or a read, followed by the repaint the
     // user sees; two images alternate so that every call changes all 128 rows.
     const MemoryImage programmed = ws.image();
@@ -107,6 +109,15 @@ int main(int argc, char *argv[])
         ws.replaceImage((flip = !flip) ? shifted : programmed);
         form->grid().viewport()->repaint();
     });
-    measure("commit of 128 rows (saveChData)", 2000, [&] { form->saveChData(); });
+    // Two lists of 128 programmed channels that differ in every channel, stored in turn.
+    Workspace model;
+    ChannelList lists[2] = {ws.channels(), ws.channels()};
+    for (Channel &channel : lists[1])
+        channel.power
+            = channel.power == Channel::Power::Low ? Channel::Power::High : Channel::Power::Low;
+    ChannelEdits edits(model);
+    int turn = 0;
+    measure("change of 128 channels through ChannelEdits", 2000,
+        [&] { edits.replaceAll(lists[turn ^= 1], u"Edit"_qs); });
     return 0;
 }

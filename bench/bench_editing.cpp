@@ -63,8 +63,8 @@ int main(int argc, char *argv[])
     for (int k = 0; k < 2; ++k) {
         Workspace dealer;
         dealer.replaceImage(lists[k]);
-        csv[k] = ChannelCsv::exportChannels(dealer.channels());
-        copied[k].reset(ChannelClipboard::copy(dealer.channels(), all));
+        csv[k] = ChannelCsv::exportChannels(dealer.channelTable());
+        copied[k].reset(ChannelClipboard::copy(dealer.channelTable(), all));
     }
 
     WindowWithGrid shown;
@@ -73,7 +73,7 @@ int main(int argc, char *argv[])
         return 1;
     }
     Workspace &workspace = shown.workspace;
-    ChannelTable &table = workspace.channels();
+    ChannelTable &table = workspace.channelTable();
     const int runs = 50;
     PaintCounter counter;
     shown.form->grid().viewport()->installEventFilter(&counter);

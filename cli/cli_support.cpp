@@ -5,27 +5,136 @@
 #include "model/texts/text_ids.h"
 #include "model/texts/text_table.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QTextStream>
+#include <cstdio>
+#include <unistd.h>
 
-int CliSupport::usageError(const QString &synopsis, QTextStream &err)
+namespace {
+
+CliSupport::Verbosity g_verbosity = CliSupport::Verbosity::Normal;
+
+QTextStream &nowhere()
 {
-    err << u"usage: zr47ctl "_qs << synopsis << u'\n';
+    static QString discarded;
+    static QTextStream stream(&discarded);
+    discarded.clear();
+    return stream;
+}
+
+const QCommandLineOption QuietOption({u"q"_qs, u"quiet"_qs}, u"print errors only"_qs);
+const QCommandLineOption VerboseOption({u"v"_qs, u"verbose"_qs}, u"print more detail"_qs);
+const QCommandLineOption HelpOption({u"h"_qs, u"help"_qs}, u"print this help"_qs);
+
+// The help of one command: its usage line, what it does, and its options as the parser lists
+// them.
+QString helpText(const QCommandLineParser &parser, const CliCommand &command)
+{
+    const QString options = parser.helpText();
+    const qsizetype listed = options.indexOf(u"Options:"_qs);
+    return u"Usage: zr47ctl "_qs + command.synopsis() + u"\n\n"_qs + command.summary() + u"\n\n"_qs
+        + (listed < 0 ? QString() : options.mid(listed));
+}
+
+} // namespace
+
+void CliSupport::setVerbosity(Verbosity verbosity)
+{
+    g_verbosity = verbosity;
+}
+
+CliSupport::Verbosity CliSupport::verbosity()
+{
+    return g_verbosity;
+}
+
+QTextStream &CliSupport::status(QTextStream &err)
+{
+    return g_verbosity == Verbosity::Quiet ? nowhere() : err;
+}
+
+QTextStream &CliSupport::detail(QTextStream &err)
+{
+    return g_verbosity == Verbosity::Verbose ? err : nowhere();
+}
+
+bool CliSupport::showsProgress()
+{
+    return g_verbosity != Verbosity::Quiet && ::isatty(STDERR_FILENO) == 1;
+}
+
+QStringList CliSupport::takeVerbosity(const QStringList &arguments)
+{
+    qsizetype taken = 0;
+    for (const QString &argument : arguments) {
+        if (argument == u"-q" || argument == u"--quiet")
+            setVerbosity(Verbosity::Quiet);
+        else if (argument == u"-v" || argument == u"--verbose")
+            setVerbosity(Verbosity::Verbose);
+        else
+            break;
+        ++taken;
+    }
+    return arguments.mid(taken);
+}
+
+int CliSupport::usageError(const CliCommand &command, QTextStream &err)
+{
+    err << u"usage: zr47ctl "_qs << command.synopsis() << u" (zr47ctl "_qs << command.name()
+        << u" --help)\n"_qs;
     return CliCommand::UsageError;
 }
 
-bool CliSupport::parse(QCommandLineParser &parser, const QStringList &arguments,
-    const QString &synopsis, QTextStream &err)
+std::optional<int> CliSupport::parse(QCommandLineParser &parser, const QStringList &arguments,
+    const CliCommand &command, QTextStream &out, QTextStream &err)
 {
-    if (parser.parse(arguments))
-        return true;
-    err << parser.errorText() << u" (usage: zr47ctl "_qs << synopsis << u")\n"_qs;
-    return false;
+    parser.addOptions({QuietOption, VerboseOption, HelpOption});
+    if (!parser.parse(arguments)) {
+        err << parser.errorText() << u" (usage: zr47ctl "_qs << command.synopsis() << u")\n"_qs;
+        return CliCommand::UsageError;
+    }
+    if (parser.isSet(HelpOption)) {
+        out << helpText(parser, command);
+        return CliCommand::Success;
+    }
+    if (parser.isSet(QuietOption))
+        setVerbosity(Verbosity::Quiet);
+    if (parser.isSet(VerboseOption))
+        setVerbosity(Verbosity::Verbose);
+    return std::nullopt;
+}
+
+std::optional<QByteArray> CliSupport::readInput(const QString &path, QTextStream &err)
+{
+    QFile file(path);
+    const bool opened = path == StandardStream ? file.open(stdin, QIODevice::ReadOnly)
+                                               : file.open(QIODevice::ReadOnly);
+    if (!opened) {
+        err << path << u": "_qs << file.errorString() << u'\n';
+        return std::nullopt;
+    }
+    return file.readAll();
+}
+
+bool CliSupport::writeStandardOutput(const QByteArray &bytes, QTextStream &out, QTextStream &err)
+{
+    out.flush();
+    QFile file;
+    if (!file.open(stdout, QIODevice::WriteOnly) || file.write(bytes) != bytes.size()
+        || !file.flush()) {
+        err << u"standard output: "_qs << file.errorString() << u'\n';
+        return false;
+    }
+    return true;
 }
 
 std::optional<MemoryImage> CliSupport::loadImage(const QString &path, QTextStream &err)
 {
-    const auto loaded = loadDataFile(path);
+    QFile input;
+    const auto loaded = path == StandardStream && input.open(stdin, QIODevice::ReadOnly)
+        ? readDataFile(input)
+        : loadDataFile(path);
     if (loaded)
         return loaded.value();
     switch (loaded.error().kind) {
@@ -40,30 +149,49 @@ std::optional<MemoryImage> CliSupport::loadImage(const QString &path, QTextStrea
     return std::nullopt;
 }
 
-bool CliSupport::saveImage(const QString &path, const MemoryImage &image, QTextStream &err)
+bool CliSupport::saveImage(
+    const QString &path, const MemoryImage &image, QTextStream &out, QTextStream &err)
 {
+    if (path == StandardStream) {
+        const Result<QByteArray> encoded = encodeDataFile(image);
+        if (!encoded) {
+            err << u"standard output: "_qs << encoded.error() << u'\n';
+            return false;
+        }
+        return writeStandardOutput(encoded.value(), out, err);
+    }
     const auto saved = saveDataFile(path, image);
     if (!saved)
         err << path << u": "_qs << saved.error() << u'\n';
     return saved.ok();
 }
 
+bool CliSupport::readsStandardInputOnce(const QStringList &paths)
+{
+    return paths.count(StandardStream) <= 1;
+}
+
+void CliSupport::printJson(const QJsonDocument &document, QTextStream &out)
+{
+    out << QString::fromUtf8(document.toJson(QJsonDocument::Indented));
+}
+
 CliSupport::OpenedFile CliSupport::openFile(QCommandLineParser &parser,
-    const QStringList &arguments, const QString &synopsis, QTextStream &err,
+    const QStringList &arguments, const CliCommand &command, QTextStream &out, QTextStream &err,
     const FileOpening &opening)
 {
     const QCommandLineOption lang(u"lang"_qs, u"en or zh"_qs, u"LANG"_qs, u"en"_qs);
     if (opening.language == FileOpening::Language::Option)
         parser.addOption(lang);
-    if (!parse(parser, arguments, synopsis, err))
-        return {nullptr, CliCommand::UsageError};
+    if (const auto ended = parse(parser, arguments, command, out, err))
+        return {nullptr, *ended};
     const QString language
         = opening.language == FileOpening::Language::Option ? parser.value(lang) : u"en"_qs;
     const bool accepted
         = opening.accepts ? opening.accepts(parser) : parser.positionalArguments().size() == 1;
     if (!accepted || parser.positionalArguments().isEmpty()
         || (language != u"en" && language != u"zh"))
-        return {nullptr, usageError(synopsis, err)};
+        return {nullptr, usageError(command, err)};
     const QString path = parser.positionalArguments().first();
     const auto image = loadImage(path, err);
     if (!image)
@@ -71,6 +199,7 @@ CliSupport::OpenedFile CliSupport::openFile(QCommandLineParser &parser,
     auto workspace = std::make_unique<Workspace>();
     workspace->setLanguage(language == u"zh" ? 1 : 0);
     workspace->replaceImage(*image, Workspace::Replacement::Clean);
-    workspace->setFileName(QFileInfo(path).absoluteFilePath());
+    if (path != StandardStream)
+        workspace->setFileName(QFileInfo(path).absoluteFilePath());
     return {std::move(workspace), CliCommand::Success};
 }

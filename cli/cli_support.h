@@ -4,7 +4,9 @@
 #include "model/edits/workspace.h"
 #include "model/image/memory_image.h"
 
+#include <QByteArray>
 #include <QCommandLineParser>
+#include <QJsonDocument>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -12,19 +14,53 @@
 
 class QTextStream;
 
-// Helpers every command shares: parsing its options with a one-line usage error, and
-// loading a data file with the messages the windows show.
+// Helpers every command shares: parsing its options (with -q, -v and --help) and a one-line
+// usage error, how much it says on standard error, "-" for standard input and output, loading
+// a data file with the messages the windows show, and printing JSON.
 namespace CliSupport {
 
+// The file name that stands for standard input where a file is read and for standard output
+// where one is written.
+inline const QString StandardStream = QStringLiteral("-");
+
+// How much goes to standard error besides errors: -q leaves only errors, -v adds details.
+enum class Verbosity { Quiet, Normal, Verbose };
+void setVerbosity(Verbosity verbosity);
+Verbosity verbosity();
+// Where a status line ("13 channels exported.") goes: `err`, or nowhere with -q.
+QTextStream &status(QTextStream &err);
+// Where a detail goes: `err` with -v, else nowhere.
+QTextStream &detail(QTextStream &err);
+// Whether progress is drawn: only on a terminal, and not with -q.
+bool showsProgress();
+// Takes -q/--quiet and -v/--verbose at the front of `arguments` (before the command's name)
+// off and sets the verbosity from them.
+QStringList takeVerbosity(const QStringList &arguments);
+
 // Writes the command's usage line to `err` and gives the exit code of a usage error.
-int usageError(const QString &synopsis, QTextStream &err);
-// Parses `arguments`; on a usage error writes one line to `err` and returns false.
-bool parse(QCommandLineParser &parser, const QStringList &arguments, const QString &synopsis,
-    QTextStream &err);
-// The image in a data file, or nothing after writing the reason to `err`.
+int usageError(const CliCommand &command, QTextStream &err);
+// Parses `arguments` with the command's options and the common -q, -v and -h/--help. Nothing
+// when the command goes on; else the exit code it ends with: 0 after writing the command's
+// help to `out`, 2 after writing a one-line usage error to `err`.
+std::optional<int> parse(QCommandLineParser &parser, const QStringList &arguments,
+    const CliCommand &command, QTextStream &out, QTextStream &err);
+
+// The bytes of a file, or of standard input for "-"; nothing after writing the reason to
+// `err`.
+std::optional<QByteArray> readInput(const QString &path, QTextStream &err);
+// Writes `bytes` to standard output; false after writing the reason to `err`.
+bool writeStandardOutput(const QByteArray &bytes, QTextStream &out, QTextStream &err);
+// The image in a data file (standard input for "-"), or nothing after writing the reason to
+// `err`.
 std::optional<MemoryImage> loadImage(const QString &path, QTextStream &err);
-// Writes the image to a data file; false after writing the reason to `err`.
-bool saveImage(const QString &path, const MemoryImage &image, QTextStream &err);
+// Writes the image to a data file, replacing it atomically (standard output for "-"); false
+// after writing the reason to `err`.
+bool saveImage(const QString &path, const MemoryImage &image, QTextStream &out, QTextStream &err);
+// A usage error when more than one of `paths` is "-": standard input can be read only once.
+bool readsStandardInputOnce(const QStringList &paths);
+
+// Prints a JSON document, indented, to `out`. The shapes are listed in the README.
+void printJson(const QJsonDocument &document, QTextStream &out);
 
 // How a command that works on a data file takes its arguments: whether it takes --lang en|zh
 // for the texts it prints, its own check of its options and positional arguments (the data
@@ -59,10 +95,11 @@ struct OpenedFile
 
 // The opening of a command on a data file: parses `arguments` with the command's options in
 // `parser` (and --lang when it takes it), checks them, and opens the data file named by the
-// first positional argument as the window's Open does: a fresh workspace in the chosen
-// language, the image clean, the file name set. A usage error or a file that cannot be loaded
-// writes one line to `err` and gives no workspace.
+// first positional argument ("-": standard input) as the window's Open does: a fresh workspace
+// in the chosen language, the image clean, the file name set. After --help, a usage error or
+// a file that cannot be loaded there is no workspace; the help went to `out`, the error line
+// to `err`.
 OpenedFile openFile(QCommandLineParser &parser, const QStringList &arguments,
-    const QString &synopsis, QTextStream &err, const FileOpening &opening = {});
+    const CliCommand &command, QTextStream &out, QTextStream &err, const FileOpening &opening = {});
 
 } // namespace CliSupport

@@ -1,11 +1,12 @@
 #include "cli/clone_runner.h"
 
 #include "cli/cli_command.h"
+#include "cli/cli_support.h"
 #include "cli/stop_signals.h"
 #include "model/edits/workspace.h"
 #include "model/link/clone_port.h"
 #include "model/link/clone_session.h"
-#include "model/link/port_map.h"
+#include "model/link/port_argument.h"
 #include "model/link/qt_serial_link.h"
 #include "model/texts/text_ids.h"
 
@@ -25,16 +26,20 @@ CloneRunner::CloneRunner(Workspace &workspace, QTextStream &err)
 {
 }
 
+bool CloneRunner::checkPortArgument(const QString &port, QTextStream &err)
+{
+    if (!port.isEmpty() && PortArgument::number(port) >= 0)
+        return true;
+    err << u"--port must be 1..20 (or COM1..COM20) or a device path, not \""_qs << port
+        << u"\"\n"_qs;
+    return false;
+}
+
 QString CloneRunner::resolvePort(const QString &port)
 {
-    bool isNumber = false;
-    const int number = port.toInt(&isNumber);
-    if (!isNumber)
+    const int number = PortArgument::number(port);
+    if (number == 0)
         return port;
-    if (number < 1 || number > PortMap::PortCount) {
-        m_err << u"--port must be 1..20 or a device path\n"_qs;
-        return {};
-    }
     QSettings settings;
     const Result<QString> device = ClonePort::deviceOf(m_workspace, settings, number);
     if (device)
@@ -56,7 +61,7 @@ bool CloneRunner::run(
         return approveEmptiedChannels(count, bands);
     });
     QEventLoop loop;
-    bool gaveUp = false;
+    QString gaveUp;
     // From here on Ctrl+C, SIGTERM or SIGHUP cancels the session on the wire ("E", then the port
     // closes) instead of ending the program mid-session.
     const StopSignals stopSignals;
@@ -65,7 +70,7 @@ bool CloneRunner::run(
     QObject::connect(&session, &CloneSession::progressChanged, &loop,
         [this](int value, int maximum) { showProgress(value, maximum); });
     QObject::connect(&session, &CloneSession::retryRequested, &loop, [&] {
-        gaveUp = true;
+        gaveUp = ClonePort::gaveUpReason(m_workspace, link);
         session.cancel();
     });
     QObject::connect(&session, &CloneSession::finished, &loop, [&loop] { loop.quit(); });
@@ -74,8 +79,8 @@ bool CloneRunner::run(
     if (session.state() == CloneSession::State::Completed)
         showProgress(1, 1);
     endProgressLine();
-    if (gaveUp)
-        m_err << m_workspace.loadText(TextId::RadioDoesNotAnswer).arg(device) << u'\n';
+    if (!gaveUp.isEmpty())
+        m_err << gaveUp << u'\n';
     // A stop that came as the session ended still means: do not go on to save.
     m_stopSignal = stopSignals.caught();
     if (m_stopSignal != 0)
@@ -109,6 +114,8 @@ void CloneRunner::endProgressLine()
 
 void CloneRunner::showProgress(int value, int maximum)
 {
+    if (!CliSupport::showsProgress())
+        return;
     const int percent = maximum > 0 ? value * 100 / maximum : 0;
     if (percent == m_shownPercent)
         return;

@@ -10,17 +10,21 @@ class QTextStream;
 class Workspace;
 
 // Runs one clone session for zr47ctl on the same engine as the application's clone dialog,
-// with a progress bar on standard error. There is nobody to ask "Retry or Cancel?": when the
-// radio stays silent after the automatic resends, the session is cancelled (the radio is sent
-// "E") and the run fails. So it does when zr47ctl is stopped by Ctrl+C or SIGTERM during the
-// session, and when a write would send programmed channels as empty without leave to.
+// with a progress bar on standard error when that is a terminal (and not -q). There is nobody to
+// ask "Retry or Cancel?": when the radio stays silent after the automatic resends, the session is
+// cancelled (the radio is sent "E") and the run fails. So it does when zr47ctl is stopped by Ctrl+C
+// or SIGTERM during the session, and when a write would send programmed channels as empty without
+// leave to.
 class CloneRunner
 {
 public:
     CloneRunner(Workspace &workspace, QTextStream &err);
 
-    // The device of a port argument: a number 1..20 through the port map, or a device path.
-    // Empty after writing the reason to the error stream.
+    // Whether a --port value can name a port: a number 1..20 ("3", "COM3", "com3") or a device
+    // path. A value that cannot is a usage error; the reason goes to `err`.
+    static bool checkPortArgument(const QString &port, QTextStream &err);
+    // The device of a port argument that passed checkPortArgument: a number through the port
+    // map, or a device path. Empty after writing the reason to the error stream.
     QString resolvePort(const QString &port);
     // A write whose radio bands leave programmed channels out sends them as empty instead of
     // giving up (zr47ctl write --force).

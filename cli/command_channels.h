@@ -8,6 +8,15 @@ class CommandChannels final : public CliCommand
 {
 public:
     QString name() const override { return QStringLiteral("channels"); }
-    QString synopsis() const override { return QStringLiteral("channels FILE [--lang en|zh]"); }
+    QString synopsis() const override
+    {
+        return QStringLiteral("channels FILE [--lang en|zh] [--json]");
+    }
+    QString summary() const override
+    {
+        return QStringLiteral("Prints the channel grid of a data file (\"-\": standard input) as "
+                              "CSV, the header first, then channels 1..128 as the channel window "
+                              "shows them; with --json as {\"channels\": [...]}.");
+    }
     int run(const QStringList &arguments, QTextStream &out, QTextStream &err) override;
 };

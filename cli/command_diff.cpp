@@ -13,7 +13,7 @@ int CommandDiff::run(const QStringList &arguments, QTextStream &out, QTextStream
         return parsed.positionalArguments().size() == 2;
     };
     const CliSupport::OpenedFile opened = CliSupport::openFile(
-        parser, arguments, synopsis(), err, {CliSupport::Language::Option, twoFiles, UsageError});
+        parser, arguments, *this, out, err, {CliSupport::Language::Option, twoFiles, UsageError});
     if (!opened.workspace)
         return opened.exitCode;
     const auto after = CliSupport::loadImage(parser.positionalArguments().at(1), err);

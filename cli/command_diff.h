@@ -8,6 +8,12 @@ class CommandDiff final : public CliCommand
 {
 public:
     QString name() const override { return QStringLiteral("diff"); }
-    QString synopsis() const override { return QStringLiteral("diff A B [--lang en|zh]"); }
+    QString synopsis() const override { return QStringLiteral("diff A B [--lang en|zh] [--json]"); }
+    QString summary() const override
+    {
+        return QStringLiteral(
+            "Prints what differs between two data files, one \"NAME: OLD -> NEW\" line each; with "
+            "--json as {\"differences\": [...]}. Exit 0: equal, 1: they differ, 2: trouble.");
+    }
     int run(const QStringList &arguments, QTextStream &out, QTextStream &err) override;
 };

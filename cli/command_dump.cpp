@@ -7,7 +7,7 @@
 int CommandDump::run(const QStringList &arguments, QTextStream &out, QTextStream &err)
 {
     QCommandLineParser parser;
-    const CliSupport::OpenedFile opened = CliSupport::openFile(parser, arguments, synopsis(), err);
+    const CliSupport::OpenedFile opened = CliSupport::openFile(parser, arguments, *this, out, err);
     if (!opened.workspace)
         return opened.exitCode;
     const MemoryImage &image = opened.workspace->image();

@@ -17,7 +17,7 @@ int CommandExport::run(const QStringList &arguments, QTextStream &out, QTextStre
         return parsed.positionalArguments().size() == 1 && parsed.isSet(output);
     };
     const CliSupport::OpenedFile opened = CliSupport::openFile(
-        parser, arguments, synopsis(), err, {CliSupport::Language::English, accepts});
+        parser, arguments, *this, out, err, {CliSupport::Language::English, accepts});
     if (!opened.workspace)
         return opened.exitCode;
     const Workspace &workspace = *opened.workspace;
@@ -27,12 +27,15 @@ int CommandExport::run(const QStringList &arguments, QTextStream &out, QTextStre
         return UsageError;
     }
     int count = 0;
-    const QByteArray csv = ChannelCsv::exportChannels(workspace.channels(), &count);
-    // Through a temporary file beside it: a failed export leaves an old CSV as it was.
-    if (const Result<void> saved = replaceFile(target, csv); !saved) {
+    const QByteArray csv = ChannelCsv::exportChannels(workspace.channelTable(), &count);
+    if (target == CliSupport::StandardStream) {
+        if (!CliSupport::writeStandardOutput(csv, out, err))
+            return Failed;
+    } else if (const Result<void> saved = replaceFile(target, csv); !saved) {
+        // Through a temporary file beside it: a failed export leaves an old CSV as it was.
         err << target << u": "_qs << saved.error() << u'\n';
         return Failed;
     }
-    out << workspace.loadText(TextId::CsvExported).arg(count) << u'\n';
+    CliSupport::status(err) << workspace.loadText(TextId::CsvExported).arg(count) << u'\n';
     return Success;
 }

@@ -4,7 +4,6 @@
 #include "model/formats/channel_csv.h"
 #include "model/texts/text_ids.h"
 
-#include <QFile>
 #include <QTextStream>
 
 int CommandImport::run(const QStringList &arguments, QTextStream &out, QTextStream &err)
@@ -13,30 +12,31 @@ int CommandImport::run(const QStringList &arguments, QTextStream &out, QTextStre
     const QCommandLineOption output(u"o"_qs, u"the data file to write"_qs, u"OUT"_qs);
     parser.addOption(output);
     const auto dataFileAndCsv = [](const QCommandLineParser &parsed) {
-        return parsed.positionalArguments().size() == 2;
+        return parsed.positionalArguments().size() == 2
+            && CliSupport::readsStandardInputOnce(parsed.positionalArguments());
     };
     const CliSupport::OpenedFile opened = CliSupport::openFile(
-        parser, arguments, synopsis(), err, {CliSupport::Language::English, dataFileAndCsv});
+        parser, arguments, *this, out, err, {CliSupport::Language::English, dataFileAndCsv});
     if (!opened.workspace)
         return opened.exitCode;
     const QStringList files = parser.positionalArguments();
-    QFile csv(files[1]);
-    if (!csv.open(QIODevice::ReadOnly)) {
-        err << csv.fileName() << u": "_qs << csv.errorString() << u'\n';
+    const QString csvName = files[1];
+    const std::optional<QByteArray> csv = CliSupport::readInput(csvName, err);
+    if (!csv)
         return Failed;
-    }
     Workspace &workspace = *opened.workspace;
     const auto imported = ChannelCsv::importChannels(
-        workspace.channels(), csv.readAll(), workspace.loadText(TextId::ImportCsvStep));
+        workspace.channelTable(), *csv, workspace.loadText(TextId::ImportCsvStep));
     if (!imported) {
-        err << csv.fileName() << u": "_qs << imported.error() << u'\n';
+        err << csvName << u": "_qs << imported.error() << u'\n';
         return Failed;
     }
     const QString target = parser.isSet(output) ? parser.value(output) : files[0];
-    if (!CliSupport::saveImage(target, workspace.image(), err))
+    if (!CliSupport::saveImage(target, workspace.image(), out, err))
         return Failed;
-    out << workspace.loadText(TextId::CsvImported).arg(imported.value().channels) << u'\n';
+    CliSupport::status(err)
+        << workspace.loadText(TextId::CsvImported).arg(imported.value().channels) << u'\n';
     for (const QString &problem : imported.value().problems)
-        err << csv.fileName() << u": "_qs << problem << u'\n';
+        err << csvName << u": "_qs << problem << u'\n';
     return imported.value().problems.isEmpty() ? Success : Incomplete;
 }

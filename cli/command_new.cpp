@@ -5,16 +5,16 @@
 
 #include <QTextStream>
 
-int CommandNew::run(const QStringList &arguments, QTextStream &, QTextStream &err)
+int CommandNew::run(const QStringList &arguments, QTextStream &out, QTextStream &err)
 {
     QCommandLineParser parser;
     const QCommandLineOption output({u"o"_qs, u"output"_qs}, u"data file to write"_qs, u"FILE"_qs);
     const QCommandLineOption model(u"model"_qs, u"model number 0..12"_qs, u"N"_qs);
     parser.addOptions({output, model});
-    if (!CliSupport::parse(parser, arguments, synopsis(), err))
-        return UsageError;
+    if (const auto ended = CliSupport::parse(parser, arguments, *this, out, err))
+        return *ended;
     if (!parser.isSet(output) || !parser.positionalArguments().isEmpty())
-        return CliSupport::usageError(synopsis(), err);
+        return CliSupport::usageError(*this, err);
     int number = -1;
     if (parser.isSet(model)) {
         bool ok = false;
@@ -25,5 +25,5 @@ int CommandNew::run(const QStringList &arguments, QTextStream &, QTextStream &er
         }
     }
     const MemoryImage image = number < 0 ? defaultImage() : RadioModel::defaultImageFor(number);
-    return CliSupport::saveImage(parser.value(output), image, err) ? Success : Failed;
+    return CliSupport::saveImage(parser.value(output), image, out, err) ? Success : Failed;
 }

@@ -5,7 +5,7 @@
 
 #include <QTextStream>
 
-int CommandPrint::run(const QStringList &arguments, QTextStream &, QTextStream &err)
+int CommandPrint::run(const QStringList &arguments, QTextStream &out, QTextStream &err)
 {
     QCommandLineParser parser;
     const QCommandLineOption output({u"o"_qs, u"output"_qs}, u"PDF file to write"_qs, u"OUT"_qs);
@@ -14,12 +14,21 @@ int CommandPrint::run(const QStringList &arguments, QTextStream &, QTextStream &
         return parsed.positionalArguments().size() == 1 && parsed.isSet(output);
     };
     const CliSupport::OpenedFile opened = CliSupport::openFile(
-        parser, arguments, synopsis(), err, {CliSupport::Language::Option, accepts});
+        parser, arguments, *this, out, err, {CliSupport::Language::Option, accepts});
     if (!opened.workspace)
         return opened.exitCode;
-    const Result<void> written = ChannelReport(*opened.workspace).writePdf(parser.value(output));
-    if (!written) {
-        err << parser.value(output) << u": "_qs << written.error() << u'\n';
+    const ChannelReport report(*opened.workspace);
+    const QString target = parser.value(output);
+    if (target == CliSupport::StandardStream) {
+        const Result<QByteArray> pdf = report.pdf();
+        if (!pdf) {
+            err << u"standard output: "_qs << pdf.error() << u'\n';
+            return Failed;
+        }
+        return CliSupport::writeStandardOutput(pdf.value(), out, err) ? Success : Failed;
+    }
+    if (const Result<void> written = report.writePdf(target); !written) {
+        err << target << u": "_qs << written.error() << u'\n';
         return Failed;
     }
     return Success;

@@ -12,5 +12,10 @@ public:
     {
         return QStringLiteral("print FILE -o OUT.pdf [--lang en|zh]");
     }
+    QString summary() const override
+    {
+        return QStringLiteral("Writes the printed channel list and radio settings of a data file "
+                              "as a PDF (-o -: standard output).");
+    }
     int run(const QStringList &arguments, QTextStream &out, QTextStream &err) override;
 };

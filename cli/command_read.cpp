@@ -7,16 +7,18 @@
 
 #include <QTextStream>
 
-int CommandRead::run(const QStringList &arguments, QTextStream &, QTextStream &err)
+int CommandRead::run(const QStringList &arguments, QTextStream &out, QTextStream &err)
 {
     QCommandLineParser parser;
     const QCommandLineOption port(u"port"_qs, u"port number 1..20 or device"_qs, u"P"_qs);
     const QCommandLineOption output({u"o"_qs, u"output"_qs}, u"data file to write"_qs, u"FILE"_qs);
     parser.addOptions({port, output});
-    if (!CliSupport::parse(parser, arguments, synopsis(), err))
-        return UsageError;
+    if (const auto ended = CliSupport::parse(parser, arguments, *this, out, err))
+        return *ended;
     if (!parser.isSet(port) || !parser.isSet(output) || !parser.positionalArguments().isEmpty())
-        return CliSupport::usageError(synopsis(), err);
+        return CliSupport::usageError(*this, err);
+    if (!CloneRunner::checkPortArgument(parser.value(port), err))
+        return UsageError;
     Workspace workspace;
     CloneRunner runner(workspace, err);
     const QString device = runner.resolvePort(parser.value(port));
@@ -28,5 +30,6 @@ int CommandRead::run(const QStringList &arguments, QTextStream &, QTextStream &e
     // and the read stands.
     if (const Result<QString> kept = BackupStore().keepRead(workspace.image()); !kept)
         err << workspace.loadText(TextId::BackupFailed).arg(kept.error()) << u'\n';
-    return CliSupport::saveImage(parser.value(output), workspace.image(), err) ? Success : Failed;
+    return CliSupport::saveImage(parser.value(output), workspace.image(), out, err) ? Success
+                                                                                    : Failed;
 }

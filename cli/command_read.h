@@ -10,5 +10,10 @@ class CommandRead final : public CliCommand
 public:
     QString name() const override { return QStringLiteral("read"); }
     QString synopsis() const override { return QStringLiteral("read --port P -o FILE"); }
+    QString summary() const override
+    {
+        return QStringLiteral("Reads the radio on port P (1..20 or a device path) into a data file "
+                              "(-o -: standard output) and keeps a backup of the read.");
+    }
     int run(const QStringList &arguments, QTextStream &out, QTextStream &err) override;
 };

@@ -5,7 +5,7 @@
 
 #include <QTextStream>
 
-int CommandSet::run(const QStringList &arguments, QTextStream &, QTextStream &err)
+int CommandSet::run(const QStringList &arguments, QTextStream &out, QTextStream &err)
 {
     QCommandLineParser parser;
     const QCommandLineOption output({u"o"_qs, u"output"_qs}, u"data file to write"_qs, u"OUT"_qs);
@@ -14,7 +14,7 @@ int CommandSet::run(const QStringList &arguments, QTextStream &, QTextStream &er
         return parsed.positionalArguments().size() >= 2;
     };
     const CliSupport::OpenedFile opened = CliSupport::openFile(
-        parser, arguments, synopsis(), err, {CliSupport::Language::English, fileAndAssignments});
+        parser, arguments, *this, out, err, {CliSupport::Language::English, fileAndAssignments});
     if (!opened.workspace)
         return opened.exitCode;
     const QStringList positional = parser.positionalArguments();
@@ -23,7 +23,7 @@ int CommandSet::run(const QStringList &arguments, QTextStream &, QTextStream &er
     for (const QString &assignment : positional.mid(1)) {
         const qsizetype equals = assignment.indexOf(u'=');
         if (equals <= 0)
-            return CliSupport::usageError(synopsis(), err);
+            return CliSupport::usageError(*this, err);
         if (const auto refused = script.set(assignment.left(equals), assignment.mid(equals + 1))) {
             err << *refused << u'\n';
             return UsageError;
@@ -36,5 +36,5 @@ int CommandSet::run(const QStringList &arguments, QTextStream &, QTextStream &er
     MemoryImage changed = image;
     script.store(changed);
     const QString target = parser.isSet(output) ? parser.value(output) : positional.first();
-    return CliSupport::saveImage(target, changed, err) ? Success : Failed;
+    return CliSupport::saveImage(target, changed, out, err) ? Success : Failed;
 }

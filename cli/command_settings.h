@@ -8,6 +8,14 @@ class CommandSettings final : public CliCommand
 {
 public:
     QString name() const override { return QStringLiteral("settings"); }
-    QString synopsis() const override { return QStringLiteral("settings FILE [--lang en|zh]"); }
+    QString synopsis() const override
+    {
+        return QStringLiteral("settings FILE [--lang en|zh] [--json]");
+    }
+    QString summary() const override
+    {
+        return QStringLiteral("Prints the radio settings of a data file, one \"key<TAB>text\" line "
+                              "each; with --json as {\"settings\": {\"key\": \"text\", ...}}.");
+    }
     int run(const QStringList &arguments, QTextStream &out, QTextStream &err) override;
 };

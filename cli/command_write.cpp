@@ -37,9 +37,13 @@ int CommandWrite::run(const QStringList &arguments, QTextStream &out, QTextStrea
             && parsed.positionalArguments().size() == 1;
     };
     const CliSupport::OpenedFile opened = CliSupport::openFile(
-        parser, arguments, synopsis(), err, {CliSupport::Language::English, accepts});
+        parser, arguments, *this, out, err, {CliSupport::Language::English, accepts});
     if (!opened.workspace)
         return opened.exitCode;
+    for (const QString &value : parser.values(port)) {
+        if (!CloneRunner::checkPortArgument(value, err))
+            return UsageError;
+    }
     Workspace &workspace = *opened.workspace;
     CloneRunner runner(workspace, err);
     QStringList devices;
@@ -51,10 +55,10 @@ int CommandWrite::run(const QStringList &arguments, QTextStream &out, QTextStrea
             devices.append(device);
     }
     if (devices.isEmpty()) {
-        err << workspace.loadText(TextId::PortMissing).arg(u"/dev/ttyUSB0"_qs) << u'\n';
+        err << workspace.loadText(TextId::NoSerialDevices) << u'\n';
         return Failed;
     }
-    const ChannelFrequencyTexts channels = ChannelFrequencyTexts::commitForWrite(workspace);
+    const ChannelFrequencyTexts channels = ChannelFrequencyTexts::forWrite(workspace);
     FleetWrite fleet(workspace, err, parser.isSet(verify));
     fleet.setSendEmptiedChannels(parser.isSet(force));
     const QList<FleetWrite::Outcome> outcomes = fleet.run(devices, channels);

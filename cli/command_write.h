@@ -18,5 +18,12 @@ public:
         return QStringLiteral(
             "write (--port P [--port P2 ...] | --all-ports) [--verify] [--force] FILE");
     }
+    QString summary() const override
+    {
+        return QStringLiteral(
+            "Writes a data file (\"-\": standard input) to the radio on every port given, at once; "
+            "--verify reads each back and compares. Programmed channels outside a radio's bands "
+            "stop that radio's write unless --force is given.");
+    }
     int run(const QStringList &arguments, QTextStream &out, QTextStream &err) override;
 };

@@ -1,5 +1,6 @@
 #include "cli/fleet_write.h"
 
+#include "cli/cli_support.h"
 #include "cli/stop_signals.h"
 #include "model/edits/workspace.h"
 #include "model/link/band_limits.h"
@@ -11,8 +12,7 @@
 
 #include <QEventLoop>
 #include <QTextStream>
-#include <cstdio>
-#include <unistd.h>
+#include <algorithm>
 
 namespace {
 
@@ -37,7 +37,7 @@ FleetWrite::FleetWrite(Workspace &workspace, QTextStream &err, bool verify)
     : m_workspace(workspace)
     , m_err(err)
     , m_verify(verify)
-    , m_terminal(::isatty(STDERR_FILENO) == 1)
+    , m_terminal(CliSupport::showsProgress())
 {
 }
 
@@ -86,8 +86,9 @@ void FleetWrite::startWrite(Job &job, const ChannelFrequencyTexts &channels)
     CloneSession *session = job.write.get();
     connect(session, &CloneSession::progressChanged, this,
         [this, &job](int value, int maximum) { showProgress(job, value, maximum); });
-    connect(session, &CloneSession::retryRequested, this, [&job, session] {
+    connect(session, &CloneSession::retryRequested, this, [this, &job, session] {
         job.gaveUp = true;
+        job.outcome.error = ClonePort::gaveUpReason(m_workspace, job.link);
         session->cancel();
     });
     session->setEmptiedChannelsApproval([this, &job](int count, const BandLimits &bands) {
@@ -150,13 +151,13 @@ void FleetWrite::showProgress(Job &job, int value, int maximum)
 {
     job.percent = maximum > 0 ? value * 100 / maximum : 0;
     // On a terminal every port keeps one line that is redrawn; elsewhere (a log) a port
-    // writes a line at each tenth.
+    // writes a line at each tenth with -v, and nothing otherwise.
     if (m_terminal) {
         drawProgress();
         return;
     }
     const int tenth = job.percent / 10;
-    if (tenth == job.shown)
+    if (tenth == job.shown || CliSupport::verbosity() != CliSupport::Verbosity::Verbose)
         return;
     job.shown = tenth;
     m_err << job.outcome.device << u' ' << job.phase << u' ' << job.percent << u"%\n"_qs;
@@ -233,6 +234,9 @@ bool reportFleet(const Workspace &workspace, const QList<FleetWrite::Outcome> &o
     }
     if (table && !failed.isEmpty())
         err << workspace.loadText(TextId::FleetFailedPorts).arg(failed.join(u", "_qs)) << u'\n';
+    if (std::any_of(outcomes.cbegin(), outcomes.cend(),
+            [](const FleetWrite::Outcome &outcome) { return outcome.needsForce; }))
+        err << workspace.loadText(TextId::NothingWrittenUseForce) << u'\n';
     out.flush();
     err.flush();
     return failed.isEmpty() && differing.isEmpty();
@@ -240,15 +244,19 @@ bool reportFleet(const Workspace &workspace, const QList<FleetWrite::Outcome> &o
 
 bool FleetWrite::approveEmptiedChannels(Job &job, int count, const BandLimits &bands)
 {
-    m_err << u'\n' << job.outcome.device << u": "_qs
-          << m_workspace.loadText(TextId::ChannelsOutsideBands).arg(count).arg(bands.text())
-          << u'\n';
-    if (!m_sendEmptiedChannels) {
-        m_err << m_workspace.loadText(TextId::NothingWrittenUseForce) << u'\n';
-        job.outcome.error = m_workspace.loadText(TextId::NothingWrittenUseForce);
+    const QString outside
+        = m_workspace.loadText(TextId::ChannelsOutsideBands).arg(count).arg(bands.text());
+    if (m_sendEmptiedChannels) {
+        if (m_terminal)
+            m_err << u'\n';
+        m_err << job.outcome.device << u": "_qs << outside << u'\n';
+        m_err.flush();
+        m_drawn = false;
+    } else {
+        // Told with the summary, and the advice to add --force once for the whole fleet.
+        job.outcome.error = job.outcome.device + u": "_qs + outside;
+        job.outcome.needsForce = true;
     }
-    m_err.flush();
-    m_drawn = false;
     return m_sendEmptiedChannels;
 }
 

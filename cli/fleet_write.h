@@ -16,9 +16,9 @@ class Workspace;
 
 // zr47ctl's write to one radio or to several at once: one clone session per port, all on one
 // event loop, so that a fleet of radios takes about the time of one. Each port shows its own
-// progress line on standard error; with verify on, each radio that took the write is read back
-// and compared with what was sent. A radio that stays silent after the automatic resends is
-// given up (sent "E") without holding up the others.
+// progress line on standard error when that is a terminal; with verify on, each radio that took the
+// write is read back and compared with what was sent. A radio that stays silent after the automatic
+// resends is given up (sent "E") without holding up the others.
 class FleetWrite : public QObject
 {
     Q_OBJECT
@@ -31,6 +31,7 @@ public:
         QString device;
         bool written = false;
         QString error; // why the write failed
+        bool needsForce = false; // given up for channels outside the bands, without --force
         Verify verify = Verify::NotRun;
         ImageDiff mismatches; // what the radio holds otherwise than it was sent
     };

@@ -1,16 +1,19 @@
 // zr47ctl: the command-line companion of the ZR47 programmer, for scripting the jobs of the
 // application on data files and the radio.
+#include "cli/cli_support.h"
 #include "cli/command_channels.h"
 #include "cli/command_diff.h"
 #include "cli/command_dump.h"
 #include "cli/command_export.h"
 #include "cli/command_import.h"
 #include "cli/command_new.h"
+#include "cli/command_ports.h"
 #include "cli/command_print.h"
 #include "cli/command_read.h"
 #include "cli/command_set.h"
 #include "cli/command_settings.h"
 #include "cli/command_write.h"
+#include "cli/program_lines.h"
 #include "model/common/build_info.h"
 #include "model/preferences/settings_store.h"
 
@@ -34,21 +37,31 @@ void listCommands(const Commands &commands, QTextStream &stream)
 int answerWithoutCommand(
     const QString &name, const Commands &commands, QTextStream &out, QTextStream &err)
 {
-    if (name == u"--version" || name == u"-v") {
+    if (name == u"--version") {
         out << u"zr47ctl "_qs << ProgramVersion << u'\n';
         return CliCommand::Success;
     }
     if (name == u"--help" || name == u"-h" || name == u"help") {
-        out << u"Usage: zr47ctl COMMAND [OPTIONS]\nCommands:"_qs;
+        out << u"Usage: zr47ctl [-q | -v] COMMAND [OPTIONS]\nCommands:"_qs;
         listCommands(commands, out);
-        out << u"\n  zr47ctl --help\n  zr47ctl --version\n"_qs;
+        out << u"\n  zr47ctl --help\n  zr47ctl --version\n\n"_qs
+            << u"Options of every command:\n"
+               u"  -q, --quiet    print errors only\n"
+               u"  -v, --verbose  print more detail\n"
+               u"  -h, --help     the command's own help (zr47ctl COMMAND --help)\n"
+               u"A FILE of \"-\" is standard input where a file is read and standard output "
+               u"where one is written.\n"_qs;
         return CliCommand::Success;
     }
     err << (name.isEmpty() ? u"no command given"_qs : u"unknown command: "_qs + name)
-        << u"; commands:"_qs;
-    listCommands(commands, err);
-    err << u'\n';
+        << u" (zr47ctl --help lists the commands)\n"_qs;
     return CliCommand::UsageError;
+}
+
+// The toolkit's own warnings are lines on standard error like any other.
+void writeToolkitMessage(QtMsgType, const QMessageLogContext &, const QString &message)
+{
+    std::fprintf(stderr, "zr47ctl: %s\n", qPrintable(message));
 }
 
 } // namespace
@@ -57,7 +70,11 @@ int main(int argc, char *argv[])
 {
     // Printing lays text out with the system's fonts, which takes a Gui application; it needs
     // no display. Every other command is a plain core application.
-    const bool printing = argc > 1 && qstrcmp(argv[1], "print") == 0;
+    qInstallMessageHandler(writeToolkitMessage);
+    QStringList given;
+    for (int i = 1; i < argc; ++i)
+        given.append(QString::fromLocal8Bit(argv[i]));
+    const bool printing = CliSupport::takeVerbosity(given).value(0) == u"print";
     if (printing && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     const std::unique_ptr<QCoreApplication> app = printing
@@ -65,7 +82,8 @@ int main(int argc, char *argv[])
         : std::make_unique<QCoreApplication>(argc, argv);
     SettingsStore::configure();
     QTextStream out(stdout);
-    QTextStream err(stderr);
+    ProgramLines errorLines("zr47ctl", stderr);
+    QTextStream err(&errorLines);
 
     Commands commands;
     commands.push_back(std::make_unique<CommandNew>());
@@ -76,11 +94,12 @@ int main(int argc, char *argv[])
     commands.push_back(std::make_unique<CommandImport>());
     commands.push_back(std::make_unique<CommandRead>());
     commands.push_back(std::make_unique<CommandWrite>());
+    commands.push_back(std::make_unique<CommandPorts>());
     commands.push_back(std::make_unique<CommandPrint>());
     commands.push_back(std::make_unique<CommandSettings>());
     commands.push_back(std::make_unique<CommandSet>());
 
-    const QStringList arguments = app->arguments().mid(1);
+    const QStringList arguments = CliSupport::takeVerbosity(app->arguments().mid(1));
     const QString name = arguments.value(0);
     for (const auto &command : commands) {
         if (command->name() == name)

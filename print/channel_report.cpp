@@ -127,13 +127,13 @@ QStringList ChannelReport::columnTitles() const
 {
     QStringList titles;
     for (int c : printedColumns())
-        titles.append(m_workspace.channels().text(0, c));
+        titles.append(m_workspace.channelTable().text(0, c));
     return titles;
 }
 
 QList<QStringList> ChannelReport::rows() const
 {
-    const ChannelTable &table = m_workspace.channels();
+    const ChannelTable &table = m_workspace.channelTable();
     QList<QStringList> rows;
     for (int row = 1; row <= ChannelTable::LastRow; ++row) {
         if (!table.isProgrammed(row))
@@ -183,7 +183,7 @@ bool ChannelReport::render(QPagedPaintDevice &device) const
     return painter.end();
 }
 
-Result<void> ChannelReport::writePdf(const QString &path) const
+Result<QByteArray> ChannelReport::pdf() const
 {
     QByteArray bytes;
     {
@@ -199,6 +199,14 @@ Result<void> ChannelReport::writePdf(const QString &path) const
             return Failure {m_workspace.loadText(TextId::PdfNotWritten)};
     } // the writer finishes the file as it goes
     mapRadicalsToCharacters(bytes);
+    return bytes;
+}
+
+Result<void> ChannelReport::writePdf(const QString &path) const
+{
+    const Result<QByteArray> bytes = pdf();
+    if (!bytes)
+        return Failure {bytes.error()};
     // As a data file is saved: a failed export leaves the file that was there.
-    return replaceFile(path, bytes, m_workspace.state().language);
+    return replaceFile(path, bytes.value(), m_workspace.state().language);
 }

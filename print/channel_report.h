@@ -2,6 +2,7 @@
 
 #include "model/common/result.h"
 
+#include <QByteArray>
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
@@ -23,6 +24,8 @@ public:
 
     // Lays the report out on the device's pages; false when the device cannot be painted on.
     bool render(QPagedPaintDevice &device) const;
+    // The report as the bytes of a PDF file; the reason when it could not be laid out.
+    Result<QByteArray> pdf() const;
     // Writes the report as a PDF file, replacing the file at `path` only once all of it is
     // written (a failure leaves the old file); the reason when it could not be written.
     Result<void> writePdf(const QString &path) const;

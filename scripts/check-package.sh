@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds the Debian package, installs it (as root or through sudo) and checks what it put on
 # the system: the programs answer, zr47ctl makes a data file that the build's zr47ctl reads,
-# and the desktop entry, icon, metainfo and man pages are there and valid. Without root or
-# sudo it says so, skips the install and checks the package's files unpacked instead.
+# and the desktop entry, icon, metainfo, man pages and the cable's udev rule are there and
+# valid. Without root or sudo it says so, skips the install and checks the package's files
+# unpacked instead.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -72,6 +73,8 @@ check "metainfo valid" appstreamcli validate --no-net \
 for program in zr47 zr47ctl zr47sim; do
   check "man page of $program" man_page_clean "$root/usr/share/man/man1/$program.1.gz"
 done
+check "udev rule of the cable installed where udev reads package rules, and valid" \
+  /usr/bin/python3 tests/dist/check_udev_rule.py "$root/usr/lib/udev/rules.d/70-zr47-cable.rules"
 [ -n "$root" ] && rm -rf "$root"
 echo "check-package: $passed passed, $failed failed"
 [ "$failed" = 0 ]

@@ -1,6 +1,5 @@
 #include "gui/app/application.h"
 
-#include "gui/app/app_icon.h"
 #include "gui/app/main_window.h"
 #include "gui/app/start_hooks.h"
 #include "model/preferences/preferences.h"
@@ -25,7 +24,6 @@ void Application::start(const QString &file, std::optional<int> language)
         m_workspace.state().languageForThisRun = true;
     }
     m_workspace.setLanguage(m_workspace.state().language);
-    QApplication::setWindowIcon(AppIcon::icon());
     StartHooks::applyPalette();
     m_mainWindow = std::make_unique<MainWindow>(m_workspace, m_ui);
     m_mainWindow->createChannelWindow();

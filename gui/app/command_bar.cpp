@@ -174,11 +174,22 @@ CommandBar::CommandBar(QMainWindow *window)
     m_toolbar->setObjectName(ToolbarBand);
     m_toolbar->setMovable(false);
     m_toolbar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    QPixmap blank(m_toolbar->iconSize());
+    blank.fill(Qt::transparent);
     for (const ToolbarButton &button : toolbarLayout()) {
         if (*button.key == '\0')
             m_toolbar->addSeparator();
         else
-            addToolbarButton(QLatin1String(button.key), button.icon);
+            addToolbarButton(QLatin1String(button.key), QIcon(blank));
+    }
+}
+
+void CommandBar::setToolbarIcons()
+{
+    for (const ToolbarButton &button : toolbarLayout()) {
+        if (*button.key != '\0')
+            tool(ToolbarBand, QLatin1String(button.key))
+                ->setIcon(m_window->style()->standardIcon(button.icon));
     }
 }
 
@@ -217,10 +228,9 @@ QAction *CommandBar::addTool(const QString &band, QMenu *menu, const QString &ke
     return action;
 }
 
-void CommandBar::addToolbarButton(const QString &key, QStyle::StandardPixmap iconId)
+void CommandBar::addToolbarButton(const QString &key, const QIcon &blank)
 {
-    const QIcon icon = m_window->style()->standardIcon(iconId);
-    QAction *action = m_toolbar->addAction(icon, key);
+    QAction *action = m_toolbar->addAction(blank, key);
     action->setObjectName(ToolbarBand + u'.' + key);
     m_tools.insert(toolId(ToolbarBand, key), action);
     connect(action, &QAction::triggered, this, [this, action, key] { report(action, key); });

@@ -37,6 +37,10 @@ public:
 
     QAction *tool(const QString &band, const QString &key) const;
     QToolBar *toolbar() const { return m_toolbar; }
+    // The toolbar starts with blank icons of the final size, so that its layout is final from
+    // the first frame; decoding the style's icons (through the icon theme) takes longer than
+    // the rest of the window, so the main window asks for them after its first frame.
+    void setToolbarIcons();
 
     // Menu captions (menu bar first, then the drop-downs) and toolbar tooltips with their ids,
     // as the layout tables give them.
@@ -50,7 +54,7 @@ private:
     QMenu *addMenu(QMenu *parent, const QString &key);
     void addEntries(QMenu *menu, const QList<MenuEntry> &entries);
     QAction *addTool(const QString &band, QMenu *menu, const QString &key);
-    void addToolbarButton(const QString &key, QStyle::StandardPixmap iconId);
+    void addToolbarButton(const QString &key, const QIcon &blank);
     void report(QAction *action, const QString &key);
 
     QMainWindow *m_window;

@@ -30,7 +30,7 @@ void CsvCommands::importCsv()
         return;
     }
     const auto imported = ChannelCsv::importChannels(
-        m_workspace.channels(), file.readAll(), m_workspace.loadText(TextId::ImportCsvStep));
+        m_workspace.channelTable(), file.readAll(), m_workspace.loadText(TextId::ImportCsvStep));
     if (!imported) {
         inform(m_workspace.loadText(TextId::CsvFileRefused).arg(imported.error()),
             TextId::CsvFileRefused, true);
@@ -59,7 +59,7 @@ void CsvCommands::exportCsv()
         return;
     }
     int count = 0;
-    const QByteArray csv = ChannelCsv::exportChannels(m_workspace.channels(), &count);
+    const QByteArray csv = ChannelCsv::exportChannels(m_workspace.channelTable(), &count);
     // Through a temporary file beside it: a failed export leaves an old CSV as it was.
     if (const Result<void> saved = replaceFile(path, csv, m_workspace.state().language); !saved) {
         inform(saved.error(), 0, true);

@@ -5,6 +5,7 @@
 #include "model/formats/data_file.h"
 #include "model/texts/text_ids.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QWidget>
 
@@ -95,8 +96,9 @@ bool DataFileCommands::load(const QString &path)
 {
     const Result<MemoryImage, DataFileError> loaded = loadDataFile(path);
     if (!loaded) {
+        // Named, as a file given at start or a dropped file is not in sight.
         if (loaded.error().kind == DataFileError::Kind::Unreadable)
-            warnSystemError(loaded.error().message);
+            warnSystemError(QDir::toNativeSeparators(path) + u": "_qs + loaded.error().message);
         else
             inform(TextId::IncorrectFileType, u"Error"_qs, UiServices::Icon::Critical);
         return false;

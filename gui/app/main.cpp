@@ -27,19 +27,13 @@ int report(const StartOptions &options)
 
 int main(int argc, char *argv[])
 {
-    // Answered before the window system is reached, so they work without a display; only
-    // options the program does not know wait for the application object to take out its own.
-    StartOptions options = StartOptions::parse(argumentList(argc, argv));
-    const bool waitForToolkit = options.unknownOptions;
-    if (options.outcome != StartOptions::Outcome::Start && !waitForToolkit)
+    // Answered before the window system is reached, so help, version and a usage error work
+    // without a display; the toolkit's own options are left to the application object.
+    const StartOptions options = StartOptions::parse(argumentList(argc, argv));
+    if (options.outcome != StartOptions::Outcome::Start)
         return report(options);
     QApplication qtApp(argc, argv);
     QGuiApplication::setDesktopFileName(DesktopEntryName);
-    if (waitForToolkit) {
-        options = StartOptions::parse(qtApp.arguments());
-        if (options.outcome != StartOptions::Outcome::Start)
-            return report(options);
-    }
     Application::configureSettings();
     Application app;
     app.start(options.file, options.language);

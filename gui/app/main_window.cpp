@@ -1,6 +1,7 @@
 #include "gui/app/main_window.h"
 
 #include "gui/app/about_dialog.h"
+#include "gui/app/app_icon.h"
 #include "gui/app/backup_dialog.h"
 #include "gui/app/command_bar.h"
 #include "gui/app/csv_commands.h"
@@ -28,6 +29,7 @@
 #include "model/texts/text_ids.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QDialog>
@@ -59,39 +61,39 @@ const QString LanguageBand = QStringLiteral("miLanguage");
 
 } // namespace
 
-// The dispatcher's table, searched in this order. `commit` commits the channel grid into the
-// image before the command runs; commands without an action here only commit.
+// The dispatcher's table, searched in this order. The image is current after every edit of the
+// channels, so no command has anything to commit first.
 const MainWindow::Command MainWindow::commands[] = {
-    {"miNew", false, &MainWindow::newImage},
-    {"miOpen", true, &MainWindow::openDataFile},
-    {"miOpenBackup", true, &MainWindow::openBackup},
-    {"miSave", true, &MainWindow::saveDataFile},
-    {"miSaveAs", true, &MainWindow::saveDataFileAs},
-    {"miUndo", false, &MainWindow::undo},
-    {"miRedo", false, &MainWindow::redo},
-    {"miCut", false, &MainWindow::cut},
-    {"miCopy", false, &MainWindow::copy},
-    {"miPaste", false, &MainWindow::paste},
-    {"miSelectAll", false, &MainWindow::selectAll},
-    {"miImportCsv", true, &MainWindow::importCsv},
-    {"miExportCsv", true, &MainWindow::exportCsv},
-    {"miPrint", true, &MainWindow::print},
-    {"miPrintPreview", true, &MainWindow::showPreview},
-    {"miExportPdf", true, &MainWindow::exportPdf},
-    {"miRead", false, &MainWindow::readFromRadio},
-    {"miWrite", true, &MainWindow::writeToRadio},
-    {"miChinese", true, &MainWindow::switchToChinese},
-    {"miEnglish", true, &MainWindow::switchToEnglish},
-    {"miCommunicationPort", true, &MainWindow::showPortDialog},
-    {"miNons", true, &MainWindow::showUserTones},
-    {"miBatchEdit", false, &MainWindow::toggleBatchEdit},
-    {"miFunctionSet", true, &MainWindow::showOptionalFeatures},
-    {"miKey", true, &MainWindow::showKeyAssignment},
-    {"miCH-Information", false, &MainWindow::toggleChannelWindow},
-    {"miModel", false, &MainWindow::showModelDialog},
-    {"miTestMode", false, &MainWindow::showTestMode},
-    {"miAbout", false, &MainWindow::showAbout},
-    {"miExit", false, &MainWindow::exitProgram},
+    {"miNew", &MainWindow::newImage},
+    {"miOpen", &MainWindow::openDataFile},
+    {"miOpenBackup", &MainWindow::openBackup},
+    {"miSave", &MainWindow::saveDataFile},
+    {"miSaveAs", &MainWindow::saveDataFileAs},
+    {"miUndo", &MainWindow::undo},
+    {"miRedo", &MainWindow::redo},
+    {"miCut", &MainWindow::cut},
+    {"miCopy", &MainWindow::copy},
+    {"miPaste", &MainWindow::paste},
+    {"miSelectAll", &MainWindow::selectAll},
+    {"miImportCsv", &MainWindow::importCsv},
+    {"miExportCsv", &MainWindow::exportCsv},
+    {"miPrint", &MainWindow::print},
+    {"miPrintPreview", &MainWindow::showPreview},
+    {"miExportPdf", &MainWindow::exportPdf},
+    {"miRead", &MainWindow::readFromRadio},
+    {"miWrite", &MainWindow::writeToRadio},
+    {"miChinese", &MainWindow::switchToChinese},
+    {"miEnglish", &MainWindow::switchToEnglish},
+    {"miCommunicationPort", &MainWindow::showPortDialog},
+    {"miNons", &MainWindow::showUserTones},
+    {"miBatchEdit", &MainWindow::toggleBatchEdit},
+    {"miFunctionSet", &MainWindow::showOptionalFeatures},
+    {"miKey", &MainWindow::showKeyAssignment},
+    {"miCH-Information", &MainWindow::toggleChannelWindow},
+    {"miModel", &MainWindow::showModelDialog},
+    {"miTestMode", &MainWindow::showTestMode},
+    {"miAbout", &MainWindow::showAbout},
+    {"miExit", &MainWindow::exitProgram},
 };
 
 MainWindow::MainWindow(Workspace &workspace, UiServices &ui, QWidget *parent)
@@ -176,7 +178,6 @@ void MainWindow::openPath(const QString &path)
 {
     if (m_channels)
         m_channels->transferFocus();
-    m_workspace.channels().saveChData();
     m_files->openPath(path);
 }
 
@@ -224,6 +225,18 @@ void MainWindow::showDateAndTime()
     m_timePanel->setText(locale.toString(now.time(), QLocale::ShortFormat));
 }
 
+bool MainWindow::event(QEvent *event)
+{
+    if (event->type() == QEvent::Paint && !m_painted) {
+        m_painted = true;
+        QTimer::singleShot(0, this, [this] {
+            m_commandBar->setToolbarIcons();
+            QApplication::setWindowIcon(AppIcon::icon());
+        });
+    }
+    return QMainWindow::event(event);
+}
+
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::MouseButtonPress) {
@@ -257,8 +270,6 @@ void MainWindow::dispatch(const QString &key)
     for (const Command &command : commands) {
         if (key != QLatin1String(command.key))
             continue;
-        if (command.commit)
-            m_workspace.channels().saveChData();
         if (command.run)
             (this->*command.run)();
         break;
@@ -541,10 +552,9 @@ void MainWindow::showAbout()
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
-    // The grid may hold edits the image has not seen yet; they count as unsaved changes.
+    // An open cell editor's text counts as an unsaved change.
     if (m_channels)
         m_channels->transferFocus();
-    m_workspace.channels().saveChData();
     if (!m_files->saveChangesFirst()) {
         event->ignore();
         return;

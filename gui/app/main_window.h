@@ -23,8 +23,8 @@ class Workspace;
 
 // The multi-document main window: it hosts the channel window and the other child windows,
 // owns the menu bar and toolbar, and dispatches every command by its tool key. Before a
-// command runs, the dispatcher closes any open cell editor and, for most commands, commits
-// the channel grid into the image, so that the command sees the image current.
+// command runs, the dispatcher closes any open cell editor, whose text goes into the image, so
+// that the command sees the image current.
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
@@ -43,7 +43,7 @@ public:
     CommandBar *commandBar() const { return m_commandBar; }
     DataFileCommands *dataFiles() const { return m_files; }
     RecentFiles *recentFiles() const { return m_recent; }
-    // Opens a data file as Open does, the channel grid committed first.
+    // Opens a data file as Open does.
     void openDataFileNamed(const QString &path) { openPath(path); }
     CloneCommands *cloneCommands() const { return m_clone; }
     QLabel *portPanel() const { return m_portPanel; }
@@ -65,12 +65,14 @@ protected:
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dropEvent(QDropEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    // After the first frame: the toolbar's icons and the program's icon, which take longer to
+    // make than the rest of the window, so that the window shows sooner.
+    bool event(QEvent *event) override;
 
 private:
     struct Command
     {
         const char *key;
-        bool commit;
         void (MainWindow::*run)();
     };
     static const Command commands[];
@@ -120,6 +122,7 @@ private:
     UiServices &m_ui;
     ChannelEditing *m_channels = nullptr;
     CommandBar *m_commandBar = nullptr;
+    bool m_painted = false;
     DataFileCommands *m_files = nullptr;
     CloneCommands *m_clone = nullptr;
     PrintCommands *m_print = nullptr;

@@ -8,12 +8,20 @@ namespace {
 
 const QString LanguageOption = QStringLiteral("lang");
 
-StartOptions usageError(const QString &text, bool unknownOptions = false)
+// The options QGuiApplication and QApplication take out of the command line themselves, with
+// one dash or two; those in the first list take a value (as the next argument or after "=").
+const QStringList ToolkitOptionsWithValue = {u"platform"_qs, u"platformpluginpath"_qs,
+    u"platformtheme"_qs, u"plugin"_qs, u"qwindowgeometry"_qs, u"qwindowicon"_qs, u"qwindowtitle"_qs,
+    u"session"_qs, u"style"_qs, u"stylesheet"_qs, u"display"_qs, u"geometry"_qs, u"title"_qs,
+    u"name"_qs, u"visual"_qs, u"ncols"_qs, u"cmap"_qs, u"qmljsdebugger"_qs};
+const QStringList ToolkitFlags
+    = {u"reverse"_qs, u"widgetcount"_qs, u"nograb"_qs, u"dograb"_qs, u"sync"_qs};
+
+StartOptions usageError(const QString &text)
 {
     StartOptions options;
     options.outcome = StartOptions::Outcome::UsageError;
     options.text = u"zr47: "_qs + text + u"\nTry 'zr47 --help'."_qs;
-    options.unknownOptions = unknownOptions;
     return options;
 }
 
@@ -44,12 +52,34 @@ void describe(QCommandLineParser &parser)
 
 } // namespace
 
+QStringList StartOptions::withoutToolkitOptions(const QStringList &arguments)
+{
+    QStringList kept;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString &argument = arguments[i];
+        if (i == 0 || !argument.startsWith(u'-') || argument == u"--") {
+            kept.append(argument);
+            continue;
+        }
+        QString name = argument.mid(argument.startsWith(u"--") ? 2 : 1);
+        const bool valueAttached = name.contains(u'=');
+        name = name.section(u'=', 0, 0);
+        if (ToolkitOptionsWithValue.contains(name)) {
+            if (!valueAttached)
+                ++i; // its value
+        } else if (!ToolkitFlags.contains(name)) {
+            kept.append(argument);
+        }
+    }
+    return kept;
+}
+
 StartOptions StartOptions::parse(const QStringList &arguments)
 {
     QCommandLineParser parser;
     describe(parser);
-    if (!parser.parse(arguments))
-        return usageError(parser.errorText(), !parser.unknownOptionNames().isEmpty());
+    if (!parser.parse(withoutToolkitOptions(arguments)))
+        return usageError(parser.errorText());
     if (parser.isSet(u"help"_qs)) {
         // The toolkit names the program by its path, or not at all before the application
         // object exists; the usage line names it as a person types it.

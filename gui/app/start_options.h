@@ -18,10 +18,11 @@ struct StartOptions
     QString file; // empty: start with the default image
     std::optional<int> language; // 0 English, 1 Chinese; the saved preference stays as it was
     QString text;
-    // A usage error that names options zr47 does not know: they may be the toolkit's own
-    // (-platform, -style), which only the application object takes out of the arguments.
-    bool unknownOptions = false;
 
-    // `arguments` starts with the program's name.
+    // `arguments` starts with the program's name. The toolkit's own options (-platform
+    // offscreen, -style Fusion, -reverse, ...) are left to the application object; any other
+    // option zr47 does not know is a usage error.
     static StartOptions parse(const QStringList &arguments);
+    // `arguments` without the toolkit's own options and their values.
+    static QStringList withoutToolkitOptions(const QStringList &arguments);
 };

@@ -3,6 +3,7 @@
 #include "gui/channels/batch_text_box.h"
 #include "gui/widgets/message_text.h"
 #include "gui/widgets/ui_services.h"
+#include "model/channels/channel_record.h"
 #include "model/channels/channel_table.h"
 #include "model/channels/channel_words.h"
 #include "model/channels/frequency.h"
@@ -328,7 +329,8 @@ void BatchWindow::refreshBatchFace()
         tone->intervalLabel->setText(text(TextId::Interval));
         refillKeeping(tone->list, m_workspace.tones().names());
     }
-    const ChannelWords words = ChannelWords::load(m_workspace);
+    const ChannelWords words
+        = ChannelWords::load(m_workspace.texts(), m_workspace.state().language);
     for (OptionControl &option : m_options) {
         option.label->setText(text(option.textId));
         refillKeeping(option.box, BatchEdit::optionItems(option.list, words));
@@ -347,7 +349,7 @@ void BatchWindow::setInitialState()
 {
     const BatchSettings initial;
     m_allChannels->setChecked(true);
-    m_rx.start->setText(Frequency::mhzText(m_workspace.state().freqLimitLow * Frequency::PerMhz));
+    m_rx.start->setText(m_workspace.state().limits.lowText());
     m_rx.step->setText(initial.rxStepKhz);
     m_rx.direction.first->setChecked(true);
     m_txDefault->setChecked(true);
@@ -367,7 +369,7 @@ void BatchWindow::enableRange()
     enableAll({m_first, m_last}, from);
     if (!from) {
         m_first->setText(u"1"_qs);
-        m_last->setText(QString::number(m_workspace.state().channelCount));
+        m_last->setText(QString::number(ChannelRecord::Count));
     }
 }
 
@@ -381,7 +383,7 @@ void BatchWindow::enableTx()
         return;
     const BatchSettings initial;
     m_offset->setText(initial.offset);
-    m_tx.start->setText(Frequency::mhzText(m_workspace.state().freqLimitLow * Frequency::PerMhz));
+    m_tx.start->setText(m_workspace.state().limits.lowText());
     m_tx.step->setText(initial.txStepKhz);
     m_offsetSign.first->setChecked(true);
     m_tx.direction.first->setChecked(true);
@@ -468,7 +470,7 @@ void BatchWindow::applyBatch()
     for (BatchTextBox *box : {m_first, m_last, m_rx.start, m_rx.step, m_offset, m_tx.start,
              m_tx.step, m_decode.interval, m_encode.interval})
         validate(box);
-    BatchEdit::apply(m_workspace.channels(), settings(), *QRandomGenerator::global(),
+    BatchEdit::apply(m_workspace.channelTable(), settings(), *QRandomGenerator::global(),
         text(TextId::BatchChannelEdit));
 }
 

@@ -24,7 +24,7 @@ namespace {
 ChannelWindow::ChannelWindow(Workspace &workspace, UiServices &ui, QWidget *parent)
     : QMdiSubWindow(parent)
     , m_workspace(workspace)
-    , m_table(workspace.channels())
+    , m_table(workspace.channelTable())
 {
     setObjectName(u"ChannelWindow"_qs);
     setAttribute(Qt::WA_DeleteOnClose, false);
@@ -84,12 +84,6 @@ QPushButton *ChannelWindow::makeButton(
 void ChannelWindow::transferFocus()
 {
     m_editors->transferFocus();
-}
-
-void ChannelWindow::saveChData()
-{
-    transferFocus();
-    m_table.saveChData();
 }
 
 void ChannelWindow::focusGrid()
@@ -165,7 +159,7 @@ void ChannelWindow::fitIntoArea(QSize wanted)
 
 void ChannelWindow::closeEvent(QCloseEvent *event)
 {
-    saveChData();
+    transferFocus();
     event->ignore();
     hide();
     emit closedByUser();
@@ -174,13 +168,13 @@ void ChannelWindow::closeEvent(QCloseEvent *event)
 void ChannelWindow::followActivation(Qt::WindowStates oldState, Qt::WindowStates newState)
 {
     if (oldState.testFlag(Qt::WindowActive) && !newState.testFlag(Qt::WindowActive))
-        saveChData();
+        transferFocus();
 }
 
 bool ChannelWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_chDel && isMemoryMapGesture(event)) {
-        saveChData();
+        transferFocus();
         emit memoryMapRequested();
         return true;
     }

@@ -32,8 +32,6 @@ public:
     void cut() override;
     void paste() override;
     void selectAll() override;
-    // Closes an open editor and commits the grid into the image.
-    void saveChData();
 
     ChannelTable &table() const { return m_table; }
     ChannelGridView &grid() const { return *m_grid; }

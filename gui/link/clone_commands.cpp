@@ -38,7 +38,6 @@ bool CloneCommands::run(QWidget *parent, CloneDirection direction)
               .toBool();
     if (!confirm(parent, direction, verify))
         return false;
-    m_workspace.state().cloneDirection = static_cast<int>(direction);
     const Result<QString> device
         = ClonePort::deviceOf(m_workspace, m_settings, m_workspace.state().portNumber);
     if (!device) {
@@ -52,7 +51,7 @@ bool CloneCommands::run(QWidget *parent, CloneDirection direction)
     }
     const bool write = direction == CloneDirection::Write;
     const ChannelFrequencyTexts channels
-        = write ? ChannelFrequencyTexts::commitForWrite(m_workspace) : ChannelFrequencyTexts();
+        = write ? ChannelFrequencyTexts::forWrite(m_workspace) : ChannelFrequencyTexts();
     CloneDialog dialog(m_workspace, m_ui, *link, direction, channels, parent);
     dialog.session().setTiming(m_timing);
     if (write)

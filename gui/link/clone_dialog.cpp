@@ -2,16 +2,13 @@
 
 #include "gui/widgets/ui_services.h"
 #include "model/edits/workspace.h"
+#include "model/link/clone_port.h"
 #include "model/texts/text_ids.h"
 
 #include <QLabel>
 #include <QProgressBar>
 #include <QTimer>
 #include <QVBoxLayout>
-
-namespace {
-
-} // namespace
 
 CloneDialog::CloneDialog(Workspace &workspace, UiServices &ui, SerialLink &link,
     CloneDirection direction, ChannelFrequencyTexts channels, QWidget *parent)
@@ -20,6 +17,7 @@ CloneDialog::CloneDialog(Workspace &workspace, UiServices &ui, SerialLink &link,
             | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint)
     , m_workspace(workspace)
     , m_ui(ui)
+    , m_link(link)
     , m_session(workspace, link, direction, std::move(channels))
 {
     setModal(true);
@@ -68,6 +66,10 @@ void CloneDialog::askRetry()
     message.title = m_workspace.loadText(TextId::ErrorTitle);
     message.text = m_workspace.loadText(TextId::CheckConnectionRetry);
     message.textId = TextId::CheckConnectionRetry;
+    if (ClonePort::deviceLost(m_link)) {
+        message.textId = TextId::PortLost;
+        message.text = ClonePort::gaveUpReason(m_workspace, m_link) + u'\n' + message.text;
+    }
     message.icon = UiServices::Icon::Critical;
     message.buttons = UiServices::Retry | UiServices::Cancel;
     message.defaultButton = UiServices::Retry;

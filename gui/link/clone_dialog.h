@@ -12,7 +12,8 @@ class Workspace;
 
 // The modal progress window of a read from or a write to the radio. It runs a clone session
 // on an open link as soon as it is shown, asks Retry or Cancel when the session gives up
-// retrying by itself, and reports a completed session. It closes with Accepted when the
+// retrying by itself (saying so when the device went away meanwhile), and reports a completed
+// session. It closes with Accepted when the
 // session completed; closing it early stops the session.
 class CloneDialog : public QDialog
 {
@@ -44,6 +45,7 @@ private:
 
     Workspace &m_workspace;
     UiServices &m_ui;
+    SerialLink &m_link;
     CloneSession m_session;
     QProgressBar *m_progressBar = nullptr;
     QLabel *m_percentLabel = nullptr;

@@ -4,15 +4,16 @@
 #include "model/link/port_map.h"
 #include "model/link/port_probe.h"
 #include "model/link/qt_serial_link.h"
+#include "model/link/system_port_facts.h"
 #include "model/texts/text_ids.h"
 
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSerialPortInfo>
 #include <QSettings>
 #include <QTableWidget>
 #include <QTimer>
@@ -24,22 +25,16 @@ constexpr int TableMinimumWidth = 560;
 
 constexpr int Columns = 4;
 
-QString deviceToolTip(const QString &device)
-{
-    if (device.isEmpty())
-        return {};
-    const QString description = QSerialPortInfo(device).description();
-    return description.isEmpty() ? device : device + u'\n' + description;
-}
-
 } // namespace
 
-PortDialog::PortDialog(
-    Workspace &workspace, const PortMap &ports, const Probe &probe, QWidget *parent)
+PortDialog::PortDialog(Workspace &workspace, QSettings &settings, const PortFacts &facts,
+    const Probe &probe, QWidget *parent)
     : QDialog(parent,
         Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
             | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint)
     , m_workspace(workspace)
+    , m_settings(settings)
+    , m_facts(facts)
     , m_probe(probe)
 {
     setWindowTitle(workspace.loadText(TextId::CommunicationPortCaption));
@@ -49,19 +44,18 @@ PortDialog::PortDialog(
     for (int port = 1; port <= PortMap::PortCount; ++port) {
         auto *option = new QRadioButton(prefix + QString::number(port), frame);
         grid->addWidget(option, (port - 1) / Columns, (port - 1) % Columns);
+        connect(option, &QRadioButton::toggled, this, &PortDialog::showReason);
         m_portOptions.append(option);
     }
-    applyMap(ports);
-    const int current = workspace.state().portNumber;
-    if (current >= 1 && current <= PortMap::PortCount)
-        option(current)->setChecked(true);
 
-    m_portTable = new QTableWidget(0, 5, this);
-    m_portTable->setHorizontalHeaderLabels({workspace.loadText(TextId::PortDeviceColumn),
-        workspace.loadText(TextId::PortDescriptionColumn),
-        workspace.loadText(TextId::PortManufacturerColumn),
-        workspace.loadText(TextId::PortUsbIdColumn),
-        workspace.loadText(TextId::PortSerialNumberColumn)});
+    m_portTable = new QTableWidget(0, 7, this);
+    m_portTable->setHorizontalHeaderLabels(
+        {workspace.loadText(TextId::PortNumberColumn), workspace.loadText(TextId::PortDeviceColumn),
+            workspace.loadText(TextId::PortStablePathColumn),
+            workspace.loadText(TextId::PortDescriptionColumn),
+            workspace.loadText(TextId::PortUsbIdColumn),
+            workspace.loadText(TextId::PortSerialNumberColumn),
+            workspace.loadText(TextId::PortStatusColumn)});
     m_portTable->setAccessibleName(workspace.loadText(TextId::PortDeviceColumn));
     m_portTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_portTable->setSelectionMode(QAbstractItemView::NoSelection);
@@ -69,7 +63,15 @@ PortDialog::PortDialog(
     m_portTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_portTable->horizontalHeader()->setStretchLastSection(true);
     m_portTable->setMinimumSize(TableMinimumWidth, 120);
-    fitTableWidth();
+    // A click on a row chooses its port.
+    connect(m_portTable, &QTableWidget::cellClicked, this, [this](int row, int) {
+        if (row < m_listedPorts.size())
+            option(m_listedPorts.at(row).portNumber)->setChecked(true);
+    });
+    m_reasonLabel = new QLabel(this);
+    m_reasonLabel->setWordWrap(true);
+    m_reasonLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
     // Created after the table, so that Tab reaches them last.
     auto *buttons = new QDialogButtonBox(this);
     buttons->addButton(workspace.loadText(TextId::OkButton), QDialogButtonBox::AcceptRole)
@@ -84,75 +86,132 @@ PortDialog::PortDialog(
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(frame);
     layout->addWidget(m_portTable);
+    layout->addWidget(m_reasonLabel);
     layout->addWidget(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    m_present = presentDevices();
+    listPorts();
+    const int current = workspace.state().portNumber;
+    if (current >= 1 && current <= PortMap::PortCount)
+        option(current)->setChecked(true);
+    showReason();
 }
 
-void PortDialog::applyMap(const PortMap &ports)
+QStringList PortDialog::presentDevices() const
 {
+    QStringList present = m_facts.serialDevices();
+    present.sort();
+    for (const auto &[link, target] : m_facts.stableLinks())
+        present << link + u'>' + target;
+    for (int port = 1; port <= PortMap::PortCount; ++port)
+        present << m_settings.value(PortMap::settingsKey(port)).toString();
+    return present;
+}
+
+void PortDialog::listPorts()
+{
+    m_listedPorts = PortListing::list(m_facts, m_settings);
+    m_probed.clear();
     for (int port = 1; port <= PortMap::PortCount; ++port) {
-        const QString device = ports.device(port);
-        option(port)->setToolTip(deviceToolTip(device));
-        option(port)->setEnabled(m_probe(device));
+        option(port)->setEnabled(false);
+        option(port)->setToolTip({});
     }
-}
-
-void PortDialog::followPorts(QSettings &settings, PortSource source, int intervalMs)
-{
-    m_settings = &settings;
-    m_source = std::move(source);
-    // The options were probed on these ports already.
-    m_listedPorts = m_source();
+    for (const ListedPort &port : m_listedPorts) {
+        m_probed.append(m_probe(port.path));
+        QStringList tip {port.path};
+        if (!port.description.isEmpty())
+            tip << port.description;
+        if (port.access.cause != PortAccess::Cause::Usable)
+            tip << port.access.explain(m_workspace, port.path);
+        option(port.portNumber)->setEnabled(m_probed.back());
+        option(port.portNumber)->setToolTip(tip.join(u'\n'));
+    }
     fillTable();
-    m_timer->start(intervalMs);
+    showReason();
 }
 
 void PortDialog::refreshPorts()
 {
-    if (!m_source)
+    QStringList present = presentDevices();
+    if (present == m_present)
         return;
-    QList<PortInfo> present = m_source();
-    if (present == m_listedPorts)
-        return;
-    m_listedPorts = std::move(present);
-    fillTable();
-    QStringList devices;
-    for (const PortInfo &port : m_listedPorts)
-        devices.append(port.device);
-    applyMap(PortMap(*m_settings, devices));
+    m_present = std::move(present);
+    listPorts();
+}
+
+void PortDialog::followPorts(int intervalMs)
+{
+    m_timer->start(intervalMs);
+}
+
+// The access the facts show; a port they find usable that the probe could not open cannot be
+// opened all the same.
+QString PortDialog::statusText(const ListedPort &port, bool probed) const
+{
+    if (port.access.cause == PortAccess::Cause::Usable && !probed)
+        return m_workspace.loadText(TextId::PortStatusCannotOpen);
+    return port.access.statusText(m_workspace);
 }
 
 void PortDialog::fillTable()
 {
     m_portTable->setRowCount(static_cast<int>(m_listedPorts.size()));
+    const QString prefix = m_workspace.loadText(TextId::ComPrefix);
     for (int row = 0; row < m_portTable->rowCount(); ++row) {
-        const PortInfo &port = m_listedPorts.at(row);
-        const QStringList cells {
-            port.device, port.description, port.manufacturer, port.usbId, port.serialNumber};
-        for (int column = 0; column < cells.size(); ++column)
-            m_portTable->setItem(row, column, new QTableWidgetItem(cells.at(column)));
+        const ListedPort &port = m_listedPorts.at(row);
+        const QStringList cells {prefix + QString::number(port.portNumber),
+            port.device.isEmpty() ? port.path : port.device, port.stablePath, port.description,
+            port.usb.text(), port.usb.serialNumber, statusText(port, m_probed.at(row))};
+        const QString reason = port.access.explain(m_workspace, port.path);
+        for (int column = 0; column < cells.size(); ++column) {
+            auto *item = new QTableWidgetItem(cells.at(column));
+            item->setToolTip(reason);
+            m_portTable->setItem(row, column, item);
+        }
     }
     fitTableWidth();
+}
+
+// The line under the table: why the selected port cannot be used; empty when it can.
+void PortDialog::showReason()
+{
+    QString reason;
+    for (const ListedPort &port : m_listedPorts) {
+        if (option(port.portNumber)->isChecked())
+            reason = port.access.explain(m_workspace, port.path);
+    }
+    m_reasonLabel->setText(reason);
+    m_reasonLabel->setVisible(!reason.isEmpty());
 }
 
 // The table, and the dialog with it, grows with its texts (a larger font, a long description)
 // instead of clipping them.
 void PortDialog::fitTableWidth()
 {
-    const QHeaderView *header = m_portTable->horizontalHeader();
-    const QAbstractItemView *view = m_portTable; // where the cells' width is public
-    int width = 2 * m_portTable->frameWidth();
-    for (int column = 0; column < m_portTable->columnCount(); ++column)
-        width += qMax(header->sectionSizeHint(column), view->sizeHintForColumn(column));
+    QHeaderView *header = m_portTable->horizontalHeader();
+    // The sections at the width of their contents, the last one not stretched meanwhile.
+    header->setStretchLastSection(false);
+    header->resizeSections(QHeaderView::ResizeToContents);
+    const int width = 2 * m_portTable->frameWidth() + header->length();
+    header->setStretchLastSection(true);
     m_portTable->setMinimumWidth(qMax(TableMinimumWidth, width));
+    m_reasonLabel->setMaximumWidth(m_portTable->minimumWidth());
+}
+
+// The cells' widths are known for sure once the table has its style and font.
+void PortDialog::showEvent(QShowEvent *event)
+{
+    fitTableWidth();
+    QDialog::showEvent(event);
 }
 
 std::optional<QString> PortDialog::choosePort(
     Workspace &workspace, QSettings &settings, QWidget *parent)
 {
-    const PortMap ports(settings);
-    PortDialog dialog(workspace, ports, &PortDialog::probeDevice, parent);
-    dialog.followPorts(settings, &presentPorts);
+    PortDialog dialog(
+        workspace, settings, SystemPortFacts::instance(), &PortDialog::probeDevice, parent);
+    dialog.followPorts();
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return portStatusText(workspace);
@@ -172,10 +231,15 @@ bool PortDialog::probeDevice(const QString &device)
 void PortDialog::accept()
 {
     for (int port = 1; port <= PortMap::PortCount; ++port) {
-        if (option(port)->isChecked()) {
-            m_workspace.state().portNumber = port;
-            break;
+        if (!option(port)->isChecked())
+            continue;
+        m_workspace.state().portNumber = port;
+        // The adapter keeps this number: its stable name is saved for it.
+        for (const ListedPort &listed : m_listedPorts) {
+            if (listed.portNumber == port && !listed.device.isEmpty())
+                m_settings.setValue(PortMap::settingsKey(port), listed.stablePath);
         }
+        break;
     }
     QDialog::accept();
 }

@@ -1,26 +1,31 @@
 #pragma once
 
-#include "model/link/port_info.h"
+#include "model/link/port_listing.h"
 
 #include <QDialog>
 #include <QList>
+#include <QStringList>
 #include <functional>
 #include <optional>
 
-class PortMap;
+class PortFacts;
+class QLabel;
 class QRadioButton;
+class QSettings;
 class QTableWidget;
 class QTimer;
-class QSettings;
 class Workspace;
 
 // The communication port dialog: twenty options COM1..COM20 in five rows of four, each
-// offered (enabled) when the probe can open its device, with the device and its description
-// as the option's tooltip. OK makes the selected option the port of every later session with
-// the radio; Cancel changes nothing. The current port stays selected even when its probe fails.
-// Below the options a table lists each serial device present (device, description,
-// manufacturer, USB vendor:product, serial number); while the dialog is open it follows
-// adapters being plugged in or out, and the options follow with it.
+// offered (enabled) when the probe can open its device, with the device, its description and
+// why it cannot be used as the option's tooltip. Below the options a table lists each port
+// number with a device behind it (device, stable name, description, USB vendor:product,
+// serial number, status), and a line tells why the selected port cannot be used, if so. While
+// the dialog is open it follows adapters being plugged in or out.
+// OK makes the selected option the port of every later session with the radio and saves the
+// stable name of its adapter (/dev/serial/by-id/..., else the device) for its number, so that
+// the same cable keeps its number after a replug; Cancel changes nothing. The current port
+// stays selected even when its probe fails.
 class PortDialog : public QDialog
 {
     Q_OBJECT
@@ -28,10 +33,9 @@ class PortDialog : public QDialog
 public:
     // Whether the port behind a device can be offered.
     using Probe = std::function<bool(const QString &device)>;
-    using PortSource = std::function<QList<PortInfo>()>;
 
-    PortDialog(
-        Workspace &workspace, const PortMap &ports, const Probe &probe, QWidget *parent = nullptr);
+    PortDialog(Workspace &workspace, QSettings &settings, const PortFacts &facts,
+        const Probe &probe, QWidget *parent = nullptr);
 
     // Shows the dialog on the devices present; on OK, the text for the port panel of the
     // status bar, nothing on Cancel.
@@ -42,27 +46,38 @@ public:
     // The probe of the real ports.
     static bool probeDevice(const QString &device);
 
-    // Lists the ports the source gives now and asks it again every `intervalMs`; when the
-    // devices change, the port numbers are mapped and probed afresh.
-    void followPorts(QSettings &settings, PortSource source, int intervalMs = 1000);
-    // Asks the source at once, as the timer does.
+    // Looks at the devices present every `intervalMs`; when they change, the ports are listed
+    // and probed afresh.
+    void followPorts(int intervalMs = 1000);
+    // Looks at once, as the timer does.
     void refreshPorts();
 
     QRadioButton *option(int portNumber) const { return m_portOptions.at(portNumber - 1); }
     QTableWidget *portTable() const { return m_portTable; }
+    QLabel *reasonLabel() const { return m_reasonLabel; }
     void accept() override;
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
-    void applyMap(const PortMap &ports);
+    // What tells that adapters came or went: the devices, their stable names, the settings.
+    QStringList presentDevices() const;
+    void listPorts();
     void fillTable();
+    QString statusText(const ListedPort &port, bool probed) const;
+    void showReason();
     void fitTableWidth();
 
     Workspace &m_workspace;
+    QSettings &m_settings;
+    const PortFacts &m_facts;
     Probe m_probe;
     QList<QRadioButton *> m_portOptions;
     QTableWidget *m_portTable = nullptr;
+    QLabel *m_reasonLabel = nullptr;
     QTimer *m_timer = nullptr;
-    QSettings *m_settings = nullptr;
-    PortSource m_source;
-    QList<PortInfo> m_listedPorts;
+    QStringList m_present;
+    QList<ListedPort> m_listedPorts;
+    QList<bool> m_probed; // per listed port: whether the probe opened it
 };

@@ -140,7 +140,7 @@ bool CellEditRules::inList(int column, const QString &text) const
 QStringList CellEditRules::listItems(int column) const
 {
     const Workspace &ws = m_table.workspace();
-    const ChannelWords w = ChannelWords::load(ws);
+    const ChannelWords w = ChannelWords::load(ws.texts(), ws.state().language);
     switch (column) {
     case Decode:
     case Encode:
@@ -204,14 +204,9 @@ CellEditRules::Verdict CellEditRules::validateText(GridCell cell, const QString 
 QString CellEditRules::validatedFrequency(
     GridCell cell, const QString &text, Verdict &verdict) const
 {
-    const AppState &state = m_table.workspace().state();
-    if (Frequency::compareWithMhz(text, state.freqCheckHigh) > 0) {
+    if (const auto limit = m_table.workspace().state().limits.clamped(text)) {
         verdict = Verdict::OutOfRange;
-        return Frequency::mhzText(state.freqLimitHigh * Frequency::PerMhz);
-    }
-    if (Frequency::compareWithMhz(text, state.freqCheckLow) < 0) {
-        verdict = Verdict::OutOfRange;
-        return Frequency::mhzText(state.freqLimitLow * Frequency::PerMhz);
+        return *limit;
     }
     return m_table.roundFrequency(text, cell);
 }
@@ -220,7 +215,8 @@ QString CellEditRules::validatedFrequency(
 // wide, in the scan list, everything else off.
 void CellEditRules::fillNewChannelDefaults(ChannelRow &row, const QString &rx) const
 {
-    const ChannelWords w = ChannelWords::load(m_table.workspace());
+    const ChannelWords w
+        = ChannelWords::load(m_table.workspace().texts(), m_table.workspace().state().language);
     row[Tx] = rx;
     row[Decode] = w.none;
     row[Encode] = w.none;
@@ -297,9 +293,7 @@ CellEditRules::Verdict CellEditRules::enterFrequency(
         return Verdict::NotAFrequency;
     if (cell.column == Tx && row[Rx].isEmpty())
         return Verdict::NotProgrammed;
-    const AppState &state = m_table.workspace().state();
-    if (Frequency::compareWithMhz(text, state.freqCheckHigh) > 0
-        || Frequency::compareWithMhz(text, state.freqCheckLow) < 0)
+    if (m_table.workspace().state().limits.clamped(text))
         return Verdict::OutOfRange;
     const QString value = Frequency::roundFrequency(text, cell.column, row[Rx]);
     if (cell.column == Rx && row[Decode].isEmpty())

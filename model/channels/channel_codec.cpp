@@ -4,11 +4,12 @@
 #include "model/channels/channel_record.h"
 #include "model/channels/tone_mode.h"
 #include "model/channels/user_tone_slots.h"
-#include "model/edits/workspace.h"
+#include "model/image/memory_image.h"
 
 using namespace ChannelRecord;
 using Frequency::F10;
 
+namespace ChannelCodec {
 namespace {
 
 constexpr F10 HundredKhz = 10000;
@@ -18,15 +19,58 @@ quint8 byteOf(F10 value)
     return static_cast<quint8>(value & 0xFF);
 }
 
-} // namespace
-
-ChannelCodec::ChannelCodec(const Workspace &ws)
-    : m_tones(ws.tones())
-    , m_words(ChannelWords::load(ws))
+// A user slot whose slot-empty bit is set reads as no tone.
+Tone toneOf(const MemoryImage &image, ToneMode::Kind kind, int code)
 {
+    const int index = ToneMode::toneIndex(kind, code);
+    return UserToneSlots::slotEmpty(image, index) ? Tone::none() : Tone::fromIndex(index);
 }
 
-int ChannelCodec::unitOf(const MemoryImage &image, int record)
+void decodeFlags(const MemoryImage &image, int record, Channel &channel)
+{
+    channel.vox = !Field::VoxOff.at(record).isSet(image);
+    channel.bandwidth = Field::Wide.at(record).isSet(image) ? Channel::Bandwidth::Wide
+                                                            : Channel::Bandwidth::Narrow;
+    const unsigned option = Field::Option.at(record).read(image);
+    channel.option = option == 1 ? Channel::Option::Compand
+                                 : (option == 2 ? Channel::Option::Scramble : Channel::Option::Off);
+    channel.scanAdd = Field::ScanAdd.at(record).isSet(image);
+    channel.bcl = !Field::BclOff.at(record).isSet(image);
+    const unsigned power = Field::Power.at(record).read(image);
+    channel.power = power == 0 ? Channel::Power::Low
+                               : (power == 1 ? Channel::Power::Mid : Channel::Power::High);
+}
+
+void encodeTones(MemoryImage &image, int record, const Channel &channel)
+{
+    const int d = channel.decode.index();
+    const ToneMode::Choice choice = ToneMode::choose(d, channel.encode.index());
+    Field::ToneMode.at(record).write(image, static_cast<unsigned>(choice.mode));
+    if (choice.clearsBit3)
+        Field::KeptBit.at(record).set(image, false);
+    image.set(record + DecodeTone, static_cast<quint8>(ToneMode::toneCode(d)));
+    image.set(record + EncodeTone, static_cast<quint8>(ToneMode::toneCode(choice.encodeIndex)));
+}
+
+void encodeFlags(MemoryImage &image, int record, const Channel &channel)
+{
+    Field::VoxOff.at(record).set(image, !channel.vox);
+    Field::Wide.at(record).set(image, channel.bandwidth == Channel::Bandwidth::Wide);
+    const unsigned option = channel.option == Channel::Option::Compand
+        ? 1
+        : (channel.option == Channel::Option::Scramble ? 2 : 3);
+    Field::Option.at(record).write(image, option);
+    Field::ScanAdd.at(record).set(image, channel.scanAdd);
+    Field::BclOff.at(record).set(image, !channel.bcl);
+    const unsigned power = channel.power == Channel::Power::Low
+        ? 0
+        : (channel.power == Channel::Power::High ? 2 : 1);
+    Field::Power.at(record).write(image, power);
+}
+
+} // namespace
+
+int unitOf(const MemoryImage &image, int record)
 {
     return StepCode::unitOf(static_cast<int>(Field::StepCode.at(record).read(image)));
 }
@@ -34,8 +78,8 @@ int ChannelCodec::unitOf(const MemoryImage &image, int record)
 // A remainder code is a count of units below 100 kHz. Codes whose product with the unit
 // reaches 100 kHz or more (16..63 at 6.25 kHz, 40..63 at 2.5 kHz), which this program never
 // writes, are taken for what they count: the frequency is the 100 kHz part plus that many
-// units, and the next commit stores the same frequency in the usual form.
-std::optional<F10> ChannelCodec::readChannelFrequency(
+// units, and the next store of the channel writes the same frequency in the usual form.
+std::optional<F10> readChannelFrequency(
     const MemoryImage &image, int record, int unit, Kind kind, F10 rx)
 {
     if (kind == Kind::Rx) {
@@ -60,8 +104,7 @@ std::optional<F10> ChannelCodec::readChannelFrequency(
     }
 }
 
-void ChannelCodec::writeChannelFrequency(
-    MemoryImage &image, int record, int unit, Kind kind, F10 value, F10 rx)
+void writeChannelFrequency(MemoryImage &image, int record, int unit, Kind kind, F10 value, F10 rx)
 {
     if (kind == Kind::Rx) {
         const F10 high = value / HundredKhz;
@@ -81,100 +124,45 @@ void ChannelCodec::writeChannelFrequency(
     image.set(record + OffsetLow, byteOf(high));
 }
 
-void ChannelCodec::decodeChannelRecord(const MemoryImage &image, int record, ChannelRow &row) const
+Channel decode(const MemoryImage &image, int record)
 {
+    Channel channel;
     const int unit = unitOf(image, record);
-    const std::optional<F10> rx = readChannelFrequency(image, record, unit, Kind::Rx);
-    if (!rx) {
-        for (int c = ChannelColumn::Rx; c < ChannelColumn::Count; ++c)
-            row[c].clear();
+    channel.rx = readChannelFrequency(image, record, unit, Kind::Rx);
+    if (!channel.rx)
+        return channel;
+    channel.tx = *readChannelFrequency(image, record, unit, Kind::Tx, *channel.rx);
+    const int mode = static_cast<int>(Field::ToneMode.at(record).read(image));
+    channel.decode = toneOf(image, ToneMode::decodeKind(mode), image.at(record + DecodeTone));
+    channel.encode = toneOf(image, ToneMode::encodeKind(mode), image.at(record + EncodeTone));
+    decodeFlags(image, record, channel);
+    const auto *bytes = reinterpret_cast<const char *>(image.bytes().data());
+    channel.name
+        = ChannelName::unpack(QByteArrayView(bytes + record + Name, ChannelName::PackedSize));
+    return channel;
+}
+
+void encode(MemoryImage &image, int record, const Channel &channel)
+{
+    if (!channel.isProgrammed()) {
+        image.write(record, QByteArray(Size, '\xFF'));
+        encodeName(image, record, channel.name);
         return;
     }
-    row[ChannelColumn::Rx] = Frequency::mhzText(*rx);
-    row[ChannelColumn::Tx]
-        = Frequency::mhzText(*readChannelFrequency(image, record, unit, Kind::Tx, *rx));
-    const int mode = static_cast<int>(Field::ToneMode.at(record).read(image));
-    row[ChannelColumn::Decode] = toneText(image, mode, true, image.at(record + DecodeTone));
-    row[ChannelColumn::Encode] = toneText(image, mode, false, image.at(record + EncodeTone));
-    decodeFlags(image, record, row);
-    row[ChannelColumn::Name]
-        = ChannelName::unpack(image.read(record + Name, ChannelName::PackedSize));
-}
-
-// A user slot whose slot-empty bit is set shows as no tone.
-QString ChannelCodec::toneText(const MemoryImage &image, int mode, bool decode, int code) const
-{
-    const ToneMode::Kind kind = decode ? ToneMode::decodeKind(mode) : ToneMode::encodeKind(mode);
-    int index = ToneMode::toneIndex(kind, code);
-    if (UserToneSlots::slotEmpty(image, index))
-        index = 0;
-    return m_tones.name(index);
-}
-
-void ChannelCodec::decodeFlags(const MemoryImage &image, int record, ChannelRow &row) const
-{
-    const ChannelWords &w = m_words;
-    row[ChannelColumn::Vox] = Field::VoxOff.at(record).isSet(image) ? w.off : w.on;
-    row[ChannelColumn::Bandwidth] = Field::Wide.at(record).isSet(image) ? w.wide : w.narrow;
-    const unsigned option = Field::Option.at(record).read(image);
-    row[ChannelColumn::Option] = option == 1 ? w.compand : (option == 2 ? w.scramble : w.off);
-    row[ChannelColumn::ScanAdd] = Field::ScanAdd.at(record).isSet(image) ? w.yes : w.no;
-    row[ChannelColumn::Bcl] = Field::BclOff.at(record).isSet(image) ? w.off : w.on;
-    const unsigned power = Field::Power.at(record).read(image);
-    row[ChannelColumn::Power] = power == 0 ? w.low : (power == 1 ? w.mid : w.high);
-}
-
-// A programmed row whose TX cell was cleared is stored with TX equal to RX. Leaving +3..+5 as
-// they were would bring back a stale offset at the next refresh, after a row move even the
-// offset of another channel; TX equal to RX is also what a write to the radio sends for it.
-void ChannelCodec::encodeChannelRecord(MemoryImage &image, int record, const ChannelRow &row) const
-{
-    const F10 rx = Frequency::f10FromText(row[ChannelColumn::Rx]);
+    const F10 rx = *channel.rx;
     const int step = StepCode::forRx(rx);
     const int unit = StepCode::unitOf(step);
     Field::StepAndCleared.at(record).write(image, static_cast<unsigned>(step) << 1);
     writeChannelFrequency(image, record, unit, Kind::Rx, rx);
-    const QString &txText = row[ChannelColumn::Tx];
-    const F10 tx = txText.isEmpty() ? rx : Frequency::f10FromText(txText);
-    writeChannelFrequency(image, record, unit, Kind::Tx, tx, rx);
-    encodeTones(image, record, row);
-    encodeFlags(image, record, row);
-    encodeName(image, record, row[ChannelColumn::Name]);
+    writeChannelFrequency(image, record, unit, Kind::Tx, channel.tx, rx);
+    encodeTones(image, record, channel);
+    encodeFlags(image, record, channel);
+    encodeName(image, record, channel.name);
 }
 
-void ChannelCodec::encodeTones(MemoryImage &image, int record, const ChannelRow &row) const
-{
-    const int d = qMax(0, m_tones.indexOf(row[ChannelColumn::Decode]));
-    const int e = qMax(0, m_tones.indexOf(row[ChannelColumn::Encode]));
-    const ToneMode::Choice choice = ToneMode::choose(d, e);
-    Field::ToneMode.at(record).write(image, static_cast<unsigned>(choice.mode));
-    if (choice.clearsBit3)
-        Field::KeptBit.at(record).set(image, false);
-    image.set(record + DecodeTone, static_cast<quint8>(ToneMode::toneCode(d)));
-    image.set(record + EncodeTone, static_cast<quint8>(ToneMode::toneCode(choice.encodeIndex)));
-}
-
-// Each two-state column is compared with one word; anything else selects the other state, an
-// unknown power is "Mid" and an unknown OPTION is "Off".
-void ChannelCodec::encodeFlags(MemoryImage &image, int record, const ChannelRow &row) const
-{
-    const ChannelWords &w = m_words;
-    Field::VoxOff.at(record).set(image, row[ChannelColumn::Vox] != w.on);
-    Field::Wide.at(record).set(image, row[ChannelColumn::Bandwidth] != w.narrow);
-    const QString &option = row[ChannelColumn::Option];
-    Field::Option.at(record).write(image, option == w.compand ? 1 : (option == w.scramble ? 2 : 3));
-    Field::ScanAdd.at(record).set(image, row[ChannelColumn::ScanAdd] != w.no);
-    Field::BclOff.at(record).set(image, row[ChannelColumn::Bcl] != w.on);
-    const QString &power = row[ChannelColumn::Power];
-    Field::Power.at(record).write(image, power == w.low ? 0 : (power == w.high ? 2 : 1));
-}
-
-void ChannelCodec::encodeName(MemoryImage &image, int record, const QString &name)
+void encodeName(MemoryImage &image, int record, const QString &name)
 {
     image.write(record + Name, ChannelName::pack(name));
 }
 
-void ChannelCodec::clearRecord(MemoryImage &image, int record)
-{
-    image.write(record, QByteArray(Size, '\xFF'));
-}
+} // namespace ChannelCodec

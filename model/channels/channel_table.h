@@ -7,20 +7,16 @@
 #include <QAbstractTableModel>
 #include <QList>
 #include <array>
-#include <utility>
 
-class ImageDiff;
-class MemoryImage;
 class Workspace;
 
-// The channel grid as data: 129 rows of 13 texts in the current language. Row 0 holds the
+// The channel grid as texts: 129 rows of 13 texts in the current language. Row 0 holds the
 // header texts, rows 1..128 the channels; column 0 holds the channel numbers. A row is a
 // programmed channel exactly when its RX text is not empty.
 //
-// The workspace owns it and keeps it true to the image: every edit of its rows is committed
-// into the image at once, through the workspace's door, and every change of the image (an
-// edit, a file opened, a read, a dialog's OK) redecodes the rows whose records it touched. So
-// the table always shows what is stored, and a commit never writes stale texts back.
+// The texts are the workspace's channel values formatted by ChannelFormat; they follow the
+// workspace's channelsChanged and languageChanged. Every edit turns the texts into values and
+// stores them through ChannelEdits, so the image is current after every edit.
 class ChannelTable : public QAbstractTableModel
 {
     Q_OBJECT
@@ -58,12 +54,8 @@ public:
     int chDown(int row);
     int chDel(int row);
 
-    // Header texts in the current language, then every row decoded from the image.
+    // Header texts in the current language, then every row formatted from the channels.
     void refreshChannel();
-    // Encodes all 128 rows into the image; an unprogrammed row empties its record but keeps its
-    // name. The image is current after every edit, so this changes a byte only when the image
-    // was changed behind the table's back.
-    void saveChData();
 
     // The name of the undo step that edits one cell: "Edit channel 5 Rx Freq".
     QString cellStepName(GridCell cell) const;
@@ -75,24 +67,9 @@ public:
 
 private:
     void setGridTexts();
-    // `newTexts`: the rows hold texts just written, which the commit decodes again.
-    void commitRows(int first, int last, const QString &name, bool newTexts);
-    void followImage(const ImageDiff &diff);
-    void decodeRows(const QList<int> &channels);
+    void formatRows(const QList<int> &channels);
     void announceRows(const QList<int> &rows);
-    bool storedAlready(int row, const MemoryImage &image) const;
-    void rememberStored(int row, const MemoryImage &image);
-
-    // A programmed row's texts as last stored, and the record bytes that store left.
-    struct StoredRow
-    {
-        bool valid = false;
-        ChannelRow texts;
-        std::array<quint8, ChannelRecord::Size> record {};
-    };
 
     Workspace &m_workspace;
     std::array<ChannelRow, RowCount> m_rows;
-    std::array<StoredRow, RowCount> m_stored;
-    std::pair<int, int> m_committing {1, 0}; // the rows being committed, first and last
 };

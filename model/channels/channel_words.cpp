@@ -1,23 +1,26 @@
 #include "model/channels/channel_words.h"
 
-#include "model/edits/workspace.h"
 #include "model/texts/text_ids.h"
+#include "model/texts/text_table.h"
 
-ChannelWords ChannelWords::load(const Workspace &ws)
+ChannelWords ChannelWords::load(const TextTable &texts, int language)
 {
+    const auto text = [&](int id) {
+        return texts.text(id, language);
+    };
     ChannelWords w;
-    w.none = ws.loadText(TextId::NoneTone);
-    w.on = ws.loadText(TextId::On);
-    w.off = ws.loadText(TextId::Off);
-    w.wide = ws.loadText(TextId::Wide);
-    w.narrow = ws.loadText(TextId::Narrow);
-    w.yes = ws.loadText(TextId::Yes);
-    w.no = ws.loadText(TextId::No);
-    w.high = ws.loadText(TextId::High);
-    w.mid = ws.loadText(TextId::Mid);
-    w.low = ws.loadText(TextId::Low);
-    w.compand = ws.loadText(TextId::Compand);
-    w.scramble = ws.loadText(TextId::Scramble);
-    w.beatShift = ws.loadText(TextId::BeatShiftColumn);
+    w.none = text(TextId::NoneTone);
+    w.on = text(TextId::On);
+    w.off = text(TextId::Off);
+    w.wide = text(TextId::Wide);
+    w.narrow = text(TextId::Narrow);
+    w.yes = text(TextId::Yes);
+    w.no = text(TextId::No);
+    w.high = text(TextId::High);
+    w.mid = text(TextId::Mid);
+    w.low = text(TextId::Low);
+    w.compand = text(TextId::Compand);
+    w.scramble = text(TextId::Scramble);
+    w.beatShift = text(TextId::BeatShiftColumn);
     return w;
 }

@@ -2,11 +2,10 @@
 
 #include <QString>
 
-class Workspace;
+class TextTable;
 
-// The list words of the channel grid in the current language. Decoding writes them into cells
-// and encoding compares cells with them, so both take them from one place; a language switch
-// needs a fresh set.
+// The list words of the channel grid in one language, which ChannelFormat shows for the
+// channels' values and reads back; a language switch needs a fresh set.
 struct ChannelWords
 {
     QString none;
@@ -23,5 +22,5 @@ struct ChannelWords
     QString scramble;
     QString beatShift;
 
-    static ChannelWords load(const Workspace &workspace);
+    static ChannelWords load(const TextTable &texts, int language);
 };

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "model/edits/frequency_limits.h"
+
 #include <QString>
 #include <QStringList>
 
-// The process-wide values every window reads: language, model, port, file name, the frequency
-// bounds of the channel checks and the direction of the last clone session.
+// The process-wide values every window reads: language, model, port, file name and the
+// frequency bounds of the channel checks. The workspace changes them and announces each change.
 struct AppState
 {
     static constexpr int DefaultModel = 4;
@@ -17,12 +19,7 @@ struct AppState
     int model = DefaultModel;
     int portNumber = 1;
     QString fileName = UntitledFileName;
-    int freqCheckHigh = 550;
-    int freqCheckLow = 100;
-    int freqLimitHigh = 550;
-    int freqLimitLow = 100;
-    int channelCount = 128;
-    int cloneDirection = 0; // 0 read from the radio, 1 write to the radio
+    FrequencyLimits limits;
 
     // Band ranges the model dialog offers, indexes 1..13 (index 0 unused).
     static const QStringList &bandTexts();

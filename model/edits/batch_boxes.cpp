@@ -56,11 +56,6 @@ QString wrappedCount(int value, int low, int high)
     return QString::number(value);
 }
 
-QString fiveDecimals(int mhz)
-{
-    return Frequency::mhzText(Frequency::F10(mhz) * Frequency::PerMhz);
-}
-
 QString validatedStep(const QString &text)
 {
     const double khz = std::min(leadingNumber(text), double(MaxStepKhz));
@@ -153,10 +148,8 @@ Validated validated(Box box, const QString &text, const AppState &state)
         return {QString::number(value < 1 ? 1 : std::min(value, LastChannel))};
     }
     case Box::Frequency:
-        if (Frequency::compareWithMhz(text, state.freqLimitHigh) > 0)
-            return {fiveDecimals(state.freqLimitHigh), true};
-        if (Frequency::compareWithMhz(text, state.freqLimitLow) < 0)
-            return {fiveDecimals(state.freqLimitLow), true};
+        if (const auto limit = state.limits.clamped(text))
+            return {*limit, true};
         return {Frequency::roundFrequency(text, RxColumn, QStringView())};
     case Box::Offset:
         if (Frequency::compareWithMhz(text, MaxOffsetMhz) >= 0)

@@ -24,8 +24,8 @@ public:
         const QString &start, const QString &stepKhz, bool descending, const AppState &state)
         : m_value(float(leadingNumber(start)))
         , m_step(float(leadingNumber(stepKhz)) / 1000.0F * (descending ? -1.0F : 1.0F))
-        , m_low(float(state.freqLimitLow))
-        , m_high(float(state.freqLimitHigh))
+        , m_low(float(state.limits.low))
+        , m_high(float(state.limits.high))
     {
     }
 
@@ -112,7 +112,7 @@ QStringList BatchEdit::optionItems(OptionList list, const ChannelWords &w)
 QList<ChannelRow> BatchEdit::rows(
     const BatchSettings &s, const Workspace &workspace, QRandomGenerator &random)
 {
-    const ChannelWords w = ChannelWords::load(workspace);
+    const ChannelWords w = ChannelWords::load(workspace.texts(), workspace.state().language);
     const auto item = [&w](OptionList list, int position) {
         return optionItems(list, w).value(position);
     };

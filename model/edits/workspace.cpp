@@ -1,7 +1,27 @@
 #include "model/edits/workspace.h"
 
+#include "model/channels/channel_codec.h"
+#include "model/channels/channel_record.h"
 #include "model/channels/channel_table.h"
+#include "model/channels/user_tone_slots.h"
 #include "model/texts/text_ids.h"
+
+namespace {
+
+// The channels whose values a change of the image can alter: those whose records it touched,
+// or all of them when it touched the slot-empty bits that every tone of a channel reads.
+QList<int> channelsTouched(const ImageDiff &diff)
+{
+    const bool all = diff.touches(UserToneSlots::emptyBits());
+    QList<int> numbers;
+    for (int number = 1; number <= ChannelCount; ++number) {
+        if (all || diff.touches({ChannelRecord::address(number), ChannelRecord::Size}))
+            numbers.append(number);
+    }
+    return numbers;
+}
+
+} // namespace
 
 // A fresh workspace holds the default image, clean, as the program has it after start-up.
 Workspace::Workspace(QObject *parent)
@@ -9,9 +29,11 @@ Workspace::Workspace(QObject *parent)
     , m_image(defaultImage())
     , m_snapshot(m_image)
     , m_tones(m_texts.text(TextId::NoneTone, 0))
-    , m_channels(std::make_unique<ChannelTable>(*this))
     , m_history([this](const ImageDiff &diff, std::optional<int> model) { applyStep(diff, model); })
 {
+    for (int number = 1; number <= ChannelCount; ++number)
+        m_channels[number - 1] = ChannelCodec::decode(m_image, ChannelRecord::address(number));
+    m_channelTable = std::make_unique<ChannelTable>(*this);
 }
 
 Workspace::~Workspace() = default;
@@ -34,7 +56,57 @@ void Workspace::applyStep(const ImageDiff &diff, std::optional<int> model)
 {
     m_state.model = model.value_or(m_state.model);
     diff.applyTo(m_image);
+    announceChange(diff);
+}
+
+void Workspace::announceChange(const ImageDiff &diff)
+{
+    const QList<int> changed = followImage(diff);
     emit imageChanged(diff);
+    if (!changed.isEmpty())
+        emit channelsChanged(changed);
+}
+
+// A channel that stays programmed keeps its beat shift.
+QList<int> Workspace::followImage(const ImageDiff &diff)
+{
+    QList<int> changed;
+    for (int number : channelsTouched(diff)) {
+        Channel decoded = ChannelCodec::decode(m_image, ChannelRecord::address(number));
+        Channel &held = m_channels[number - 1];
+        if (decoded.isProgrammed())
+            decoded.beatShift = held.beatShift;
+        if (decoded == held)
+            continue;
+        held = std::move(decoded);
+        changed.append(number);
+    }
+    return changed;
+}
+
+bool Workspace::storeChannels(const QString &name, int first, std::span<const Channel> channels)
+{
+    QList<int> stored;
+    QList<int> beatShifted;
+    for (int k = 0; k < static_cast<int>(channels.size()); ++k) {
+        const int number = first + k;
+        if (number < 1 || number > ChannelCount || channels[k] == m_channels[number - 1])
+            continue;
+        stored.append(number);
+        const Channel::BeatShift beatShift
+            = channels[k].isProgrammed() ? channels[k].beatShift : Channel::BeatShift::Off;
+        if (m_channels[number - 1].beatShift != beatShift) {
+            m_channels[number - 1].beatShift = beatShift;
+            beatShifted.append(number);
+        }
+    }
+    const bool changed = edit(name, [&](MemoryImage &image) {
+        for (int number : stored)
+            ChannelCodec::encode(image, ChannelRecord::address(number), channels[number - first]);
+    });
+    if (!beatShifted.isEmpty())
+        emit channelsChanged(beatShifted);
+    return changed || !beatShifted.isEmpty();
 }
 
 bool Workspace::edit(const QString &name, const std::function<void(MemoryImage &)> &change)
@@ -58,7 +130,7 @@ void Workspace::replaceImage(const MemoryImage &image, Replacement replacement)
         m_snapshot = m_image;
     m_history.restart(m_image == m_snapshot);
     if (!diff.isEmpty())
-        emit imageChanged(diff);
+        announceChange(diff);
 }
 
 void Workspace::takeSnapshot()
@@ -84,13 +156,9 @@ void Workspace::setFileName(const QString &fileName)
 
 void Workspace::setFrequencyLimits()
 {
-    const AppState before = m_state;
-    m_state.freqLimitHigh = 550;
-    m_state.freqLimitLow = 100;
-    m_state.freqCheckHigh = 550;
-    m_state.freqCheckLow = 100;
-    if (before.freqLimitHigh != m_state.freqLimitHigh
-        || before.freqLimitLow != m_state.freqLimitLow)
+    const FrequencyLimits before = m_state.limits;
+    m_state.limits = FrequencyLimits();
+    if (before.high != m_state.limits.high || before.low != m_state.limits.low)
         emit titleChanged();
 }
 
@@ -99,7 +167,7 @@ QString Workspace::makeTitle()
     if (m_state.fileName.endsWith(u'\\'))
         m_state.fileName.chop(1);
     return QStringLiteral("ZR47[%1 - %2 MHz]{ FileName: %3]")
-        .arg(m_state.freqLimitLow)
-        .arg(m_state.freqLimitHigh)
+        .arg(m_state.limits.low)
+        .arg(m_state.limits.high)
         .arg(m_state.fileName);
 }

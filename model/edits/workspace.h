@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/channels/channel.h"
 #include "model/channels/tone_table.h"
 #include "model/edits/app_state.h"
 #include "model/edits/undo_history.h"
@@ -12,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 
 class ChannelTable;
 
@@ -26,8 +28,13 @@ struct ImageEdit
 };
 
 // The document the program edits: the memory image, its clean snapshot, the application state,
-// the interface texts, the tone names and the channel table, the working copy of the channels.
-// main() creates it and hands it to the windows; tests make a fresh one each.
+// the interface texts, the tone names and the 128 channels as values. main() creates it and
+// hands it to the windows; tests make a fresh one each.
+//
+// The channels follow the image: every change of the image decodes the records it touched
+// before it is announced, so channels() is always what the image holds, and channelsChanged
+// names the channels whose values changed. Channels are edited through ChannelEdits, which
+// stores them into the image through the door below.
 //
 // Every change of the image goes through one door: apply() or edit() for a change made in
 // place, replaceImage() for a new image as a whole (New, Open, a completed read). Each
@@ -52,8 +59,17 @@ public:
     const AppState &state() const { return m_state; }
     const TextTable &texts() const { return m_texts; }
     const ToneTable &tones() const { return m_tones; }
-    ChannelTable &channels() { return *m_channels; }
-    const ChannelTable &channels() const { return *m_channels; }
+    ChannelTable &channelTable() { return *m_channelTable; }
+    const ChannelTable &channelTable() const { return *m_channelTable; }
+
+    // The channels 1..128 as the image holds them (index 0 is channel 1).
+    const ChannelList &channels() const { return m_channels; }
+    const Channel &channel(int number) const { return m_channels.at(number - 1); }
+    // Stores `channels` as channels first, first + 1, ... into the image as one change named
+    // `name`, skipping those equal to what they replace; ChannelEdits is its caller. The beat
+    // shift, which the image does not hold, is kept with the channels. False when nothing
+    // changed.
+    bool storeChannels(const QString &name, int first, std::span<const Channel> channels);
 
     // Applies the change as one undo step; false when it changes no byte. A change without a
     // name is called "Edit".
@@ -93,15 +109,21 @@ signals:
     // The file name or the frequency limits of the title changed.
     void titleChanged();
     void languageChanged();
+    // The values of these channels (numbers 1..128, ascending) changed.
+    void channelsChanged(const QList<int> &numbers);
 
 private:
     void applyStep(const ImageDiff &diff, std::optional<int> model);
+    // Decodes the channels whose records `diff` touched; the numbers of those that changed.
+    QList<int> followImage(const ImageDiff &diff);
+    void announceChange(const ImageDiff &diff);
 
     MemoryImage m_image;
     MemoryImage m_snapshot;
     AppState m_state;
     TextTable m_texts;
     ToneTable m_tones;
-    std::unique_ptr<ChannelTable> m_channels;
+    ChannelList m_channels;
+    std::unique_ptr<ChannelTable> m_channelTable;
     UndoHistory m_history;
 };

@@ -173,7 +173,7 @@ public:
     LineReader(ChannelTable &table, ChannelRowsEdit &edit, const QHash<QString, int> &columns,
         QStringList &problems)
         : m_ws(table.workspace())
-        , m_words(ChannelWords::load(m_ws))
+        , m_words(ChannelWords::load(m_ws.texts(), m_ws.state().language))
         , m_edit(edit)
         , m_columns(columns)
         , m_problems(problems)
@@ -454,7 +454,8 @@ const QStringList &columns()
 
 QByteArray exportRows(const ChannelTable &table, const QList<int> &channels)
 {
-    const ChannelWords words = ChannelWords::load(table.workspace());
+    const ChannelWords words
+        = ChannelWords::load(table.workspace().texts(), table.workspace().state().language);
     QString text = CsvRecords::line(columns());
     for (const int channel : channels) {
         if (table.isProgrammed(channel))
@@ -467,7 +468,8 @@ QByteArray exportRows(const ChannelTable &table, const QList<int> &channels)
 
 QByteArray exportChannels(const ChannelTable &table, int *channelCount)
 {
-    const ChannelWords words = ChannelWords::load(table.workspace());
+    const ChannelWords words
+        = ChannelWords::load(table.workspace().texts(), table.workspace().state().language);
     QString text = CsvRecords::line(columns());
     int count = 0;
     for (int channel = 1; channel <= ChannelTable::LastRow; ++channel) {

@@ -13,8 +13,7 @@ ChannelFrequencyTexts ChannelFrequencyTexts::fromTable(const ChannelTable &table
     return texts;
 }
 
-ChannelFrequencyTexts ChannelFrequencyTexts::commitForWrite(Workspace &workspace)
+ChannelFrequencyTexts ChannelFrequencyTexts::forWrite(const Workspace &workspace)
 {
-    workspace.channels().saveChData();
-    return fromTable(workspace.channels());
+    return fromTable(workspace.channelTable());
 }

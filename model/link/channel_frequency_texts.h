@@ -16,9 +16,8 @@ struct ChannelFrequencyTexts
 
     // The RX and TX columns of the channel grid as it stands.
     static ChannelFrequencyTexts fromTable(const ChannelTable &table);
-    // What a write to the radio starts from, in the window and in zr47ctl: the channel table
-    // is committed into the image, then its texts are taken.
-    static ChannelFrequencyTexts commitForWrite(Workspace &workspace);
+    // What a write to the radio starts from, in the window and in zr47ctl.
+    static ChannelFrequencyTexts forWrite(const Workspace &workspace);
 
     QString rxText(int channel) const { return rx.value(channel - 1); }
     QString txText(int channel) const { return tx.value(channel - 1); }

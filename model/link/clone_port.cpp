@@ -1,9 +1,10 @@
 #include "model/link/clone_port.h"
 
 #include "model/edits/workspace.h"
-#include "model/link/port_diagnosis.h"
+#include "model/link/port_access.h"
 #include "model/link/port_map.h"
 #include "model/link/serial_link.h"
+#include "model/link/system_port_facts.h"
 #include "model/texts/text_ids.h"
 
 namespace ClonePort {
@@ -19,8 +20,20 @@ Result<QString> deviceOf(const Workspace &workspace, QSettings &settings, int po
 Result<void> open(const Workspace &workspace, SerialLink &link, const QString &device)
 {
     if (!link.open(device, LineSettings))
-        return Failure {PortDiagnosis::explain(workspace, device, link.errorString())};
+        return Failure {PortAccess::explainFailedOpen(
+            workspace, SystemPortFacts::instance(), device, link.errorString())};
     return {};
+}
+
+bool deviceLost(const SerialLink &link)
+{
+    return !link.isOpen();
+}
+
+QString gaveUpReason(const Workspace &workspace, const SerialLink &link)
+{
+    return workspace.loadText(deviceLost(link) ? TextId::PortLost : TextId::RadioDoesNotAnswer)
+        .arg(link.port());
 }
 
 QString failureText(const Workspace &workspace, const QString &reason)

@@ -1,22 +1,14 @@
 #include "model/link/port_map.h"
 
+#include "model/link/system_port_facts.h"
 #include "model/preferences/settings_keys.h"
 
 #include <QFileInfo>
-#include <QSerialPortInfo>
 #include <QSettings>
 #include <algorithm>
 #include <tuple>
 
 namespace {
-
-QStringList presentDevices()
-{
-    QStringList devices;
-    for (const QSerialPortInfo &info : QSerialPortInfo::availablePorts())
-        devices.append(info.systemLocation());
-    return devices;
-}
 
 bool isUsbAdapter(const QString &name)
 {
@@ -36,13 +28,25 @@ std::tuple<int, QString, qulonglong, QString> orderKey(const QString &device)
 } // namespace
 
 PortMap::PortMap(QSettings &settings)
-    : PortMap(settings, presentDevices())
+    : PortMap(settings, SystemPortFacts::instance())
+{
+}
+
+PortMap::PortMap(QSettings &settings, const PortFacts &facts)
+    : PortMap(settings, facts.serialDevices(),
+        [&facts](const QString &path) { return facts.resolve(path); })
 {
 }
 
 PortMap::PortMap(QSettings &settings, const QStringList &systemDevices)
+    : PortMap(settings, systemDevices, [](const QString &path) { return path; })
+{
+}
+
+PortMap::PortMap(QSettings &settings, const QStringList &systemDevices, Resolve resolve)
     : m_settings(settings)
     , m_devices(ordered(systemDevices))
+    , m_resolve(std::move(resolve))
 {
 }
 
@@ -66,15 +70,19 @@ QString PortMap::device(int portNumber) const
     return QStringLiteral("COM%1").arg(portNumber);
 #else
     QStringList pinned;
-    for (int port = 1; port <= PortCount; ++port)
+    QStringList pinnedDevices;
+    for (int port = 1; port <= PortCount; ++port) {
         pinned.append(m_settings.value(settingsKey(port)).toString());
+        if (const QString device = m_resolve(pinned.back()); !device.isEmpty())
+            pinnedDevices.append(device);
+    }
     if (!pinned[portNumber - 1].isEmpty())
         return pinned[portNumber - 1];
     // The numbers not pinned take the devices present in order, and a device pinned to a
     // number is not offered under a second one.
     qsizetype next = 0;
     for (const QString &device : m_devices) {
-        if (pinned.contains(device))
+        if (pinnedDevices.contains(m_resolve(device)))
             continue;
         while (next < PortCount && !pinned[next].isEmpty())
             ++next;

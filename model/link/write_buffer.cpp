@@ -6,11 +6,9 @@
 
 namespace {
 
-constexpr int ChannelCount = ChannelRecord::Count;
-
 int firstProgrammed(const ChannelFrequencyTexts &channels)
 {
-    for (int channel = 1; channel <= ChannelCount; ++channel) {
+    for (int channel = 1; channel <= ChannelRecord::Count; ++channel) {
         if (channels.isProgrammed(channel))
             return channel;
     }
@@ -34,7 +32,7 @@ MemoryImage prepareWriteBuffer(const MemoryImage &image, const ChannelFrequencyT
     }
     for (int address : ImageMap::Option::ShownChannel) {
         const int named = buffer.at(address) + 1;
-        if (named > ChannelCount || !channels.isProgrammed(named))
+        if (named > ChannelRecord::Count || !channels.isProgrammed(named))
             buffer.set(address, static_cast<quint8>(first - 1));
     }
     return buffer;
@@ -43,7 +41,7 @@ MemoryImage prepareWriteBuffer(const MemoryImage &image, const ChannelFrequencyT
 void checkChannels(
     MemoryImage &writeBuffer, const ChannelFrequencyTexts &channels, const BandLimits &bands)
 {
-    for (int channel = 1; channel <= ChannelCount; ++channel) {
+    for (int channel = 1; channel <= ChannelRecord::Count; ++channel) {
         const int record = ChannelRecord::address(channel);
         if (!rxInBands(channels, bands, channel)) {
             writeBuffer.write(record, QByteArray(ChannelRecord::Size, '\xFF'));
@@ -61,7 +59,7 @@ void checkChannels(
 int channelsSentEmpty(const ChannelFrequencyTexts &channels, const BandLimits &bands)
 {
     int count = 0;
-    for (int channel = 1; channel <= ChannelCount; ++channel)
+    for (int channel = 1; channel <= ChannelRecord::Count; ++channel)
         count += channels.isProgrammed(channel) && !rxInBands(channels, bands, channel);
     return count;
 }

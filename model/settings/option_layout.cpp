@@ -226,10 +226,10 @@ QString paddedPassword(const QString &text)
 // store truncates the remainder to that unit, and a multiple of it loses nothing.
 QString checkedFrequency(const QString &text, int unit, const AppState &state)
 {
-    if (Frequency::compareWithMhz(text, state.freqCheckHigh) > 0)
-        return Frequency::mhzText(F10(state.freqLimitHigh) * Frequency::PerMhz);
-    if (text.isEmpty() || Frequency::compareWithMhz(text, state.freqCheckLow) < 0)
-        return Frequency::mhzText(F10(state.freqLimitLow) * Frequency::PerMhz);
+    if (text.isEmpty())
+        return state.limits.lowText();
+    if (const auto limit = state.limits.clamped(text))
+        return *limit;
     return Frequency::roundToUnit(text, unit);
 }
 

@@ -252,14 +252,11 @@ enum : int {
     BackupDateColumn = 5633, // Date
     BackupTimeColumn = 5634, // Time
     NoBackups = 5635, // No backups yet: every completed read from the radio is kept here.
-    PortPermissionDenied = 5640, // %1: permission denied. This user is not in the dialout group:
-                                 // run "sudo usermod -aG dialout $USER", then log out and in again.
+    PortPermissionDenied = 5640, // %1: permission denied (owner %2, group %3, mode %4).
     PortBusyBy = 5642, // %1 is busy: %2 holds it. Close that program and try again.
-    PortMissing = 5643, // %1 does not exist: no adapter is plugged in. Plug in the programming
-                        // cable and try again.
+    PortMissing = 5643, // %1 does not exist: the adapter is not plugged in, or the system did...
     PortDeviceColumn = 5650, // Device
     PortDescriptionColumn = 5651, // Description
-    PortManufacturerColumn = 5652, // Manufacturer
     PortUsbIdColumn = 5653, // USB vendor:product
     PortSerialNumberColumn = 5654, // Serial number
     FleetPortColumn = 5660, // Port
@@ -272,6 +269,23 @@ enum : int {
     FleetVerifyNotRun = 5667, // not run
     FleetFailedPorts = 5668, // The write failed on: %1
     VerifyDifferencesOn = 5669, // The radio on %1 holds other data than was written.
+    PortFixJoinGroup = 5700, // Members of the group %1 may open it: run "sudo usermod -aG %1 $US...
+    PortFixLogInAgain = 5701, // This user joined the group %1 after logging in: log out and in a...
+    PortFixReplug = 5702, // The cable rule %1 is installed but has not reached this adapter ye...
+    PortFixInstallRule = 5703, // Joining a group would not help: only %1 may open it. Install th...
+    PortFixAskAdministrator = 5704, // Joining a group would not help: only %1 may open it. Ask t...
+    PortBusyUnseen = 5705, // %1 is busy: another program holds it. Usually that is ModemManager...
+    PortBusyRunning = 5706, // %1 is busy: another program holds it, most likely %2, which is run...
+    PortLost = 5707, // %1 disappeared during the session: the adapter was unplugged or lo...
+    NoSerialDevices = 5708, // No serial device is present. Plug in the programming cable; "sudo ...
+    PortUsable = 5709, // ready
+    PortNumberColumn = 5710, // Port
+    PortStatusColumn = 5711, // Status
+    PortStablePathColumn = 5712, // Stable name
+    PortStatusMissing = 5713, // missing
+    PortStatusPermission = 5714, // no permission
+    PortStatusBusy = 5715, // busy
+    PortStatusCannotOpen = 5716, // cannot be opened
     ModelStep = 5800, // Model
     PdfWritten = 5900, // The PDF file was written:\n%1
     CsvWouldReplaceDataFile = 7300, // %1 is the data file being exported; choose another file ...

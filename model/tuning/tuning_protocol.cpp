@@ -1,5 +1,6 @@
 #include "model/tuning/tuning_protocol.h"
 
+#include "model/link/clone_protocol.h"
 #include "model/preferences/settings_keys.h"
 
 #include <QSettings>
@@ -105,12 +106,12 @@ QByteArray storeRequest(int code, int value)
 
 QByteArray leaveRequest()
 {
-    return QByteArrayLiteral("done");
+    return Leave;
 }
 
 QByteArray endRequest()
 {
-    return QByteArrayLiteral("DONE");
+    return CloneProtocol::Closing;
 }
 
 bool isValidEntryCode(QByteArrayView code)

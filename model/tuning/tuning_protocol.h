@@ -31,6 +31,9 @@ constexpr int EntryCodeLength = 6;
 constexpr int EnterReplyLength = 18;
 constexpr int ReadReplyLength = 3;
 constexpr int AckReplyLength = 1; // Adjust, Leave and Store
+// Leaves test mode; the radio still takes a Store until the exchange ends with the clone
+// protocol's closing message.
+inline const QByteArray Leave = QByteArrayLiteral("done");
 
 // The code of an item with the two option groups; the power items ignore them.
 int tuningCode(TuningItem item, bool narrow, bool highFrequency);
@@ -48,9 +51,9 @@ int decodeValue(int code, QByteArrayView reply);
 QByteArray readRequest(int code);
 QByteArray adjustRequest(int code, int value);
 QByteArray storeRequest(int code, int value);
-// Leaves test mode ("done"); the radio still takes a Store until End.
+// Leaves test mode (Leave); the radio still takes a Store until End.
 QByteArray leaveRequest();
-// Ends the exchange ("DONE"); the radio does not answer it.
+// Ends the exchange with the clone protocol's closing message; the radio does not answer it.
 QByteArray endRequest();
 
 bool isValidEntryCode(QByteArrayView code);

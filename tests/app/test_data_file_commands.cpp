@@ -326,6 +326,10 @@ void TestDataFileCommands::openRejects()
     QTEST(m_ui->shown.first().textId, "textId");
     QTEST(m_ui->shown.first().title, "title");
     QVERIFY(!m_ui->shown.first().text.isEmpty());
+    // The system's description names the file it is about.
+    if (atPath == AtPath::Folder)
+        QVERIFY2(m_ui->shown.first().text.startsWith(file + u": "_qs),
+            qPrintable(m_ui->shown.first().text));
     QCOMPARE(m_workspace->image(), oneChannelImage());
     QCOMPARE(m_workspace->state().fileName, u"/keep/me.dat"_qs);
 }

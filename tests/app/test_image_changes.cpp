@@ -5,6 +5,7 @@
 #include "gui/channels/channel_window.h"
 #include "gui/link/clone_commands.h"
 #include "model/channels/channel_codec.h"
+#include "model/channels/channel_format.h"
 #include "model/channels/channel_table.h"
 #include "model/edits/workspace.h"
 #include "model/formats/data_file.h"
@@ -75,9 +76,9 @@ void TestImageChanges::init()
     QVERIFY(m_fixture->start());
     // Two programmed channels for the commands to move and delete.
     for (int row : {1, 2}) {
-        ChannelRow texts = m_ws->channels().row(row);
+        ChannelRow texts = m_ws->channelTable().row(row);
         texts[ChannelColumn::Rx] = u"14%1.12500"_qs.arg(row + 4);
-        m_ws->channels().writeRows(row, {texts});
+        m_ws->channelTable().writeRows(row, {texts});
     }
     m_form->grid().setCurrentCell({2, ChannelColumn::Power});
     m_form->grid().setFocus();
@@ -146,7 +147,7 @@ void TestImageChanges::oneSignalAndTheViewsFollow_data()
         [csv](TestImageChanges *t, MainWindow &window, ChannelWindow &) {
             t->m_ui->openNames.enqueue(csv);
             window.dispatch(u"miImportCsv"_qs);
-            QCOMPARE(t->m_ws->channels().text(9, ChannelColumn::Name), u"NINE"_qs);
+            QCOMPARE(t->m_ws->channelTable().text(9, ChannelColumn::Name), u"NINE"_qs);
         });
 }
 
@@ -165,11 +166,13 @@ void TestImageChanges::oneSignalAndTheViewsFollow()
 // and the title names the current file.
 void TestImageChanges::viewsShowTheImage() const
 {
-    const ChannelCodec codec(*m_ws);
-    const ChannelTable &table = m_ws->channels();
+    const ChannelFormat format(m_ws->texts(), m_ws->state().language);
+    const ChannelTable &table = m_ws->channelTable();
     for (int row = 1; row <= ChannelTable::LastRow; ++row) {
-        ChannelRow decoded = table.row(row);
-        codec.decodeChannelRecord(m_ws->image(), ChannelRecord::address(row), decoded);
+        Channel channel = ChannelCodec::decode(m_ws->image(), ChannelRecord::address(row));
+        channel.beatShift = m_ws->channel(row).beatShift;
+        QCOMPARE(m_ws->channel(row), channel);
+        const ChannelRow decoded = format.row(channel, row);
         QCOMPARE(table.row(row), decoded);
         const QModelIndex cell = m_form->grid().model()->index(row, ChannelColumn::Rx);
         QCOMPARE(cell.data().toString(), decoded[ChannelColumn::Rx]);

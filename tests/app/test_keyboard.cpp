@@ -70,8 +70,8 @@ void TestKeyboard::everyShortcutReachesItsCommand()
     QObject::disconnect(bar, &CommandBar::toolClicked, m_window, &MainWindow::dispatch);
     QSignalSpy clicked(bar, &CommandBar::toolClicked);
     // Undo and Redo take their keys only while there is a step to undo and one to redo.
-    m_ws->channels().setText(1, ChannelColumn::Rx, u"145.00000"_qs);
-    m_ws->channels().setText(2, ChannelColumn::Rx, u"145.00000"_qs);
+    m_ws->channelTable().setText(1, ChannelColumn::Rx, u"145.00000"_qs);
+    m_ws->channelTable().setText(2, ChannelColumn::Rx, u"145.00000"_qs);
     m_ws->undo();
     int tried = 0;
     for (QAction *action : m_window->findChildren<QAction *>()) {
@@ -103,7 +103,7 @@ void TestKeyboard::menuCommandGivesTheGridTheKeyboard()
     QVERIFY(QTest::qWaitForWindowExposed(setup));
     QTest::mouseClick(setup, Qt::LeftButton, {}, setup->actionGeometry(english).center());
     QVERIFY(!m_form->editors().isOpen());
-    QCOMPARE(m_ws->channels().text(1, ChannelColumn::Rx), u"145.00000"_qs);
+    QCOMPARE(m_ws->channelTable().text(1, ChannelColumn::Rx), u"145.00000"_qs);
     QTRY_COMPARE(QApplication::focusWidget(), &m_form->grid());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
     QCOMPARE(m_form->grid().currentCell().row, 2);

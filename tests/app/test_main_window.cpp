@@ -20,6 +20,7 @@
 #include <QStatusBar>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
 
 class TestMainWindow : public QObject
 {
@@ -46,6 +47,7 @@ private slots:
     void languageOfOneRun_data();
     void languageOfOneRun();
     void aboutText();
+    void iconsComeAfterTheFirstFrame();
 
 private:
     QAction *tool(const char *band, const char *key) const
@@ -283,7 +285,7 @@ void TestMainWindow::startExitStart()
     QCOMPARE(
         second.mainWindow().commandBar()->tool(u"miFile"_qs, u"miNew"_qs)->text(), u"新建(&N)"_qs);
     // The channel grid starts in the stored language too, headers and list words alike.
-    const ChannelTable &table = second.workspace().channels();
+    const ChannelTable &table = second.workspace().channelTable();
     QCOMPARE(table.headerData(ChannelColumn::Rx, Qt::Horizontal).toString(), u"接收频率"_qs);
     QCOMPARE(second.workspace().tones().name(0), u"无"_qs);
 }
@@ -327,6 +329,33 @@ void TestMainWindow::aboutText()
     QCOMPARE(chinese.at(1), u"   版本1.00"_qs);
     AboutDialog dialog(*m_workspace);
     QCOMPARE(dialog.windowTitle(), u"关于 ZR47"_qs);
+}
+
+// The toolbar starts with blank icons of the final size (its layout does not move) and the
+// style's icons replace them once the window has painted, with the program's icon.
+void TestMainWindow::iconsComeAfterTheFirstFrame()
+{
+    QToolBar *toolbar = m_window->commandBar()->toolbar();
+    const auto drawn = [](QAction *action) {
+        const QImage image = action->icon().pixmap(16).toImage();
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                if (qAlpha(image.pixel(x, y)) != 0)
+                    return true;
+            }
+        }
+        return false;
+    };
+    QAction *open = tool("tlbAction", "miOpen");
+    QVERIFY(!drawn(open));
+    const int height = toolbar->sizeHint().height();
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    QTRY_VERIFY(drawn(open));
+    for (QAction *action : toolbar->actions())
+        QVERIFY2(action->isSeparator() || drawn(action), qPrintable(action->objectName()));
+    QVERIFY(!QApplication::windowIcon().isNull());
+    QCOMPARE(toolbar->sizeHint().height(), height);
 }
 
 QTEST_MAIN(TestMainWindow)

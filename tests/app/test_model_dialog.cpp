@@ -170,7 +170,7 @@ void TestModelDialog::confirmedModelFromTheMenu()
 
     QCOMPARE(workspace.image().at(0x3D2), 0xF1);
     QCOMPARE(workspace.image().at(0x3D6), 0xFE);
-    QCOMPARE(workspace.channels().text(1, ChannelColumn::Rx), QString());
+    QCOMPARE(workspace.channelTable().text(1, ChannelColumn::Rx), QString());
     QVERIFY(workspace.imageModified());
     QVERIFY(m_fixture->channels.log.contains(u"show"_qs));
     QVERIFY(channelTool->isChecked());
@@ -182,10 +182,10 @@ void TestModelDialog::confirmedModelFromTheMenu()
     window.dispatch(u"miUndo"_qs);
     QCOMPARE(workspace.image(), programmedImage());
     QVERIFY(!workspace.imageModified());
-    QVERIFY(!workspace.channels().text(1, ChannelColumn::Rx).isEmpty());
+    QVERIFY(!workspace.channelTable().text(1, ChannelColumn::Rx).isEmpty());
     window.dispatch(u"miRedo"_qs);
     QCOMPARE(workspace.image().at(0x3D2), 0xF1);
-    QCOMPARE(workspace.channels().text(1, ChannelColumn::Rx), QString());
+    QCOMPARE(workspace.channelTable().text(1, ChannelColumn::Rx), QString());
 
     m_fixture->ui.answers.enqueue(UiServices::No); // not saved
     window.close();

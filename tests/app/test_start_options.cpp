@@ -23,14 +23,12 @@ void TestStartOptions::parse_data()
     QTest::addColumn<QString>("file");
     QTest::addColumn<int>("language"); // -1: none given
     QTest::addColumn<QString>("text"); // contained in the printed text
-    QTest::addColumn<bool>("unknownOptions");
 
-    const auto row
-        = [](const char *name, QStringList arguments, Outcome outcome, const QString &file,
-              int language, const QString &text, bool unknown = false) {
-              QTest::newRow(name) << (QStringList {u"zr47"_qs} + arguments) << outcome << file
-                                  << language << text << unknown;
-          };
+    const auto row = [](const char *name, QStringList arguments, Outcome outcome,
+                         const QString &file, int language, const QString &text) {
+        QTest::newRow(name) << (QStringList {u"zr47"_qs} + arguments) << outcome << file << language
+                            << text;
+    };
     row("nothing", {}, Outcome::Start, {}, -1, {});
     row("a data file", {u"radio.dat"_qs}, Outcome::Start, u"radio.dat"_qs, -1, {});
     row("English", {u"--lang"_qs, u"en"_qs}, Outcome::Start, {}, 0, {});
@@ -47,9 +45,13 @@ void TestStartOptions::parse_data()
     row("language missing", {u"--lang"_qs}, Outcome::UsageError, {}, -1, u"--lang"_qs);
     row("two files", {u"a.dat"_qs, u"b.dat"_qs}, Outcome::UsageError, {}, -1,
         u"only one data file"_qs);
-    // Maybe the toolkit's own option: main() lets the application object take it out first.
-    row("toolkit option", {u"-platform"_qs, u"offscreen"_qs}, Outcome::UsageError, {}, -1, {},
-        true);
+    // The toolkit's own options are left to the application object, with their values.
+    row("toolkit options",
+        {u"-platform"_qs, u"offscreen"_qs, u"--style=Fusion"_qs, u"-reverse"_qs, u"radio.dat"_qs},
+        Outcome::Start, u"radio.dat"_qs, -1, {});
+    // Any other unknown option is a usage error at once, before a display is needed.
+    row("unknown option", {u"--bogus"_qs}, Outcome::UsageError, {}, -1,
+        u"zr47: Unknown option 'bogus'."_qs);
 }
 
 void TestStartOptions::parse()
@@ -62,7 +64,6 @@ void TestStartOptions::parse()
     QTEST(options.file, "file");
     QCOMPARE(options.language.value_or(-1), language);
     QVERIFY2(options.text.contains(text), qPrintable(options.text));
-    QTEST(options.unknownOptions, "unknownOptions");
 }
 
 QTEST_GUILESS_MAIN(TestStartOptions)

@@ -1,3 +1,4 @@
+#include "fake_port_facts.h"
 #include "fake_serial_link.h"
 #include "gui/app/about_dialog.h"
 #include "gui/app/backup_dialog.h"
@@ -92,7 +93,11 @@ struct Fixture
     ScriptedUiServices ui;
     FakeSerialLink link;
     QSettings settings {dir.filePath(u"zr47.ini"_qs), QSettings::IniFormat};
-    PortMap ports {settings, {u"/dev/ttyUSB0"_qs}};
+    FakePortFacts ports = [] {
+        FakePortFacts facts;
+        facts.devices.insert(u"/dev/ttyUSB0"_qs, {});
+        return facts;
+    }();
     BackupStore backups {dir.path()};
 };
 
@@ -135,7 +140,8 @@ void TestWindowLayout::tabFollowsTheLayout_data()
     QTest::newRow("test mode") << Factory(
         [](Fixture &f) { return new TuningDialog(f.workspace, f.ui, f.settings, f.link); });
     QTest::newRow("port") << Factory([](Fixture &f) {
-        return new PortDialog(f.workspace, f.ports, [](const QString &) { return true; });
+        return new PortDialog(
+            f.workspace, f.settings, f.ports, [](const QString &) { return true; });
     });
     QTest::newRow("about") << Factory([](Fixture &f) { return new AboutDialog(f.workspace); });
     QTest::newRow("backups") << Factory(

@@ -157,7 +157,7 @@ void TestBatchEdit::fillsTheRange()
 void TestBatchEdit::applyStoresTheRangeOnly()
 {
     Workspace workspace;
-    ChannelTable &table = workspace.channels();
+    ChannelTable &table = workspace.channelTable();
     setRowCells(table, 1, NewChannel145);
     setRowCells(table, 5, NewChannel145);
     QSignalSpy changes(&workspace, &Workspace::imageChanged);

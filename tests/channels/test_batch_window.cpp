@@ -133,7 +133,7 @@ void TestBatchWindow::userFillsThreeChannels()
     typeInto("TxtBatch7", u"rpt"_qs);
     click("Command1(0)");
 
-    const ChannelTable &table = m_workspace->channels();
+    const ChannelTable &table = m_workspace->channelTable();
     QCOMPARE(
         rowCells(table, 1), u"145.00000|145.00000|67.0|67.0|High|Wide|Yes|Off|Off|Off|Off|RPT"_qs);
     QCOMPARE(
@@ -227,7 +227,7 @@ void TestBatchWindow::applyValidatesBoxesLeftWithoutEnter()
     typeInto("TxtBatch1(1)", u"50"_qs, false);
     click("Command1(0)");
     QCOMPARE(m_ui->shownIds(), QList<int> {TextId::FrequencyIsOutOfRange});
-    const ChannelTable &table = m_workspace->channels();
+    const ChannelTable &table = m_workspace->channelTable();
     QCOMPARE(table.text(5, ChannelColumn::Rx), u"100.00000"_qs);
     QVERIFY(!table.isProgrammed(3));
     QVERIFY(!table.isProgrammed(6));

@@ -53,8 +53,9 @@ void TestCellEditRules::validateText_data()
     QTest::newRow("upper limit itself") << Empty << 1 << "550" << Verdict::Accepted
                                         << "550.00000|550.00000|None|None|High|Wide|Yes|Off|"
                                            "Off|Off|Off|";
+    // The name is stored, but a channel that is not programmed shows nothing.
     QTest::newRow("a name typed on an empty row keeps it empty")
-        << Empty << 12 << "A" << Verdict::Accepted << "|||||||||||A";
+        << Empty << 12 << "A" << Verdict::Accepted << "|||||||||||";
     QTest::newRow("new RX of a programmed channel keeps the rest")
         << Programmed << 1 << "146.0071" << Verdict::Accepted
         << "146.00750|145.12500|67.0|D023N|Low|Narrow|No|Off|On|On|Off|AB";
@@ -84,7 +85,7 @@ void TestCellEditRules::validateText()
     QFETCH(Verdict, verdict);
     QFETCH(QString, after);
     Workspace ws;
-    ChannelTable &table = ws.channels();
+    ChannelTable &table = ws.channelTable();
     CellEditRules rules(table);
     setRowCells(table, 10, before);
     QCOMPARE(rules.validateText({10, column}, typed), verdict);
@@ -130,7 +131,7 @@ void TestCellEditRules::validateList()
         image.setBit(0xE97, 7, functionOn);
         image.write(0xF50, slotBits);
     });
-    ChannelTable &table = ws.channels();
+    ChannelTable &table = ws.channelTable();
     CellEditRules rules(table);
     setRowCells(table, 3, Programmed);
     QCOMPARE(rules.validateList({3, column}, chosen), verdict);
@@ -140,7 +141,7 @@ void TestCellEditRules::validateList()
 void TestCellEditRules::movesAfterEnter()
 {
     Workspace ws;
-    ChannelTable &table = ws.channels();
+    ChannelTable &table = ws.channelTable();
     CellEditRules rules(table);
     setRowCells(table, 5, Programmed);
     QCOMPARE(rules.nextAfterTextEnter({5, 1}), (GridCell {5, 2}));
@@ -156,7 +157,7 @@ void TestCellEditRules::movesAfterEnter()
 void TestCellEditRules::gesturesChooseTheCell()
 {
     Workspace ws;
-    ChannelTable &table = ws.channels();
+    ChannelTable &table = ws.channelTable();
     CellEditRules rules(table);
     setRowCells(table, 5, Programmed);
     // Clicks: an empty row edits its RX.
@@ -223,7 +224,7 @@ void TestCellEditRules::listContents()
     QFETCH(int, column);
     Workspace ws;
     ws.setLanguage(language);
-    CellEditRules rules(ws.channels());
+    CellEditRules rules(ws.channelTable());
     QTEST(rules.listItems(column), "items");
     const QStringList tones = rules.listItems(ChannelColumn::Decode);
     QCOMPARE(tones.size(), 313);
@@ -248,7 +249,7 @@ void TestCellEditRules::listSelection()
     QFETCH(int, column);
     QFETCH(QString, cell);
     Workspace ws;
-    CellEditRules rules(ws.channels());
+    CellEditRules rules(ws.channelTable());
     QTEST(rules.listSelection(column, cell), "selection");
 }
 

@@ -1,7 +1,9 @@
 #include "model/channels/channel_codec.h"
+#include "model/channels/channel_format.h"
 #include "model/channels/channel_name.h"
 #include "model/channels/channel_record.h"
-#include "model/edits/workspace.h"
+#include "model/channels/tone_table.h"
+#include "model/texts/text_table.h"
 
 #include <QRandomGenerator>
 #include <QTest>
@@ -24,6 +26,29 @@ QString cellsOf(const ChannelRow &row)
     for (int c = 1; c < ChannelColumn::Count; ++c)
         texts.append(row[c]);
     return texts.join(u'|');
+}
+
+// The channels of the cases are written as the English texts of the grid.
+const ChannelFormat &english()
+{
+    static const TextTable texts;
+    static const ChannelFormat format(texts, 0);
+    return format;
+}
+
+Channel channelOf(const QString &cells)
+{
+    return english().channelOf(rowOf(cells));
+}
+
+QString cellsOf(const Channel &channel)
+{
+    return cellsOf(english().row(channel, 1));
+}
+
+Channel decodeAt(const MemoryImage &image, int channel)
+{
+    return ChannelCodec::decode(image, ChannelRecord::address(channel));
 }
 
 QByteArray recordOf(const MemoryImage &image, int channel)
@@ -102,10 +127,9 @@ void TestChannelCodec::encode()
     QFETCH(QString, before);
     QFETCH(QString, cells);
     QFETCH(QString, after);
-    Workspace ws;
     MemoryImage image;
     image.write(ChannelRecord::address(7), QByteArray::fromHex(before.toLatin1()));
-    ChannelCodec(ws).encodeChannelRecord(image, ChannelRecord::address(7), rowOf(cells));
+    ChannelCodec::encode(image, ChannelRecord::address(7), channelOf(cells));
     QCOMPARE(recordOf(image, 7).toHex().toUpper(), after.toLatin1());
 }
 
@@ -115,7 +139,7 @@ void TestChannelCodec::decode_data()
     QTest::addColumn<QString>("cells");
     const QString blank = u"|||||||||||"_qs;
     QTest::newRow("new channel") << "05ABCA000AC00000FE6EFFFFFFFF"
-                                 << "145.12500|145.12500|None|None|High|Wide|Yes||Off|Off|Off|";
+                                 << "145.12500|145.12500|None|None|High|Wide|Yes|Off|Off|Off|Off|";
     QTest::newRow("empty") << "FFFFFFFFFFFFFFFFFFFFFFFFFFFF" << blank;
     QTest::newRow("empty with a name") << "FF0000000000000000002BF2FFFC" << blank;
     QTest::newRow("6.25 kHz, TX above, flags, name")
@@ -124,39 +148,39 @@ void TestChannelCodec::decode_data()
            "65"
            "40"
            "311981FC"
-        << "145.00625|145.60625|None|100.0|Mid|Narrow|No||On|On|Compand|CH-1";
+        << "145.00625|145.60625|None|100.0|Mid|Narrow|No|Off|On|On|Compand|CH-1";
     QTest::newRow("direction 00 reads as equal, power 3, mode 7")
         << "05ABCA0032000C0CFF6FFFFFFFFF"
-        << "145.12500|145.12500|None|None|High|Wide|Yes||Off|Off|Off|";
+        << "145.12500|145.12500|None|None|High|Wide|Yes|Off|Off|Off|Off|";
     QTest::newRow("DCS pair") << "05ABCA003280E500BB6BFFFFFFFF"
-                              << "145.12500|140.12500|D754I|D017N|High|Wide|Yes||Off|Off|"
+                              << "145.12500|140.12500|D754I|D017N|High|Wide|Yes|Off|Off|Off|"
                                  "Scramble|";
     // Records this program never writes.
     QTest::newRow("RX high byte 0x80") << "80000A000AC00000FE6EFFFFFFFF"
-                                       << "3276.82500|3276.82500|None|None|High|Narrow|Yes||"
+                                       << "3276.82500|3276.82500|None|None|High|Narrow|Yes|Off|"
                                           "Off|On|Off|";
     QTest::newRow("offset high byte 0x80 above") << "05ABCA800040"
                                                     "0000FE6EFFFFFFFF"
                                                  << "145.12500|3421.92500|None|None|High|Wide|"
-                                                    "Yes||Off|Off|Off|";
+                                                    "Yes|Off|Off|Off|Off|";
     QTest::newRow("offset beyond RX below") << "05ABCAFFFF80"
                                                "0000FE6EFFFFFFFF"
-                                            << "145.12500|0.00000|None|None|High|Wide|Yes||"
+                                            << "145.12500|0.00000|None|None|High|Wide|Yes|Off|"
                                                "Off|Off|Off|";
     QTest::newRow("remainder beyond 100 kHz at 2.5 kHz")
         << "05ABFF000AC00000FE6EFFFFFFFF"
-        << "145.25750|145.25750|None|None|High|Wide|Yes||Off|Off|Off|";
+        << "145.25750|145.25750|None|None|High|Wide|Yes|Off|Off|Off|Off|";
     QTest::newRow("remainder beyond 100 kHz at 6.25 kHz")
         << "05ABFF000AC00000FE4EFFFFFFFF"
-        << "145.49375|145.49375|None|None|High|Wide|Yes||Off|Off|Off|";
+        << "145.49375|145.49375|None|None|High|Wide|Yes|Off|Off|Off|Off|";
     QTest::newRow("CTCSS code 66") << "05ABCA000AC04200FE61FFFFFFFF"
-                                   << "145.12500|145.12500|None|67.0|High|Wide|Yes||Off|Off|"
+                                   << "145.12500|145.12500|None|67.0|High|Wide|Yes|Off|Off|Off|"
                                       "Off|";
     QTest::newRow("DCS code 246") << "05ABCA000AC0F600FE6BFFFFFFFF"
-                                  << "145.12500|145.12500|None|D017N|High|Wide|Yes||Off|Off|"
+                                  << "145.12500|145.12500|None|D017N|High|Wide|Yes|Off|Off|Off|"
                                      "Off|";
     QTest::newRow("name codes 41 and 62") << "05ABCA000AC00000FE6E2A92FE30"
-                                          << "145.12500|145.12500|None|None|High|Wide|Yes||"
+                                          << "145.12500|145.12500|None|None|High|Wide|Yes|Off|"
                                              "Off|Off|Off|ABC";
 }
 
@@ -164,28 +188,20 @@ void TestChannelCodec::decode()
 {
     QFETCH(QString, record);
     QFETCH(QString, cells);
-    Workspace ws;
     MemoryImage image;
     image.write(ChannelRecord::address(40), QByteArray::fromHex(record.toLatin1()));
-    ChannelRow row = rowOf(u"1|2|3|4|5|6|7||9|10|11|12"_qs);
-    ChannelCodec(ws).decodeChannelRecord(image, ChannelRecord::address(40), row);
-    QCOMPARE(cellsOf(row), cells);
+    QCOMPARE(cellsOf(decodeAt(image, 40)), cells);
 }
 
 // The unit of the remainders comes from each record's own step code.
 void TestChannelCodec::unitFollowsTheChannel()
 {
-    Workspace ws;
     MemoryImage image;
     image.write(ChannelRecord::address(1), QByteArray::fromHex("05AA01000AC00000FE4EFFFFFFFF"));
     image.write(ChannelRecord::address(2), QByteArray::fromHex("05AA01000AC00000FE6EFFFFFFFF"));
-    ChannelCodec codec(ws);
-    ChannelRow row;
-    codec.decodeChannelRecord(image, ChannelRecord::address(1), row);
-    QCOMPARE(row[ChannelColumn::Rx], u"145.00625"_qs);
+    QCOMPARE(decodeAt(image, 1).rx, 14500625);
     QCOMPARE(ChannelCodec::unitOf(image, ChannelRecord::address(1)), 625);
-    codec.decodeChannelRecord(image, ChannelRecord::address(2), row);
-    QCOMPARE(row[ChannelColumn::Rx], u"145.00250"_qs);
+    QCOMPARE(decodeAt(image, 2).rx, 14500250);
     QCOMPARE(ChannelCodec::unitOf(image, ChannelRecord::address(2)), 250);
 }
 
@@ -194,23 +210,18 @@ void TestChannelCodec::unitFollowsTheChannel()
 void TestChannelCodec::everyStepCodeRoundTrips()
 {
     for (int step = 0; step < 8; ++step) {
-        Workspace ws;
         MemoryImage image;
         QByteArray record = QByteArray::fromHex("05AAC5000445"
                                                 "0000FE0EFFFFFFFF");
         record[9] = static_cast<char>(step << 5 | 0x0E);
         image.write(ChannelRecord::address(3), record);
-        ChannelCodec codec(ws);
-        ChannelRow row;
-        codec.decodeChannelRecord(image, ChannelRecord::address(3), row);
+        const Channel channel = decodeAt(image, 3);
         const bool fine = step == 0 || step == 2 || step == 4;
-        QCOMPARE(row[ChannelColumn::Rx], fine ? u"145.03125"_qs : u"145.01250"_qs);
-        QCOMPARE(row[ChannelColumn::Tx], fine ? u"145.46250"_qs : u"145.42500"_qs);
-        codec.encodeChannelRecord(image, ChannelRecord::address(3), row);
+        QCOMPARE(channel.rx, fine ? 14503125 : 14501250);
+        QCOMPARE(channel.tx, fine ? 14546250 : 14542500);
+        ChannelCodec::encode(image, ChannelRecord::address(3), channel);
         QCOMPARE(image.bits(ChannelRecord::address(3) + 9, 7, 5), fine ? 2 : 3);
-        ChannelRow again;
-        codec.decodeChannelRecord(image, ChannelRecord::address(3), again);
-        QCOMPARE(cellsOf(again), cellsOf(row));
+        QCOMPARE(decodeAt(image, 3), channel);
     }
 }
 
@@ -218,22 +229,18 @@ void TestChannelCodec::everyStepCodeRoundTrips()
 // encode tone of "None" beside a decode tone comes back as "67.0".
 void TestChannelCodec::everyTonePairRoundTrips()
 {
-    Workspace ws;
     MemoryImage image;
     image.write(0xF50, QByteArray(4, '\0'));
-    ChannelCodec codec(ws);
-    const QStringList &names = ws.tones().names();
-    ChannelRow row = rowOf(u"145.12500|145.12500|||High|Wide|Yes||Off|Off|Off|"_qs);
+    Channel channel = Channel::programmedAt(14512500);
     for (int d = 0; d < ToneTable::Count; ++d) {
         for (int e = 0; e < ToneTable::Count; ++e) {
-            row[ChannelColumn::Decode] = names[d];
-            row[ChannelColumn::Encode] = names[e];
-            codec.encodeChannelRecord(image, ChannelRecord::address(9), row);
-            ChannelRow back;
-            codec.decodeChannelRecord(image, ChannelRecord::address(9), back);
-            const QString expected = d != 0 && e == 0 ? names[1] : names[e];
-            if (back[ChannelColumn::Decode] != names[d] || back[ChannelColumn::Encode] != expected)
-                QFAIL(qPrintable(u"tones %1 / %2"_qs.arg(names[d], names[e])));
+            channel.decode = Tone::fromIndex(d);
+            channel.encode = Tone::fromIndex(e);
+            ChannelCodec::encode(image, ChannelRecord::address(9), channel);
+            const Channel back = decodeAt(image, 9);
+            const Tone expected = d != 0 && e == 0 ? Tone::fromIndex(1) : channel.encode;
+            if (back.decode != channel.decode || back.encode != expected)
+                QFAIL(qPrintable(u"tones %1 / %2"_qs.arg(d).arg(e)));
         }
     }
 }
@@ -264,19 +271,15 @@ void TestChannelCodec::decodeStaysInsideTheRecord()
 {
     QRandomGenerator random(47);
     for (int run = 0; run < 500; ++run) {
-        Workspace ws;
         MemoryImage image;
         for (int a = 0; a < 0x400; ++a)
             image.set(a, static_cast<quint8>(random.bounded(256)));
         const QByteArray record = recordOf(image, 19);
-        ChannelRow first;
-        ChannelCodec(ws).decodeChannelRecord(image, ChannelRecord::address(19), first);
+        const Channel first = decodeAt(image, 19);
         for (int a = 0x1F0; a < 0x220; ++a)
             image.set(a, static_cast<quint8>(random.bounded(256)));
         image.write(ChannelRecord::address(19), record);
-        ChannelRow second;
-        ChannelCodec(ws).decodeChannelRecord(image, ChannelRecord::address(19), second);
-        QCOMPARE(cellsOf(second), cellsOf(first));
+        QCOMPARE(decodeAt(image, 19), first);
     }
 }
 

@@ -119,10 +119,11 @@ void TestChannelCsv::lineBecomesChannel()
     QFETCH(QString, cells);
     QFETCH(int, problems);
     Workspace ws;
-    const auto imported = ChannelCsv::importChannels(ws.channels(), Header + line, u"Import"_qs);
+    const auto imported
+        = ChannelCsv::importChannels(ws.channelTable(), Header + line, u"Import"_qs);
     QVERIFY(imported.ok());
     QCOMPARE(imported.value().channels, 1);
-    QCOMPARE(rowCells(ws.channels(), 5), cells);
+    QCOMPARE(rowCells(ws.channelTable(), 5), cells);
     QVERIFY2(imported.value().problems.size() == problems,
         qPrintable(imported.value().problems.join(u'\n')));
     for (const QString &problem : imported.value().problems)
@@ -155,7 +156,8 @@ void TestChannelCsv::linesThatGoNowhere()
     QFETCH(QString, problem);
     Workspace ws;
     ws.replaceImage(programmedImage(), Workspace::Replacement::Clean);
-    const auto imported = ChannelCsv::importChannels(ws.channels(), Header + lines, u"Import"_qs);
+    const auto imported
+        = ChannelCsv::importChannels(ws.channelTable(), Header + lines, u"Import"_qs);
     QVERIFY(imported.ok());
     QCOMPARE(imported.value().problems.value(imported.value().problems.size() - 1), problem);
     for (int channel : {7, 128})
@@ -193,7 +195,7 @@ void TestChannelCsv::badFilesAreRefused()
     QFETCH(QString, reason);
     Workspace ws;
     ws.replaceImage(programmedImage(), Workspace::Replacement::Clean);
-    const auto imported = ChannelCsv::importChannels(ws.channels(), file, u"Import"_qs);
+    const auto imported = ChannelCsv::importChannels(ws.channelTable(), file, u"Import"_qs);
     QVERIFY(!imported.ok());
     QCOMPARE(imported.error(), reason);
     QCOMPARE(ws.image(), programmedImage());
@@ -210,10 +212,10 @@ void TestChannelCsv::exportThenImportGivesTheSameChannelBytes()
     image.write(0xF50, QByteArray(4, '\0'));
     Workspace ws;
     ws.replaceImage(image, Workspace::Replacement::Clean);
-    ChannelTable &table = ws.channels();
+    ChannelTable &table = ws.channelTable();
     Workspace dealer;
     dealer.replaceImage(programmedImage());
-    table.writeRows(1, dealer.channels().rows(1, 128));
+    table.writeRows(1, dealer.channelTable().rows(1, 128));
     const QStringList variants = {
         u"145.50000|146.10000|D023N|D023I|Mid|Narrow|No|Off|On|On|Compand|A-1"_qs,
         u"438.50000|431.10000|88.5|D754N|Low|Wide|Yes|Off|Off|Off|Scramble|Z"_qs,
@@ -226,7 +228,6 @@ void TestChannelCsv::exportThenImportGivesTheSameChannelBytes()
     for (int i = 0; i < variants.size(); ++i)
         setRowCells(table, 20 + i, variants[i]);
     table.clearRows(40, 3);
-    table.saveChData();
     const MemoryImage exported = ws.image();
     int count = 0;
     const QByteArray csv = ChannelCsv::exportChannels(table, &count);
@@ -234,7 +235,7 @@ void TestChannelCsv::exportThenImportGivesTheSameChannelBytes()
 
     Workspace fresh;
     fresh.replaceImage(image, Workspace::Replacement::Clean);
-    const auto imported = ChannelCsv::importChannels(fresh.channels(), csv, u"Import"_qs);
+    const auto imported = ChannelCsv::importChannels(fresh.channelTable(), csv, u"Import"_qs);
     QVERIFY(imported.ok());
     QVERIFY2(
         imported.value().problems.isEmpty(), qPrintable(imported.value().problems.join(u'\n')));
@@ -246,16 +247,16 @@ void TestChannelCsv::exportThenImportGivesTheSameChannelBytes()
             qPrintable(QString::number(channel) + u' '
                 + QLatin1String(fresh.image().read(record, ChannelRecord::Size).toHex()) + u' '
                 + QLatin1String(exported.read(record, ChannelRecord::Size).toHex()) + u' '
-                + rowCells(table, channel) + u' ' + rowCells(fresh.channels(), channel)));
+                + rowCells(table, channel) + u' ' + rowCells(fresh.channelTable(), channel)));
     }
 }
 
 void TestChannelCsv::exportWritesTheCommunityColumns()
 {
     Workspace ws;
-    setRowCells(ws.channels(), 3,
+    setRowCells(ws.channelTable(), 3,
         u"145.50000|146.10000|D023N|D023I|Mid|Narrow|No|Off|On|On|Compand|A-1"_qs);
-    const QList<QByteArray> lines = ChannelCsv::exportChannels(ws.channels()).split('\n');
+    const QList<QByteArray> lines = ChannelCsv::exportChannels(ws.channelTable()).split('\n');
     QCOMPARE(lines.size(), 3);
     QCOMPARE(lines[0], Header.chopped(1) + '\r');
     QCOMPARE(lines[1],

@@ -1,4 +1,5 @@
 #include "channel_test_rows.h"
+#include "model/channels/channel_codec.h"
 #include "model/channels/channel_record.h"
 #include "model/edits/workspace.h"
 #include "test_images.h"
@@ -28,7 +29,7 @@ private slots:
 void TestChannelTable::passesTheModelTester()
 {
     Workspace ws;
-    ChannelTable &table = ws.channels();
+    ChannelTable &table = ws.channelTable();
     QAbstractItemModelTester tester(&table, QAbstractItemModelTester::FailureReportingMode::QtTest);
     table.refreshChannel();
     setRowCells(table, 2, NewChannel145);
@@ -46,7 +47,7 @@ void TestChannelTable::passesTheModelTester()
 void TestChannelTable::refreshOfTheDefaultImage()
 {
     Workspace ws;
-    ChannelTable &table = ws.channels();
+    ChannelTable &table = ws.channelTable();
     setRowCells(table, 9, NewChannel145);
     ws.replaceImage(defaultImage());
     for (int row = 1; row <= ChannelTable::LastRow; ++row) {
@@ -65,16 +66,14 @@ void TestChannelTable::refreshOfTheDefaultImage()
 void TestChannelTable::languageSwitchKeepsTextsAndBytesConsistent()
 {
     Workspace ws;
-    ChannelTable &table = ws.channels();
+    ChannelTable &table = ws.channelTable();
     setRowCells(table, 1, u"145.00625|145.60625|67.0|None|Mid|Narrow|No|Off|On|On|Compand|AB"_qs);
-    table.saveChData();
     const QByteArray english = ws.image().toByteArray();
     ws.setLanguage(1);
     table.refreshChannel();
     QCOMPARE(table.text(0, ChannelColumn::Rx), u"接收频率"_qs);
-    QCOMPARE(rowCells(table, 1), u"145.00625|145.60625|67.0|67.0|中|窄带|否|Off|开|开|压扩|AB"_qs);
+    QCOMPARE(rowCells(table, 1), u"145.00625|145.60625|67.0|67.0|中|窄带|否|关|开|开|压扩|AB"_qs);
     table.setText(1, ChannelColumn::Encode, u"无"_qs);
-    table.saveChData();
     QCOMPARE(ws.image().toByteArray(), english);
 }
 
@@ -84,14 +83,12 @@ void TestChannelTable::commitAfterDeleteTouchesOnlyRecords()
     for (int a = 0x0FC; a < 0x200; ++a)
         setByte(ws, a, static_cast<quint8>(a));
     const QByteArray between = ws.image().read(0x0FC, 0x200 - 0x0FC);
-    ChannelTable &table = ws.channels();
+    ChannelTable &table = ws.channelTable();
     for (int row = 1; row <= 20; ++row)
         setRowCells(table, row, NewChannel145);
-    table.saveChData();
     const QByteArray programmed = ws.image().read(ChannelRecord::address(2), 14);
     table.chDel(3);
     QCOMPARE(rowCells(table, 3), u"|||||||||||"_qs);
-    table.saveChData();
     QCOMPARE(ws.image().read(ChannelRecord::address(3), 14), QByteArray(14, '\xFF'));
     QCOMPARE(ws.image().read(ChannelRecord::address(2), 14), programmed);
     QCOMPARE(ws.image().read(ChannelRecord::address(4), 14), programmed);
@@ -99,8 +96,8 @@ void TestChannelTable::commitAfterDeleteTouchesOnlyRecords()
     QCOMPARE(ws.image().read(ChannelRecord::address(19), 14), programmed);
 }
 
-// A commit skips rows whose texts and record are as its last store left them; a record put back
-// to bytes that the store tidies (as a memory map edit or an undo can) is stored again.
+// A record changed behind the grid (as a memory map edit or an undo can) is what the channel
+// then holds; an edit of the channel stores its whole record again, tidied.
 void TestChannelTable::commitStoresRecordsChangedBehindTheGrid()
 {
     const int record = ChannelRecord::address(5);
@@ -109,24 +106,28 @@ void TestChannelTable::commitStoresRecordsChangedBehindTheGrid()
     image.write(record, untidy);
     Workspace ws;
     ws.replaceImage(image);
-    ChannelTable &table = ws.channels();
+    ChannelTable &table = ws.channelTable();
     QVERIFY(table.isProgrammed(5));
-    table.saveChData();
-    const MemoryImage stored = ws.image();
-    QVERIFY(stored.read(record, ChannelRecord::Size) != untidy);
-    ws.edit({}, [&](MemoryImage &behind) { behind.write(record, untidy); });
-    table.saveChData();
-    QCOMPARE(ws.image(), stored);
-    table.saveChData();
-    QCOMPARE(ws.image(), stored);
+    QCOMPARE(ws.image().read(record, ChannelRecord::Size), untidy);
+    const Channel behind = ChannelCodec::decode(ws.image(), record);
+    QCOMPARE(ws.channel(5), behind);
+    QCOMPARE(rowCells(table, 5).split(u'|').value(0), Frequency::mhzText(*behind.rx));
+
+    table.setText(5, ChannelColumn::Name, u"X"_qs);
+    QVERIFY(ws.image().read(record, ChannelRecord::Size) != untidy);
+    Channel named = behind;
+    named.name = u"X"_qs;
+    QCOMPARE(ChannelCodec::decode(ws.image(), record), named);
+    ws.undo();
+    QCOMPARE(ws.image().read(record, ChannelRecord::Size), untidy);
+    QCOMPARE(ws.channel(5), behind);
 }
 
 void TestChannelTable::nameOfAnUnprogrammedRowIsStored()
 {
     Workspace ws;
-    ChannelTable &table = ws.channels();
+    ChannelTable &table = ws.channelTable();
     table.setText(7, ChannelColumn::Name, u"AB"_qs);
-    table.saveChData();
     QCOMPARE(ws.image().read(ChannelRecord::address(7), 14).toHex().toUpper(),
         QByteArray("FFFFFFFFFFFFFFFFFFFF28BFFFFC"));
     table.refreshChannel();
@@ -137,7 +138,7 @@ void TestChannelTable::nameOfAnUnprogrammedRowIsStored()
 void TestChannelTable::reordering()
 {
     Workspace ws;
-    ChannelTable &table = ws.channels();
+    ChannelTable &table = ws.channelTable();
     const QString five
         = u"146.00000|146.60000|67.0|D023N|Low|Narrow|No|Beat Shift1|On|On|Scramble|R5"_qs;
     const QString six = u"147.00000|147.00000|None|None|High|Wide|Yes|Off|Off|Off|Off|R6"_qs;
@@ -156,9 +157,6 @@ void TestChannelTable::reordering()
     QCOMPARE(table.chDown(5), 6);
     QCOMPARE(rowCells(table, 6), five);
     QCOMPARE(rowCells(table, 5), six);
-    const QByteArray stored = ws.image().toByteArray();
-    table.saveChData();
-    QCOMPARE(ws.image().toByteArray(), stored);
     table.refreshChannel();
     // Everything but the beat shift, which is never stored, travels with the channel.
     QCOMPARE(rowCells(table, 6), five);
@@ -174,7 +172,7 @@ void TestChannelTable::reordering()
 void TestChannelTable::editShowsWhatIsStored()
 {
     Workspace ws;
-    ChannelTable &table = ws.channels();
+    ChannelTable &table = ws.channelTable();
     QSignalSpy changes(&ws, &Workspace::imageChanged);
     setRowCells(table, 4, u"145.12500|145.12500|D023N|None|High|Wide|Yes|Off|Off|Off|Off|"_qs);
     QCOMPARE(changes.size(), 1);
@@ -185,8 +183,6 @@ void TestChannelTable::editShowsWhatIsStored()
     table.setText(4, ChannelColumn::BeatShift, u"Beat Shift2"_qs);
     QCOMPARE(table.text(4, ChannelColumn::BeatShift), u"Beat Shift2"_qs);
     QCOMPARE(changes.size(), 1);
-    table.saveChData();
-    QCOMPARE(changes.size(), 1);
 }
 
 // A view that copies only the cells the table announces ends up showing what the table holds,
@@ -194,7 +190,7 @@ void TestChannelTable::editShowsWhatIsStored()
 void TestChannelTable::everyEditIsAnnounced()
 {
     Workspace ws;
-    ChannelTable &table = ws.channels();
+    ChannelTable &table = ws.channelTable();
     QList<QStringList> seen;
     for (int row = 0; row < ChannelTable::RowCount; ++row)
         seen.append(QStringList(table.row(row).begin(), table.row(row).end()));
@@ -231,14 +227,13 @@ static QList<QPair<int, int>> announced(const QSignalSpy &spy)
 void TestChannelTable::announcesOnlyRowsWhoseTextsChanged()
 {
     Workspace ws;
-    ChannelTable &table = ws.channels();
+    ChannelTable &table = ws.channelTable();
     for (int row : {3, 4, 9})
         setRowCells(table, row, NewChannel145);
     QSignalSpy rows(&table, &QAbstractItemModel::dataChanged);
     QSignalSpy headers(&table, &QAbstractItemModel::headerDataChanged);
 
     table.refreshChannel();
-    table.saveChData();
     setByte(ws, 0xE1C, 0x12); // a VFO byte, in no channel record
     QCOMPARE(rows.size(), 0);
 
@@ -264,7 +259,7 @@ void TestChannelTable::announcesOnlyRowsWhoseTextsChanged()
 void TestChannelTable::roundFrequencyReadsTheCell()
 {
     Workspace ws;
-    ChannelTable &table = ws.channels();
+    ChannelTable &table = ws.channelTable();
     table.setText(3, ChannelColumn::Rx, u"145.00625"_qs);
     QCOMPARE(table.roundFrequency(u"145.6071"_qs, {3, 2}), u"145.60625"_qs);
     QCOMPARE(table.roundFrequency(u"145.0071"_qs, {3, 1}), u"145.00750"_qs);

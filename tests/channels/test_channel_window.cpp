@@ -2,6 +2,7 @@
 #include "gui/channels/cell_editors.h"
 #include "gui/channels/channel_grid_view.h"
 #include "gui/channels/channel_window.h"
+#include "model/channels/channel_name.h"
 #include "model/channels/channel_record.h"
 #include "model/edits/workspace.h"
 #include "model/preferences/settings_keys.h"
@@ -279,7 +280,10 @@ void TestChannelWindow::nameEditorOnTheLastRow()
     QCOMPARE(editor->text(), u"AB-9Z"_qs);
     press(Qt::Key_Return);
     QVERIFY(!editor->isVisible());
-    QCOMPARE(table().text(128, ChannelColumn::Name), u"AB-9Z"_qs);
+    // The name is stored; a channel that is not programmed shows none.
+    QCOMPARE(table().text(128, ChannelColumn::Name), QString());
+    QCOMPARE(
+        ChannelName::unpack(m_ws->image().read(ChannelRecord::address(128) + 10, 4)), u"AB-9Z"_qs);
     QCOMPARE(current(), u"128,12"_qs);
     // A first key typed on the grid may be one the editor refuses; the commit drops it.
     grid().setCurrentCell({127, ChannelColumn::Name});
@@ -288,7 +292,6 @@ void TestChannelWindow::nameEditorOnTheLastRow()
     type(u"a"_qs);
     press(Qt::Key_Return);
     QCOMPARE(current(), u"128,1"_qs);
-    m_form->saveChData();
     table().refreshChannel();
     QCOMPARE(table().text(127, ChannelColumn::Name), QString());
     QCOMPARE(
@@ -323,11 +326,9 @@ void TestChannelWindow::commitAfterDelete()
     const QByteArray between = m_ws->image().read(0x0FC, 0x200 - 0x0FC);
     for (int row = 1; row <= 4; ++row)
         setRowCells(table(), row, NewChannel145);
-    m_form->saveChData();
     clickCell(3, ChannelColumn::Power);
     QTest::mouseClick(m_form->chDelButton(), Qt::LeftButton);
     QCOMPARE(rowCells(table(), 3), u"|||||||||||"_qs);
-    m_form->saveChData();
     QCOMPARE(m_ws->image().read(ChannelRecord::address(3), 14), QByteArray(14, '\xFF'));
     QCOMPARE(m_ws->image().read(ChannelRecord::address(4), 14),
         QByteArray::fromHex("05ABCA000AC00000FE6EFFFFFFFF"));
@@ -397,13 +398,13 @@ void TestChannelWindow::memoryMapGesture()
 void TestChannelWindow::languageSwitch()
 {
     type(u"145.5"_qs);
-    m_form->saveChData();
+    m_form->transferFocus();
     m_ws->setLanguage(1);
     QCOMPARE(m_form->windowTitle(), u"信道信息"_qs);
     QCOMPARE(m_form->chUpButton()->text(), u"信道上移"_qs);
     QCOMPARE(m_form->chDelButton()->text(), u"信道删除"_qs);
     QCOMPARE(table().headerData(ChannelColumn::Power, Qt::Horizontal).toString(), u"发射功率"_qs);
-    QCOMPARE(rowCells(table(), 1), u"145.50000|145.50000|无|无|高|宽带|是|Off|关|关|关|"_qs);
+    QCOMPARE(rowCells(table(), 1), u"145.50000|145.50000|无|无|高|宽带|是|关|关|关|关|"_qs);
     clickCell(1, ChannelColumn::Decode);
     QCOMPARE(m_form->editors().list(CellEditRules::Editor::ToneList)->currentText(), u"无"_qs);
 }

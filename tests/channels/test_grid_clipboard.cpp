@@ -49,7 +49,7 @@ QStringList shownCells(Workspace &ws, int channel)
 {
     QStringList cells;
     for (const int column : ChannelClipboard::shownColumns())
-        cells.append(ws.channels().text(channel, column));
+        cells.append(ws.channelTable().text(channel, column));
     return cells;
 }
 
@@ -81,7 +81,7 @@ void TestGridClipboard::key(int key, Qt::KeyboardModifiers modifiers) const
 
 void TestGridClipboard::copyPasteUndoRedoWithTheKeyboard()
 {
-    ChannelTable &table = m_w->workspace.channels();
+    ChannelTable &table = m_w->workspace.channelTable();
     m_w->form->grid().setCurrentCell({3, ChannelColumn::Tx});
     key(Qt::Key_Down, Qt::ShiftModifier);
     key(Qt::Key_Down, Qt::ShiftModifier); // channels 3..5
@@ -97,7 +97,7 @@ void TestGridClipboard::copyPasteUndoRedoWithTheKeyboard()
     key(Qt::Key_V, Qt::ControlModifier);
     for (int i = 0; i < 3; ++i)
         QCOMPARE(channelBytes(m_w->workspace, 40 + i), channelBytes(m_w->workspace, 3 + i));
-    QCOMPARE(rowCells(table, 43), rowCells(m_w->workspace.channels(), 43));
+    QCOMPARE(rowCells(table, 43), rowCells(m_w->workspace.channelTable(), 43));
     QCOMPARE(m_w->workspace.history().count(), 1);
     QCOMPARE(m_w->workspace.history().undoText(), u"Paste"_qs);
     const MemoryImage pasted = m_w->workspace.image();
@@ -116,7 +116,7 @@ void TestGridClipboard::copyPasteUndoRedoWithTheKeyboard()
 
 void TestGridClipboard::cutIsCopyThenDeleteInOneStep()
 {
-    ChannelTable &table = m_w->workspace.channels();
+    ChannelTable &table = m_w->workspace.channelTable();
     const QByteArray seven = channelBytes(m_w->workspace, 7);
     m_w->form->grid().setCurrentCell({7, ChannelColumn::Rx});
     key(Qt::Key_Down, Qt::ShiftModifier);
@@ -136,7 +136,7 @@ void TestGridClipboard::cutIsCopyThenDeleteInOneStep()
 // one undo takes all of it back.
 void TestGridClipboard::pastedCellsPassTheChecksOfTyping()
 {
-    ChannelTable &table = m_w->workspace.channels();
+    ChannelTable &table = m_w->workspace.channelTable();
     const QString twelve = rowCells(table, 12);
     auto *data = new QMimeData;
     data->setText(u"600\t\tNone\tNone\tHigh\tWide\tYes\tOff\tOff\tAB\n"
@@ -172,7 +172,7 @@ void TestGridClipboard::selectAllCopiesEveryRow()
     QCOMPARE(QApplication::clipboard()->text().count(u'\n'), 128);
     Workspace other;
     const auto pasted = ChannelClipboard::paste(
-        other.channels(), *QApplication::clipboard()->mimeData(), 1, 1, u"Paste"_qs);
+        other.channelTable(), *QApplication::clipboard()->mimeData(), 1, 1, u"Paste"_qs);
     QVERIFY(pasted.problems.isEmpty());
     for (int row = 1; row <= ChannelTable::LastRow; ++row)
         QCOMPARE(shownCells(other, row), shownCells(m_w->workspace, row));

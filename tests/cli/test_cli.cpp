@@ -94,7 +94,7 @@ void TestCli::channelsPrintsTheGrid()
     Workspace workspace;
     workspace.setLanguage(language);
     workspace.replaceImage(image);
-    ChannelTable &table = workspace.channels();
+    ChannelTable &table = workspace.channelTable();
     table.refreshChannel();
     const QStringList lines = run.out.split(u'\n', Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 129);
@@ -217,7 +217,8 @@ void TestCli::fullDiskKeepsOldFile()
     const QByteArray old = encodeDataFile(defaultImage()).value();
     const Run run = zr47ctl({u"new"_qs, u"-o"_qs, path("radio.dat"), u"--model"_qs, u"1"_qs}, 16);
     QCOMPARE(run.exitCode, 1);
-    QCOMPARE(run.err, path("radio.dat") + u": "_qs + qt_error_string(EFBIG) + u'\n');
+    QCOMPARE(
+        run.err, u"zr47ctl: "_qs + path("radio.dat") + u": "_qs + qt_error_string(EFBIG) + u'\n');
     QFile kept(path("radio.dat"));
     QVERIFY(kept.open(QIODevice::ReadOnly));
     QCOMPARE(kept.readAll(), old);

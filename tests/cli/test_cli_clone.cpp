@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
@@ -31,6 +32,9 @@ private slots:
     void fleetWriteWithASilentRadio();
     void verifyNamesAByteTheRadioStoredWrong();
     void portErrorsSayWhatToDo();
+    void radioUnpluggedMidRead();
+    void portNumbersAsTheWindowWritesThem_data();
+    void portNumbersAsTheWindowWritesThem();
 
 private:
     int zr47ctl(const QStringList &arguments, QString *err = nullptr, QString *out = nullptr) const;
@@ -63,6 +67,7 @@ void TestCliClone::keepBackupsHere(QProcess &process) const
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(u"XDG_DATA_HOME"_qs, path("data"));
+    environment.insert(u"XDG_CONFIG_HOME"_qs, path("config"));
     process.setProcessEnvironment(environment);
 }
 
@@ -84,7 +89,8 @@ void TestCliClone::readKeepsDefaultBytesOutsideTheReadRegions()
     QString err;
     QCOMPARE(
         zr47ctl({u"read"_qs, u"--port"_qs, sim.devicePath(), u"-o"_qs, path("read.dat")}, &err), 0);
-    QVERIFY(err.contains(u"100%"_qs));
+    // Standard error is a pipe here, not a terminal: no progress frames in the log.
+    QVERIFY2(!err.contains(u'%') && !err.contains(u'\r'), qPrintable(err));
     const MemoryImage read = loadDataFile(path("read.dat")).value();
     const MemoryImage radio = radioImage();
     const MemoryImage fallback = defaultImage();
@@ -126,7 +132,8 @@ void TestCliClone::readIsBackedUp()
     const QStringList problems = err.split(u'\n').filter(u"backup"_qs);
     if (blocked) {
         QCOMPARE(problems.size(), 1);
-        QVERIFY2(problems.first().startsWith(u"The backup of this read could not be saved: "_qs),
+        QVERIFY2(problems.first().startsWith(
+                     u"zr47ctl: The backup of this read could not be saved: "_qs),
             qPrintable(err));
         return;
     }
@@ -208,8 +215,9 @@ void TestCliClone::writeRefusesToEmptyChannelsUnlessForced()
     }
 }
 
-// Ctrl+C (SIGINT), SIGTERM or SIGHUP (the terminal closed) during a session: the radio is sent "E" as the window's Cancel
-// does, no file is written, and the exit code says which signal stopped zr47ctl.
+// Ctrl+C (SIGINT), SIGTERM or SIGHUP (the terminal closed) during a session: the radio is sent "E"
+// as the window's Cancel does, no file is written, and the exit code says which signal stopped
+// zr47ctl.
 void TestCliClone::stopSignalCancelsTheSession_data()
 {
     QTest::addColumn<QString>("command");
@@ -306,7 +314,7 @@ void TestCliClone::verifyNamesAByteTheRadioStoredWrong()
                  &err),
         1);
     QVERIFY2(err.contains(u"The radio on "_qs + sim.devicePath()
-                 + u" holds other data than was written.\n  Channel 13: Rx Freq\n"_qs),
+                 + u" holds other data than was written.\nzr47ctl:   Channel 13: Rx Freq\n"_qs),
         qPrintable(err));
 }
 
@@ -316,19 +324,75 @@ void TestCliClone::portErrorsSayWhatToDo()
     QVERIFY(saveDataFile(path("out.dat"), radioImage()));
     QString err;
     QCOMPARE(zr47ctl({u"write"_qs, u"--port"_qs, u"/dev/ttyNONE7"_qs, path("out.dat")}, &err), 1);
-    QCOMPARE(err,
-        u"/dev/ttyNONE7 does not exist: no adapter is plugged in. Plug in the programming cable "
-        "and try again.\n"_qs);
+    QVERIFY2(err.startsWith(u"zr47ctl: /dev/ttyNONE7 does not exist: the adapter is not plugged "
+                            u"in, or the system did not take it."_qs),
+        qPrintable(err));
 
     SimProcess sim({});
     QtSerialLink holder;
     QVERIFY(holder.open(sim.devicePath(), u"2400,N,8,1"_qs));
     QCOMPARE(zr47ctl({u"write"_qs, u"--port"_qs, sim.devicePath(), path("out.dat")}, &err), 1);
     // The simulated radio keeps its own end open too, so it may be named beside this test.
-    QVERIFY2(err.startsWith(sim.devicePath() + u" is busy: "_qs), qPrintable(err));
+    QVERIFY2(
+        err.startsWith(u"zr47ctl: "_qs + sim.devicePath() + u" is busy: "_qs), qPrintable(err));
     QVERIFY2(err.contains(u"test_cli_clone (pid %1)"_qs.arg(QCoreApplication::applicationPid())),
         qPrintable(err));
     QVERIFY(err.endsWith(u" holds it. Close that program and try again.\n"_qs));
+}
+
+// The simulated radio goes away during a read, as an adapter pulled out: zr47ctl says that
+// the device disappeared, not that the radio does not answer, and writes no file.
+void TestCliClone::radioUnpluggedMidRead()
+{
+    QVERIFY(saveDataFile(path("radio.dat"), radioImage()));
+    SimProcess sim({u"--trace"_qs, path("radio.dat")});
+    QVERIFY(!sim.devicePath().isEmpty());
+    QProcess process;
+    keepBackupsHere(process);
+    process.start(QStringLiteral(ZR47CTL_PATH),
+        {u"read"_qs, u"--port"_qs, sim.devicePath(), u"-o"_qs, path("read.dat")});
+    QVERIFY(process.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(sim.trace().size() >= 5, 10000);
+    sim.kill();
+    QVERIFY(process.waitForFinished(20000));
+    QCOMPARE(process.exitCode(), 1);
+    const QString err = QString::fromUtf8(process.readAllStandardError());
+    QVERIFY2(err.contains(sim.devicePath()
+                 + u" disappeared during the session: the adapter was unplugged or lost power."_qs),
+        qPrintable(err));
+    QVERIFY(!err.contains(u"does not answer"_qs));
+    QVERIFY(!QFile::exists(path("read.dat")));
+}
+
+// --port takes the port numbers as the window shows them (COM3, com3) or bare; they map to the
+// device the settings name for them.
+void TestCliClone::portNumbersAsTheWindowWritesThem_data()
+{
+    QTest::addColumn<QString>("port");
+    QTest::addColumn<int>("exitCode");
+    QTest::newRow("COM3") << u"COM3"_qs << 0;
+    QTest::newRow("com3") << u"com3"_qs << 0;
+    QTest::newRow("3") << u"3"_qs << 0;
+    QTest::newRow("COM21: a usage error") << u"COM21"_qs << 2;
+}
+
+void TestCliClone::portNumbersAsTheWindowWritesThem()
+{
+    QFETCH(QString, port);
+    QFETCH(int, exitCode);
+    QVERIFY(saveDataFile(path("radio.dat"), radioImage()));
+    SimProcess sim({path("radio.dat")});
+    QVERIFY(!sim.devicePath().isEmpty());
+    {
+        QSettings settings(path("config/ZR47/ZR47.ini"), QSettings::IniFormat);
+        settings.setValue(u"Ports/COM3"_qs, sim.devicePath());
+    }
+    QString err;
+    QCOMPARE(zr47ctl({u"read"_qs, u"--port"_qs, port, u"-o"_qs, path("read.dat")}, &err), exitCode);
+    QCOMPARE(QFile::exists(path("read.dat")), exitCode == 0);
+    if (exitCode != 0)
+        QVERIFY2(err.contains(u"--port must be 1..20 (or COM1..COM20) or a device path"_qs),
+            qPrintable(err));
 }
 
 QTEST_GUILESS_MAIN(TestCliClone)

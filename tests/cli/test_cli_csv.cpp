@@ -66,11 +66,12 @@ void TestCliCsv::exportThenImportIntoANewFile()
     Workspace dealer;
     dealer.replaceImage(programmedImage());
     Workspace ws; // the dealer's channels typed into a new image
-    ws.channels().writeRows(1, dealer.channels().rows(1, 128));
+    ws.channelTable().writeRows(1, dealer.channelTable().rows(1, 128));
     QVERIFY(saveDataFile(path("radio.dat"), ws.image()));
     const Run exported = zr47ctl({u"export"_qs, path("radio.dat"), u"-o"_qs, path("list.csv")});
     QCOMPARE(exported.exitCode, 0);
-    QCOMPARE(exported.out, u"128 channels exported.\n"_qs);
+    QCOMPARE(exported.out, QString());
+    QCOMPARE(exported.err, u"zr47ctl: 128 channels exported.\n"_qs);
     QCOMPARE(read("list.csv").count('\n'), 129);
 
     QVERIFY(saveDataFile(path("new.dat"), defaultImage()));
@@ -78,8 +79,8 @@ void TestCliCsv::exportThenImportIntoANewFile()
     const Run imported
         = zr47ctl({u"import"_qs, path("new.dat"), path("list.csv"), u"-o"_qs, path("out.dat")});
     QCOMPARE(imported.exitCode, 0);
-    QCOMPARE(imported.err, QString());
-    QCOMPARE(imported.out, u"128 channels imported.\n"_qs);
+    QCOMPARE(imported.out, QString());
+    QCOMPARE(imported.err, u"zr47ctl: 128 channels imported.\n"_qs);
     QCOMPARE(read("new.dat"), before);
     const MemoryImage out = loadDataFile(path("out.dat")).value();
     QCOMPARE(out.read(0, 0xE00), ws.image().read(0, 0xE00));
@@ -93,11 +94,13 @@ void TestCliCsv::importReportsFieldsItCouldNotTake()
             + "200,BIG,145.7,,0,,,,,,,,FM,,,,,,,,\n");
     const Run run = zr47ctl({u"import"_qs, path("radio.dat"), path("list.csv")});
     QCOMPARE(run.exitCode, 3);
-    QCOMPARE(run.out, u"2 channels imported.\n"_qs);
+    QCOMPARE(run.out, QString());
     const QStringList lines = run.err.split(u'\n', Qt::SkipEmptyParts);
-    QCOMPARE(lines.size(), 2);
-    QVERIFY(lines[0].endsWith(u"Line 3, Mode \"AM\": the radio has no such setting"_qs));
-    QVERIFY(lines[1].endsWith(u"Line 4, Location \"200\": not a channel 1..128"_qs));
+    QCOMPARE(lines.size(), 3);
+    QCOMPARE(lines[0], u"zr47ctl: 2 channels imported."_qs);
+    QVERIFY(lines[1].startsWith(u"zr47ctl: "_qs + path("list.csv")));
+    QVERIFY(lines[1].endsWith(u"Line 3, Mode \"AM\": the radio has no such setting"_qs));
+    QVERIFY(lines[2].endsWith(u"Line 4, Location \"200\": not a channel 1..128"_qs));
     const MemoryImage image = loadDataFile(path("radio.dat")).value(); // written in place
     QCOMPARE(image.at(0), quint8(0x05));
     QCOMPARE(image.at(14), quint8(0x05));
@@ -158,7 +161,7 @@ void TestCliCsv::exportOntoAFullDiskKeepsTheOldCsv()
         });
     QCOMPARE(run.exitCode, 1);
     QCOMPARE(run.out, QString());
-    QCOMPARE(run.err, path("list.csv") + u": File too large\n"_qs);
+    QCOMPARE(run.err, u"zr47ctl: "_qs + path("list.csv") + u": File too large\n"_qs);
     QCOMPARE(read("list.csv"), QByteArray("old list\n"));
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
 }

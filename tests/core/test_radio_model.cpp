@@ -103,7 +103,7 @@ void TestRadioModel::changeModelClearsAndRecords()
     QCOMPARE(workspace.image().at(ImageMap::ModelByte), modelByte);
     QCOMPARE(workspace.image().at(ImageMap::BandBit.address), bandByte);
     for (int row = 1; row <= ChannelRecord::Count; ++row)
-        QVERIFY2(!workspace.channels().isProgrammed(row), qPrintable(QString::number(row)));
+        QVERIFY2(!workspace.channelTable().isProgrammed(row), qPrintable(QString::number(row)));
     MemoryImage expected = defaultImage();
     RadioModel::record(expected, model);
     QCOMPARE(workspace.image(), expected);
@@ -141,13 +141,13 @@ void TestRadioModel::modelChangeIsOneUndoStep()
     RadioModel::changeModel(workspace, 1);
     QCOMPARE(workspace.history().count(), stepsBefore + 1);
     QCOMPARE(workspace.history().undoText(), stepName);
-    QVERIFY(!workspace.channels().isProgrammed(1));
+    QVERIFY(!workspace.channelTable().isProgrammed(1));
 
     workspace.undo();
     QCOMPARE(workspace.image(), before);
     QCOMPARE(workspace.imageModified(), editedFirst);
     QCOMPARE(workspace.state().model, AppState::DefaultModel);
-    QVERIFY(workspace.channels().isProgrammed(1));
+    QVERIFY(workspace.channelTable().isProgrammed(1));
     QCOMPARE(workspace.history().undoText(),
         editedFirst ? workspace.loadText(TextId::EditStep) : QString());
 

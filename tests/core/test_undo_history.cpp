@@ -32,19 +32,19 @@ void TestUndoHistory::undoAndRedoRestoreTheImage_data()
     QTest::addColumn<Step>("step");
     QTest::addColumn<QString>("name");
     QTest::newRow("typed Rx Freq") << Step([](Workspace &ws) {
-        CellEditRules(ws.channels()).validateText({5, ChannelColumn::Rx}, u"145.5"_qs);
+        CellEditRules(ws.channelTable()).validateText({5, ChannelColumn::Rx}, u"145.5"_qs);
     }) << u"Edit channel 5 Rx Freq"_qs;
     QTest::newRow("chosen power") << Step([](Workspace &ws) {
-        CellEditRules(ws.channels()).validateList({3, ChannelColumn::Power}, u"High"_qs);
+        CellEditRules(ws.channelTable()).validateList({3, ChannelColumn::Power}, u"High"_qs);
     }) << u"Edit channel 3 TX Power"_qs;
-    QTest::newRow("CH Up") << Step([](Workspace &ws) { ws.channels().chUp(7); })
+    QTest::newRow("CH Up") << Step([](Workspace &ws) { ws.channelTable().chUp(7); })
                            << u"Move channel 7 up"_qs;
-    QTest::newRow("CH Down") << Step([](Workspace &ws) { ws.channels().chDown(7); })
+    QTest::newRow("CH Down") << Step([](Workspace &ws) { ws.channelTable().chDown(7); })
                              << u"Move channel 7 down"_qs;
-    QTest::newRow("CH Del") << Step([](Workspace &ws) { ws.channels().chDel(3); })
+    QTest::newRow("CH Del") << Step([](Workspace &ws) { ws.channelTable().chDel(3); })
                             << u"Delete channel 3"_qs;
     QTest::newRow("rows written at once") << Step([](Workspace &ws) {
-        ws.channels().writeRows(1, ws.channels().rows(64, 64), u"Paste"_qs);
+        ws.channelTable().writeRows(1, ws.channelTable().rows(64, 64), u"Paste"_qs);
     }) << u"Paste"_qs;
     QTest::newRow("a dialog's bytes") << Step([](Workspace &ws) {
         ws.edit(u"Optional features"_qs, [](MemoryImage &image) {
@@ -65,9 +65,9 @@ void TestUndoHistory::undoAndRedoRestoreTheImage()
     QFETCH(QString, name);
     Workspace ws;
     ws.replaceImage(programmedImage(), Workspace::Replacement::Clean);
-    ws.channels().setText(9, ChannelColumn::Name, u"NINE"_qs); // an earlier step
+    ws.channelTable().setText(9, ChannelColumn::Name, u"NINE"_qs); // an earlier step
     const MemoryImage before = ws.image();
-    const ChannelRow row9 = ws.channels().row(9);
+    const ChannelRow row9 = ws.channelTable().row(9);
     step(ws);
     const MemoryImage after = ws.image();
     QVERIFY(!(after == before));
@@ -79,13 +79,13 @@ void TestUndoHistory::undoAndRedoRestoreTheImage()
     QCOMPARE(ws.image(), before);
     QCOMPARE(changes.count(), 1);
     QCOMPARE(changes.at(0).at(0).value<ImageDiff>(), ImageDiff::between(after, before));
-    QCOMPARE(ws.channels().row(9), row9); // the grid follows
+    QCOMPARE(ws.channelTable().row(9), row9); // the grid follows
     ws.redo();
     QCOMPARE(ws.image(), after);
     ws.undo();
     ws.undo();
     QCOMPARE(ws.image(), programmedImage());
-    QCOMPARE(ws.channels().text(9, ChannelColumn::Name), u"CH009"_qs);
+    QCOMPARE(ws.channelTable().text(9, ChannelColumn::Name), u"CH009"_qs);
 }
 
 void TestUndoHistory::undoBackToTheSavedImageLeavesNothingToSave()
@@ -144,9 +144,8 @@ void TestUndoHistory::changeOfNoByteMakesNoStep()
 {
     Workspace ws;
     ws.replaceImage(programmedImage(), Workspace::Replacement::Clean);
-    ws.channels().saveChData();
-    ws.channels().setText(4, ChannelColumn::Rx, ws.channels().text(4, ChannelColumn::Rx));
-    ws.channels().setText(4, ChannelColumn::BeatShift, u"Beat Shift1"_qs); // not stored
+    ws.channelTable().setText(4, ChannelColumn::Rx, ws.channelTable().text(4, ChannelColumn::Rx));
+    ws.channelTable().setText(4, ChannelColumn::BeatShift, u"Beat Shift1"_qs); // not stored
     setByte(ws, 0x20, ws.image().at(0x20));
     ws.replaceImage(ws.image(), Workspace::Replacement::Read);
     QCOMPARE(ws.history().count(), 0);
@@ -161,7 +160,7 @@ void TestUndoHistory::thousandStepsCostLittleMemory()
 #endif
     Workspace ws;
     ws.replaceImage(programmedImage(), Workspace::Replacement::Clean);
-    CellEditRules rules(ws.channels());
+    CellEditRules rules(ws.channelTable());
     const size_t before = mallinfo2().uordblks;
     for (int n = 0; n < 1000; ++n) {
         const int row = 1 + n % 128;

@@ -382,7 +382,7 @@ void TestCloneProtocol::identificationChecksAFreshBuffer()
 void TestCloneProtocol::channelTextsFromTheGrid()
 {
     Workspace workspace;
-    ChannelTable &table = workspace.channels();
+    ChannelTable &table = workspace.channelTable();
     table.refreshChannel();
     table.setText(1, ChannelColumn::Rx, u"145.00000"_qs);
     table.setText(128, ChannelColumn::Rx, u"440.00000"_qs);

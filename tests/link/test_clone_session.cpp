@@ -43,7 +43,7 @@ void TestCloneSession::init()
     m_workspace = new Workspace;
     m_workspace->replaceImage(filled(0x11));
     m_workspace->takeSnapshot();
-    m_workspace->state().freqLimitHigh = 480;
+    m_workspace->state().limits.high = 480;
     m_radio.emplace(filled(0x22));
     m_link = new FakeSerialLink;
     m_link->responder = [this](const QByteArray &bytes) {
@@ -91,7 +91,7 @@ void TestCloneSession::completedReadReplacesImage()
     QCOMPARE(m_workspace->image().at(0x0FC), 0x11);
     QCOMPARE(m_workspace->image().at(0x3D2), 0x11);
     QVERIFY(!m_workspace->imageModified());
-    QCOMPARE(m_workspace->state().freqLimitHigh, 550);
+    QCOMPARE(m_workspace->state().limits.high, 550);
 }
 
 void TestCloneSession::completedWriteLeavesImage()

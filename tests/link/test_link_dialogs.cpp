@@ -1,3 +1,4 @@
+#include "fake_port_facts.h"
 #include "fake_serial_link.h"
 #include "gui/link/clone_commands.h"
 #include "gui/link/clone_dialog.h"
@@ -51,6 +52,7 @@ private slots:
     void writeAsksBeforeEmptyingChannels_data();
     void writeAsksBeforeEmptyingChannels();
     void closingTheDialogStopsTheSession();
+    void deviceLostDuringRead();
 
 private:
     CloneCommands *makeCommands();
@@ -62,6 +64,7 @@ private:
     CloneCommands *m_commands = nullptr;
     QList<QByteArray> m_written;
     QString m_openError;
+    FakeSerialLink *m_link = nullptr; // the link of the last session
     // Every byte it holds is 0x33.
     std::optional<SimulatedRadio> m_radio;
 };
@@ -96,6 +99,7 @@ CloneCommands *TestLinkDialogs::makeCommands()
     m_commands->setTiming(Quick);
     m_commands->setLinkFactory([this] {
         auto link = std::make_unique<FakeSerialLink>();
+        m_link = link.get();
         link->openError = m_openError;
         link->responder = [this](const QByteArray &bytes) {
             m_written.append(bytes);
@@ -122,9 +126,12 @@ void TestLinkDialogs::portOptions()
     QFETCH(QString, port12);
     m_workspace->setLanguage(language);
     m_workspace->state().portNumber = 12;
-    const PortMap ports(*m_settings, {u"/dev/ttyS0"_qs, u"/dev/ttyUSB0"_qs});
+    FakePortFacts facts;
+    facts.devices.insert(u"/dev/ttyS0"_qs, {u"ttyS0"_qs, {}, {}, 0, {}});
+    facts.devices.insert(u"/dev/ttyUSB0"_qs,
+        {u"USB Serial"_qs, {u"1a86"_qs, u"7523"_qs, u"5A3C"_qs, {}}, {}, 0, {}});
     QStringList probed;
-    PortDialog dialog(*m_workspace, ports, [&probed](const QString &device) {
+    PortDialog dialog(*m_workspace, *m_settings, facts, [&probed](const QString &device) {
         probed.append(device);
         return device == u"/dev/ttyUSB0";
     });
@@ -132,10 +139,8 @@ void TestLinkDialogs::portOptions()
     QCOMPARE(dialog.windowTitle(), caption);
     QCOMPARE(dialog.option(12)->text(), port12);
     // COM1 is pinned in the settings, COM2 and COM3 are the devices present, USB first.
-    QCOMPARE(
-        probed.mid(0, 3), (QStringList {u"/dev/ttyFAKE"_qs, u"/dev/ttyUSB0"_qs, u"/dev/ttyS0"_qs}));
-    QCOMPARE(probed.size(), 20);
-    QCOMPARE(dialog.option(2)->toolTip().section(u'\n', 0, 0), u"/dev/ttyUSB0"_qs);
+    QCOMPARE(probed, (QStringList {u"/dev/ttyFAKE"_qs, u"/dev/ttyUSB0"_qs, u"/dev/ttyS0"_qs}));
+    QCOMPARE(dialog.option(2)->toolTip(), u"/dev/ttyUSB0\nUSB Serial"_qs);
     QCOMPARE(dialog.option(4)->toolTip(), QString());
     for (int port = 1; port <= 20; ++port)
         QCOMPARE(dialog.option(port)->isEnabled(), port == 2);
@@ -148,55 +153,88 @@ void TestLinkDialogs::portOptions()
     QCOMPARE(dialog.option(17)->x(), dialog.option(1)->x());
 }
 
+// OK keeps the number and saves the stable name of its adapter for it; Cancel changes nothing.
 void TestLinkDialogs::portOkAndCancel()
 {
-    const PortMap ports(*m_settings, {});
+    const QString cable = u"/dev/serial/by-id/usb-1a86_USB_Serial-if00-port0"_qs;
+    FakePortFacts facts;
+    facts.devices.insert(u"/dev/ttyS0"_qs, {});
+    facts.devices.insert(u"/dev/ttyUSB0"_qs, {});
+    facts.links = {{cable, u"/dev/ttyUSB0"_qs}};
     const auto always = [](const QString &) {
         return true;
     };
     {
-        PortDialog dialog(*m_workspace, ports, always);
-        dialog.option(7)->setChecked(true);
+        PortDialog dialog(*m_workspace, *m_settings, facts, always);
+        dialog.option(2)->setChecked(true);
         dialog.reject();
         QCOMPARE(m_workspace->state().portNumber, 1);
+        QCOMPARE(m_settings->value(PortMap::settingsKey(2)), QVariant());
     }
-    PortDialog dialog(*m_workspace, ports, always);
-    dialog.option(12)->setChecked(true);
+    PortDialog dialog(*m_workspace, *m_settings, facts, always);
+    QCOMPARE(dialog.portTable()->item(1, 2)->text(), cable);
+    dialog.option(2)->setChecked(true);
     dialog.accept();
+    QCOMPARE(m_workspace->state().portNumber, 2);
+    QCOMPARE(PortDialog::portStatusText(*m_workspace), u"COM2"_qs);
+    QCOMPARE(m_settings->value(PortMap::settingsKey(2)).toString(), cable);
+    // Plugged in again after another adapter, the cable is ttyUSB1 now and still COM2.
+    facts.devices.insert(u"/dev/ttyUSB1"_qs, {});
+    facts.links = {{cable, u"/dev/ttyUSB1"_qs}};
+    const PortMap ports(*m_settings, facts);
+    QCOMPARE(facts.resolve(ports.device(2)), u"/dev/ttyUSB1"_qs);
+    QCOMPARE(ports.device(3), u"/dev/ttyUSB0"_qs);
+    // A number with no device behind it is kept, and nothing is saved for it.
+    PortDialog empty(*m_workspace, *m_settings, facts, always);
+    empty.option(12)->setChecked(true);
+    empty.accept();
     QCOMPARE(m_workspace->state().portNumber, 12);
-    QCOMPARE(PortDialog::portStatusText(*m_workspace), u"COM12"_qs);
+    QCOMPARE(m_settings->value(PortMap::settingsKey(12)), QVariant());
 }
 
 // The table lists what the system says about each adapter, and plugging one in or out while
-// the dialog is open changes the table and the options.
+// the dialog is open changes the table, the options and the reason shown.
 void TestLinkDialogs::portDialogFollowsAdapters()
 {
     m_settings->remove(PortMap::settingsKey(1));
-    QList<PortInfo> present;
-    PortDialog dialog(*m_workspace, PortMap(*m_settings, {}),
-        [](const QString &device) { return !device.isEmpty(); });
-    dialog.followPorts(
-        *m_settings, [&present] { return present; }, 60000);
+    FakePortFacts facts;
+    PortDialog dialog(*m_workspace, *m_settings, facts,
+        [&facts](const QString &device) { return facts.openError(device) == 0; });
+    dialog.followPorts(60000);
     QTableWidget *table = dialog.portTable();
     QCOMPARE(table->rowCount(), 0);
-    QCOMPARE(table->horizontalHeaderItem(3)->text(), u"USB vendor:product"_qs);
+    QCOMPARE(table->horizontalHeaderItem(4)->text(), u"USB vendor:product"_qs);
     QVERIFY(!dialog.option(1)->isEnabled());
 
-    present = {{u"/dev/ttyXYZ0"_qs, {}, {}, {}, {}},
-        {u"/dev/ttyUSB0"_qs, u"FT232R USB UART"_qs, u"FTDI"_qs, u"0403:6001"_qs, u"A50285BI"_qs}};
+    facts.devices.insert(u"/dev/ttyXYZ0"_qs, {});
+    facts.devices.insert(u"/dev/ttyUSB0"_qs,
+        {u"FT232R USB UART"_qs, {u"0403"_qs, u"6001"_qs, u"A50285BI"_qs, u"FTDI"_qs},
+            {0, 0, u"root"_qs, u"root"_qs, 0600}, EACCES, {}});
+    const QString stable = u"/dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A50285BI-if00-port0"_qs;
+    facts.links = {{stable, u"/dev/ttyUSB0"_qs}};
     dialog.refreshPorts();
     QCOMPARE(table->rowCount(), 2);
     QStringList row;
-    for (int column = 0; column < 5; ++column)
-        row.append(table->item(1, column)->text());
+    for (int column = 0; column < 7; ++column)
+        row.append(table->item(0, column)->text());
     QCOMPARE(row,
-        (QStringList {u"/dev/ttyUSB0"_qs, u"FT232R USB UART"_qs, u"FTDI"_qs, u"0403:6001"_qs,
-            u"A50285BI"_qs}));
-    QVERIFY(dialog.option(1)->isEnabled());
-    QCOMPARE(dialog.option(1)->toolTip(), u"/dev/ttyUSB0"_qs);
+        (QStringList {u"COM1"_qs, u"/dev/ttyUSB0"_qs, stable, u"FT232R USB UART"_qs,
+            u"0403:6001"_qs, u"A50285BI"_qs, u"no permission"_qs}));
+    QCOMPARE(table->item(1, 6)->text(), u"ready"_qs);
+    // The adapter it cannot open is not offered, and says why.
+    QVERIFY(!dialog.option(1)->isEnabled());
+    QVERIFY(dialog.option(1)->toolTip().contains(u"only root may open it"_qs));
+    QVERIFY(dialog.option(2)->isEnabled());
     QCOMPARE(dialog.option(2)->toolTip(), u"/dev/ttyXYZ0"_qs);
+    // The selected port's reason is shown under the table.
+    dialog.option(1)->setChecked(true);
+    QVERIFY(dialog.reasonLabel()->text().startsWith(u"/dev/ttyUSB0: permission denied"_qs));
+    table->cellClicked(1, 0);
+    QVERIFY(dialog.option(2)->isChecked());
+    QVERIFY(dialog.reasonLabel()->text().isEmpty());
 
-    present.removeLast();
+    facts.devices.remove(u"/dev/ttyUSB0"_qs);
+    facts.links.clear();
     dialog.refreshPorts();
     QCOMPARE(table->rowCount(), 1);
     QCOMPARE(dialog.option(1)->toolTip(), u"/dev/ttyXYZ0"_qs);
@@ -225,13 +263,16 @@ void TestLinkDialogs::portCannotOpen_data()
     QTest::addColumn<QString>("node");
     QTest::addColumn<QString>("openError");
     QTest::addColumn<QString>("reason"); // %1: the device
-    QTest::newRow("missing") << 1 << QString() << u"No such file or directory"_qs
-                             << u"%1 does not exist: no adapter is plugged in. Plug in the "
-                                "programming cable and try again."_qs;
-    QTest::newRow("no permission")
-        << 1 << u"000"_qs << u"Permission denied"_qs
-        << u"%1: permission denied. This user is not in the dialout group: run \"sudo usermod "
-           "-aG dialout $USER\", then log out and in again."_qs;
+    QTest::newRow("missing")
+        << 1 << QString() << u"No such file or directory"_qs
+        << u"%1 does not exist: the adapter is not plugged in, or the system did not take it. "
+           "Plug the programming cable in (or unplug it and plug it in again) and see what the "
+           "system saw with \"sudo dmesg | tail\"; \"zr47ctl ports\" lists the serial devices "
+           "present."_qs;
+    // Root may open the file, so the system's reason is all there is to tell (the causes of a
+    // refusal are worked out as another user in test_port_access).
+    QTest::newRow("refused, though root may open it")
+        << 1 << u"000"_qs << u"Permission denied"_qs << u"%1: Permission denied"_qs;
     QTest::newRow("busy") << 1 << u"held"_qs << u"Permission error while locking the device"_qs
                           << u"%1 is busy: %2 holds it. Close that program and try again."_qs;
     QTest::newRow("other") << 1 << u"600"_qs << u"Input/output error"_qs
@@ -280,7 +321,6 @@ void TestLinkDialogs::readCompletes()
     QSignalSpy changed(m_workspace, &Workspace::imageChanged);
     QVERIFY(commands->readFromRadio(nullptr));
     QCOMPARE(changed.size(), 1);
-    QCOMPARE(m_workspace->state().cloneDirection, 0);
     QCOMPARE(m_ui->shownIds(), (QList<int> {1246, 1332}));
     const UiServices::Message &done = m_ui->shown.last();
     QCOMPARE(done.text, u"Reading completed!"_qs);
@@ -332,7 +372,6 @@ void TestLinkDialogs::writeCompletes()
     QSignalSpy changed(m_workspace, &Workspace::imageChanged);
     QVERIFY(commands->writeToRadio(nullptr));
     QCOMPARE(changed.size(), 0);
-    QCOMPARE(m_workspace->state().cloneDirection, 1);
     QCOMPARE(m_ui->shownIds(), (QList<int> {1247, 1333}));
     QCOMPARE(m_ui->shown.first().text, u"Write data to radio\r\nDo you wish to continue?"_qs);
     QCOMPARE(m_written.size(), 127);
@@ -416,6 +455,27 @@ void TestLinkDialogs::closingTheDialogStopsTheSession()
     QVERIFY(!link.written.contains(CloneProtocol::Cancel));
     QVERIFY(m_ui->shown.isEmpty());
     QCOMPARE(m_workspace->image(), filled(0x11));
+}
+
+void TestLinkDialogs::deviceLostDuringRead()
+{
+    // The adapter is pulled out after the fifth reply: the question says the device went away.
+    m_radio->fault = [this](int step, const QByteArray &reply) {
+        if (step < 5)
+            return reply;
+        m_link->unplug();
+        return QByteArray();
+    };
+    CloneCommands *commands = makeCommands();
+    m_ui->answers.enqueue(UiServices::Ok);
+    m_ui->answers.enqueue(UiServices::Cancel);
+    QVERIFY(!commands->readFromRadio(nullptr));
+    QCOMPARE(m_ui->shownIds(), (QList<int> {1246, TextId::PortLost}));
+    QCOMPARE(m_ui->shown.at(1).text,
+        u"/dev/ttyFAKE disappeared during the session: the adapter was unplugged or lost power. "
+        "Plug it in again, then try again.\nCheck Connection. Retry or Cancel?"_qs);
+    QCOMPARE(m_ui->shown.at(1).buttons, UiServices::Retry | UiServices::Cancel);
+    QCOMPARE(m_workspace->image().at(0), 0x11);
 }
 
 QTEST_MAIN(TestLinkDialogs)

@@ -15,7 +15,7 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     const Result<SimOptions> parsed = SimOptions::parse(QCoreApplication::arguments());
     if (!parsed) {
-        std::fprintf(stderr, "%s\n", qPrintable(parsed.error()));
+        std::fprintf(stderr, "zr47sim: %s\n", qPrintable(parsed.error()));
         return 2;
     }
     SimOptions options = parsed.value();

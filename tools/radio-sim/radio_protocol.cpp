@@ -9,7 +9,6 @@
 namespace {
 
 using namespace CloneProtocol;
-const QByteArray LeaveTestMode = QByteArrayLiteral("done");
 
 int byteAt(const QByteArray &bytes, qsizetype i)
 {
@@ -81,7 +80,7 @@ qsizetype RadioProtocol::missing() const
                             : qMax<qsizetype>(0, header + byteAt(m_buffer, 1) - size);
         return -1;
     }
-    if (const qsizetype leave = missingFor(m_buffer, LeaveTestMode); leave >= 0)
+    if (const qsizetype leave = missingFor(m_buffer, TuningProtocol::Leave); leave >= 0)
         return leave;
     if (head == 'T' || head == 'A')
         return qMax<qsizetype>(0, 4 - size);
@@ -146,8 +145,8 @@ RadioProtocol::Message RadioProtocol::cloneMessage()
 RadioProtocol::Message RadioProtocol::testMessage()
 {
     using namespace TuningProtocol;
-    if (m_buffer.startsWith(LeaveTestMode)) {
-        m_buffer.remove(0, LeaveTestMode.size());
+    if (m_buffer.startsWith(Leave)) {
+        m_buffer.remove(0, Leave.size());
         return {QStringLiteral("test-leave"), QByteArray(1, Ack), true, false};
     }
     const QByteArray message = m_buffer.left(m_buffer.front() == 'W' ? 6 : 4);

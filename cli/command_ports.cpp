@@ -1,0 +1,109 @@
+#include "cli/command_ports.h"
+
+#include "cli/cli_support.h"
+#include "model/edits/workspace.h"
+#include "model/link/port_listing.h"
+#include "model/link/system_port_facts.h"
+#include "model/texts/text_ids.h"
+
+#include <QCommandLineParser>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSettings>
+#include <QTextStream>
+
+namespace {
+
+QString portName(const ListedPort &port)
+{
+    return QStringLiteral("COM%1").arg(port.portNumber);
+}
+
+} // namespace
+
+CommandPorts::CommandPorts()
+    : m_facts(SystemPortFacts::instance())
+{
+}
+
+CommandPorts::CommandPorts(const PortFacts &facts)
+    : m_facts(facts)
+{
+}
+
+int CommandPorts::run(const QStringList &arguments, QTextStream &out, QTextStream &err)
+{
+    QCommandLineParser parser;
+    const QCommandLineOption json(u"json"_qs, u"JSON for scripts"_qs);
+    const QCommandLineOption lang(u"lang"_qs, u"en or zh"_qs, u"LANG"_qs, u"en"_qs);
+    parser.addOptions({json, lang});
+    if (const auto ended = CliSupport::parse(parser, arguments, *this, out, err))
+        return *ended;
+    const QString language = parser.value(lang);
+    if (!parser.positionalArguments().isEmpty() || (language != u"en" && language != u"zh"))
+        return CliSupport::usageError(*this, err);
+    Workspace workspace;
+    workspace.setLanguage(language == u"zh" ? 1 : 0);
+    QSettings settings;
+    const QList<ListedPort> ports = PortListing::list(m_facts, settings);
+    if (parser.isSet(json)) {
+        CliSupport::printJson(portsJson(workspace, ports), out);
+        return Success;
+    }
+    if (ports.isEmpty())
+        err << workspace.loadText(TextId::NoSerialDevices) << u'\n';
+    else
+        printPortTable(workspace, ports, out);
+    return Success;
+}
+
+void printPortTable(const Workspace &workspace, const QList<ListedPort> &ports, QTextStream &out)
+{
+    QList<QStringList> rows {
+        {workspace.loadText(TextId::PortNumberColumn), workspace.loadText(TextId::PortDeviceColumn),
+            workspace.loadText(TextId::PortStablePathColumn),
+            workspace.loadText(TextId::PortDescriptionColumn),
+            workspace.loadText(TextId::PortUsbIdColumn),
+            workspace.loadText(TextId::PortSerialNumberColumn),
+            workspace.loadText(TextId::PortStatusColumn)}};
+    for (const ListedPort &port : ports)
+        rows.append({portName(port), port.device.isEmpty() ? port.path : port.device,
+            port.stablePath, port.description, port.usb.text(), port.usb.serialNumber,
+            port.access.statusText(workspace)});
+    QList<qsizetype> widths(rows.front().size(), 0);
+    for (const QStringList &row : rows) {
+        for (qsizetype column = 0; column < row.size(); ++column)
+            widths[column] = qMax(widths[column], row.at(column).size());
+    }
+    for (const QStringList &row : rows) {
+        QString line;
+        for (qsizetype column = 0; column < row.size(); ++column)
+            line += column + 1 == row.size() ? row.at(column)
+                                             : row.at(column).leftJustified(widths[column] + 2);
+        out << line << u'\n';
+    }
+    for (const ListedPort &port : ports) {
+        if (port.access.cause != PortAccess::Cause::Usable)
+            out << portName(port) << u": "_qs << port.access.explain(workspace, port.path) << u'\n';
+    }
+}
+
+QJsonDocument portsJson(const Workspace &workspace, const QList<ListedPort> &ports)
+{
+    QJsonArray array;
+    for (const ListedPort &port : ports) {
+        QJsonObject usb;
+        if (port.usb.isUsb())
+            usb = {{u"vendor"_qs, port.usb.vendorId}, {u"product"_qs, port.usb.productId},
+                {u"serial"_qs, port.usb.serialNumber}, {u"manufacturer"_qs, port.usb.manufacturer}};
+        const bool usable = port.access.cause == PortAccess::Cause::Usable;
+        array.append(QJsonObject {{u"port"_qs, port.portNumber}, {u"name"_qs, portName(port)},
+            {u"path"_qs, port.path}, {u"device"_qs, port.device},
+            {u"stable_path"_qs, port.stablePath}, {u"description"_qs, port.description},
+            {u"usb"_qs, port.usb.isUsb() ? QJsonValue(usb) : QJsonValue()}, {u"usable"_qs, usable},
+            {u"status"_qs, port.access.keyword()},
+            {u"reason"_qs, usable ? QJsonValue() : port.access.explain(workspace, port.path)}});
+    }
+    return QJsonDocument(array);
+}
