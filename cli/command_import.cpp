@@ -32,7 +32,7 @@ int CommandImport::run(const QStringList &arguments, QTextStream &out, QTextStre
         return Failed;
     }
     const QString target = parser.isSet(output) ? parser.value(output) : files[0];
-    if (!CliSupport::saveImage(target, workspace.image(), out, err))
+    if (!CliSupport::saveImage(target, workspace.image(), opened, out, err))
         return Failed;
     CliSupport::status(err)
         << workspace.loadText(TextId::CsvImported).arg(imported.value().channels) << u'\n';

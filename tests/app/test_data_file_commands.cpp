@@ -42,6 +42,8 @@ private slots:
     void openRejects_data();
     void openRejects();
     void closingWithUnsavedChangesAsks();
+    void saveAsksBeforeOverwritingAChangedFile_data();
+    void saveAsksBeforeOverwritingAChangedFile();
     void refusedCsvExportKeepsOldFile_data();
     void refusedCsvExportKeepsOldFile();
 
@@ -191,6 +193,51 @@ void TestDataFileCommands::refusedSaveKeepsOldFile()
     }
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::System | QDir::Hidden),
         QStringList {u"radio.dat"_qs});
+}
+
+// Another program wrote or replaced the file after it was opened: Save asks before it writes
+// over it (No leaves that program's file and the unsaved image); a file nobody touched, or
+// one this window saved itself, is saved without a question.
+void TestDataFileCommands::saveAsksBeforeOverwritingAChangedFile_data()
+{
+    QTest::addColumn<bool>("replaced"); // a new file in its place, or written in place
+    QTest::addColumn<UiServices::Button>("answer");
+    QTest::newRow("replaced, Yes") << true << UiServices::Yes;
+    QTest::newRow("replaced, No") << true << UiServices::No;
+    QTest::newRow("written in place, No") << false << UiServices::No;
+}
+
+void TestDataFileCommands::saveAsksBeforeOverwritingAChangedFile()
+{
+    QFETCH(bool, replaced);
+    QFETCH(UiServices::Button, answer);
+    const QString file = path("radio.dat");
+    QVERIFY(saveDataFile(file, defaultImage()));
+    m_window->openDataFileNamed(file);
+    m_workspace->replaceImage(oneChannelImage());
+    m_window->dispatch(u"miSave"_qs);
+    m_workspace->replaceImage(defaultImage());
+    m_window->dispatch(u"miSave"_qs);
+    QCOMPARE(m_ui->shown.size(), 0);
+
+    const QByteArray theirs = encodeDataFile(oneChannelImage()).value() + "other program";
+    if (replaced) {
+        writeFile(path("theirs.dat"), theirs);
+        QVERIFY(QFile::remove(file));
+        QVERIFY(QFile::rename(path("theirs.dat"), file));
+    } else {
+        writeFile(file, theirs);
+    }
+    m_workspace->replaceImage(oneChannelImage());
+    m_ui->answers.enqueue(answer);
+    m_window->dispatch(u"miSave"_qs);
+    QCOMPARE(m_ui->shownIds(), QList<int> {7301});
+    QCOMPARE(m_ui->shown.first().buttons, UiServices::Yes | UiServices::No);
+    QCOMPARE(m_ui->shown.first().defaultButton, UiServices::No);
+    QFile kept(file);
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll() == theirs, answer == UiServices::No);
+    QCOMPARE(m_workspace->imageModified(), answer == UiServices::No);
 }
 
 // Export CSV goes through the same replacement as a save: a disk that refuses the write
