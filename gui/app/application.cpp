@@ -2,6 +2,7 @@
 
 #include "gui/app/main_window.h"
 #include "gui/app/start_hooks.h"
+#include "model/edits/workspace.h"
 #include "model/preferences/preferences.h"
 #include "model/preferences/settings_store.h"
 
@@ -18,12 +19,13 @@ void Application::configureSettings()
 
 void Application::start(const QString &file, std::optional<int> language)
 {
-    Preferences::read(QSettings(), m_workspace.state());
-    if (language) {
-        m_workspace.state().language = *language;
-        m_workspace.state().languageForThisRun = true;
-    }
-    m_workspace.setLanguage(m_workspace.state().language);
+    AppState stored = m_workspace.state();
+    Preferences::read(QSettings(), stored);
+    m_workspace.setModel(stored.model);
+    if (language)
+        m_workspace.setLanguage(*language, Workspace::LanguageChoice::ForThisRun);
+    else
+        m_workspace.setLanguage(stored.language);
     StartHooks::applyPalette();
     m_mainWindow = std::make_unique<MainWindow>(m_workspace, m_ui);
     m_mainWindow->createChannelWindow();

@@ -1,7 +1,7 @@
 #include "gui/app/backup_dialog.h"
 
-#include "model/edits/app_state.h"
 #include "model/edits/workspace.h"
+#include "model/image/radio_model.h"
 #include "model/texts/text_ids.h"
 
 #include <QDialogButtonBox>
@@ -17,7 +17,7 @@ constexpr int PathRole = Qt::UserRole;
 
 QString modelText(int model)
 {
-    const QStringList &bands = AppState::bandTexts();
+    const QStringList &bands = RadioModel::bandTextsByIndex();
     return model >= 0 && model + 1 < bands.size() ? bands.at(model + 1) : QStringLiteral("-");
 }
 

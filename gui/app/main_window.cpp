@@ -71,10 +71,10 @@ const MainWindow::Command MainWindow::commands[] = {
     {"miSaveAs", &MainWindow::saveDataFileAs},
     {"miUndo", &MainWindow::undo},
     {"miRedo", &MainWindow::redo},
-    {"miCut", &MainWindow::cut},
-    {"miCopy", &MainWindow::copy},
-    {"miPaste", &MainWindow::paste},
-    {"miSelectAll", &MainWindow::selectAll},
+    {"miCut", &MainWindow::cutCells},
+    {"miCopy", &MainWindow::copyCells},
+    {"miPaste", &MainWindow::pasteCells},
+    {"miSelectAll", &MainWindow::selectAllCells},
     {"miImportCsv", &MainWindow::importCsv},
     {"miExportCsv", &MainWindow::exportCsv},
     {"miPrint", &MainWindow::print},
@@ -111,7 +111,6 @@ MainWindow::MainWindow(Workspace &workspace, UiServices &ui, QWidget *parent)
     m_recent = new RecentFiles(workspace, ui, *findChild<QMenu *>(u"miRecentFiles"_qs), this);
     connect(m_recent, &RecentFiles::openRequested, this, &MainWindow::openPath);
     setAcceptDrops(true);
-    connect(&workspace, &Workspace::titleChanged, this, &MainWindow::updateTitle);
     connect(&workspace, &Workspace::languageChanged, this, &MainWindow::setInterfaceTexts);
     m_mdiArea = new QMdiArea(this);
     m_mdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -119,6 +118,17 @@ MainWindow::MainWindow(Workspace &workspace, UiServices &ui, QWidget *parent)
     setCentralWidget(m_mdiArea);
     buildStatusBar();
     resize(MainWindowWidth, MainWindowHeight);
+    followWorkspace();
+}
+
+// The title and the port panel show the workspace's state and follow its signals.
+void MainWindow::followWorkspace()
+{
+    setWindowTitle(m_workspace.title());
+    connect(&m_workspace, &Workspace::titleChanged, this,
+        [this] { setWindowTitle(m_workspace.title()); });
+    connect(&m_workspace, &Workspace::portChanged, this,
+        [this] { m_portPanel->setText(PortDialog::portStatusText(m_workspace)); });
 }
 
 MainWindow::~MainWindow() = default;
@@ -130,7 +140,7 @@ void MainWindow::setChannelEditing(ChannelEditing *channels)
 
 void MainWindow::start()
 {
-    m_workspace.state().portNumber = 1;
+    m_workspace.setPortNumber(1);
     setInterfaceTexts();
     m_workspace.setFileName(AppState::UntitledFileName);
     m_workspace.setFrequencyLimits();
@@ -140,7 +150,6 @@ void MainWindow::start()
     setChannelWindowChecked(true);
     m_commandBar->tool(SetupBand, u"miTestMode"_qs)->setVisible(false);
     m_commandBar->tool(SetupBand, u"miSeparator"_qs)->setVisible(false);
-    updateTitle();
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
     restoreWindowState();
@@ -317,11 +326,6 @@ void MainWindow::setInterfaceTexts()
     m_undo->setTexts();
 }
 
-void MainWindow::updateTitle()
-{
-    setWindowTitle(m_workspace.makeTitle());
-}
-
 void MainWindow::setChannelWindowChecked(bool checked)
 {
     m_commandBar->tool(ProgramBand, u"miCH-Information"_qs)->setChecked(checked);
@@ -351,25 +355,25 @@ void MainWindow::redo()
     m_workspace.redo();
 }
 
-void MainWindow::cut()
+void MainWindow::cutCells()
 {
     if (m_channels)
         m_channels->cut();
 }
 
-void MainWindow::copy()
+void MainWindow::copyCells()
 {
     if (m_channels)
         m_channels->copy();
 }
 
-void MainWindow::paste()
+void MainWindow::pasteCells()
 {
     if (m_channels)
         m_channels->paste();
 }
 
-void MainWindow::selectAll()
+void MainWindow::selectAllCells()
 {
     if (m_channels)
         m_channels->selectAll();
@@ -432,8 +436,7 @@ void MainWindow::writeToRadio()
 
 void MainWindow::showPortDialog()
 {
-    if (const auto panelText = PortDialog::choosePort(m_workspace, m_settings, this))
-        m_portPanel->setText(*panelText);
+    PortDialog::choosePort(m_workspace, m_settings, this);
 }
 
 void MainWindow::print()
@@ -453,7 +456,6 @@ void MainWindow::exportPdf()
 
 void MainWindow::switchLanguage(int language)
 {
-    m_workspace.state().languageForThisRun = false;
     m_workspace.setLanguage(language);
 }
 
@@ -508,7 +510,6 @@ void MainWindow::showModelDialog()
     if (m_channels)
         m_channels->setWindowShown(true);
     setChannelWindowChecked(true);
-    updateTitle();
 }
 
 void MainWindow::openMemoryMap()

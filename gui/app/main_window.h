@@ -39,7 +39,7 @@ public:
     void setChannelEditing(ChannelEditing *channels);
     // Creates the channel window in the MDI area and makes it the one the commands address.
     ChannelWindow *createChannelWindow();
-    QMdiArea *mdiArea() const { return m_mdiArea; }
+    QMdiArea *childWindowArea() const { return m_mdiArea; }
     CommandBar *commandBar() const { return m_commandBar; }
     DataFileCommands *dataFiles() const { return m_files; }
     RecentFiles *recentFiles() const { return m_recent; }
@@ -54,7 +54,6 @@ public:
     void dispatch(const QString &key);
     // Applies the current language to the captions, tooltips, checks and the port panel.
     void setInterfaceTexts();
-    void updateTitle();
     // Unchecks or checks "miCH-Information" when the channel window hides or shows itself.
     void setChannelWindowChecked(bool checked);
     // Opens the memory map on the image as it is, or brings the open one forward with its copy.
@@ -78,6 +77,7 @@ private:
     static const Command commands[];
 
     void buildStatusBar();
+    void followWorkspace();
     bool toolWindowActive() const;
     void applyToolkitLanguage();
     void showDateAndTime();
@@ -89,10 +89,10 @@ private:
     void newImage();
     void undo();
     void redo();
-    void cut();
-    void copy();
-    void paste();
-    void selectAll();
+    void cutCells();
+    void copyCells();
+    void pasteCells();
+    void selectAllCells();
     void importCsv();
     void exportCsv();
     void openDataFile();

@@ -2,6 +2,7 @@
 
 #include "gui/widgets/message_text.h"
 #include "gui/widgets/ui_services.h"
+#include "model/edits/model_change.h"
 #include "model/edits/workspace.h"
 #include "model/image/radio_model.h"
 #include "model/texts/text_ids.h"

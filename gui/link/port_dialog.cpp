@@ -206,15 +206,12 @@ void PortDialog::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
 }
 
-std::optional<QString> PortDialog::choosePort(
-    Workspace &workspace, QSettings &settings, QWidget *parent)
+void PortDialog::choosePort(Workspace &workspace, QSettings &settings, QWidget *parent)
 {
     PortDialog dialog(
         workspace, settings, SystemPortFacts::instance(), &PortDialog::probeDevice, parent);
     dialog.followPorts();
-    if (dialog.exec() != QDialog::Accepted)
-        return std::nullopt;
-    return portStatusText(workspace);
+    dialog.exec();
 }
 
 QString PortDialog::portStatusText(const Workspace &workspace)
@@ -233,7 +230,7 @@ void PortDialog::accept()
     for (int port = 1; port <= PortMap::PortCount; ++port) {
         if (!option(port)->isChecked())
             continue;
-        m_workspace.state().portNumber = port;
+        m_workspace.setPortNumber(port);
         // The adapter keeps this number: its stable name is saved for it.
         for (const ListedPort &listed : m_listedPorts) {
             if (listed.portNumber == port && !listed.device.isEmpty())

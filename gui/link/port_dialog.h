@@ -37,10 +37,8 @@ public:
     PortDialog(Workspace &workspace, QSettings &settings, const PortFacts &facts,
         const Probe &probe, QWidget *parent = nullptr);
 
-    // Shows the dialog on the devices present; on OK, the text for the port panel of the
-    // status bar, nothing on Cancel.
-    static std::optional<QString> choosePort(
-        Workspace &workspace, QSettings &settings, QWidget *parent);
+    // Shows the dialog on the devices present; OK sets the workspace's port, Cancel nothing.
+    static void choosePort(Workspace &workspace, QSettings &settings, QWidget *parent);
     // The port panel text of the current port: "COM" (text 1249) and the number.
     static QString portStatusText(const Workspace &workspace);
     // The probe of the real ports.

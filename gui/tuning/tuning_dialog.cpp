@@ -4,6 +4,8 @@
 #include "gui/widgets/up_down_control.h"
 #include "model/edits/workspace.h"
 #include "model/link/clone_port.h"
+#include "model/link/port_access.h"
+#include "model/link/system_port_facts.h"
 #include "model/texts/text_ids.h"
 
 #include <QGridLayout>
@@ -223,7 +225,7 @@ void TuningDialog::runOrStore()
     const Result<QString> device
         = ClonePort::deviceOf(m_workspace, m_settings, m_workspace.state().portNumber);
     if (!device) {
-        reportOpenFailure(device.error());
+        reportFailure(device.error());
         return;
     }
     const bool narrow = m_widthOptions[1]->isChecked();
@@ -264,7 +266,13 @@ void TuningDialog::onValueRead(int value)
     m_valueText->setText(QString::number(m_slider->value()));
 }
 
-void TuningDialog::reportOpenFailure(const QString &reason)
+void TuningDialog::reportOpenFailure(const QString &device, const QString &systemReason)
+{
+    reportFailure(PortAccess::explainFailedOpen(
+        m_workspace, SystemPortFacts::instance(), device, systemReason));
+}
+
+void TuningDialog::reportFailure(const QString &reason)
 {
     UiServices::Message message;
     message.textId = TextId::CannotOpenPort;

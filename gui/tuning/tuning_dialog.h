@@ -67,7 +67,10 @@ private:
     void closeOrCancel();
     void onStateChanged(TuningSession::State state);
     void onValueRead(int value);
-    void reportOpenFailure(const QString &reason);
+    // The device could not be opened: the cause as the system's facts show it.
+    void reportOpenFailure(const QString &device, const QString &systemReason);
+    // "Cannot Open Communication Port." and the reason.
+    void reportFailure(const QString &reason);
     void updateControls();
 
     Workspace &m_workspace;

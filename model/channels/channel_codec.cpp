@@ -165,4 +165,10 @@ void encodeName(MemoryImage &image, int record, const QString &name)
     image.write(record + Name, ChannelName::pack(name));
 }
 
+bool holdsAddedEncodeTone(const MemoryImage &image, int record)
+{
+    return Field::ToneMode.at(record).read(image) == 1 && Field::KeptBit.at(record).isSet(image)
+        && image.at(record + EncodeTone) == 0;
+}
+
 } // namespace ChannelCodec

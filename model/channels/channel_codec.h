@@ -37,4 +37,9 @@ void encode(MemoryImage &image, int record, const Channel &channel);
 // +10..+13 from a name.
 void encodeName(MemoryImage &image, int record, const QString &name);
 
+// True when a record's encode tone is the "67.0" the encoder stores with a decode tone set
+// alone: tone mode 1 with bit 3 of +9 still set (setting two CTCSS tones clears it) and
+// encode code 0. Such a channel means no encode tone, and is exported so.
+bool holdsAddedEncodeTone(const MemoryImage &image, int record);
+
 } // namespace ChannelCodec

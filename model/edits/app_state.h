@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/edits/frequency_limits.h"
+#include "model/image/radio_model.h"
 
 #include <QString>
 #include <QStringList>
@@ -9,18 +10,14 @@
 // frequency bounds of the channel checks. The workspace changes them and announces each change.
 struct AppState
 {
-    static constexpr int DefaultModel = 4;
     static inline const QString UntitledFileName = QStringLiteral("Untitled.dat");
 
     int language = 0; // 0 English, 1 Chinese
     // The language came from the command line and is not saved at exit; choosing one in the
     // Language menu makes it the user's choice again.
     bool languageForThisRun = false;
-    int model = DefaultModel;
+    int model = RadioModel::DefaultModel;
     int portNumber = 1;
     QString fileName = UntitledFileName;
     FrequencyLimits limits;
-
-    // Band ranges the model dialog offers, indexes 1..13 (index 0 unused).
-    static const QStringList &bandTexts();
 };

@@ -44,7 +44,7 @@ bool Workspace::apply(const ImageEdit &edit)
     if (edit.model)
         model = UndoHistory::ModelChange {m_state.model, *edit.model};
     if (edit.diff.isEmpty()) {
-        m_state.model = edit.model.value_or(m_state.model);
+        changeModel(edit.model);
         return false;
     }
     m_history.record(
@@ -54,9 +54,29 @@ bool Workspace::apply(const ImageEdit &edit)
 
 void Workspace::applyStep(const ImageDiff &diff, std::optional<int> model)
 {
-    m_state.model = model.value_or(m_state.model);
     diff.applyTo(m_image);
+    changeModel(model);
     announceChange(diff);
+}
+
+void Workspace::changeModel(std::optional<int> model)
+{
+    if (model)
+        setModel(*model);
+}
+
+void Workspace::setModel(int model)
+{
+    if (m_state.model == model)
+        return;
+    m_state.model = model;
+    emit modelChanged();
+}
+
+void Workspace::setPortNumber(int port)
+{
+    m_state.portNumber = port;
+    emit portChanged();
 }
 
 void Workspace::announceChange(const ImageDiff &diff)
@@ -139,33 +159,33 @@ void Workspace::takeSnapshot()
     m_history.markClean();
 }
 
-void Workspace::setLanguage(int language)
+void Workspace::setLanguage(int language, LanguageChoice choice)
 {
     m_state.language = language == 1 ? 1 : 0;
+    m_state.languageForThisRun = choice == LanguageChoice::ForThisRun;
     m_tones.setNoneText(loadText(TextId::NoneTone));
     emit languageChanged();
 }
 
 void Workspace::setFileName(const QString &fileName)
 {
-    if (m_state.fileName == fileName)
+    const QString name = fileName.endsWith(u'\\') ? fileName.chopped(1) : fileName;
+    if (m_state.fileName == name)
         return;
-    m_state.fileName = fileName;
+    m_state.fileName = name;
     emit titleChanged();
 }
 
-void Workspace::setFrequencyLimits()
+void Workspace::setFrequencyLimits(const FrequencyLimits &limits)
 {
     const FrequencyLimits before = m_state.limits;
-    m_state.limits = FrequencyLimits();
+    m_state.limits = limits;
     if (before.high != m_state.limits.high || before.low != m_state.limits.low)
         emit titleChanged();
 }
 
-QString Workspace::makeTitle()
+QString Workspace::title() const
 {
-    if (m_state.fileName.endsWith(u'\\'))
-        m_state.fileName.chop(1);
     return QStringLiteral("ZR47[%1 - %2 MHz]{ FileName: %3]")
         .arg(m_state.limits.low)
         .arg(m_state.limits.high)

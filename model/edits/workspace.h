@@ -45,6 +45,10 @@ struct ImageEdit
 // under its name (a model change, the step "Model", with the model), a completed read is the
 // step "Read from radio", and New and Open start a fresh history. Undo and redo come back
 // through the same signal.
+//
+// The application state that views show (language, model, port, file name, the frequency
+// limits of the title) changes only through the setters below, each with its signal: views
+// follow the signals and are never refreshed by hand.
 class Workspace : public QObject
 {
     Q_OBJECT
@@ -55,7 +59,6 @@ public:
 
     const MemoryImage &image() const { return m_image; }
     const MemoryImage &snapshot() const { return m_snapshot; }
-    AppState &state() { return m_state; }
     const AppState &state() const { return m_state; }
     const TextTable &texts() const { return m_texts; }
     const ToneTable &tones() const { return m_tones; }
@@ -85,11 +88,18 @@ public:
 
     // The interface text of an English text id in the current language.
     QString loadText(int id) const { return m_texts.text(id, m_state.language); }
-    // Sets the language and renames the tone table's "None" entry to match.
-    void setLanguage(int language);
-
+    // Sets the language and renames the tone table's "None" entry to match. A language given
+    // for this run only (the command line's) is not saved at exit; any other choice is.
+    enum class LanguageChoice { Saved, ForThisRun };
+    void setLanguage(int language, LanguageChoice choice = LanguageChoice::Saved);
+    // The model a stored preference names; a model change of the image comes with its edit.
+    void setModel(int model);
+    // Every choice of a port is announced, also of the port already chosen.
+    void setPortNumber(int port);
+    // A file name ending in a backslash loses that backslash.
     void setFileName(const QString &fileName);
-    void setFrequencyLimits();
+    // Back to the radio's whole span unless other limits are given.
+    void setFrequencyLimits(const FrequencyLimits &limits = {});
     // The image is what was saved: the snapshot, and the clean point of the history.
     void takeSnapshot();
     // Compares bytes, so undoing back to the saved image leaves nothing to save.
@@ -100,8 +110,8 @@ public:
     // For the windows' Undo and Redo captions and their enabled states.
     QUndoStack &history() { return m_history.stack(); }
     const QUndoStack &history() const { return m_history.stack(); }
-    // The main window title; a file name ending in a backslash loses that backslash for good.
-    QString makeTitle();
+    // The main window title: the frequency limits and the file name.
+    QString title() const;
 
 signals:
     // The image changed: exactly the bytes in `diff`.
@@ -109,11 +119,14 @@ signals:
     // The file name or the frequency limits of the title changed.
     void titleChanged();
     void languageChanged();
+    void modelChanged();
+    void portChanged();
     // The values of these channels (numbers 1..128, ascending) changed.
     void channelsChanged(const QList<int> &numbers);
 
 private:
     void applyStep(const ImageDiff &diff, std::optional<int> model);
+    void changeModel(std::optional<int> model);
     // Decodes the channels whose records `diff` touched; the numbers of those that changed.
     QList<int> followImage(const ImageDiff &diff);
     void announceChange(const ImageDiff &diff);

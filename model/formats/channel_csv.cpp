@@ -1,5 +1,7 @@
 #include "model/formats/channel_csv.h"
 
+#include "model/channels/channel_codec.h"
+#include "model/channels/channel_record.h"
 #include "model/channels/channel_table.h"
 #include "model/channels/channel_words.h"
 #include "model/channels/frequency.h"
@@ -141,7 +143,11 @@ QStringList exportRow(const ChannelTable &table, int channel, const ChannelWords
         duplex = tx > rx ? u"+"_qs : u"-"_qs;
         offset = std::llabs(tx - rx);
     }
-    const ToneSide encode = sideOf(tones, row[Encode]);
+    // The encode tone the encoder adds to a lone decode tone is not exported: importing it
+    // would set two tones and store another +9 than the channel has.
+    const bool addedEncode = ChannelCodec::holdsAddedEncodeTone(
+        table.workspace().image(), ChannelRecord::address(channel));
+    const ToneSide encode = addedEncode ? ToneSide {} : sideOf(tones, row[Encode]);
     const ToneSide decode = sideOf(tones, row[Decode]);
     QStringList comment;
     if (row[Bcl] == w.on)

@@ -1,10 +1,7 @@
 #include "model/image/radio_model.h"
 
-#include "model/edits/app_state.h"
-#include "model/edits/workspace.h"
 #include "model/image/image_map.h"
 #include "model/image/memory_image.h"
-#include "model/texts/text_ids.h"
 
 #include <array>
 
@@ -21,9 +18,30 @@ constexpr int BandCount = 14;
 
 } // namespace
 
+const QStringList &RadioModel::bandTextsByIndex()
+{
+    static const QStringList texts = {
+        QString(),
+        QStringLiteral("136 - 150(MHz)"),
+        QStringLiteral("136 - 174(MHz)"),
+        QStringLiteral("150 - 174(MHz)"),
+        QStringLiteral("216 - 223(MHz)"),
+        QStringLiteral("350 - 370(MHz)"),
+        QStringLiteral("350 - 390(MHz)"),
+        QStringLiteral("370 - 390(MHz)"),
+        QStringLiteral("400 - 420(MHz)"),
+        QStringLiteral("400 - 470(MHz)"),
+        QStringLiteral("440 - 480(MHz)"),
+        QStringLiteral("450 - 470(MHz)"),
+        QStringLiteral("450 - 490(MHz)"),
+        QStringLiteral("470 - 650(MHz)"),
+    };
+    return texts;
+}
+
 QStringList RadioModel::bandTexts(bool vhf)
 {
-    const QStringList &all = AppState::bandTexts();
+    const QStringList &all = bandTextsByIndex();
     return vhf ? all.mid(FirstVhfBand, FirstUhfBand - FirstVhfBand)
                : all.mid(FirstUhfBand, BandCount - FirstUhfBand);
 }
@@ -50,7 +68,7 @@ void RadioModel::record(MemoryImage &image, int model)
 
 QString RadioModel::bandText(int model)
 {
-    const int shown = model >= 0 && model < Count ? model : AppState::DefaultModel;
+    const int shown = model >= 0 && model < Count ? model : DefaultModel;
     return bandTexts(isVhf(shown)).at(bandPosition(shown));
 }
 
@@ -59,11 +77,4 @@ MemoryImage RadioModel::defaultImageFor(int model)
     MemoryImage image = defaultImage();
     record(image, model);
     return image;
-}
-
-void RadioModel::changeModel(Workspace &workspace, int model)
-{
-    workspace.setFrequencyLimits();
-    workspace.apply({workspace.loadText(TextId::ModelStep),
-        ImageDiff::between(workspace.image(), defaultImageFor(model)), model});
 }

@@ -4,7 +4,6 @@
 #include <QStringList>
 
 class MemoryImage;
-class Workspace;
 
 // The radio's model number: 0..3 are the VHF variants, 4..12 the UHF ones (13..15 only come
 // from a stored preference and count as UHF). The image records it in the model byte and the
@@ -15,6 +14,7 @@ class Workspace;
 namespace RadioModel {
 
 inline constexpr int Count = 13;
+inline constexpr int DefaultModel = 4;
 
 inline bool isVhf(int model)
 {
@@ -23,6 +23,8 @@ inline bool isVhf(int model)
 // The band of a model as the model dialog shows it, "150 - 174(MHz)" for model 0; the models
 // 13..15, which only a stored preference gives, show as model 4.
 QString bandText(int model);
+// Every band range, indexes 1..13 (index 0 unused).
+const QStringList &bandTextsByIndex();
 // The band texts of a variant in list order: VHF "136 - 150(MHz)" .. "216 - 223(MHz)", UHF
 // "350 - 370(MHz)" .. "470 - 650(MHz)".
 QStringList bandTexts(bool vhf);
@@ -38,10 +40,5 @@ void record(MemoryImage &image, int model);
 // The default image with the model recorded: what a model change and `zr47ctl new --model`
 // start from.
 MemoryImage defaultImageFor(int model);
-// A confirmed model change clears all data, as the New command does, and records the model:
-// the frequency limits are reset and the image becomes the model's default image as the undo
-// step "Model" (unsaved; file name and snapshot stay). Undoing it gives back the image before,
-// channels included, and the model before.
-void changeModel(Workspace &workspace, int model);
 
 } // namespace RadioModel

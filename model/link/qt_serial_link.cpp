@@ -38,6 +38,7 @@ bool QtSerialLink::openPort(const QString &port, const QString &settings)
         return false;
     }
     m_error.clear();
+    m_lowLatency.request(m_port.handle());
     return true;
 }
 
@@ -52,6 +53,7 @@ void QtSerialLink::close()
     // anyway, so draining first costs no extra time: at most the 17 ms of "DONE".
     ::tcdrain(m_port.handle());
 #endif
+    m_lowLatency.restore();
     m_port.close();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/link/low_latency.h"
 #include "model/link/serial_link.h"
 
 #include <QSerialPort>
@@ -9,6 +10,7 @@
 // it: closing lets the output drain at the session's line settings before the port takes back
 // the settings it had. A port that fails for good (a USB adapter unplugged, the far end of a
 // pseudo-terminal gone) is closed, so that a session can tell it is gone and open it again.
+// While the port is open, a USB adapter that knows the setting runs in low latency.
 class QtSerialLink final : public SerialLink
 {
     Q_OBJECT
@@ -25,6 +27,8 @@ public:
     void clearInput() override;
     void clearOutput() override;
     QString errorString() const override { return m_error; }
+    // What the request for low latency of the open port came to.
+    LowLatency::Outcome lowLatency() const { return m_lowLatency.outcome(); }
 
 protected:
     bool openPort(const QString &port, const QString &settings) override;
@@ -34,4 +38,5 @@ private:
 
     QSerialPort m_port;
     QString m_error;
+    LowLatency m_lowLatency;
 };

@@ -28,7 +28,7 @@ int leadingInt(const QString &text)
 void Preferences::read(const QSettings &settings, AppState &state)
 {
     const QString model = storedText(settings, SettingsKeys::Model);
-    state.model = model.isEmpty() ? AppState::DefaultModel : (leadingInt(model) & 0x0F);
+    state.model = model.isEmpty() ? RadioModel::DefaultModel : (leadingInt(model) & 0x0F);
     state.language = leadingInt(storedText(settings, SettingsKeys::Language)) == 1 ? 1 : 0;
 }
 

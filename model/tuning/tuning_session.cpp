@@ -81,11 +81,11 @@ void TuningSession::follow(Follow action, int value)
 void TuningSession::startExchange(State state, int value)
 {
     if (!m_link.open(m_device, TuningProtocol::LineSettings)) {
-        const QString reason = m_device + QStringLiteral(": ") + m_link.errorString();
+        const QString reason = m_link.errorString();
         m_link.close();
         m_follow = Follow::None;
         setState(State::Idle);
-        emit openFailed(reason);
+        emit openFailed(m_device, reason);
         return;
     }
     m_link.clearInput();

@@ -62,7 +62,8 @@ signals:
     // A Read value reply came; `value` is already in the code's range.
     void valueRead(int value);
     // The port cannot be opened: the device and the system's reason.
-    void openFailed(const QString &reason);
+    // The device, and the system's reason why it could not be opened.
+    void openFailed(const QString &device, const QString &systemReason);
 
 private:
     enum class Follow { None, Adjust, Store, Leave };

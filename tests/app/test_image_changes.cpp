@@ -177,7 +177,7 @@ void TestImageChanges::viewsShowTheImage() const
         const QModelIndex cell = m_form->grid().model()->index(row, ChannelColumn::Rx);
         QCOMPARE(cell.data().toString(), decoded[ChannelColumn::Rx]);
     }
-    QCOMPARE(m_window->windowTitle(), m_ws->makeTitle());
+    QCOMPARE(m_window->windowTitle(), m_ws->title());
 }
 
 QTEST_MAIN(TestImageChanges)

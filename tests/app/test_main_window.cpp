@@ -16,6 +16,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QTest>
@@ -37,6 +38,7 @@ private slots:
     void newAsksAndKeepsFileName();
     void languageSwitchAndBack();
     void portPanel();
+    void titleAndPanelFollowTheWorkspace();
     void channelWindowToggle();
     void statusBarGestureTogglesTestMode();
     void gestureText_data();
@@ -176,9 +178,34 @@ void TestMainWindow::languageSwitchAndBack()
 void TestMainWindow::portPanel()
 {
     QCOMPARE(m_window->portPanel()->text(), u"COM1"_qs);
-    m_workspace->state().portNumber = 12;
+    m_workspace->setPortNumber(12);
     m_window->dispatch(u"miChinese"_qs);
     QCOMPARE(m_window->portPanel()->text(), u"COM12"_qs);
+}
+
+// Port, language, model, file name and limits change through the workspace alone; the title
+// and the port panel follow its signals.
+void TestMainWindow::titleAndPanelFollowTheWorkspace()
+{
+    QSignalSpy models(m_workspace, &Workspace::modelChanged);
+    m_workspace->setPortNumber(7);
+    QCOMPARE(m_window->portPanel()->text(), u"COM7"_qs);
+    m_workspace->setLanguage(1);
+    QCOMPARE(m_window->portPanel()->text(), u"COM7"_qs); // the fixed letters on a switch
+    QVERIFY(tool("miLanguage", "miChinese")->isChecked());
+    m_workspace->setPortNumber(3);
+    QCOMPARE(m_window->portPanel()->text(), u"端口3"_qs); // the port dialog's own text
+    m_workspace->setFileName(uR"(C:\radios\)"_qs);
+    QCOMPARE(m_window->windowTitle(), uR"(ZR47[100 - 550 MHz]{ FileName: C:\radios])"_qs);
+    m_workspace->setFrequencyLimits({.checkLow = 136, .checkHigh = 174, .low = 136, .high = 174});
+    QCOMPARE(m_window->windowTitle(), uR"(ZR47[136 - 174 MHz]{ FileName: C:\radios])"_qs);
+    m_workspace->setFrequencyLimits();
+    m_workspace->setFileName(u"/home/u/radio.dat"_qs);
+    QCOMPARE(m_window->windowTitle(), u"ZR47[100 - 550 MHz]{ FileName: /home/u/radio.dat]"_qs);
+    m_workspace->setModel(2);
+    m_workspace->setModel(2);
+    QCOMPARE(models.size(), 1);
+    QCOMPARE(m_workspace->state().model, 2);
 }
 
 void TestMainWindow::channelWindowToggle()

@@ -82,7 +82,7 @@ void TestModelDialog::opensOnTheModelsBand_data()
 void TestModelDialog::opensOnTheModelsBand()
 {
     QFETCH(int, model);
-    m_fixture->workspace.state().model = model;
+    m_fixture->workspace.setModel(model);
     ModelDialog dialog(m_fixture->workspace, m_fixture->ui);
     QTEST(dialog.variantBox()->currentText(), "variant");
     QTEST(dialog.bandBox()->currentText(), "band");
@@ -105,7 +105,7 @@ void TestModelDialog::variantSwitchSelectsTheFirstBand()
 void TestModelDialog::storedModel15AsksOnOk()
 {
     Workspace &workspace = m_fixture->workspace;
-    workspace.state().model = 15;
+    workspace.setModel(15);
     ModelDialog dialog(workspace, m_fixture->ui);
     dialog.show();
     m_fixture->ui.answers.enqueue(UiServices::Ok);
@@ -133,14 +133,14 @@ void TestModelDialog::cancelledQuestionKeepsTheDialogOpen()
     click(dialog, "Command1(0)");
     QVERIFY(dialog.isVisible());
     QCOMPARE(dialog.bandBox()->currentText(), u"370 - 390(MHz)"_qs);
-    QCOMPARE(workspace.state().model, AppState::DefaultModel);
+    QCOMPARE(workspace.state().model, RadioModel::DefaultModel);
     QCOMPARE(workspace.image(), programmedImage());
 }
 
 void TestModelDialog::unchangedModelClosesWithoutAsking()
 {
     Workspace &workspace = m_fixture->workspace;
-    workspace.state().model = 7;
+    workspace.setModel(7);
     ModelDialog dialog(workspace, m_fixture->ui);
     dialog.show();
     click(dialog, "Command1(0)");
@@ -174,7 +174,7 @@ void TestModelDialog::confirmedModelFromTheMenu()
     QVERIFY(workspace.imageModified());
     QVERIFY(m_fixture->channels.log.contains(u"show"_qs));
     QVERIFY(channelTool->isChecked());
-    QCOMPARE(window.windowTitle(), workspace.makeTitle());
+    QCOMPARE(window.windowTitle(), workspace.title());
 
     // Edit > Undo gives the programmed channels back to the grid; Redo the model again.
     QAction *undo = window.commandBar()->tool(u"miEdit"_qs, u"miUndo"_qs);

@@ -1,5 +1,6 @@
 #include "model/channels/channel_record.h"
 #include "model/channels/channel_table.h"
+#include "model/edits/model_change.h"
 #include "model/edits/workspace.h"
 #include "model/image/image_map.h"
 #include "model/image/radio_model.h"
@@ -146,7 +147,7 @@ void TestRadioModel::modelChangeIsOneUndoStep()
     workspace.undo();
     QCOMPARE(workspace.image(), before);
     QCOMPARE(workspace.imageModified(), editedFirst);
-    QCOMPARE(workspace.state().model, AppState::DefaultModel);
+    QCOMPARE(workspace.state().model, RadioModel::DefaultModel);
     QVERIFY(workspace.channelTable().isProgrammed(1));
     QCOMPARE(workspace.history().undoText(),
         editedFirst ? workspace.loadText(TextId::EditStep) : QString());

@@ -74,8 +74,8 @@ void TestWorkspace::title()
 {
     QFETCH(QString, fileName);
     Workspace ws;
-    ws.state().fileName = fileName;
-    QTEST(ws.makeTitle(), "title");
+    ws.setFileName(fileName);
+    QTEST(ws.title(), "title");
     QTEST(ws.state().fileName, "fileNameAfter");
 }
 

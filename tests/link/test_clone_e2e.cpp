@@ -298,7 +298,7 @@ void TestCloneE2e::readCommandThroughThePortMap()
     m_link->close();
     QSettings settings(m_dir->filePath(u"zr47.ini"_qs), QSettings::IniFormat);
     settings.setValue(PortMap::settingsKey(4), m_radio->devicePath());
-    m_workspace->state().portNumber = 4;
+    m_workspace->setPortNumber(4);
     ScriptedUiServices ui;
     CloneCommands commands(*m_workspace, ui, settings);
     commands.setTiming(Quick);

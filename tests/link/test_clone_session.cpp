@@ -43,7 +43,7 @@ void TestCloneSession::init()
     m_workspace = new Workspace;
     m_workspace->replaceImage(filled(0x11));
     m_workspace->takeSnapshot();
-    m_workspace->state().limits.high = 480;
+    m_workspace->setFrequencyLimits({.high = 480});
     m_radio.emplace(filled(0x22));
     m_link = new FakeSerialLink;
     m_link->responder = [this](const QByteArray &bytes) {

@@ -125,7 +125,7 @@ void TestLinkDialogs::portOptions()
     QFETCH(QString, caption);
     QFETCH(QString, port12);
     m_workspace->setLanguage(language);
-    m_workspace->state().portNumber = 12;
+    m_workspace->setPortNumber(12);
     FakePortFacts facts;
     facts.devices.insert(u"/dev/ttyS0"_qs, {u"ttyS0"_qs, {}, {}, 0, {}});
     facts.devices.insert(u"/dev/ttyUSB0"_qs,
@@ -296,7 +296,7 @@ void TestLinkDialogs::portCannotOpen()
         m_settings->setValue(PortMap::settingsKey(1), device.fileName());
     }
     const QString path = node.isEmpty() ? u"/dev/ttyFAKE"_qs : device.fileName();
-    m_workspace->state().portNumber = port;
+    m_workspace->setPortNumber(port);
     m_openError = openError;
     CloneCommands *commands = makeCommands();
     QVERIFY(!commands->writeToRadio(nullptr));

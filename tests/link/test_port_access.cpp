@@ -4,10 +4,12 @@
 #include "fake_port_facts.h"
 #include "model/edits/workspace.h"
 #include "model/link/cable_rule.h"
+#include "model/link/low_latency.h"
 #include "model/link/port_access.h"
 #include "model/link/port_argument.h"
 #include "model/link/port_listing.h"
 #include "model/link/port_map.h"
+#include "model/link/qt_serial_link.h"
 #include "model/link/system_port_facts.h"
 #include "model/texts/text_ids.h"
 
@@ -16,6 +18,7 @@
 #include <QTest>
 #include <fcntl.h>
 #include <grp.h>
+#include <linux/serial.h>
 #include <pwd.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
@@ -133,6 +136,9 @@ private slots:
     void portArgument_data();
     void portArgument();
     void cableRuleCoversTheAdapters();
+    void lowLatencyWhileOpen_data();
+    void lowLatencyWhileOpen();
+    void lowLatencyUnsupportedOnPseudoTerminals();
 
 private:
     QTemporaryDir m_dir;
@@ -293,7 +299,7 @@ void TestPortAccess::busyNamesTheHolder()
 void TestPortAccess::messagesInChinese()
 {
     Workspace chinese;
-    chinese.state().language = 1;
+    chinese.setLanguage(1);
     PortAccess denied;
     denied.cause = Cause::Permission;
     denied.node = {0, 20, u"root"_qs, u"dialout"_qs, 0660};
@@ -431,6 +437,54 @@ void TestPortAccess::cableRuleCoversTheAdapters()
             line.constData());
     }
     QCOMPARE(ruleLines, adapters.size());
+}
+
+void TestPortAccess::lowLatencyWhileOpen_data()
+{
+    QTest::addColumn<bool>("supported");
+    QTest::addColumn<int>("flags"); // as the device has them before
+    QTest::addColumn<bool>("writable");
+    QTest::addColumn<int>("outcome");
+    QTest::addColumn<QList<int>>("written");
+    const int other = ASYNC_SKIP_TEST; // a flag of the device's own, kept as it is
+    const int low = ASYNC_LOW_LATENCY;
+    QTest::newRow("switched on, then back")
+        << true << other << true << int(LowLatency::Outcome::Requested)
+        << QList<int> {other | low, other};
+    QTest::newRow("on already") << true << (other | low) << true
+                                << int(LowLatency::Outcome::AlreadyOn) << QList<int> {};
+    QTest::newRow("refused") << true << other << false << int(LowLatency::Outcome::Unsupported)
+                             << QList<int> {other | low};
+    QTest::newRow("no such setting")
+        << false << 0 << true << int(LowLatency::Outcome::Unsupported) << QList<int> {};
+}
+
+void TestPortAccess::lowLatencyWhileOpen()
+{
+    QFETCH(bool, supported);
+    QFETCH(int, flags);
+    QFETCH(bool, writable);
+    QFETCH(int, outcome);
+    QFETCH(QList<int>, written);
+    QList<int> writes;
+    LowLatency latency({[&](int) { return supported ? std::optional<int>(flags) : std::nullopt; },
+        [&](int, int value) {
+            writes.append(value);
+            return writable;
+        }});
+    QCOMPARE(int(latency.request(7)), outcome);
+    latency.restore();
+    QCOMPARE(writes, written);
+}
+
+void TestPortAccess::lowLatencyUnsupportedOnPseudoTerminals()
+{
+    // The simulated radio's pseudo-terminal has no such setting: the session runs as before.
+    PseudoTerminal radio;
+    QtSerialLink link;
+    QVERIFY(link.open(radio.path, u"2400,N,8,1"_qs));
+    QCOMPARE(int(link.lowLatency()), int(LowLatency::Outcome::Unsupported));
+    link.close();
 }
 
 QTEST_GUILESS_MAIN(TestPortAccess)

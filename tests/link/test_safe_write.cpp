@@ -314,8 +314,10 @@ void TestSafeWrite::openBackupListsThemAndOpensOneUntitled()
         const QTreeWidgetItem *item = list->topLevelItem(index);
         return QStringList {item->text(0), item->text(1), item->text(2)};
     };
-    QCOMPARE(row(0), (QStringList {u"2026-05-06"_qs, u"17:02:00"_qs, AppState::bandTexts()[8]}));
-    QCOMPARE(row(1), (QStringList {u"2026-05-04"_qs, u"08:30:15"_qs, AppState::bandTexts()[2]}));
+    QCOMPARE(row(0),
+        (QStringList {u"2026-05-06"_qs, u"17:02:00"_qs, RadioModel::bandTextsByIndex()[8]}));
+    QCOMPARE(row(1),
+        (QStringList {u"2026-05-04"_qs, u"08:30:15"_qs, RadioModel::bandTextsByIndex()[2]}));
     QCOMPARE(dialog.selectedPath(), newest);
 
     m_workspace->setFileName(u"/somewhere/radio.dat"_qs);

@@ -202,7 +202,7 @@ void TestMemoryMapWindow::openingAgainKeepsTheOpenCopy()
     QCOMPARE(m_map, first);
     QCOMPARE(cell(0, 0), u"04"_qs);
     QCOMPARE(cell(0, 1), u"FF"_qs); // the copy taken when it opened
-    QCOMPARE(m_window->mdiArea()->activeSubWindow(), m_map);
+    QCOMPARE(m_window->childWindowArea()->activeSubWindow(), m_map);
 }
 
 // A channel programmed in the grid, its name byte changed in the map, OK, Save: the file

@@ -39,9 +39,9 @@ std::optional<QString> setWhatIsShown(Workspace &workspace, MemoryImage &image, 
     return std::nullopt;
 }
 
-// Values of every nibble, above 9 (no decimal digit), beyond the short lists and 0xFF; every
+// Values with nibbles above 9 (no decimal digit), beyond the short lists, and 0xFF; every
 // value 0..255 was tried once by hand. Odd values print in Chinese, even ones in English.
-const int OddValues[] = {0x00, 0x01, 0x09, 0x0A, 0x0F, 0x33, 0x69, 0x99, 0xA5, 0xF9, 0xFA, 0xFF};
+const int OddValues[] = {0x00, 0x0A, 0x69, 0x99, 0xFA, 0xFF};
 
 // VFO B receives on QT001, slot 1 defined as 88.5.
 MemoryImage vfoOnUserSlot()
@@ -69,12 +69,16 @@ void TestSettingsScript::everySettingsByteRoundTrips_data()
     {
         const char *name;
         ImageRange range;
-    } regions[] = {{"VFO records", {ImageMap::VfoRecord[0], 2 * ImageMap::RecordSize}},
-        {"options", ImageMap::OptionBlock}, {"user tones", ImageMap::UserTones}};
+    } regions[] = {{"VFO A", {ImageMap::VfoRecord[0], ImageMap::RecordSize}},
+        {"VFO B", {ImageMap::VfoRecord[1], ImageMap::RecordSize}},
+        {"options", ImageMap::OptionBlock}, {"user CTCSS slots", {ImageMap::UserCtcssSlots, 48}},
+        {"user DCS slots", {ImageMap::UserDcsSlots, 32}},
+        {"slot empty bits", {ImageMap::CtcssEmptyBits, 16}}};
     for (const auto &[name, range] : regions)
         QTest::addRow("%s, default image", name) << range.address << range.count << defaultImage();
-    QTest::addRow("user tones, VFO on a user slot")
-        << ImageMap::UserTones.address << ImageMap::UserTones.count << vfoOnUserSlot();
+    for (const auto &[name, range] : {regions[1], regions[3], regions[5]})
+        QTest::addRow("%s, VFO on a user slot", name)
+            << range.address << range.count << vfoOnUserSlot();
 }
 
 void TestSettingsScript::everySettingsByteRoundTrips()

@@ -182,7 +182,7 @@ void TestTuningSession::portCannotOpen()
     m_session->run(Device, 0);
     QCOMPARE(m_session->state(), State::Idle);
     QCOMPARE(failed.size(), 1);
-    QCOMPARE(failed.first().first().toString(), u"/dev/ttyFAKE: Permission denied"_qs);
+    QCOMPARE(failed.first(), (QVariantList {u"/dev/ttyFAKE"_qs, u"Permission denied"_qs}));
     QVERIFY(m_link->written.isEmpty());
     QVERIFY(m_states->isEmpty());
 }

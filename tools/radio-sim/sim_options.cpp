@@ -9,7 +9,7 @@
 
 namespace {
 
-Result<int> count(const QCommandLineParser &parser, const QString &name)
+Result<int> positiveOption(const QCommandLineParser &parser, const QString &name)
 {
     if (!parser.isSet(name))
         return 0;
@@ -115,10 +115,10 @@ Result<SimOptions> SimOptions::parse(const QStringList &arguments)
     options.silent = parser.isSet(QStringLiteral("silent"));
     options.trace = parser.isSet(QStringLiteral("trace"));
     const Result<BandLimits> limits = parseBands(parser.value(QStringLiteral("bands")));
-    const Result<int> wrong = count(parser, QStringLiteral("wrong-first-byte"));
-    const Result<int> stop = count(parser, QStringLiteral("stop-after"));
-    const Result<int> baud = count(parser, QStringLiteral("baud"));
-    const Result<int> stray = count(parser, QStringLiteral("stray-byte"));
+    const Result<int> wrong = positiveOption(parser, QStringLiteral("wrong-first-byte"));
+    const Result<int> stop = positiveOption(parser, QStringLiteral("stop-after"));
+    const Result<int> baud = positiveOption(parser, QStringLiteral("baud"));
+    const Result<int> stray = positiveOption(parser, QStringLiteral("stray-byte"));
     const Result<std::pair<int, int>> late = parseLate(parser);
     for (const QString *error :
         {limits ? nullptr : &limits.error(), wrong ? nullptr : &wrong.error(),

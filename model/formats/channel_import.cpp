@@ -1,0 +1,152 @@
+#include "model/formats/channel_import.h"
+
+#include "model/edits/channel_edits.h"
+#include "model/edits/workspace.h"
+#include "model/texts/text_ids.h"
+
+#include <QHash>
+
+ChannelImport::ChannelImport(Workspace &workspace, CsvTable file)
+    : m_workspace(&workspace)
+    , m_file(std::make_shared<const CsvTable>(std::move(file)))
+    , m_header(CsvHeader::match(*m_file, 0, ListColumn::names()))
+{
+}
+
+Result<ChannelImport> ChannelImport::open(Workspace &workspace, QIODevice &device)
+{
+    return openTable(workspace, CsvTable::read(device));
+}
+
+Result<ChannelImport> ChannelImport::open(Workspace &workspace, const QByteArray &bytes)
+{
+    return openTable(workspace, CsvTable::parse(bytes));
+}
+
+Result<ChannelImport> ChannelImport::openTable(
+    Workspace &ws, Result<CsvTable, CsvTable::Error> file)
+{
+    if (!file) {
+        const CsvTable::Error &error = file.error();
+        switch (error.kind) {
+        case CsvTable::Error::Kind::TooLarge:
+            return Failure {
+                ws.loadText(TextId::CsvTooLarge).arg(error.size).arg(CsvDialect::MaxFileBytes)};
+        case CsvTable::Error::Kind::UnclosedQuote:
+            return Failure {ws.loadText(TextId::CsvUnclosedQuote).arg(error.line)};
+        case CsvTable::Error::Kind::Unreadable:
+            return Failure {error.detail};
+        }
+    }
+    ChannelImport import(ws, std::move(file).value());
+    if (import.m_file->rowCount() == 0 || !import.m_header.has(ListColumn::Frequency))
+        return Failure {ws.loadText(TextId::CsvNoHeader)};
+    if (!import.m_header.repeated().isEmpty())
+        return Failure {ws.loadText(TextId::CsvRepeatedColumn).arg(import.m_header.repeated())};
+    import.place({});
+    return import;
+}
+
+int ChannelImport::locationOf(int fileRow, bool *ok) const
+{
+    return m_file->field(fileRow, m_header.column(ListColumn::Location)).trimmed().toInt(ok);
+}
+
+void ChannelImport::place(const Placement &placement)
+{
+    m_placement = placement;
+    const bool byLocation = placement.kind == Placement::Kind::ByLocation && hasLocations();
+    m_zeroBased = false;
+    if (hasLocations()) {
+        for (int r = 1; r < m_file->rowCount() && !m_zeroBased; ++r) {
+            bool ok = false;
+            m_zeroBased = locationOf(r, &ok) == 0 && ok;
+        }
+    }
+    const Workspace &ws = *m_workspace;
+    const ChannelRowReader reader(ws, *m_file, m_header);
+    QHash<int, int> lineOfChannel;
+    int next = byLocation ? 1 : placement.firstChannel;
+    m_rows.clear();
+    for (int r = 1; r < m_file->rowCount(); ++r) {
+        if (m_file->isBlank(r))
+            continue;
+        Row row {r, m_file->line(r), 0, Fate::Refused, {}, {}, {}};
+        const QString location = m_file->field(r, m_header.column(ListColumn::Location)).toString();
+        const auto refuse = [&](const QString &column, const QString &reason) {
+            row.notes.append({ImportNote::Kind::Refused, r, row.line, column,
+                column.isEmpty() ? QString() : location, reason});
+        };
+        int channel = next++;
+        if (byLocation) {
+            bool ok = false;
+            channel = locationOf(r, &ok) + (m_zeroBased ? 1 : 0);
+            if (!ok || channel < 1 || channel > ChannelCount) {
+                refuse(m_header.name(ListColumn::Location), ws.loadText(TextId::CsvNotAChannel));
+                channel = 0;
+            }
+        } else if (channel > ChannelCount) {
+            refuse({}, ws.loadText(TextId::ImportNoChannelLeft));
+            channel = 0;
+        }
+        if (channel != 0 && lineOfChannel.contains(channel)) {
+            refuse(byLocation ? m_header.name(ListColumn::Location) : QString(),
+                ws.loadText(TextId::CsvRepeatedChannel).arg(lineOfChannel.value(channel)));
+        } else if (channel != 0) {
+            ChannelRowReader::Outcome outcome = reader.read(r, channel);
+            row.fate = outcome.fate;
+            row.channel = std::move(outcome.channel);
+            row.stored = std::move(outcome.stored);
+            row.notes = std::move(outcome.notes);
+            lineOfChannel.insert(channel, row.line);
+        }
+        row.number = channel;
+        m_rows.append(std::move(row));
+    }
+}
+
+ChannelImport::Counts ChannelImport::counts() const
+{
+    Counts counts;
+    for (const Row &row : m_rows) {
+        if (row.fate == Fate::Taken)
+            ++counts.taken;
+        else if (row.fate == Fate::Changed)
+            ++counts.changed;
+        else
+            ++counts.refused;
+    }
+    return counts;
+}
+
+QList<ImportNote> ChannelImport::notes() const
+{
+    QList<ImportNote> all;
+    for (const Row &row : m_rows)
+        all += row.notes;
+    return all;
+}
+
+int ChannelImport::apply(const QList<int> &chosen, const QString &stepName) const
+{
+    ChannelList channels = m_workspace->channels();
+    int written = 0;
+    for (const int index : chosen) {
+        const Row &row = m_rows.at(index);
+        if (row.fate != Fate::Refused && row.number > 0) {
+            channels.at(row.number - 1) = row.channel;
+            ++written;
+        }
+    }
+    if (written > 0)
+        ChannelEdits(*m_workspace).replaceAll(channels, stepName);
+    return written;
+}
+
+int ChannelImport::applyAll(const QString &stepName) const
+{
+    QList<int> all;
+    for (int i = 0; i < m_rows.size(); ++i)
+        all.append(i);
+    return apply(all, stepName);
+}

@@ -1,0 +1,124 @@
+#include "model/formats/import_notes.h"
+
+#include "model/edits/workspace.h"
+#include "model/texts/text_ids.h"
+
+#include <QMap>
+#include <algorithm>
+#include <tuple>
+
+namespace ImportNotes {
+
+namespace {
+
+bool isShownAsEscape(QChar c)
+{
+    const QChar::Category category = c.category();
+    return category == QChar::Other_Control || category == QChar::Other_Format
+        || category == QChar::Separator_Line || category == QChar::Separator_Paragraph;
+}
+
+QString escaped(QChar c)
+{
+    switch (c.unicode()) {
+    case u'\n':
+        return u"\\n"_qs;
+    case u'\r':
+        return u"\\r"_qs;
+    case u'\t':
+        return u"\\t"_qs;
+    default:
+        break;
+    }
+    if (c.unicode() <= 0xFF)
+        return u"\\x"_qs + QString::number(c.unicode(), 16).rightJustified(2, u'0').toUpper();
+    return u"\\u"_qs + QString::number(c.unicode(), 16).rightJustified(4, u'0').toUpper();
+}
+
+// A run of adjacent rows that share a kind, column and reason.
+struct Run
+{
+    ImportNote first;
+    int lastRow = 0;
+    int lastLine = 0;
+    int count = 1;
+};
+
+QString describeRun(const Workspace &ws, const Run &run)
+{
+    if (run.count == 1)
+        return describe(ws, run.first);
+    const QString lines
+        = ws.loadText(TextId::ImportLineRange).arg(run.first.line).arg(run.lastLine);
+    if (run.first.column.isEmpty())
+        return ws.loadText(TextId::ImportRangeProblem).arg(lines, run.first.reason);
+    return ws.loadText(TextId::ImportRangeColumnProblem)
+        .arg(lines, shownField(run.first.column), run.first.reason);
+}
+
+QList<Run> runsOf(const QList<ImportNote> &notes)
+{
+    using Key = std::tuple<int, QString, QString>;
+    QMap<Key, QList<Run>> runs;
+    for (const ImportNote &note : notes) {
+        QList<Run> &same = runs[Key {static_cast<int>(note.kind), note.column, note.reason}];
+        if (!same.isEmpty() && same.last().lastRow + 1 == note.row) {
+            Run &run = same.last();
+            run.lastRow = note.row;
+            run.lastLine = note.line;
+            ++run.count;
+        } else if (same.isEmpty() || same.last().lastRow != note.row) {
+            same.append(Run {note, note.row, note.line, 1});
+        }
+    }
+    QList<Run> all;
+    for (const QList<Run> &same : std::as_const(runs))
+        all += same;
+    std::stable_sort(all.begin(), all.end(), [](const Run &a, const Run &b) {
+        return std::pair(a.first.kind, a.first.row) < std::pair(b.first.kind, b.first.row);
+    });
+    return all;
+}
+
+} // namespace
+
+QString shownField(QStringView field)
+{
+    QString shown;
+    const qsizetype length = std::min<qsizetype>(field.size(), ShownFieldLength);
+    for (qsizetype i = 0; i < length; ++i) {
+        const QChar c = field[i];
+        if (isShownAsEscape(c))
+            shown += escaped(c);
+        else
+            shown += c;
+    }
+    if (field.size() > ShownFieldLength)
+        shown += u'…';
+    return shown;
+}
+
+QString describe(const Workspace &ws, const ImportNote &note)
+{
+    const QString where = ws.loadText(TextId::ImportLine).arg(note.line);
+    if (note.column.isEmpty())
+        return ws.loadText(TextId::ImportRangeProblem).arg(where, note.reason);
+    return ws.loadText(TextId::ImportFieldProblem)
+        .arg(where, shownField(note.column), shownField(note.value), note.reason);
+}
+
+QStringList summary(const Workspace &ws, const QList<ImportNote> &notes, int maxLines)
+{
+    const QList<Run> runs = runsOf(notes);
+    QStringList lines;
+    for (const Run &run : runs) {
+        if (maxLines > 0 && lines.size() == maxLines - 1 && runs.size() > maxLines) {
+            lines.append(ws.loadText(TextId::ImportMoreLines).arg(runs.size() - lines.size()));
+            break;
+        }
+        lines.append(describeRun(ws, run));
+    }
+    return lines;
+}
+
+} // namespace ImportNotes

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+class Workspace;
+
+// What an import or a paste says about the rows of a channel list: a row refused and why, a
+// value that became another on the way in, and file text that was not read. The notes are
+// kept per row for the preview table; for a message or a terminal they are grouped, so that
+// a run of rows with one reason is one line, and bounded.
+struct ImportNote
+{
+    enum class Kind { Refused, Changed, NotRead };
+    Kind kind = Kind::Refused;
+    int row = 0; // the row of the file, from 0, which tells runs of adjacent rows
+    int line = 0; // the line of the file (or of the pasted text) the row starts on, from 1
+    QString column; // the file's name of the column; empty for the row as a whole
+    QString value; // the field as the file has it (shown cut and escaped)
+    QString reason; // in the current language
+};
+
+namespace ImportNotes {
+
+// The longest part of a file's field a message shows.
+constexpr int ShownFieldLength = 40;
+
+// A field of a file as a message shows it: control characters as \n, \t, \r or \xNN, and cut
+// to ShownFieldLength characters with "…" after them.
+QString shownField(QStringView field);
+
+// One note as a line: Line 5, Name "CALLING": shortened to 5 characters: CALLI
+QString describe(const Workspace &ws, const ImportNote &note);
+
+// The notes grouped: each run of adjacent rows with one kind, column and reason is one line
+// (Lines 130-200, Location: not a channel 1..128), in the order of their first rows, the
+// refusals first. With a positive `maxLines`, at most that many lines, the last saying how
+// many more there are.
+QStringList summary(const Workspace &ws, const QList<ImportNote> &notes, int maxLines);
+
+} // namespace ImportNotes
