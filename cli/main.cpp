@@ -1,6 +1,7 @@
 // zr47ctl: the command-line companion of the ZR47 programmer, for scripting the jobs of the
 // application on data files and the radio.
 #include "cli/cli_support.h"
+#include "cli/command_apply.h"
 #include "cli/command_channels.h"
 #include "cli/command_diff.h"
 #include "cli/command_dump.h"
@@ -92,6 +93,7 @@ int main(int argc, char *argv[])
     commands.push_back(std::make_unique<CommandDiff>());
     commands.push_back(std::make_unique<CommandExport>());
     commands.push_back(std::make_unique<CommandImport>());
+    commands.push_back(std::make_unique<CommandApply>());
     commands.push_back(std::make_unique<CommandRead>());
     commands.push_back(std::make_unique<CommandWrite>());
     commands.push_back(std::make_unique<CommandPorts>());

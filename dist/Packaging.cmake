@@ -1,5 +1,5 @@
 # The Debian package (CPack's DEB generator) of what dist/ installs. Library dependencies
-# come from dpkg-shlibdeps; the CJK fonts are declared because the Chinese interface is
+# (Qt, yaml-cpp) come from dpkg-shlibdeps; the CJK fonts are declared because the Chinese interface is
 # unreadable without them, and the toolkit's translations make its own dialogs Chinese too.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME zr47)

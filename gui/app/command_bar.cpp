@@ -53,6 +53,7 @@ const QList<Menu> &menuBarLayout()
                 {"miSave", TextId::MenuSave, {QKeySequence::Save}},
                 {"miSaveAs", TextId::MenuSaveAs, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)}},
                 {}, {"miImportCsv", TextId::MenuImportCsv}, {"miExportCsv", TextId::MenuExportCsv},
+                {"miImportText", TextId::MenuImportText}, {"miExportText", TextId::MenuExportText},
                 {}, {"miRecentFiles", TextId::MenuRecentFiles, {}, E::Submenu}, {},
                 {"miPrint", TextId::MenuPrint, {QKeySequence::Print}},
                 {"miPrintPreview", TextId::MenuPrintPreview},

@@ -9,6 +9,7 @@
 #include "gui/app/model_dialog.h"
 #include "gui/app/print_commands.h"
 #include "gui/app/recent_files.h"
+#include "gui/app/text_commands.h"
 #include "gui/app/undo_actions.h"
 #include "gui/channels/batch_window.h"
 #include "gui/channels/channel_window.h"
@@ -77,6 +78,8 @@ const MainWindow::Command MainWindow::commands[] = {
     {"miSelectAll", &MainWindow::selectAllCells},
     {"miImportCsv", &MainWindow::importCsv},
     {"miExportCsv", &MainWindow::exportCsv},
+    {"miImportText", &MainWindow::importText},
+    {"miExportText", &MainWindow::exportText},
     {"miPrint", &MainWindow::print},
     {"miPrintPreview", &MainWindow::showPreview},
     {"miExportPdf", &MainWindow::exportPdf},
@@ -108,6 +111,7 @@ MainWindow::MainWindow(Workspace &workspace, UiServices &ui, QWidget *parent)
     m_print = new PrintCommands(workspace, ui, this);
     m_undo = new UndoActions(workspace, *m_commandBar);
     m_csv = new CsvCommands(workspace, ui, this);
+    m_text = new TextCommands(workspace, ui, this);
     m_recent = new RecentFiles(workspace, ui, *findChild<QMenu *>(u"miRecentFiles"_qs), this);
     connect(m_recent, &RecentFiles::openRequested, this, &MainWindow::openPath);
     setAcceptDrops(true);
@@ -389,15 +393,25 @@ void MainWindow::exportCsv()
     m_csv->exportCsv();
 }
 
+void MainWindow::importText()
+{
+    m_text->importText();
+}
+
+void MainWindow::exportText()
+{
+    m_text->exportText();
+}
+
 ChannelWindow *MainWindow::createChannelWindow()
 {
-    auto *form = new ChannelWindow(m_workspace, m_ui);
-    m_mdiArea->addSubWindow(form);
-    connect(form, &ChannelWindow::closedByUser, this, [this] { setChannelWindowChecked(false); });
-    connect(form, &ChannelWindow::memoryMapRequested, this, &MainWindow::openMemoryMap);
-    setChannelEditing(form);
-    m_channelWindow = form;
-    return form;
+    auto *window = new ChannelWindow(m_workspace, m_ui);
+    m_mdiArea->addSubWindow(window);
+    connect(window, &ChannelWindow::closedByUser, this, [this] { setChannelWindowChecked(false); });
+    connect(window, &ChannelWindow::memoryMapRequested, this, &MainWindow::openMemoryMap);
+    setChannelEditing(window);
+    m_channelWindow = window;
+    return window;
 }
 
 void MainWindow::openBackup()

@@ -11,6 +11,7 @@ class ChannelWindow;
 class CloneCommands;
 class CommandBar;
 class CsvCommands;
+class TextCommands;
 class RecentFiles;
 class DataFileCommands;
 class MemoryMapWindow;
@@ -95,6 +96,8 @@ private:
     void selectAllCells();
     void importCsv();
     void exportCsv();
+    void importText();
+    void exportText();
     void openDataFile();
     void openBackup();
     void saveDataFile();
@@ -128,6 +131,7 @@ private:
     PrintCommands *m_print = nullptr;
     UndoActions *m_undo = nullptr;
     CsvCommands *m_csv = nullptr;
+    TextCommands *m_text = nullptr;
     RecentFiles *m_recent = nullptr;
     ChannelWindow *m_channelWindow = nullptr;
     QSettings m_settings;

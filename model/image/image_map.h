@@ -63,7 +63,7 @@ inline constexpr int ShownChannel[VfoCount] = {0xE92, 0xE93};
 inline constexpr BitField Squelch[VfoCount] = {{0xE95, 3, 0}, {0xE95, 7, 4}};
 inline constexpr int ClearedByStore = 0xE96; // written 0x00 by every store of the options
 inline constexpr BitField UserTonesOn {0xE97, 7, 7}; // the non-standard tone function
-inline constexpr BitField Tot {0xE98, 7, 4};
+inline constexpr BitField TimeOutTimer {0xE98, 7, 4};
 inline constexpr BitField AutoPowerOff {0xE98, 3, 0};
 inline constexpr BitField VoxDelay {0xE99, 7, 4};
 inline constexpr BitField VoxGain {0xE99, 3, 0};

@@ -76,7 +76,7 @@ const std::array SettingsFields {
     bits(Option::Key[3], TextId::KeyAssignmentCaption),
     vfoBits(Option::Squelch[0], TextId::SquelchLevel, 0),
     vfoBits(Option::Squelch[1], TextId::SquelchLevel, 1),
-    bits(Option::Tot, TextId::TOT),
+    bits(Option::TimeOutTimer, TextId::TOT),
     bits(Option::AutoPowerOff, TextId::AutoPowerOff),
     bits(Option::VoxDelay, TextId::VoxDelayTime),
     bits(Option::VoxGain, TextId::VoxGainLevel),

@@ -26,11 +26,11 @@ constexpr int powerOnDisplayPosition(unsigned bits)
 void storeGeneral(MemoryImage &image, const OptionValues &v)
 {
     Field::BatterySave.write(image, v.batterySave);
-    Field::Tot.write(image, v.tot);
+    Field::TimeOutTimer.write(image, v.timeOutTimer);
     Field::ScanMode.write(image, v.scanMode);
     Field::Beep.write(image, v.beep);
     Field::Voice.write(image, v.voice);
-    Field::Apo.write(image, v.apo);
+    Field::AutoPowerOff.write(image, v.autoPowerOff);
     Field::WorkMode.write(image, v.workMode);
     Field::VoxGain.write(image, v.voxGain);
     Field::VoxDelay.write(image, v.voxDelay);
@@ -138,11 +138,11 @@ OptionValues read(const MemoryImage &image)
 {
     OptionValues v;
     v.batterySave = Field::BatterySave.read(image);
-    v.tot = Field::Tot.read(image);
+    v.timeOutTimer = Field::TimeOutTimer.read(image);
     v.scanMode = Field::ScanMode.read(image);
     v.beep = Field::Beep.read(image);
     v.voice = Field::Voice.read(image);
-    v.apo = Field::Apo.read(image);
+    v.autoPowerOff = Field::AutoPowerOff.read(image);
     v.workMode = Field::WorkMode.read(image);
     v.voxGain = Field::VoxGain.read(image);
     v.voxDelay = Field::VoxDelay.read(image);

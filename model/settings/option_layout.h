@@ -20,11 +20,11 @@ namespace Field {
 namespace Bits = ImageMap::Option;
 // General settings: list positions, a stored value without an entry loading its fallback.
 constexpr ListField BatterySave {Bits::BatterySave, 2};
-constexpr ListField Tot {Bits::Tot, 8, 3};
+constexpr ListField TimeOutTimer {Bits::TimeOutTimer, 8, 3};
 constexpr ListField ScanMode {Bits::ScanMode, 2};
 constexpr ListField Beep {Bits::Beep, 2};
 constexpr ListField Voice {Bits::Voice, 2};
-constexpr ListField Apo {Bits::AutoPowerOff, 16};
+constexpr ListField AutoPowerOff {Bits::AutoPowerOff, 16};
 constexpr ListField WorkMode {Bits::WorkMode, 4};
 constexpr ListField VoxGain {Bits::VoxGain, 8, 2};
 constexpr ListField VoxDelay {Bits::VoxDelay, 4, 1};

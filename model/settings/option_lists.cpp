@@ -27,11 +27,11 @@ QStringList numbers(int first, int last, const QString &suffix = {})
 
 const std::array<GeneralList, GeneralListCount> generalLists {{
     {u"battery-save"_qs, List::BatterySave, &OptionValues::batterySave},
-    {u"tot"_qs, List::Tot, &OptionValues::tot},
+    {u"tot"_qs, List::TimeOutTimer, &OptionValues::timeOutTimer},
     {u"scan-mode"_qs, List::ScanMode, &OptionValues::scanMode},
     {u"beep"_qs, List::Beep, &OptionValues::beep},
     {u"voice"_qs, List::Voice, &OptionValues::voice},
-    {u"apo"_qs, List::Apo, &OptionValues::apo},
+    {u"apo"_qs, List::AutoPowerOff, &OptionValues::autoPowerOff},
     {u"work-mode"_qs, List::WorkMode, &OptionValues::workMode},
     {u"vox-gain"_qs, List::VoxGain, &OptionValues::voxGain},
     {u"vox-delay"_qs, List::VoxDelay, &OptionValues::voxDelay},
@@ -48,11 +48,11 @@ QStringList entries(const TextTable &t, int language, List list)
     case List::Beep:
     case List::Voice:
         return {text(TextId::Off), text(TextId::On)};
-    case List::Tot:
+    case List::TimeOutTimer:
         return offThenNumbers(t, language, 1, 7, TextId::MinutesUnit);
     case List::ScanMode:
         return {text(TextId::CarrierOperation), text(TextId::TimeOperation)};
-    case List::Apo:
+    case List::AutoPowerOff:
         return offThenNumbers(t, language, 1, 15, TextId::HoursUnit);
     case List::WorkMode:
         return {text(TextId::ChannelNumber),

@@ -13,11 +13,11 @@ namespace OptionLists {
 
 enum class List {
     BatterySave,
-    Tot,
+    TimeOutTimer,
     ScanMode,
     Beep,
     Voice,
-    Apo,
+    AutoPowerOff,
     WorkMode,
     VoxGain,
     VoxDelay,

@@ -24,11 +24,11 @@ struct VfoValues
 struct OptionValues
 {
     int batterySave = 1; // 0 Off, 1 On
-    int tot = 3; // 0 Off, 1..7 minutes
+    int timeOutTimer = 3; // 0 Off, 1..7 minutes
     int scanMode = 1; // 0 Carrier Operation, 1 Time Operation
     int beep = 1; // 0 Off, 1 On
     int voice = 1; // 0 Off, 1 On
-    int apo = 0; // 0 Off, 1..15 hours
+    int autoPowerOff = 0; // 0 Off, 1..15 hours
     int workMode = 0; // Channel-No., +Freq, +Name, Freq
     int voxGain = 2; // level - 1
     int voxDelay = 1; // seconds - 1

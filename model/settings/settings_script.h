@@ -31,8 +31,9 @@ public:
     // entries in either language.
     explicit SettingsScript(const Workspace &workspace);
 
-    // Every value, in the order of the keys().
+    // Every value, in the order of the keys(), in the workspace's language or in `language`.
     QList<Line> lines() const;
+    QList<Line> lines(int language) const;
     static QStringList keys();
 
     // Takes one value as typed or chosen; the one-line reason ("key: why") when it is refused.
@@ -59,7 +60,6 @@ private:
     std::optional<QString> setVfo(
         int vfo, const QString &field, const QString &key, const QString &value);
     std::optional<QString> setUserTone(const QString &key, const QString &value);
-    QList<Line> lines(int language) const;
     QString listText(OptionLists::List list, int position, int language) const;
 
     const Workspace &m_workspace;

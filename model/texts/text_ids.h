@@ -288,6 +288,23 @@ enum : int {
     PortStatusCannotOpen = 5716, // cannot be opened
     ModelStep = 5800, // Model
     PdfWritten = 5900, // The PDF file was written:\n%1
+    MenuExportText = 5950, // Export as &Text...
+    MenuImportText = 5951, // I&mport Text...
+    ImportTextStep = 5952, // Import Text
+    TextFilesFilter = 5953, // YAML Files (*.yaml *.yml)
+    TextHeader = 5954, // ZR47 radio: every value as the windows show it.\nA key or channel left
+                       // out keeps the bytes of the image it is applied onto.
+    TextProblemAt = 5955, // Line %1, column %2: %3
+    TextRepeatedKey = 5956, // %1: given twice, first on line %2
+    TextRepeatedChannel = 5957, // channel %1: given twice, first on line %2
+    TextNotAValue = 5958, // %1: must be one value
+    TextNotASection = 5959, // %1: must be a section of keys
+    TextNotAList = 5960, // %1: must be a list
+    TextNotAModel = 5961, // %1: "%2" is not a model number 0..15
+    TextImportChanges = 5962, // Importing this text changes:
+    TextImportChangesNothing = 5963, // Importing this text changes nothing.
+    TextNotImported = 5964, // The text was not imported: %1
+    TextExported = 5965, // The radio was exported as text.
     ImportLine = 7100, // Line %1
     ImportLineRange = 7101, // Lines %1-%2
     ImportRangeProblem = 7102, // %1: %2

@@ -123,8 +123,8 @@ void TestCliCsv::failuresLeaveEveryFile_data()
     QTest::newRow("export onto its data file")
         << QStringList {u"export"_qs, u"radio.dat"_qs, u"-o"_qs, u"./radio.dat"_qs} << 2
         << u"radio.dat is the data file being exported; choose another file for the CSV."_qs;
-    QTest::newRow("export without -o") << QStringList {u"export"_qs, u"radio.dat"_qs} << 2
-                                       << u"usage: zr47ctl export FILE -o OUT.csv"_qs;
+    QTest::newRow("export without -o") << QStringList {u"export"_qs,
+        u"radio.dat"_qs} << 2 << u"usage: zr47ctl export FILE -o OUT [--format csv|yaml]"_qs;
     QTest::newRow("import without CSV") << QStringList {u"import"_qs, u"radio.dat"_qs} << 2
                                         << u"usage: zr47ctl import FILE IN.csv [-o OUT]"_qs;
 }

@@ -98,8 +98,8 @@ void TestOptionLayout::fallbacks_data()
     QTest::addColumn<int>("value");
     QTest::addColumn<int OptionValues::*>("field");
     QTest::addColumn<int>("expected");
-    QTest::newRow("TOT 8 loads 3m") << 0xE98 << 0x80 << &OptionValues::tot << 3;
-    QTest::newRow("APO 15") << 0xE98 << 0x3F << &OptionValues::apo << 15;
+    QTest::newRow("TOT 8 loads 3m") << 0xE98 << 0x80 << &OptionValues::timeOutTimer << 3;
+    QTest::newRow("APO 15") << 0xE98 << 0x3F << &OptionValues::autoPowerOff << 15;
     QTest::newRow("VOX delay 4 loads 2s") << 0xE99 << 0x42 << &OptionValues::voxDelay << 1;
     QTest::newRow("VOX gain 8 loads 3") << 0xE99 << 0x18 << &OptionValues::voxGain << 2;
     QTest::newRow("work mode 3") << 0xE91 << 0xFF << &OptionValues::workMode << 3;

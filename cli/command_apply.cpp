@@ -1,0 +1,42 @@
+#include "cli/command_apply.h"
+
+#include "cli/cli_support.h"
+#include "model/formats/radio_text.h"
+
+#include <QTextStream>
+
+int CommandApply::run(const QStringList &arguments, QTextStream &out, QTextStream &err)
+{
+    QCommandLineParser parser;
+    const QCommandLineOption output({u"o"_qs, u"output"_qs}, u"data file to write"_qs, u"OUT"_qs);
+    const QCommandLineOption onto(u"onto"_qs, u"the data file to start from"_qs, u"BASE"_qs);
+    const QCommandLineOption lang(u"lang"_qs, u"en or zh"_qs, u"LANG"_qs, u"en"_qs);
+    parser.addOptions({output, onto, lang});
+    if (const auto ended = CliSupport::parse(parser, arguments, *this, out, err))
+        return *ended;
+    const QString language = parser.value(lang);
+    const QString textName = parser.positionalArguments().value(0);
+    if (parser.positionalArguments().size() != 1 || !parser.isSet(output)
+        || (language != u"en" && language != u"zh")
+        || !CliSupport::readsStandardInputOnce({textName, parser.value(onto)}))
+        return CliSupport::usageError(*this, err);
+    const std::optional<MemoryImage> base
+        = parser.isSet(onto) ? CliSupport::loadImage(parser.value(onto), err) : defaultImage();
+    if (!base)
+        return Failed;
+    const std::optional<QByteArray> text = CliSupport::readInput(textName, err);
+    if (!text)
+        return Failed;
+    Workspace workspace;
+    workspace.setLanguage(language == u"zh" ? 1 : 0);
+    workspace.replaceImage(*base, Workspace::Replacement::Clean);
+    const auto applied = RadioText::read(*text, workspace);
+    if (!applied) {
+        const RadioText::Problem &problem = applied.error();
+        err << textName << u':' << problem.line << u':' << problem.column << u": "_qs
+            << problem.message << u'\n';
+        return UsageError;
+    }
+    return CliSupport::saveImage(parser.value(output), applied.value(), out, err) ? Success
+                                                                                  : Failed;
+}

@@ -1,0 +1,96 @@
+#include "gui/app/text_commands.h"
+
+#include "gui/widgets/ui_services.h"
+#include "model/edits/workspace.h"
+#include "model/formats/radio_text.h"
+#include "model/image/image_map.h"
+#include "model/link/image_differ.h"
+#include "model/texts/text_ids.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QWidget>
+
+namespace {
+
+// How many named differences the preview lists before it counts the rest.
+constexpr int PreviewLimit = 20;
+
+} // namespace
+
+TextCommands::TextCommands(Workspace &workspace, UiServices &ui, QWidget *window)
+    : QObject(window)
+    , m_workspace(workspace)
+    , m_ui(ui)
+    , m_window(window)
+{
+}
+
+void TextCommands::importText()
+{
+    const QString path = m_ui.openFileName(m_window, m_workspace.loadText(TextId::TextFilesFilter));
+    if (path.isEmpty())
+        return;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        inform(file.errorString(), 0, true);
+        return;
+    }
+    const auto read = RadioText::read(file.readAll(), m_workspace);
+    if (!read) {
+        inform(
+            m_workspace.loadText(TextId::TextNotImported).arg(read.error().describe(m_workspace)),
+            TextId::TextNotImported, true);
+        return;
+    }
+    const ImageDiff diff = ImageDiff::between(m_workspace.image(), read.value());
+    if (diff.isEmpty()) {
+        inform(m_workspace.loadText(TextId::TextImportChangesNothing),
+            TextId::TextImportChangesNothing, false);
+        return;
+    }
+    UiServices::Message preview;
+    preview.title = m_workspace.loadText(TextId::ImportTextStep);
+    preview.text = m_workspace.loadText(TextId::TextImportChanges);
+    preview.textId = TextId::TextImportChanges;
+    preview.informativeText = ImageDiffer::summary(m_workspace, diff, PreviewLimit);
+    preview.icon = UiServices::Icon::Question;
+    preview.buttons = UiServices::Ok | UiServices::Cancel;
+    preview.defaultButton = UiServices::Ok;
+    if (m_ui.show(m_window, preview) != UiServices::Ok)
+        return;
+    // A text that records another model changes the model as the model dialog does.
+    std::optional<int> model;
+    const int modelByte = ImageMap::ModelByte;
+    if (read.value().at(modelByte) != m_workspace.image().at(modelByte))
+        model = read.value().at(modelByte) & 0x0F;
+    m_workspace.apply({m_workspace.loadText(TextId::ImportTextStep), diff, model});
+}
+
+// A name typed without an extension gets ".yaml".
+void TextCommands::exportText()
+{
+    QString path = m_ui.saveFileName(m_window, m_workspace.loadText(TextId::TextFilesFilter),
+        QFileInfo(m_workspace.state().fileName).completeBaseName() + u".yaml"_qs);
+    if (path.isEmpty())
+        return;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += u".yaml"_qs;
+    const QByteArray text = RadioText::write(m_workspace);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(text) != text.size()) {
+        inform(file.errorString(), 0, true);
+        return;
+    }
+    inform(m_workspace.loadText(TextId::TextExported), TextId::TextExported, false);
+}
+
+void TextCommands::inform(const QString &text, int textId, bool warning)
+{
+    UiServices::Message message;
+    message.title = u"ZR47"_qs;
+    message.text = text;
+    message.textId = textId;
+    message.icon = warning ? UiServices::Icon::Warning : UiServices::Icon::Information;
+    m_ui.show(m_window, message);
+}

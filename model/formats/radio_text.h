@@ -1,0 +1,49 @@
+#pragma once
+
+#include "model/common/result.h"
+#include "model/image/memory_image.h"
+
+#include <QByteArray>
+#include <QString>
+
+class Workspace;
+
+// The whole radio as a readable YAML text: the model, the optional features, both VFOs, the
+// keys, the user tone table and the message, each value in the words the windows show
+// (`tot: 3m`, `freq: 145.50000`) and commented with its caption, in a fixed order and layout
+// so that one changed value is one changed line.
+//
+// Reading a text builds an image over a base: each value is checked and stored as its dialog
+// checks and stores it, through the settings script, and only a section (the optional
+// features with the VFOs, the keys, the user tones) with a value that differs from the base
+// is stored at all. What the text leaves out, and every section whose values all match the
+// base, keeps the base's bytes, so reading a written text over the image it came from gives
+// back that image byte for byte.
+namespace RadioText {
+
+struct WriteOptions
+{
+    // The power-on password digits are written only on request; a text without them keeps
+    // the base's digits when it is read.
+    bool withPassword = false;
+};
+
+// The text of the workspace's image, values and captions in the workspace's language.
+QByteArray write(const Workspace &workspace, const WriteOptions &options = {});
+
+// Where a text was refused: line and column counted from 1, and why, in the workspace's
+// language (the YAML parser's own messages are English).
+struct Problem
+{
+    int line = 1;
+    int column = 1;
+    QString message;
+
+    // "Line 3, column 7: tot: "9m" is not an entry of its list"
+    QString describe(const Workspace &workspace) const;
+};
+
+// The image the text makes of the workspace's image, or why the text is refused.
+Result<MemoryImage, Problem> read(const QByteArray &text, const Workspace &base);
+
+} // namespace RadioText

@@ -1,0 +1,151 @@
+#include "model/formats/radio_text_settings.h"
+
+#include "model/edits/workspace.h"
+#include "model/formats/radio_text_yaml.h"
+#include "model/image/image_map.h"
+#include "model/settings/settings_captions.h"
+#include "model/settings/settings_script.h"
+
+#include <QHash>
+#include <algorithm>
+
+namespace RadioTextSettings {
+namespace {
+
+using RadioText::Problem;
+using RadioTextYaml::problemAt;
+using RadioTextYaml::text;
+using RadioTextYaml::utf8;
+
+const QString PasswordKey = u"password"_qs;
+
+// Where a key of the settings script sits in the text.
+struct Placement
+{
+    QString section;
+    QString key;
+};
+
+Placement placementOf(const QString &scriptKey)
+{
+    if (scriptKey.startsWith(u"vfo-"))
+        return {scriptKey.left(5), scriptKey.mid(6)};
+    if (scriptKey.startsWith(u"key-"))
+        return {u"keys"_qs, scriptKey.mid(4)};
+    if (scriptKey == u"user-tones")
+        return {u"user-tones"_qs, u"enabled"_qs};
+    if (scriptKey.size() == 4 && (scriptKey.startsWith(u"qt") || scriptKey.startsWith(u"dt")))
+        return {u"user-tones"_qs, scriptKey};
+    return {u"options"_qs, scriptKey};
+}
+
+// "section/key" -> the script's key.
+const QHash<QString, QString> &scriptKeys()
+{
+    static const QHash<QString, QString> keys = [] {
+        QHash<QString, QString> byPlace;
+        for (const QString &key : SettingsScript::keys()) {
+            const Placement place = placementOf(key);
+            byPlace.insert(place.section + u'/' + place.key, key);
+        }
+        return byPlace;
+    }();
+    return keys;
+}
+
+} // namespace
+
+void write(YAML::Emitter &out, const Workspace &workspace, bool withPassword)
+{
+    const int language = workspace.state().language == 1 ? 1 : 0;
+    QString section;
+    for (const auto &[key, value] : SettingsScript(workspace).lines(language)) {
+        if (key == PasswordKey && !withPassword)
+            continue;
+        const Placement place = placementOf(key);
+        if (place.section != section) {
+            if (!section.isEmpty())
+                out << YAML::EndMap;
+            out << YAML::Key << utf8(place.section) << YAML::Value << YAML::BeginMap;
+            section = place.section;
+        }
+        out << YAML::Key << utf8(place.key) << YAML::Value << utf8(value);
+        const QString caption = SettingsCaptions::caption(key, workspace.texts(), language);
+        if (!caption.isEmpty())
+            out << YAML::Comment(utf8(caption));
+    }
+    if (!section.isEmpty())
+        out << YAML::EndMap;
+}
+
+bool isSection(const QString &name)
+{
+    return name == u"options" || name == u"vfo-a" || name == u"vfo-b" || name == u"keys"
+        || name == u"user-tones";
+}
+
+std::optional<Problem> Reader::take(
+    const QString &name, const YAML::Node &key, const YAML::Node &section)
+{
+    if (section.IsNull())
+        return std::nullopt;
+    if (!section.IsMap())
+        return problemAt(section, m_base.loadText(TextId::TextNotASection).arg(name), key);
+    QHash<QString, int> lineOf;
+    for (const auto &entry : section) {
+        const QString path = name + u'.' + text(entry.first);
+        if (!entry.first.IsScalar())
+            return problemAt(entry.first, m_base.loadText(TextId::TextNotAValue).arg(path));
+        const QString scriptKey = scriptKeys().value(name + u'/' + text(entry.first));
+        if (scriptKey.isEmpty())
+            return problemAt(entry.first, m_base.loadText(TextId::UnknownSettingsKey).arg(path));
+        if (const auto first = lineOf.constFind(scriptKey); first != lineOf.cend())
+            return problemAt(entry.first,
+                m_base.loadText(TextId::TextRepeatedKey).arg(path, QString::number(*first)));
+        lineOf.insert(scriptKey, entry.first.Mark().line + 1);
+        if (!entry.second.IsScalar() && !entry.second.IsNull())
+            return problemAt(
+                entry.second, m_base.loadText(TextId::TextNotAValue).arg(path), entry.first);
+        m_values.push_back(
+            {scriptKey, text(entry.second), entry.second.IsNull() ? entry.first : entry.second});
+    }
+    return std::nullopt;
+}
+
+std::optional<Problem> Reader::store(MemoryImage &image) const
+{
+    if (m_values.empty())
+        return std::nullopt;
+    SettingsScript script(m_base);
+    QHash<QString, QStringList> shown; // what the base shows, in English and in Chinese
+    for (int language : {0, 1}) {
+        for (const auto &[key, value] : script.lines(language))
+            shown[key].append(value);
+    }
+    // The VFO frequencies go last: a step set after a frequency would round it again.
+    std::vector<const Value *> order;
+    for (const Value &value : m_values)
+        order.push_back(&value);
+    std::stable_partition(order.begin(), order.end(),
+        [](const Value *value) { return !value->scriptKey.endsWith(u".freq"); });
+    for (const Value *value : order) {
+        if (shown.value(value->scriptKey).contains(value->text))
+            continue;
+        if (const auto refused = script.set(value->scriptKey, value->text))
+            return problemAt(value->node, *refused);
+    }
+    if (const auto refused = script.check(image)) {
+        const auto value = std::find_if(m_values.begin(), m_values.end(),
+            [&](const Value &v) { return refused->startsWith(v.scriptKey + u':'); });
+        return problemAt(value == m_values.end() ? m_values.front().node : value->node, *refused);
+    }
+    const bool keepsPassword = std::none_of(m_values.begin(), m_values.end(),
+        [](const Value &value) { return value.scriptKey == PasswordKey; });
+    const QByteArray password = image.read(ImageMap::Password.address, ImageMap::Password.count);
+    script.store(image);
+    if (keepsPassword)
+        image.write(ImageMap::Password.address, password);
+    return std::nullopt;
+}
+
+} // namespace RadioTextSettings

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "model/formats/radio_text.h"
+
+#include <optional>
+#include <vector>
+#include <yaml-cpp/yaml.h>
+
+class MemoryImage;
+class Workspace;
+
+// The settings sections of the radio text, one to each group of the settings script's keys:
+// `options` (the optional features, the message and the password), `vfo-a`, `vfo-b`, `keys`
+// (p1..p4) and `user-tones` (enabled, qt01..qt16, dt01..dt16). The values are the script's
+// texts; the script checks and stores them, so a rule of a dialog lives in one place.
+namespace RadioTextSettings {
+
+// Writes the sections, in the script's order, into the open top-level map.
+void write(YAML::Emitter &out, const Workspace &workspace, bool withPassword);
+
+bool isSection(const QString &name);
+
+// The settings values of a text, taken section by section while it is read, then stored.
+class Reader
+{
+public:
+    explicit Reader(const Workspace &base)
+        : m_base(base)
+    {
+    }
+
+    // Takes the section `name` (at `key` in the text): a known key once each, one value each.
+    std::optional<RadioText::Problem> take(
+        const QString &name, const YAML::Node &key, const YAML::Node &section);
+    // Sets every value that differs from the base in the script, checks them together and
+    // stores what the script stores. Without a password in the text the base's digits stay.
+    std::optional<RadioText::Problem> store(MemoryImage &image) const;
+
+private:
+    struct Value
+    {
+        QString scriptKey;
+        QString text;
+        YAML::Node node; // where the value is, for a problem with it
+    };
+
+    const Workspace &m_base;
+    std::vector<Value> m_values;
+};
+
+} // namespace RadioTextSettings

@@ -1,0 +1,272 @@
+#include "model/edits/workspace.h"
+#include "model/formats/radio_text.h"
+#include "model/image/image_map.h"
+#include "model/image/radio_model.h"
+#include "model/link/image_differ.h"
+#include "model/settings/settings_script.h"
+#include "test_images.h"
+
+#include <QRandomGenerator>
+#include <QTest>
+
+// The radio as a YAML text: written and read back over the same image it gives that image
+// byte for byte, values are checked and stored as the settings script does, and a refused text
+// names its line and column.
+class TestRadioText : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void readingTheWrittenTextGivesBackTheImage_data();
+    void readingTheWrittenTextGivesBackTheImage();
+    void everyOddSettingsByteRoundTrips();
+    void writingTheReadTextGivesBackTheText_data();
+    void writingTheReadTextGivesBackTheText();
+    void oneChangedValueIsOneChangedLine_data();
+    void oneChangedValueIsOneChangedLine();
+    void whatTheTextLeavesOutKeepsTheBase();
+    void refusedTexts_data();
+    void refusedTexts();
+};
+
+namespace {
+
+std::unique_ptr<Workspace> workspaceOf(const MemoryImage &image, int language = 0)
+{
+    auto workspace = std::make_unique<Workspace>();
+    workspace->setLanguage(language);
+    workspace->replaceImage(image, Workspace::Replacement::Clean);
+    return workspace;
+}
+
+MemoryImage randomImage(quint32 seed)
+{
+    QRandomGenerator random(seed);
+    MemoryImage image;
+    for (int a = 0; a < MemoryImage::Size; ++a)
+        image.set(a, static_cast<quint8>(random.bounded(256)));
+    return image;
+}
+
+// The default image with the values set as `zr47ctl set` sets them.
+MemoryImage withSettings(const QStringList &assignments, const MemoryImage &base = defaultImage())
+{
+    const auto workspace = workspaceOf(base);
+    SettingsScript script(*workspace);
+    for (const QString &assignment : assignments) {
+        const auto refused
+            = script.set(assignment.section(u'=', 0, 0), assignment.section(u'=', 1));
+        if (refused)
+            qFatal("%s", qPrintable(*refused));
+    }
+    MemoryImage image = base;
+    script.store(image);
+    return image;
+}
+
+const QStringList dealerSettings = {u"tot=5m"_qs, u"beep=Off"_qs, u"apo=2H"_qs,
+    u"work-mode=Channel-No.+Name"_qs, u"vox-inhibit=off"_qs, u"poweron-display=Dis. Information"_qs,
+    u"message=HI-5"_qs, u"password-on=on"_qs, u"password=12"_qs, u"user-tones=on"_qs,
+    u"qt01=88.5"_qs, u"qt16=254.1"_qs, u"dt03=754"_qs, u"vfo-a.step=6.25K"_qs,
+    u"vfo-a.freq=145.00625"_qs, u"vfo-a.rx-tone=QT001"_qs, u"vfo-a.tx-tone=D754I"_qs,
+    u"vfo-b.freq=438.5"_qs, u"vfo-b.power=Low"_qs, u"vfo-b.bandwidth=Narrow"_qs,
+    u"vfo-b.squelch=9"_qs, u"key-p1=TDR"_qs, u"key-p4=1750Hz"_qs};
+
+QString failureAt(int address, int value)
+{
+    return u"byte 0x%1 = 0x%2"_qs.arg(address, 3, 16, QChar(u'0')).arg(value, 2, 16, QChar(u'0'));
+}
+
+} // namespace
+
+void TestRadioText::readingTheWrittenTextGivesBackTheImage_data()
+{
+    QTest::addColumn<MemoryImage>("image");
+    QTest::addColumn<bool>("withPassword");
+    QTest::addColumn<int>("language");
+    QTest::newRow("default") << defaultImage() << false << 0;
+    QTest::newRow("model 0, Chinese") << RadioModel::defaultImageFor(0) << true << 1;
+    QTest::newRow("programmed") << programmedImage() << true << 0;
+    QTest::newRow("dealer settings") << withSettings(dealerSettings) << true << 1;
+    QTest::newRow("all 0x00") << filled(0x00) << true << 0;
+    QTest::newRow("all 0xFF") << filled(0xFF) << false << 1;
+    QTest::newRow("pattern") << patternImage(3) << true << 0;
+    for (quint32 seed = 1; seed <= 24; ++seed)
+        QTest::addRow("random %u", seed) << randomImage(seed) << (seed % 2 == 0) << int(seed % 2);
+}
+
+void TestRadioText::readingTheWrittenTextGivesBackTheImage()
+{
+    QFETCH(MemoryImage, image);
+    QFETCH(bool, withPassword);
+    QFETCH(int, language);
+    const auto workspace = workspaceOf(image, language);
+    const QByteArray text = RadioText::write(*workspace, {withPassword});
+    const auto read = RadioText::read(text, *workspace);
+    QVERIFY2(read, qPrintable(read ? QString() : read.error().describe(*workspace)));
+    QVERIFY2(read.value() == image,
+        qPrintable(ImageDiffer::names(*workspace, ImageDiff::between(image, read.value()))
+                       .join(u", "_qs)));
+}
+
+// Each byte of the model, the VFO records, the settings block with its copy, and the user
+// tone table, in turn at the edge values and at random ones over a random image.
+void TestRadioText::everyOddSettingsByteRoundTrips()
+{
+    const MemoryImage base = randomImage(99);
+    QRandomGenerator random(42);
+    Workspace workspace;
+    using namespace ImageMap;
+    const ImageRange ranges[] = {{ModelByte, 1}, {BandBit.address, 1},
+        {VfoRecord[0], VfoCount * RecordSize}, OptionBlock, UserTones};
+    for (const ImageRange &range : ranges) {
+        for (int address = range.address; address < range.address + range.count; ++address) {
+            for (int value : {0x00, 0xFF, 0x80, 0x7F, int(random.bounded(256)),
+                     int(random.bounded(256)), int(random.bounded(256))}) {
+                MemoryImage image = base;
+                image.set(address, static_cast<quint8>(value));
+                workspace.replaceImage(image, Workspace::Replacement::Clean);
+                const auto read = RadioText::read(RadioText::write(workspace), workspace);
+                QVERIFY2(read && read.value() == image, qPrintable(failureAt(address, value)));
+            }
+        }
+    }
+}
+
+void TestRadioText::writingTheReadTextGivesBackTheText_data()
+{
+    QTest::addColumn<MemoryImage>("base");
+    QTest::addColumn<bool>("withPassword");
+    QTest::addColumn<int>("language");
+    QTest::newRow("onto the default") << defaultImage() << true << 0;
+    QTest::newRow("onto the default, Chinese") << defaultImage() << true << 1;
+    QTest::newRow("onto a random image") << randomImage(7) << true << 0;
+    QTest::newRow("onto a random image, no password") << randomImage(8) << false << 1;
+    QTest::newRow("onto model 2") << RadioModel::defaultImageFor(2) << false << 0;
+}
+
+void TestRadioText::writingTheReadTextGivesBackTheText()
+{
+    QFETCH(MemoryImage, base);
+    QFETCH(bool, withPassword);
+    QFETCH(int, language);
+    const auto source = workspaceOf(withSettings(dealerSettings), language);
+    const QByteArray text = RadioText::write(*source, {withPassword});
+    const auto target = workspaceOf(base, language);
+    const auto read = RadioText::read(text, *target);
+    QVERIFY(read);
+    QCOMPARE(
+        QString::fromUtf8(RadioText::write(*workspaceOf(read.value(), language), {withPassword})),
+        QString::fromUtf8(text));
+    if (!withPassword) {
+        const auto password = [](const MemoryImage &image) {
+            return image.read(ImageMap::Password.address, ImageMap::Password.count);
+        };
+        QCOMPARE(password(read.value()), password(base));
+    }
+}
+
+void TestRadioText::oneChangedValueIsOneChangedLine_data()
+{
+    QTest::addColumn<QString>("assignment");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("list") << u"tot=5m"_qs << u"  tot: 5m  # TOT"_qs;
+    QTest::newRow("check box") << u"beep=Off"_qs << u"  beep: Off  # Beep"_qs;
+    QTest::newRow("message") << u"message=ab 1"_qs << u"  message: AB 1  # Dis. Information"_qs;
+    QTest::newRow("VFO") << u"vfo-b.power=Mid"_qs << u"  power: Mid  # TX Power"_qs;
+    QTest::newRow("key") << u"key-p3=TDR"_qs << u"  p3: TDR  # P3"_qs;
+    QTest::newRow("user tone") << u"dt07=47"_qs << u"  dt07: 047  # DT007"_qs;
+}
+
+void TestRadioText::oneChangedValueIsOneChangedLine()
+{
+    QFETCH(QString, assignment);
+    QFETCH(QString, line);
+    const QStringList before
+        = QString::fromUtf8(RadioText::write(*workspaceOf(defaultImage()))).split(u'\n');
+    const QStringList after
+        = QString::fromUtf8(RadioText::write(*workspaceOf(withSettings({assignment}))))
+              .split(u'\n');
+    QCOMPARE(after.size(), before.size());
+    QStringList changed;
+    for (int i = 0; i < before.size(); ++i) {
+        if (before[i] != after[i])
+            changed.append(after[i]);
+    }
+    QCOMPARE(changed, QStringList {line});
+}
+
+// A text with one value changes only what that value's section stores: the keys, the user
+// tones and the password of the base stay, whatever their bytes.
+void TestRadioText::whatTheTextLeavesOutKeepsTheBase()
+{
+    const MemoryImage base = randomImage(5);
+    const auto workspace = workspaceOf(base);
+    const auto read = RadioText::read("options:\n  tot: 5m\n", *workspace);
+    QVERIFY(read);
+    const auto kept = [&](int address, int count) {
+        return read.value().read(address, count) == base.read(address, count);
+    };
+    QVERIFY(kept(0, 0xE1C));
+    QVERIFY(kept(0xF00, MemoryImage::Size - 0xF00));
+    QVERIFY(kept(ImageMap::Password.address, ImageMap::Password.count));
+    QVERIFY(kept(0xE90, 1) && kept(0xE94, 1)); // the keys
+    QCOMPARE(SettingsScript(*workspaceOf(read.value())).lines().at(1).second, u"5m"_qs);
+    // Chinese list entries are taken too.
+    const auto chinese = RadioText::read("options:\n  tot: 5分\n", *workspace);
+    QVERIFY(chinese && chinese.value() == read.value());
+}
+
+void TestRadioText::refusedTexts_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("unknown top key")
+        << QByteArray("model: 4\nfoo: 1\n") << 2 << 1 << u"foo: unknown key"_qs;
+    QTest::newRow("unknown option") << QByteArray("options:\n  tot: 3m\n  tots: 3m\n") << 3 << 3
+                                    << u"options.tots: unknown key"_qs;
+    QTest::newRow("repeated section") << QByteArray("keys:\n  p1: TDR\nkeys:\n  p2: TDR\n") << 3
+                                      << 1 << u"keys: given twice, first on line 1"_qs;
+    QTest::newRow("repeated key") << QByteArray("keys:\n  p1: TDR\n  p1: TDR\n") << 3 << 3
+                                  << u"keys.p1: given twice, first on line 2"_qs;
+    QTest::newRow("not a list entry") << QByteArray("options:\n  tot: 9m\n") << 2 << 8
+                                      << u"tot: \"9m\" is not an entry of its list"_qs;
+    QTest::newRow("not on or off") << QByteArray("user-tones:\n  enabled: yes\n") << 2 << 12
+                                   << u"user-tones: the value must be on or off"_qs;
+    QTest::newRow("frequency box") << QByteArray("vfo-a:\n  freq: 145.5MHz\n") << 2 << 9
+                                   << u"vfo-a.freq: \"145.5MHz\" cannot be typed into this box"_qs;
+    QTest::newRow("message box") << QByteArray("options:\n  message: TOOLONG\n") << 2 << 12
+                                 << u"message: \"TOOLONG\" cannot be typed into this box"_qs;
+    QTest::newRow("user tone") << QByteArray("user-tones:\n  qt02: 8.8.5\n") << 2 << 9
+                               << u"qt02: \"8.8.5\" is not a valid value"_qs;
+    QTest::newRow("tone on an empty user slot")
+        << QByteArray("vfo-b:\n  tx-tone: QT004\n") << 2 << 12 << u"vfo-b.tx-tone: "_qs;
+    QTest::newRow("a section where a value goes")
+        << QByteArray("keys:\n  p1:\n    - TDR\n") << 3 << 5 << u"keys.p1: must be one value"_qs;
+    QTest::newRow("a value where a section goes") << QByteArray("model: 4\nvfo-a: 145.5\n") << 2
+                                                  << 8 << u"vfo-a: must be a section of keys"_qs;
+    QTest::newRow("model") << QByteArray("model: 16\n") << 1 << 8
+                           << u"model: \"16\" is not a model number 0..15"_qs;
+    QTest::newRow("YAML syntax") << QByteArray("options:\n  tot: [3m\n") << 3 << 1
+                                 << u"end of sequence flow not found"_qs;
+    QTest::newRow("not a map") << QByteArray("- 1\n- 2\n") << 1 << 1
+                               << u"/: must be a section of keys"_qs;
+}
+
+void TestRadioText::refusedTexts()
+{
+    QFETCH(QByteArray, text);
+    const MemoryImage base = randomImage(11);
+    const auto workspace = workspaceOf(base);
+    const auto read = RadioText::read(text, *workspace);
+    QVERIFY(!read);
+    QTEST(read.error().line, "line");
+    QTEST(read.error().column, "column");
+    QFETCH(QString, message);
+    QVERIFY2(read.error().message.startsWith(message), qPrintable(read.error().message));
+}
+
+QTEST_GUILESS_MAIN(TestRadioText)
+#include "test_radio_text.moc"
