@@ -25,6 +25,7 @@ public:
     Button show(QWidget *, const Message &) override { return Ok; }
     QString openFileName(QWidget *, const QString &) override { return {}; }
     QString saveFileName(QWidget *, const QString &, const QString &) override { return {}; }
+    bool run(QDialog &) override { return false; }
     bool choosePrinter(QWidget *, QPrinter &) override { return false; }
     void previewPrint(
         QWidget *, QPrinter &, const QString &, const std::function<void(QPrinter &)> &) override

@@ -1,42 +1,88 @@
 #include "cli/command_import.h"
 
 #include "cli/cli_support.h"
-#include "model/formats/channel_csv.h"
+#include "model/formats/channel_import.h"
+#include "model/image/radio_model.h"
 #include "model/texts/text_ids.h"
 
+#include <QFile>
 #include <QTextStream>
+
+namespace {
+
+// The problem lines shown without --verbose, so that the summary fits a terminal.
+constexpr int ScreenfulOfProblems = 20;
+
+// The list in a file, or in standard input for "-", bounded in size before it is read.
+std::optional<ChannelImport> openList(Workspace &workspace, const QString &name, QTextStream &err)
+{
+    QFile file;
+    const bool opened = name == CliSupport::StandardStream
+        ? file.open(stdin, QIODevice::ReadOnly)
+        : (file.setFileName(name), file.open(QIODevice::ReadOnly));
+    if (!opened) {
+        err << name << u": "_qs << file.errorString() << u'\n';
+        return std::nullopt;
+    }
+    auto import = ChannelImport::open(workspace, file);
+    if (!import) {
+        err << name << u": "_qs << import.error() << u'\n';
+        return std::nullopt;
+    }
+    return std::move(import).value();
+}
+
+} // namespace
 
 int CommandImport::run(const QStringList &arguments, QTextStream &out, QTextStream &err)
 {
     QCommandLineParser parser;
     const QCommandLineOption output(u"o"_qs, u"the data file to write"_qs, u"OUT"_qs);
-    parser.addOption(output);
-    const auto dataFileAndCsv = [](const QCommandLineParser &parsed) {
+    const QCommandLineOption byLocation(u"by-location"_qs, u"rows go to their Location"_qs);
+    const QCommandLineOption from(u"from"_qs, u"rows go in file order from channel N"_qs, u"N"_qs);
+    parser.addOptions({output, byLocation, from});
+    const auto accepts = [&](const QCommandLineParser &parsed) {
+        bool ok = true;
+        const int first = parsed.isSet(from) ? parsed.value(from).toInt(&ok) : 1;
         return parsed.positionalArguments().size() == 2
-            && CliSupport::readsStandardInputOnce(parsed.positionalArguments());
+            && CliSupport::readsStandardInputOnce(parsed.positionalArguments()) && ok && first >= 1
+            && first <= ChannelCount && !(parsed.isSet(from) && parsed.isSet(byLocation));
     };
     const CliSupport::OpenedFile opened = CliSupport::openFile(
-        parser, arguments, *this, out, err, {CliSupport::Language::English, dataFileAndCsv});
+        parser, arguments, *this, out, err, {CliSupport::Language::English, accepts});
     if (!opened.workspace)
         return opened.exitCode;
+    Workspace &workspace = *opened.workspace;
+    if (const std::optional<int> model = RadioModel::recordedIn(workspace.image()))
+        workspace.setModel(*model);
     const QStringList files = parser.positionalArguments();
     const QString csvName = files[1];
-    const std::optional<QByteArray> csv = CliSupport::readInput(csvName, err);
-    if (!csv)
+    auto opening = openList(workspace, csvName, err);
+    if (!opening)
         return Failed;
-    Workspace &workspace = *opened.workspace;
-    const auto imported = ChannelCsv::importChannels(
-        workspace.channelTable(), *csv, workspace.loadText(TextId::ImportCsvStep));
-    if (!imported) {
-        err << csvName << u": "_qs << imported.error() << u'\n';
-        return Failed;
+    ChannelImport import = std::move(*opening);
+    if (parser.isSet(from))
+        import.place({ChannelImport::Placement::Kind::FileOrder, parser.value(from).toInt()});
+    if (import.placement().kind == ChannelImport::Placement::Kind::ByLocation) {
+        if (!import.hasLocations())
+            CliSupport::status(err) << workspace.loadText(TextId::ImportNoLocation) << u'\n';
+        else if (import.zeroBased())
+            CliSupport::status(err) << workspace.loadText(TextId::ImportZeroBased) << u'\n';
     }
+    const int written = import.applyAll(workspace.loadText(TextId::ImportCsvStep));
     const QString target = parser.isSet(output) ? parser.value(output) : files[0];
     if (!CliSupport::saveImage(target, workspace.image(), opened, out, err))
         return Failed;
-    CliSupport::status(err)
-        << workspace.loadText(TextId::CsvImported).arg(imported.value().channels) << u'\n';
-    for (const QString &problem : imported.value().problems)
-        err << csvName << u": "_qs << problem << u'\n';
-    return imported.value().problems.isEmpty() ? Success : Incomplete;
+    const ChannelImport::Counts counts = import.counts();
+    CliSupport::status(err) << workspace.loadText(TextId::CsvImported).arg(written) << u' '
+                            << workspace.loadText(TextId::ImportCounts)
+                                   .arg(counts.taken)
+                                   .arg(counts.changed)
+                                   .arg(counts.refused)
+                            << u'\n';
+    const bool all = CliSupport::verbosity() == CliSupport::Verbosity::Verbose;
+    for (const QString &line :
+        ImportNotes::summary(workspace, import.notes(), all ? 0 : ScreenfulOfProblems))
+        err << csvName << u": "_qs << line << u'\n';
+    return counts.refused == 0 ? Success : Incomplete;
 }

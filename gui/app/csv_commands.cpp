@@ -1,8 +1,10 @@
 #include "gui/app/csv_commands.h"
 
+#include "gui/channels/import_preview_dialog.h"
 #include "gui/widgets/ui_services.h"
 #include "model/edits/workspace.h"
 #include "model/formats/channel_csv.h"
+#include "model/formats/channel_import.h"
 #include "model/formats/file_identity.h"
 #include "model/formats/file_replacement.h"
 #include "model/texts/text_ids.h"
@@ -19,29 +21,29 @@ CsvCommands::CsvCommands(Workspace &workspace, UiServices &ui, QWidget *window)
 {
 }
 
-void CsvCommands::importCsv()
+void CsvCommands::importCsv(int currentChannel)
 {
     const QString path = m_ui.openFileName(m_window, m_workspace.loadText(TextId::CsvFilesFilter));
-    if (path.isEmpty())
-        return;
+    if (!path.isEmpty())
+        importFile(path, currentChannel);
+}
+
+void CsvCommands::importFile(const QString &path, int currentChannel)
+{
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         inform(file.errorString(), 0, true);
         return;
     }
-    const auto imported = ChannelCsv::importChannels(
-        m_workspace.channelTable(), file.readAll(), m_workspace.loadText(TextId::ImportCsvStep));
-    if (!imported) {
-        inform(m_workspace.loadText(TextId::CsvFileRefused).arg(imported.error()),
+    auto import = ChannelImport::open(m_workspace, file);
+    if (!import) {
+        inform(m_workspace.loadText(TextId::CsvFileRefused).arg(import.error()),
             TextId::CsvFileRefused, true);
         return;
     }
-    const QStringList &problems = imported.value().problems;
-    const int id = problems.isEmpty() ? TextId::CsvImported : TextId::CsvImportedWithProblems;
-    QString text = m_workspace.loadText(id).arg(imported.value().channels);
-    if (!problems.isEmpty())
-        text += u'\n' + problems.join(u'\n');
-    inform(text, id, !problems.isEmpty());
+    ImportPreviewDialog preview(
+        m_workspace, std::move(import).value(), path, currentChannel, m_window);
+    m_ui.run(preview);
 }
 
 // A name typed without an extension gets ".csv".

@@ -6,9 +6,9 @@ class QWidget;
 class UiServices;
 class Workspace;
 
-// File > Import CSV and Export CSV: the channel list in the CSV exchange format. An import is
-// one undo step and ends with a report of what it took and what it could not take; a file that
-// is refused changes nothing and says why.
+// File > Import CSV and Export CSV: the channel list in the CSV exchange format. An import
+// shows the preview of its rows first and is one undo step; a file that is refused changes
+// nothing and says why.
 class CsvCommands : public QObject
 {
     Q_OBJECT
@@ -16,7 +16,10 @@ class CsvCommands : public QObject
 public:
     CsvCommands(Workspace &workspace, UiServices &ui, QWidget *window);
 
-    void importCsv();
+    // Asks for a file, then previews it with file order starting at `currentChannel`.
+    void importCsv(int currentChannel);
+    // A list dropped on the window or named on the command line.
+    void importFile(const QString &path, int currentChannel);
     void exportCsv();
 
 private:

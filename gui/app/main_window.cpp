@@ -12,6 +12,7 @@
 #include "gui/app/text_commands.h"
 #include "gui/app/undo_actions.h"
 #include "gui/channels/batch_window.h"
+#include "gui/channels/channel_grid_view.h"
 #include "gui/channels/channel_window.h"
 #include "gui/link/clone_commands.h"
 #include "gui/link/port_dialog.h"
@@ -187,19 +188,32 @@ void MainWindow::saveWindowState()
         settings.setValue(SettingsKeys::ChannelWindowGeometry, m_channelWindow->geometry());
 }
 
+// A channel list (.csv) goes to the import preview; any other file opens as a data file.
 void MainWindow::openPath(const QString &path)
 {
     if (m_channels)
         m_channels->transferFocus();
-    m_files->openPath(path);
+    if (QFileInfo(path).suffix().compare(u"csv", Qt::CaseInsensitive) == 0)
+        m_csv->importFile(path, currentChannel());
+    else
+        m_files->openPath(path);
 }
 
-// A data file dropped on the window opens as Open opens it.
+int MainWindow::currentChannel() const
+{
+    const int row = m_channelWindow ? m_channelWindow->grid().currentIndex().row() : 0;
+    return qBound(1, row, ChannelCount);
+}
+
+// A data file dropped on the window opens as Open opens it; a channel list is imported.
 void MainWindow::dragEnterEvent(QDragEnterEvent *event)
 {
     const QList<QUrl> urls = event->mimeData()->urls();
-    if (urls.size() == 1 && urls.first().isLocalFile()
-        && QFileInfo(urls.first().toLocalFile()).suffix().compare(u"dat", Qt::CaseInsensitive) == 0)
+    if (urls.size() != 1 || !urls.first().isLocalFile())
+        return;
+    const QString suffix = QFileInfo(urls.first().toLocalFile()).suffix();
+    if (suffix.compare(u"dat", Qt::CaseInsensitive) == 0
+        || suffix.compare(u"csv", Qt::CaseInsensitive) == 0)
         event->acceptProposedAction();
 }
 
@@ -385,7 +399,7 @@ void MainWindow::selectAllCells()
 
 void MainWindow::importCsv()
 {
-    m_csv->importCsv();
+    m_csv->importCsv(currentChannel());
 }
 
 void MainWindow::exportCsv()

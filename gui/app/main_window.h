@@ -98,6 +98,8 @@ private:
     void exportCsv();
     void importText();
     void exportText();
+    // The channel of the grid's current row, 1 without a grid.
+    int currentChannel() const;
     void openDataFile();
     void openBackup();
     void saveDataFile();

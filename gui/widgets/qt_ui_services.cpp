@@ -1,6 +1,7 @@
 #include "gui/widgets/qt_ui_services.h"
 
 #include <QCheckBox>
+#include <QDialog>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QMessageBox>
@@ -100,6 +101,11 @@ QString QtUiServices::saveFileName(
 bool QtUiServices::choosePrinter(QWidget *parent, QPrinter &printer)
 {
     QPrintDialog dialog(&printer, parent);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+bool QtUiServices::run(QDialog &dialog)
+{
     return dialog.exec() == QDialog::Accepted;
 }
 

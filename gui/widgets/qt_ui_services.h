@@ -10,6 +10,7 @@ public:
     QString openFileName(QWidget *parent, const QString &filter) override;
     QString saveFileName(
         QWidget *parent, const QString &filter, const QString &initialName) override;
+    bool run(QDialog &dialog) override;
     bool choosePrinter(QWidget *parent, QPrinter &printer) override;
     void previewPrint(QWidget *parent, QPrinter &printer, const QString &title,
         const std::function<void(QPrinter &)> &paint) override;

@@ -3,6 +3,7 @@
 #include <QString>
 #include <functional>
 
+class QDialog;
 class QPrinter;
 class QWidget;
 
@@ -40,6 +41,8 @@ public:
     // A file to save to, asking before an existing file is replaced; empty on cancel.
     virtual QString saveFileName(QWidget *parent, const QString &filter, const QString &initialName)
         = 0;
+    // Runs a dialog of the program modally; true when it was accepted.
+    virtual bool run(QDialog &dialog) = 0;
     // The system's print dialog for `printer`; false when the user cancels.
     virtual bool choosePrinter(QWidget *parent, QPrinter &printer) = 0;
     // A print preview of what `paint` draws on a printer, until the user closes it.

@@ -51,9 +51,7 @@ int modelOf(const QString &path)
     const auto image = loadDataFile(path);
     if (!image)
         return -1;
-    const quint8 byte = image.value().at(ImageMap::ModelByte);
-    const int model = byte & 0x0F;
-    return (byte & 0xF0) == 0xF0 && model < RadioModel::Count ? model : -1;
+    return RadioModel::recordedIn(image.value()).value_or(-1);
 }
 
 } // namespace

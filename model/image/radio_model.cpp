@@ -66,6 +66,13 @@ void RadioModel::record(MemoryImage &image, int model)
     ImageMap::BandBit.set(image, !isVhf(model));
 }
 
+std::optional<int> RadioModel::recordedIn(const MemoryImage &image)
+{
+    const quint8 byte = image.at(ImageMap::ModelByte);
+    const int model = byte & 0x0F;
+    return (byte & 0xF0) == 0xF0 && model < Count ? std::optional(model) : std::nullopt;
+}
+
 QString RadioModel::bandText(int model)
 {
     const int shown = model >= 0 && model < Count ? model : DefaultModel;

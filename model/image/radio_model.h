@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 class MemoryImage;
 
@@ -34,6 +35,8 @@ int bandPosition(int model);
 // band's model (no selection included).
 int fromSelection(bool vhf, int bandPosition);
 
+// The model an image records in its model byte, or nothing when the byte holds none.
+std::optional<int> recordedIn(const MemoryImage &image);
 // Writes 0xF0 | model into the model byte and the band bit (0 VHF, 1 UHF), keeping the
 // other bits of the band byte.
 void record(MemoryImage &image, int model);

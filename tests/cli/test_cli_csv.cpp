@@ -1,7 +1,9 @@
 #include "cli_run.h"
 #include "file_size_limit.h"
+#include "model/channels/channel_record.h"
 #include "model/channels/channel_table.h"
 #include "model/formats/data_file.h"
+#include "model/image/radio_model.h"
 #include "test_images.h"
 
 #include <QCryptographicHash>
@@ -20,6 +22,7 @@ private slots:
     void init();
     void exportThenImportIntoANewFile();
     void importReportsFieldsItCouldNotTake();
+    void importPlacesAndBoundsItsSummary();
     void failuresLeaveEveryFile_data();
     void failuresLeaveEveryFile();
     void exportOntoAFullDiskKeepsTheOldCsv();
@@ -74,36 +77,68 @@ void TestCliCsv::exportThenImportIntoANewFile()
     QCOMPARE(exported.err, u"zr47ctl: 128 channels exported.\n"_qs);
     QCOMPARE(read("list.csv").count('\n'), 129);
 
-    QVERIFY(saveDataFile(path("new.dat"), defaultImage()));
+    // A VHF model (136-174 MHz), as the dealer's channels are VHF ones.
+    QVERIFY(saveDataFile(path("new.dat"), RadioModel::defaultImageFor(2)));
     const QByteArray before = read("new.dat");
     const Run imported
         = zr47ctl({u"import"_qs, path("new.dat"), path("list.csv"), u"-o"_qs, path("out.dat")});
     QCOMPARE(imported.exitCode, 0);
     QCOMPARE(imported.out, QString());
-    QCOMPARE(imported.err, u"zr47ctl: 128 channels imported.\n"_qs);
+    QCOMPARE(imported.err,
+        u"zr47ctl: 128 channels imported. Rows: 128 taken, 0 changed, 0 refused.\n"_qs);
     QCOMPARE(read("new.dat"), before);
     const MemoryImage out = loadDataFile(path("out.dat")).value();
-    QCOMPARE(out.read(0, 0xE00), ws.image().read(0, 0xE00));
+    QCOMPARE(out.read(0, 0x3D0), ws.image().read(0, 0x3D0)); // the channel blocks
 }
 
 void TestCliCsv::importReportsFieldsItCouldNotTake()
 {
-    QVERIFY(saveDataFile(path("radio.dat"), defaultImage()));
+    QVERIFY(saveDataFile(path("radio.dat"), RadioModel::defaultImageFor(2)));
     write("list.csv",
         Header + "1,ONE,145.5,,0,,,,,,,,FM,,,,,,,,\n" + "2,TWO,145.6,,0,,,,,,,,AM,,,,,,,,\n"
-            + "200,BIG,145.7,,0,,,,,,,,FM,,,,,,,,\n");
+            + "200,BIG,145.7,,0,,,,,,,,FM,,,,,,,,\n" + "3,CALLING,145.6,,0,,,,,,,,FM,,,,,,,,\n");
     const Run run = zr47ctl({u"import"_qs, path("radio.dat"), path("list.csv")});
     QCOMPARE(run.exitCode, 3);
-    QCOMPARE(run.out, QString());
-    const QStringList lines = run.err.split(u'\n', Qt::SkipEmptyParts);
-    QCOMPARE(lines.size(), 3);
-    QCOMPARE(lines[0], u"zr47ctl: 2 channels imported."_qs);
-    QVERIFY(lines[1].startsWith(u"zr47ctl: "_qs + path("list.csv")));
-    QVERIFY(lines[1].endsWith(u"Line 3, Mode \"AM\": the radio has no such setting"_qs));
-    QVERIFY(lines[2].endsWith(u"Line 4, Location \"200\": not a channel 1..128"_qs));
+    const QString list = path("list.csv");
+    QCOMPARE(run.err.split(u'\n', Qt::SkipEmptyParts),
+        QStringList({u"zr47ctl: 2 channels imported. Rows: 1 taken, 1 changed, 2 refused."_qs,
+            u"zr47ctl: "_qs + list + u": Line 3, Mode \"AM\": the radio has only FM and NFM"_qs,
+            u"zr47ctl: "_qs + list + u": Line 4, Location \"200\": not a channel 1..128"_qs,
+            u"zr47ctl: "_qs + list
+                + u": Line 5, Name \"CALLING\": shortened to 5 characters: CALLI"_qs}));
     const MemoryImage image = loadDataFile(path("radio.dat")).value(); // written in place
     QCOMPARE(image.at(0), quint8(0x05));
-    QCOMPARE(image.at(14), quint8(0x05));
+    QCOMPARE(image.at(14), quint8(0xFF)); // channel 2 refused
+    QCOMPARE(image.at(28), quint8(0x05));
+}
+
+// A list numbered from 0 is said so; with --from the rows go in file order; a list of 200
+// problems shows a screenful unless -v.
+void TestCliCsv::importPlacesAndBoundsItsSummary()
+{
+    QVERIFY(saveDataFile(path("radio.dat"), RadioModel::defaultImageFor(2)));
+    QByteArray list = Header;
+    for (int location = 0; location < 300; ++location) // reasons that alternate row by row
+        list += QByteArray::number(location)
+            + (location % 2 ? ",,145.5,,0,,,,,,,,AM,,,,,,,,\n"
+                            : ",,145.5,off,0,,,,,,,,FM,,,,,,,,\n");
+    write("list.csv", list);
+    const Run byLocation = zr47ctl({u"import"_qs, path("radio.dat"), path("list.csv")});
+    QVERIFY(byLocation.err.contains(u"numbers its channels from 0"_qs));
+    QCOMPARE(byLocation.err.count(u'\n'), 22); // two status lines and twenty problem lines
+    const Run verbose = zr47ctl({u"import"_qs, u"-v"_qs, path("radio.dat"), path("list.csv")});
+    QCOMPARE(verbose.err.count(u'\n'), 131); // 128 rows, then rows past 128 as one line
+
+    write("list.csv", Header + "9,A,145.5,,0,,,,,,,,FM,,,,,,,,\n7,B,145.6,,0,,,,,,,,FM,,,,,,,,\n");
+    const Run from = zr47ctl({u"import"_qs, path("radio.dat"), path("list.csv"), u"--from"_qs,
+        u"127"_qs, u"-o"_qs, path("out.dat")});
+    QCOMPARE(from.exitCode, 0);
+    const MemoryImage out = loadDataFile(path("out.dat")).value();
+    QCOMPARE(out.at(ChannelRecord::address(127)), quint8(0x05));
+    QCOMPARE(out.at(ChannelRecord::address(128)), quint8(0x05));
+    QCOMPARE(zr47ctl({u"import"_qs, path("radio.dat"), path("list.csv"), u"--from"_qs, u"0"_qs})
+                 .exitCode,
+        2);
 }
 
 void TestCliCsv::failuresLeaveEveryFile_data()
@@ -125,8 +160,9 @@ void TestCliCsv::failuresLeaveEveryFile_data()
         << u"radio.dat is the data file being exported; choose another file for the CSV."_qs;
     QTest::newRow("export without -o") << QStringList {u"export"_qs,
         u"radio.dat"_qs} << 2 << u"usage: zr47ctl export FILE -o OUT [--format csv|yaml]"_qs;
-    QTest::newRow("import without CSV") << QStringList {u"import"_qs, u"radio.dat"_qs} << 2
-                                        << u"usage: zr47ctl import FILE IN.csv [-o OUT]"_qs;
+    QTest::newRow("import without CSV")
+        << QStringList {u"import"_qs, u"radio.dat"_qs} << 2
+        << u"usage: zr47ctl import FILE IN.csv [-o OUT] [--by-location | --from N]"_qs;
 }
 
 void TestCliCsv::failuresLeaveEveryFile()

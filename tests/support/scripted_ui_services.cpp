@@ -1,6 +1,8 @@
 #include "scripted_ui_services.h"
 
+#include <QDialog>
 #include <QPrinter>
+#include <QPushButton>
 
 UiServices::Button ScriptedUiServices::show(QWidget *, const Message &message)
 {
@@ -47,6 +49,19 @@ bool ScriptedUiServices::choosePrinter(QWidget *, QPrinter &printer)
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(printTo);
     return true;
+}
+
+bool ScriptedUiServices::run(QDialog &dialog)
+{
+    if (!dialogSteps.isEmpty()) {
+        dialogSteps.dequeue()(dialog);
+    } else {
+        for (QPushButton *button : dialog.findChildren<QPushButton *>()) {
+            if (button->isDefault())
+                button->click();
+        }
+    }
+    return dialog.result() == QDialog::Accepted;
 }
 
 void ScriptedUiServices::previewPrint(QWidget *, QPrinter &printer, const QString &title,

@@ -21,10 +21,13 @@ public:
     // Paints the preview once on a PDF printer into `previewTo`, when set.
     void previewPrint(QWidget *parent, QPrinter &printer, const QString &title,
         const std::function<void(QPrinter &)> &paint) override;
+    // Runs the next of `dialogSteps` on the dialog, or presses its default button.
+    bool run(QDialog &dialog) override;
 
     QQueue<Button> answers;
     QQueue<QString> openNames; // empty text = the user cancels
     QQueue<QString> saveNames;
+    QQueue<std::function<void(QDialog &)>> dialogSteps;
     QList<Message> shown;
     // Called as each message is shown, to look at the program's state at that moment.
     std::function<void(const Message &)> onShow;

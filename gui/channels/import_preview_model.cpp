@@ -1,0 +1,108 @@
+#include "gui/channels/import_preview_model.h"
+
+#include "model/channels/channel_format.h"
+#include "model/edits/workspace.h"
+#include "model/formats/channel_import.h"
+#include "model/texts/text_ids.h"
+
+#include <QBrush>
+#include <QGuiApplication>
+#include <QPalette>
+
+namespace {
+
+constexpr int gridColumnOf[] = {-1, -1, -1, ChannelColumn::Rx, ChannelColumn::Tx,
+    ChannelColumn::Decode, ChannelColumn::Encode, ChannelColumn::Name, -1};
+
+} // namespace
+
+ImportPreviewModel::ImportPreviewModel(
+    const Workspace &workspace, const ChannelImport &import, QObject *parent)
+    : QAbstractTableModel(parent)
+    , m_workspace(workspace)
+    , m_import(import)
+{
+}
+
+int ImportPreviewModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : static_cast<int>(m_import.rows().size());
+}
+
+int ImportPreviewModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : ColumnCount;
+}
+
+QVariant ImportPreviewModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid())
+        return {};
+    if (role == Qt::DisplayRole)
+        return text(index.row(), index.column());
+    const ChannelImport::Row &row = m_import.rows().at(index.row());
+    if (role == Qt::ForegroundRole && row.fate == ChannelImport::Fate::Refused)
+        return QGuiApplication::palette().brush(QPalette::Disabled, QPalette::Text);
+    if (role == Qt::ToolTipRole && index.column() == Details)
+        return text(index.row(), index.column());
+    return {};
+}
+
+QString ImportPreviewModel::text(int rowIndex, int column) const
+{
+    const ChannelImport::Row &row = m_import.rows().at(rowIndex);
+    switch (column) {
+    case Line:
+        return QString::number(row.line);
+    case Channel:
+        return row.number > 0 ? QString::number(row.number) : QString();
+    case Result: {
+        const int id = row.fate == ChannelImport::Fate::Taken
+            ? TextId::ImportTaken
+            : (row.fate == ChannelImport::Fate::Changed ? TextId::ImportChanged
+                                                        : TextId::ImportRefused);
+        return m_workspace.loadText(id);
+    }
+    case Details: {
+        QStringList notes;
+        for (const ImportNote &note : row.notes) {
+            notes.append(note.column.isEmpty()
+                    ? note.reason
+                    : ImportNotes::shownField(note.column) + u": "_qs + note.reason);
+        }
+        return notes.join(u"; "_qs);
+    }
+    default:
+        break;
+    }
+    if (row.fate == ChannelImport::Fate::Refused)
+        return {};
+    const ChannelFormat format(m_workspace.texts(), m_workspace.state().language);
+    return format.text(row.stored, gridColumnOf[column]);
+}
+
+QVariant ImportPreviewModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+        return {};
+    switch (section) {
+    case Line:
+        return m_workspace.loadText(TextId::ImportColumnLine);
+    case Channel:
+        return m_workspace.loadText(TextId::ImportColumnChannel);
+    case Result:
+        return m_workspace.loadText(TextId::ImportColumnResult);
+    case Details:
+        return m_workspace.loadText(TextId::ImportColumnDetails);
+    default:
+        break;
+    }
+    const ChannelFormat format(m_workspace.texts(), m_workspace.state().language);
+    return format.headerText(gridColumnOf[section]);
+}
+
+void ImportPreviewModel::reset()
+{
+    beginResetModel();
+    endResetModel();
+}
