@@ -1,7 +1,8 @@
 // Import of channel lists at the largest accepted size: a 1 MB list of channel rows read,
-// placed and written as one step, and a 1 MB file of the shortest rows (the most rows a file
-// of that size can have); then a 100 MB file, which must be refused by its size before it is
-// read. Prints the median time of each and the growth of the peak memory of the process.
+// placed and written as one step, a list of the most rows accepted (each of one field, every
+// one refused with its reason), and a 1 MB file of such rows, refused by its row count; then a
+// 100 MB file, which must be refused by its size before it is read. Prints the median time of each
+// and the growth of the peak memory of the process.
 #include "model/edits/workspace.h"
 #include "model/formats/channel_import.h"
 #include "model/texts/text_ids.h"
@@ -43,10 +44,11 @@ QByteArray channelList(qsizetype size)
     return bytes;
 }
 
-QByteArray shortRows(qsizetype size)
+// The most rows a list may have, each one field, then the same shape at 1 MB (refused).
+QByteArray shortRows(qsizetype rows)
 {
     QByteArray bytes = "Location,Frequency\n";
-    while (bytes.size() < size - 2)
+    for (qsizetype row = 0; row < rows; ++row)
         bytes += "1\n";
     return bytes;
 }
@@ -67,11 +69,13 @@ void measureImport(const char *what, const QByteArray &bytes)
         QElapsedTimer timer;
         timer.start();
         auto import = ChannelImport::open(ws, bytes);
-        if (!import)
-            std::printf("%s refused: %s\n", what, qPrintable(import.error()));
-        import.value().applyAll(ws.loadText(TextId::ImportCsvStep));
+        if (import) {
+            import.value().applyAll(ws.loadText(TextId::ImportCsvStep));
+            rows = static_cast<int>(import.value().rows().size());
+        }
         times.append(double(timer.nsecsElapsed()) / 1e6);
-        rows = static_cast<int>(import.value().rows().size());
+        if (!import && run == 0)
+            std::printf("  (%s)\n", qPrintable(import.error()));
     }
     std::printf("%-34s %7lld bytes, %6d rows: %.1f ms median, peak memory +%.1f MB\n", what,
         static_cast<long long>(bytes.size()), rows, medianMs(times),
@@ -102,7 +106,8 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     measureImport("1 MB channel list", channelList(CsvDialect::MaxFileBytes));
-    measureImport("1 MB of one-field rows", shortRows(CsvDialect::MaxFileBytes));
+    measureImport("20000 one-field rows", shortRows(ChannelImport::MaxRows));
+    measureImport("1 MB of one-field rows (refused)", shortRows(CsvDialect::MaxFileBytes / 2 - 20));
     QTemporaryDir dir;
     const QString path = dir.filePath(u"huge.csv"_qs);
     QFile huge(path);

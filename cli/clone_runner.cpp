@@ -4,6 +4,7 @@
 #include "cli/cli_support.h"
 #include "cli/stop_signals.h"
 #include "model/edits/workspace.h"
+#include "model/link/band_check.h"
 #include "model/link/clone_port.h"
 #include "model/link/clone_session.h"
 #include "model/link/port_argument.h"
@@ -57,8 +58,8 @@ bool CloneRunner::run(
         return false;
     }
     CloneSession session(m_workspace, link, direction, channels);
-    session.setEmptiedChannelsApproval([this](int count, const BandLimits &bands) {
-        return approveEmptiedChannels(count, bands);
+    session.setEmptiedChannelsApproval([this, &channels](int, const BandLimits &bands) {
+        return approveEmptiedChannels(BandCheck::of(channels, bands), bands);
     });
     QEventLoop loop;
     QString gaveUp;
@@ -94,11 +95,10 @@ int CloneRunner::failureExitCode() const
     return m_stopSignal != 0 ? 128 + m_stopSignal : CliCommand::Failed;
 }
 
-bool CloneRunner::approveEmptiedChannels(int count, const BandLimits &bands)
+bool CloneRunner::approveEmptiedChannels(const BandCheck &check, const BandLimits &bands)
 {
     endProgressLine();
-    m_err << m_workspace.loadText(TextId::ChannelsOutsideBands).arg(count).arg(bands.text())
-          << u'\n';
+    m_err << check.text(m_workspace, bands) << u'\n';
     if (!m_sendEmptiedChannels)
         m_err << m_workspace.loadText(TextId::NothingWrittenUseForce) << u'\n';
     m_err.flush();

@@ -5,6 +5,7 @@
 
 #include <QString>
 
+struct BandCheck;
 struct BandLimits;
 class QTextStream;
 class Workspace;
@@ -40,7 +41,7 @@ private:
     void showProgress(int value, int maximum);
     void reportOpenFailure(const QString &reason);
     void endProgressLine();
-    bool approveEmptiedChannels(int count, const BandLimits &bands);
+    bool approveEmptiedChannels(const BandCheck &check, const BandLimits &bands);
 
     Workspace &m_workspace;
     QTextStream &m_err;

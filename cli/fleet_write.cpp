@@ -3,6 +3,7 @@
 #include "cli/cli_support.h"
 #include "cli/stop_signals.h"
 #include "model/edits/workspace.h"
+#include "model/link/band_check.h"
 #include "model/link/band_limits.h"
 #include "model/link/clone_port.h"
 #include "model/link/clone_session.h"
@@ -97,8 +98,8 @@ void FleetWrite::startWrite(Job &job, const ChannelFrequencyTexts &channels)
                                         : ClonePort::gaveUpReason(m_workspace, job.link);
         session->cancel();
     });
-    session->setEmptiedChannelsApproval([this, &job](int count, const BandLimits &bands) {
-        return approveEmptiedChannels(job, count, bands);
+    session->setEmptiedChannelsApproval([this, &job, &channels](int, const BandLimits &bands) {
+        return approveEmptiedChannels(job, BandCheck::of(channels, bands), bands);
     });
     connect(session, &CloneSession::finished, this, [this, &job] { onWriteFinished(job); });
     session->start();
@@ -253,10 +254,9 @@ int reportFleet(const Workspace &workspace, const QList<FleetWrite::Outcome> &ou
     return differing.isEmpty() ? CliCommand::Success : CliCommand::VerifyFailed;
 }
 
-bool FleetWrite::approveEmptiedChannels(Job &job, int count, const BandLimits &bands)
+bool FleetWrite::approveEmptiedChannels(Job &job, const BandCheck &check, const BandLimits &bands)
 {
-    const QString outside
-        = m_workspace.loadText(TextId::ChannelsOutsideBands).arg(count).arg(bands.text());
+    const QString outside = check.text(m_workspace, bands);
     if (m_sendEmptiedChannels) {
         if (m_terminal)
             m_err << u'\n';

@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+struct BandCheck;
 class BandLimits;
 class QEventLoop;
 class QTextStream;
@@ -56,7 +57,7 @@ private:
     void finish(Job &job);
     void showProgress(Job &job, int value, int maximum);
     void drawProgress();
-    bool approveEmptiedChannels(Job &job, int count, const BandLimits &bands);
+    bool approveEmptiedChannels(Job &job, const BandCheck &check, const BandLimits &bands);
     void cancelAll();
 
     Workspace &m_workspace;

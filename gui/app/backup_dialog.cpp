@@ -15,10 +15,11 @@ namespace {
 
 constexpr int PathRole = Qt::UserRole;
 
+// The band of the model the backup records, as the model dialog shows it.
 QString modelText(int model)
 {
-    const QStringList &bands = RadioModel::bandTextsByIndex();
-    return model >= 0 && model + 1 < bands.size() ? bands.at(model + 1) : QStringLiteral("-");
+    return model >= 0 && model < RadioModel::Count ? RadioModel::bandText(model)
+                                                   : QStringLiteral("-");
 }
 
 } // namespace

@@ -70,9 +70,9 @@ const QList<Menu> &menuBarLayout()
                 {"miSelectAll", TextId::MenuSelectAll, {QKeySequence::SelectAll}}}},
         {"miProgram", TextId::MenuProgram,
             {{"miCH-Information", TextId::MenuChannelInformation, {Qt::Key_F2}, E::Checkable},
-                {"miBatchEdit", TextId::BatchChannelEdit, {Qt::Key_F3}, E::Checkable},
+                {"miBatchEdit", TextId::MenuBatchEdit, {Qt::Key_F3}, E::Checkable},
                 {"miFunctionSet", TextId::MenuOptionalFeatures, {Qt::Key_F4}, E::Checkable},
-                {"miKey", TextId::MenuKeyAssignment}, {"miNons", TextId::NonstandardTone}}},
+                {"miKey", TextId::MenuKeyAssignment}, {"miNons", TextId::MenuNonstandardTone}}},
         {"miClone", TextId::MenuClone,
             {{"miRead", TextId::MenuReadFromRadio, {QKeySequence(Qt::CTRL | Qt::Key_R)}},
                 {"miWrite", TextId::MenuWriteToRadio,
@@ -80,7 +80,7 @@ const QList<Menu> &menuBarLayout()
         {"miSetup", TextId::MenuSetup,
             {{"miTestMode", TextId::MenuTestMode}, {"miSeparator", 0, {}, E::Line},
                 {"miCommunicationPort", TextId::MenuCommunicationPort},
-                {"miModel", TextId::ModelInformationCaption},
+                {"miModel", TextId::MenuModel},
                 {"miLanguage", TextId::MenuLanguageSetup, {}, E::Submenu}}},
         {"miHelp", TextId::MenuHelp,
             {{"miAbout", TextId::MenuAbout, {QKeySequence::HelpContents}}}},
@@ -92,8 +92,8 @@ const QList<Menu> &menuBarLayout()
 QList<MenuEntry> submenuEntries(const QString &key)
 {
     if (key == u"miLanguage")
-        return {{"miChinese", TextId::Chinese, {}, MenuEntry::Checkable},
-            {"miEnglish", TextId::English, {}, MenuEntry::Checkable}};
+        return {{"miChinese", TextId::MenuChinese, {}, MenuEntry::Checkable},
+            {"miEnglish", TextId::MenuEnglish, {}, MenuEntry::Checkable}};
     return {};
 }
 

@@ -1,5 +1,6 @@
 #include "gui/app/model_dialog.h"
 
+#include "gui/settings/dialog_keys.h"
 #include "gui/widgets/message_text.h"
 #include "gui/widgets/ui_services.h"
 #include "model/edits/model_change.h"
@@ -39,6 +40,10 @@ ModelDialog::ModelDialog(Workspace &workspace, UiServices &ui, QWidget *parent)
     m_band->setMinimumContentsLength(14);
     fillBands(RadioModel::bandPosition(m_savedModel));
     connect(m_variant, &QComboBox::activated, this, [this] { fillBands(0); });
+    // As in the settings dialogs, Enter in a list moves on; only OK itself confirms.
+    auto *keys = new DialogKeys(this);
+    keys->moveOnEnter(m_variant);
+    keys->moveOnEnter(m_band);
 
     auto *modelLabel = new QLabel(workspace.loadText(TextId::Model) + u" :"_qs, this);
     modelLabel->setObjectName(u"Label1"_qs);

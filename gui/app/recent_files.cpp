@@ -91,7 +91,7 @@ void RecentFiles::setTexts()
     fillMenu();
 }
 
-// Each entry is numbered for the keyboard: "&1 /home/user/radio.dat".
+// Each entry is numbered for the keyboard: "&1 /home/user/radio.dat"; Clear List empties it.
 void RecentFiles::fillMenu()
 {
     m_menu.clear();
@@ -102,6 +102,12 @@ void RecentFiles::fillMenu()
             = m_menu.addAction(u"&%1 %2"_qs.arg(i + 1).arg(QDir::toNativeSeparators(path)));
         connect(action, &QAction::triggered, this, [this, path] { choose(path); });
     }
-    if (list.isEmpty())
+    if (list.isEmpty()) {
         m_menu.addAction(m_workspace.loadText(TextId::NoRecentFiles))->setEnabled(false);
+        return;
+    }
+    m_menu.addSeparator();
+    QAction *clear = m_menu.addAction(m_workspace.loadText(TextId::ClearRecentFiles));
+    clear->setObjectName(u"miClearRecentFiles"_qs);
+    connect(clear, &QAction::triggered, this, [this] { store({}); });
 }

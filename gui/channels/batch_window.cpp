@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRandomGenerator>
+#include <QTimer>
 #include <QVBoxLayout>
 
 using Box = BatchBoxes::Box;
@@ -189,12 +190,13 @@ QWidget *BatchWindow::buildTones(QWidget *parent)
     auto *frame = new QFrame(parent);
     frame->setFrameShape(QFrame::StyledPanel);
     m_decode = makeTone(frame, 4);
-    m_encode = makeTone(frame, 5);
-    connect(m_decode.random, &QCheckBox::toggled, this, &BatchWindow::enableDecode);
-    connect(m_encode.random, &QCheckBox::toggled, this, &BatchWindow::enableEncode);
+    // The encode choices before the encode controls, so that Tab reaches them as they read.
     const Pair encode = makePair(u"OptBatch5"_qs, frame, &BatchWindow::enableEncode);
     m_encodeDefault = encode.first;
     m_encodeIncept = encode.second;
+    m_encode = makeTone(frame, 5);
+    connect(m_decode.random, &QCheckBox::toggled, this, &BatchWindow::enableDecode);
+    connect(m_encode.random, &QCheckBox::toggled, this, &BatchWindow::enableEncode);
 
     auto *grid = new QGridLayout(frame);
     int row = 0;
@@ -342,7 +344,13 @@ void BatchWindow::refreshBatchFace()
     m_tx.start->setAccessibleName(m_txIncept->text());
     m_encode.list->setAccessibleName(m_encode.label->text());
     m_apply->setText(text(TextId::ApplyButton));
-    m_close->setText(text(TextId::CloseBatch));
+    m_close->setText(text(TextId::CloseBatchWindow));
+    // The window fits its texts after every switch, as when it opens: once the lists and
+    // labels have posted their new sizes.
+    QTimer::singleShot(0, this, [this] {
+        widget()->adjustSize();
+        adjustSize();
+    });
 }
 
 void BatchWindow::setInitialState()

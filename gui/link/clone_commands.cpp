@@ -3,6 +3,7 @@
 #include "gui/link/clone_dialog.h"
 #include "gui/widgets/ui_services.h"
 #include "model/edits/workspace.h"
+#include "model/link/band_check.h"
 #include "model/link/clone_port.h"
 #include "model/link/qt_serial_link.h"
 #include "model/link/write_review.h"
@@ -63,8 +64,8 @@ bool CloneCommands::run(QWidget *parent, CloneDirection direction)
         dialog.session().setTiming(m_timing);
         if (write)
             dialog.session().setEmptiedChannelsApproval(
-                [this, &dialog](int count, const BandLimits &bands) {
-                    return confirmChannelsSentEmpty(&dialog, count, bands);
+                [this, &dialog, &channels](int, const BandLimits &bands) {
+                    return confirmChannelsSentEmpty(&dialog, BandCheck::of(channels, bands), bands);
                 });
         dialog.setReportsCompletion(!(write && verify));
         if (dialog.exec() != QDialog::Accepted)
@@ -156,15 +157,16 @@ bool CloneCommands::verifyWrite(QWidget *parent, SerialLink &link, const MemoryI
     return m_ui.show(parent, message) == UiServices::Retry;
 }
 
-bool CloneCommands::confirmChannelsSentEmpty(QWidget *parent, int count, const BandLimits &bands)
+bool CloneCommands::confirmChannelsSentEmpty(
+    QWidget *parent, const BandCheck &check, const BandLimits &bands)
 {
     // The write question again, with what the write would do to the channels.
     UiServices::Message message;
     message.title = QStringLiteral("ZR47");
     message.textId = TextId::ChannelsOutsideBands;
     message.text = m_workspace.loadText(TextId::WriteDataToRadio) + QStringLiteral("\r\n")
-        + m_workspace.loadText(TextId::ChannelsOutsideBands).arg(count).arg(bands.text())
-        + QStringLiteral("\r\n") + m_workspace.loadText(TextId::DoYouWishToContinue);
+        + check.text(m_workspace, bands) + QStringLiteral("\r\n")
+        + m_workspace.loadText(TextId::DoYouWishToContinue);
     message.icon = UiServices::Icon::Warning;
     message.buttons = UiServices::Ok | UiServices::Cancel;
     message.defaultButton = UiServices::Cancel;

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 
+struct BandCheck;
 struct BandLimits;
 class QSettings;
 class QWidget;
@@ -52,7 +53,7 @@ private:
     bool run(QWidget *parent, CloneDirection direction);
     bool confirm(QWidget *parent, CloneDirection direction, bool &verify);
     // Asked by a write whose radio bands leave programmed channels out.
-    bool confirmChannelsSentEmpty(QWidget *parent, int count, const BandLimits &bands);
+    bool confirmChannelsSentEmpty(QWidget *parent, const BandCheck &check, const BandLimits &bands);
     void keepRead(QWidget *parent);
     // Reads back what the write sent and reports it; true when the user answers a failed
     // verify with Retry, to write again.

@@ -151,6 +151,8 @@ QWidget *MemoryMapWindow::buildContent()
     auto *content = new QWidget(this);
     m_byteGrid = new GridTableView(content);
     m_byteGrid->setObjectName(u"msgMemory"_qs);
+    // As in the channel grid, the arrows move around the 4096 cells and Tab goes on to OK.
+    m_byteGrid->setTabKeyNavigation(false);
     m_byteGrid->setAccessibleName(Caption);
     sizeGrid();
     m_byteGrid->setModel(m_table);
@@ -183,7 +185,7 @@ QWidget *MemoryMapWindow::buildContent()
     m_ok = new QPushButton(u"&OK"_qs, content);
     m_ok->setObjectName(u"cmdOK"_qs);
     connect(m_ok, &QPushButton::clicked, this, &MemoryMapWindow::writeAndClose);
-    m_cancel = new QPushButton(u"&Cancel"_qs, content);
+    m_cancel = new QPushButton(u"Ca&ncel"_qs, content);
     m_cancel->setObjectName(u"cmdCancel"_qs);
     connect(m_cancel, &QPushButton::clicked, this, &QWidget::close);
 
@@ -324,10 +326,11 @@ void MemoryMapWindow::cancelEdit()
 void MemoryMapWindow::hideEditor()
 {
     m_editCell = QPersistentModelIndex();
-    const bool hadFocus = m_editor->hasFocus();
-    m_editor->hide();
-    if (hadFocus)
+    // The grid takes the focus before the editor hides: a focused widget that hides hands the
+    // focus on as Tab would, and Tab in the grid moves its current cell.
+    if (m_editor->hasFocus())
         m_byteGrid->setFocus(Qt::OtherFocusReason);
+    m_editor->hide();
 }
 
 void MemoryMapWindow::writeAndClose()

@@ -1,5 +1,6 @@
 #include "gui/settings/user_tone_dialog.h"
 
+#include "gui/widgets/grid_tab_edges.h"
 #include "model/edits/workspace.h"
 #include "model/settings/settings_captions.h"
 #include "model/texts/text_ids.h"
@@ -203,6 +204,7 @@ QTableWidget *UserToneDialog::buildGrid(const QString &name, const QString &pref
         ctcss, [this, grid] { moveAfterEnter(grid); }, grid));
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    GridTabEdges::install(grid);
     grid->horizontalHeader()->hide();
     const GridSizes sizes = gridSizes(grid);
     grid->horizontalHeader()->setDefaultSectionSize(sizes.cell);

@@ -1,5 +1,6 @@
 #include "gui/tuning/tuning_dialog.h"
 
+#include "gui/widgets/message_text.h"
 #include "gui/widgets/ui_services.h"
 #include "gui/widgets/up_down_control.h"
 #include "model/edits/workspace.h"
@@ -65,6 +66,7 @@ TuningDialog::TuningDialog(
     connect(&m_session, &TuningSession::stateChanged, this, &TuningDialog::onStateChanged);
     connect(&m_session, &TuningSession::valueRead, this, &TuningDialog::onValueRead);
     connect(&m_session, &TuningSession::openFailed, this, &TuningDialog::reportOpenFailure);
+    connect(&m_session, &TuningSession::answerLost, this, &TuningDialog::reportLostAnswer);
     selectNode(m_tree->topLevelItem(0)->child(0));
     updateControls();
 }
@@ -277,6 +279,18 @@ void TuningDialog::reportFailure(const QString &reason)
     UiServices::Message message;
     message.textId = TextId::CannotOpenPort;
     message.text = ClonePort::failureText(m_workspace, reason);
+    m_ui.show(this, message);
+}
+
+// A radio that falls silent is named, with what became of its test mode.
+void TuningDialog::reportLostAnswer(TuningSession::Lost lost)
+{
+    const int textId = lost == TuningSession::Lost::NoAnswer ? TextId::RadioDoesNotAnswer
+        : lost == TuningSession::Lost::LeftTestMode          ? TextId::RadioLeftTestMode
+                                                             : TextId::RadioStillInTestMode;
+    UiServices::Message message
+        = textMessage(m_workspace, textId, windowTitle(), UiServices::Icon::Warning);
+    message.text = message.text.arg(m_session.device());
     m_ui.show(this, message);
 }
 

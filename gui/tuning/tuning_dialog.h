@@ -71,6 +71,7 @@ private:
     void reportOpenFailure(const QString &device, const QString &systemReason);
     // "Cannot Open Communication Port." and the reason.
     void reportFailure(const QString &reason);
+    void reportLostAnswer(TuningSession::Lost lost);
     void updateControls();
 
     Workspace &m_workspace;

@@ -39,6 +39,9 @@ Result<ChannelImport> ChannelImport::openTable(
         }
     }
     ChannelImport import(ws, std::move(file).value());
+    if (import.m_file->rowCount() > MaxRows + 1)
+        return Failure {
+            ws.loadText(TextId::CsvTooManyRows).arg(import.m_file->rowCount() - 1).arg(MaxRows)};
     if (import.m_file->rowCount() == 0 || !import.m_header.has(ListColumn::Frequency))
         return Failure {ws.loadText(TextId::CsvNoHeader)};
     if (!import.m_header.repeated().isEmpty())

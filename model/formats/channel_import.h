@@ -28,6 +28,10 @@ public:
 
     using Fate = ChannelRowReader::Fate;
 
+    // A full list is 128 rows; a file of more rows than this is refused before its rows are
+    // worked out, which bounds the cost of a file of the largest size made of the shortest rows.
+    static constexpr int MaxRows = 20000;
+
     struct Row
     {
         int fileRow = 0; // the row of the file (the header is row 0)
@@ -46,9 +50,9 @@ public:
         int refused = 0;
     };
 
-    // Reads the file's shape: its header and encoding. A file that is too large, has an open
-    // quote or no header with a Frequency column is refused with the reason, in the current
-    // language.
+    // Reads the file's shape: its header and encoding. A file that is too large, has more than
+    // MaxRows rows, an open quote or no header with a Frequency column is refused with the
+    // reason, in the current language.
     static Result<ChannelImport> open(Workspace &workspace, QIODevice &device);
     static Result<ChannelImport> open(Workspace &workspace, const QByteArray &bytes);
 

@@ -1,6 +1,7 @@
 #include "model/formats/radio_text.h"
 
 #include "model/edits/workspace.h"
+#include "model/formats/radio_text_channels.h"
 #include "model/formats/radio_text_settings.h"
 #include "model/formats/radio_text_yaml.h"
 #include "model/image/image_map.h"
@@ -53,6 +54,7 @@ QByteArray write(const Workspace &workspace, const WriteOptions &options)
     out << YAML::Key << utf8(ModelKey) << YAML::Value << std::to_string(modelOf(workspace.image()))
         << YAML::Comment(utf8(workspace.loadText(TextId::Model)));
     RadioTextSettings::write(out, workspace, options.withPassword);
+    RadioTextChannels::write(out, workspace);
     out << YAML::EndMap;
     return QByteArray(out.c_str()) + '\n';
 }
@@ -78,6 +80,7 @@ Result<MemoryImage, Problem> read(const QByteArray &text, const Workspace &base)
     if (!root.IsMap())
         return Failure {problemAt(root, base.loadText(TextId::TextNotASection).arg(u"/"_qs))};
     RadioTextSettings::Reader settings(base);
+    RadioTextChannels::Reader channels(base);
     QHash<QString, int> lineOf;
     std::optional<Problem> problem;
     for (const auto &entry : root) {
@@ -90,12 +93,16 @@ Result<MemoryImage, Problem> read(const QByteArray &text, const Workspace &base)
             problem = readModel(base, entry.first, entry.second, image);
         else if (RadioTextSettings::isSection(key))
             problem = settings.take(key, entry.first, entry.second);
+        else if (key == u"channels")
+            problem = channels.take(entry.first, entry.second);
         else
             problem = problemAt(entry.first, base.loadText(TextId::UnknownSettingsKey).arg(key));
         if (problem)
             return Failure {*problem};
     }
     if (const auto refused = settings.store(image))
+        return Failure {*refused};
+    if (const auto refused = channels.store(image))
         return Failure {*refused};
     return image;
 }

@@ -9,16 +9,17 @@
 class Workspace;
 
 // The whole radio as a readable YAML text: the model, the optional features, both VFOs, the
-// keys, the user tone table and the message, each value in the words the windows show
-// (`tot: 3m`, `freq: 145.50000`) and commented with its caption, in a fixed order and layout
-// so that one changed value is one changed line.
+// keys, the user tone table, the message and the programmed channels, each value in the words
+// the windows show (`tot: 3m`, `freq: 145.50000`) and commented with its caption, in a fixed
+// order and layout so that one changed value is one changed line.
 //
 // Reading a text builds an image over a base: each value is checked and stored as its dialog
 // checks and stores it, through the settings script, and only a section (the optional
 // features with the VFOs, the keys, the user tones) with a value that differs from the base
-// is stored at all. What the text leaves out, and every section whose values all match the
-// base, keeps the base's bytes, so reading a written text over the image it came from gives
-// back that image byte for byte.
+// is stored at all; a channel's texts go through the grid's cell rules, and a channel is
+// stored only when one of them differs. What the text leaves out, and every section and
+// channel whose values all match the base, keeps the base's bytes, so reading a written text
+// over the image it came from gives back that image byte for byte.
 namespace RadioText {
 
 struct WriteOptions

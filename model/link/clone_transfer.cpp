@@ -1,5 +1,6 @@
 #include "model/link/clone_transfer.h"
 
+#include "model/link/band_check.h"
 #include "model/link/write_buffer.h"
 
 CloneTransfer::CloneTransfer(
@@ -42,7 +43,9 @@ bool CloneTransfer::handleIdentification(QByteArrayView reply)
         // A retried session may meet another radio: the check starts from the image again.
         m_writeBuffer = prepareWriteBuffer(m_source, m_channels);
         checkChannels(m_writeBuffer, m_channels, *limits);
-        m_channelsSentEmpty = ::channelsSentEmpty(m_channels, *limits);
+        // A write asks before it empties channels (a radio reporting limits of zero would
+        // lose every channel).
+        m_channelsSentEmpty = static_cast<int>(BandCheck::of(m_channels, *limits).sentEmpty.size());
     }
     return true;
 }

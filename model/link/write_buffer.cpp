@@ -3,6 +3,7 @@
 #include "model/channels/channel_record.h"
 #include "model/channels/frequency.h"
 #include "model/image/image_map.h"
+#include "model/link/band_check.h"
 
 namespace {
 
@@ -13,11 +14,6 @@ int firstProgrammed(const ChannelFrequencyTexts &channels)
             return channel;
     }
     return 0;
-}
-
-bool rxInBands(const ChannelFrequencyTexts &channels, const BandLimits &bands, int channel)
-{
-    return bands.contains(Frequency::f10FromText(channels.rxText(channel)));
 }
 
 } // namespace
@@ -43,23 +39,15 @@ void checkChannels(
 {
     for (int channel = 1; channel <= ChannelRecord::Count; ++channel) {
         const int record = ChannelRecord::address(channel);
-        if (!rxInBands(channels, bands, channel)) {
+        if (!BandCheck::rxInBands(channels, bands, channel)) {
             writeBuffer.write(record, QByteArray(ChannelRecord::Size, '\xFF'));
             continue;
         }
-        if (!bands.contains(Frequency::f10FromText(channels.txText(channel)))) {
+        if (!BandCheck::txInBands(channels, bands, channel)) {
             // No offset, direction "equal": the channel transmits on its receive frequency.
             writeBuffer.set(record + ChannelRecord::OffsetHigh, 0x00);
             writeBuffer.set(record + ChannelRecord::OffsetLow, 0x00);
             writeBuffer.setBits(record + ChannelRecord::TxFlags, 7, 6, ChannelRecord::Equal);
         }
     }
-}
-
-int channelsSentEmpty(const ChannelFrequencyTexts &channels, const BandLimits &bands)
-{
-    int count = 0;
-    for (int channel = 1; channel <= ChannelRecord::Count; ++channel)
-        count += channels.isProgrammed(channel) && !rxInBands(channels, bands, channel);
-    return count;
 }

@@ -13,12 +13,8 @@
 // no channel at all (128 or more), it is pointed at the first programmed channel.
 MemoryImage prepareWriteBuffer(const MemoryImage &image, const ChannelFrequencyTexts &channels);
 
-// The channel check against the radio's bands: a channel whose exact RX frequency lies
-// outside them is sent as empty (fourteen 0xFF); one whose TX frequency alone lies outside
-// (an empty TX text included) is sent as transmitting on its receive frequency.
+// The channel check against the radio's bands (BandCheck): a channel whose exact RX frequency
+// lies outside them is sent as empty (fourteen 0xFF); one whose TX frequency alone lies
+// outside (an empty TX text included) is sent as transmitting on its receive frequency.
 void checkChannels(
     MemoryImage &writeBuffer, const ChannelFrequencyTexts &channels, const BandLimits &bands);
-
-// How many programmed channels the channel check would send as empty, so that a write can
-// ask before it empties them (a radio reporting limits of zero would lose every channel).
-int channelsSentEmpty(const ChannelFrequencyTexts &channels, const BandLimits &bands);

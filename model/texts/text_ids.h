@@ -163,7 +163,7 @@ enum : int {
     ErrorTitle = 1608, // Error
     NoSerialDeviceForPort = 5001, // No serial device for COM%1.
     RadioDoesNotAnswer = 5002, // The radio on %1 does not answer.
-    MenuExportPdf = 5003, // &Export PDF...
+    MenuExportPdf = 5003, // Export P&DF...
     PdfNotWritten = 5004, // The PDF file could not be written.
     ScanAddDelete = 5100, // Scan Add Delete
     UnknownSettingsKey = 5101, // %1: unknown key
@@ -288,6 +288,19 @@ enum : int {
     PortStatusCannotOpen = 5716, // cannot be opened
     ModelStep = 5800, // Model
     PdfWritten = 5900, // The PDF file was written:\n%1
+    RadioLeftTestMode = 5901, // The radio on %1 stopped answering. It has been taken out of test
+                              // mode; the value last stored is kept.
+    RadioStillInTestMode = 5902, // The radio on %1 stopped answering and could not be taken out
+                                 // of test mode. Switch the radio off and on again.
+    ClearRecentFiles = 5903, // &Clear List
+    MenuBatchEdit = 5904, // &Batch ChannelEdit
+    MenuNonstandardTone = 5905, // &Nonstandard CTS/DCS
+    MenuModel = 5906, // &Model Information
+    MenuEnglish = 5907, // &English
+    MenuChinese = 5908, // &Chinese
+    TxOutsideBands = 5909, // Channels whose TX frequency lies outside the bands: %1. They will
+                           // transmit on their RX frequency.
+    CloseBatchWindow = 5910, // Cl&ose (Alt+C is the Clone menu of the main window around it)
     MenuExportText = 5950, // Export as &Text...
     MenuImportText = 5951, // I&mport Text...
     ImportTextStep = 5952, // Import Text
@@ -349,6 +362,7 @@ enum : int {
     ImportPlacement = 7146, // Where the rows go:
     PasteRowsLost = 7147, // %1 of the rows pasted do not fit after channel 128 ...
     PasteSummary = 7148, // %1 channels pasted.
+    CsvTooManyRows = 7149, // The file has %1 rows; a channel list has at most %2.
     CsvWouldReplaceDataFile = 7300, // %1 is the data file being exported; choose another file ...
     FileChangedOnDisk = 7301, // %1 has been changed on disk since it was opened or saved. ...
     FileChangedMeanwhile = 7302, // %1 was changed by another program meanwhile; it was left ...

@@ -84,6 +84,7 @@ void TuningSession::startExchange(State state, int value)
         const QString reason = m_link.errorString();
         m_link.close();
         m_follow = Follow::None;
+        m_recovering = false;
         setState(State::Idle);
         emit openFailed(m_device, reason);
         return;
@@ -94,6 +95,7 @@ void TuningSession::startExchange(State state, int value)
     m_subStep = 0;
     m_replyLength = 0;
     m_succeeded = false;
+    m_answered = false;
     setState(state);
     scheduleSend();
 }
@@ -161,6 +163,7 @@ void TuningSession::onDataArrived()
     if (!m_replyStarted) {
         // From the first byte on, the rest of the reply has its wire time and an allowance.
         m_replyStarted = true;
+        m_answered = true;
         m_sinceReply.start();
         m_replyTimer.stop();
         m_completionTimer.start(m_timing.replyAllowance + wireTime(m_replyLength - 1));
@@ -210,7 +213,11 @@ void TuningSession::endExchange()
     m_completionTimer.stop();
     m_replyLength = 0;
     m_link.close();
-    const bool active = m_succeeded && (m_state == State::Reading || m_state == State::Adjusting);
+    if (m_recovering || !m_succeeded) {
+        recoverFromSilence();
+        return;
+    }
+    const bool active = m_state == State::Reading || m_state == State::Adjusting;
     const Follow action = active ? m_follow : Follow::None;
     m_follow = Follow::None;
     setState(active ? State::Active : State::Idle);
@@ -220,6 +227,33 @@ void TuningSession::endExchange()
         store(m_followValue);
     else if (action == Follow::Leave)
         leave();
+}
+
+void TuningSession::recoverFromSilence()
+{
+    m_follow = Follow::None;
+    Lost lost = Lost::StillInTestMode;
+    if (m_recovering) {
+        m_recovering = false;
+        lost = m_succeeded ? Lost::LeftTestMode : Lost::StillInTestMode;
+    } else if (m_state == State::Entering && !m_answered) {
+        lost = Lost::NoAnswer;
+    } else if ((m_state == State::Storing || m_state == State::Leaving) && m_subStep == 0) {
+        // The Leave itself went unanswered: another would fare no better.
+        lost = Lost::StillInTestMode;
+    } else if (m_state == State::Storing) {
+        // The radio took the Leave and is out of test mode; End closes the session.
+        m_recovering = true;
+        startExchange(State::Leaving, 0);
+        m_subStep = 2;
+        return;
+    } else {
+        m_recovering = true;
+        startExchange(State::Leaving, 0);
+        return;
+    }
+    setState(State::Idle);
+    emit answerLost(lost);
 }
 
 void TuningSession::setState(State state)

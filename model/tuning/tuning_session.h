@@ -25,10 +25,12 @@ struct TuningTiming
 //   Adjust: the new value, live (Adjusting -> Active);
 //   Store: Leave test mode, Store, End (Storing -> Idle);
 //   Leave: Leave test mode, End, storing nothing (Leaving -> Idle).
-// An exchange whose reply does not come, or comes too short, ends Idle without a message; a
-// port that cannot be opened ends Idle with openFailed. A value changed or a Store or Leave
-// asked for while an Adjust is under way follows it, so the radio always ends at the value
-// last asked for; a Leave asked for while entering follows the entry.
+// A port that cannot be opened ends Idle with openFailed. When a reply does not come, or comes
+// too short, the session reports it with answerLost: at the entry code, as a radio that does
+// not answer; once the radio has answered, it first tries to take the radio out of test mode
+// as closing does (Leave, then End, a Leaving exchange) and reports whether that worked. A value
+// changed or a Store or Leave asked for while an Adjust is under way follows it, so the radio
+// always ends at the value last asked for; a Leave asked for while entering follows the entry.
 class TuningSession : public QObject
 {
     Q_OBJECT
@@ -38,6 +40,13 @@ public:
     // (0 Leave, 1 Store, 2 End) or a Leave (0 Leave, 2 End).
     enum class State { Idle = 0, Active, Entering, Reading, Adjusting, Storing, Leaving };
     Q_ENUM(State)
+    // What became of the radio when it stopped answering.
+    enum class Lost {
+        NoAnswer, // the entry code got no reply: the radio is off, elsewhere or not listening
+        LeftTestMode, // it answered the Leave that followed and is out of test mode
+        StillInTestMode, // the Leave got no answer either: it may still be in test mode
+    };
+    Q_ENUM(Lost)
 
     TuningSession(SerialLink &link, QByteArray entryCode, QObject *parent = nullptr);
     ~TuningSession() override;
@@ -54,6 +63,7 @@ public:
     State state() const { return m_state; }
     int subStep() const { return m_subStep; }
     int code() const { return m_code; }
+    const QString &device() const { return m_device; }
     // The value last read from the radio, 0 until then.
     int lastReadValue() const { return m_lastReadValue; }
 
@@ -64,6 +74,8 @@ signals:
     // The port cannot be opened: the device and the system's reason.
     // The device, and the system's reason why it could not be opened.
     void openFailed(const QString &device, const QString &systemReason);
+    // The radio stopped answering; the session is Idle again.
+    void answerLost(TuningSession::Lost lost);
 
 private:
     enum class Follow { None, Adjust, Store, Leave };
@@ -75,6 +87,8 @@ private:
     void onDataArrived();
     void takeReply();
     void endExchange();
+    // After an exchange that got no (whole) reply: leave test mode if the radio may be in it.
+    void recoverFromSilence();
     void follow(Follow action, int value);
     void setState(State state);
 
@@ -93,6 +107,8 @@ private:
     int m_replyLength = 0; // 0: no reply awaited
     bool m_replyStarted = false;
     bool m_succeeded = false;
+    bool m_answered = false; // a byte came in this exchange
+    bool m_recovering = false; // the Leaving exchange after the radio fell silent
     int m_lastReadValue = 0;
     Follow m_follow = Follow::None;
     int m_followValue = 0;

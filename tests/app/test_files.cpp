@@ -107,10 +107,15 @@ void TestFiles::recentFilesKeepTheLastEight()
     QCOMPARE(recent.first(), file(9));
     QCOMPARE(recent.last(), file(2));
     auto *menu = w.window.findChild<QMenu *>(u"miRecentFiles"_qs);
-    QCOMPARE(menu->actions().size(), 8);
+    QCOMPARE(menu->actions().size(), 10); // the files, a line and Clear List
     menu->actions().at(3)->trigger(); // radio6
     QCOMPARE(w.workspace.image(), image(6));
     QCOMPARE(w.window.recentFiles()->files().first(), file(6));
+    // Clear List empties the list, in the menu and in the settings.
+    menu->findChild<QAction *>(u"miClearRecentFiles"_qs)->trigger();
+    QVERIFY(w.window.recentFiles()->files().isEmpty());
+    QCOMPARE(menu->actions().size(), 1);
+    QVERIFY(!menu->actions().first()->isEnabled());
 }
 
 // The list reaches the settings a moment after an Open, and at the latest when the window goes.

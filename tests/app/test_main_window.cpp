@@ -4,6 +4,7 @@
 #include "gui/app/main_window.h"
 #include "gui/tuning/tuning_dialog.h"
 #include "main_window_fixture.h"
+#include "mnemonics.h"
 #include "model/channels/channel_table.h"
 #include "model/edits/workspace.h"
 #include "model/preferences/mouse_gesture.h"
@@ -15,6 +16,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
+#include <QMenuBar>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -50,6 +52,7 @@ private slots:
     void languageOfOneRun();
     void aboutText();
     void iconsComeAfterTheFirstFrame();
+    void everyMenuEntryHasItsOwnAccessKey();
 
 private:
     QAction *tool(const char *band, const char *key) const
@@ -163,7 +166,7 @@ void TestMainWindow::languageSwitchAndBack()
     };
     const QList<Seen> english = collect();
     m_window->dispatch(u"miChinese"_qs);
-    QCOMPARE(tool("miProgram", "miNons")->text(), u"非标哑音"_qs);
+    QCOMPARE(tool("miProgram", "miNons")->text(), u"非标哑音(&N)"_qs);
     QCOMPARE(tool("tlbAction", "miRead")->toolTip(), u"读取"_qs);
     QVERIFY(tool("miLanguage", "miChinese")->isChecked());
     QVERIFY(!tool("miLanguage", "miEnglish")->isChecked());
@@ -383,6 +386,29 @@ void TestMainWindow::iconsComeAfterTheFirstFrame()
         QVERIFY2(action->isSeparator() || drawn(action), qPrintable(action->objectName()));
     QVERIFY(!QApplication::windowIcon().isNull());
     QCOMPARE(toolbar->sizeHint().height(), height);
+}
+
+// In both languages: the menu bar's menus, and the entries of each menu, each with an access
+// key of its own.
+void TestMainWindow::everyMenuEntryHasItsOwnAccessKey()
+{
+    for (int language : {0, 1}) {
+        m_workspace->setLanguage(language);
+        m_window->setInterfaceTexts();
+        QStringList found;
+        QList<QList<QAction *>> menus {m_window->menuBar()->actions()};
+        for (QMenu *menu : m_window->menuBar()->findChildren<QMenu *>())
+            menus.append(menu->actions());
+        for (const QList<QAction *> &actions : menus) {
+            found.append(Mnemonics::clashes(Mnemonics::ofActions(actions)));
+            for (QAction *action : actions) {
+                if (!action->isSeparator() && action->isEnabled() && action->isVisible()
+                    && Mnemonics::of(action->text()).isNull())
+                    found.append(u"no key: "_qs + action->text());
+            }
+        }
+        QVERIFY2(found.isEmpty(), qPrintable(u"%1: %2"_qs.arg(language).arg(found.join(u"; "_qs))));
+    }
 }
 
 QTEST_MAIN(TestMainWindow)

@@ -39,6 +39,7 @@ private slots:
     void unchangedModelClosesWithoutAsking();
     void confirmedModelFromTheMenu();
     void bothLanguages();
+    void enterMovesOnAsInTheOtherDialogs();
 
 private:
     void click(ModelDialog &dialog, const char *button);
@@ -204,6 +205,24 @@ void TestModelDialog::bothLanguages()
         QCOMPARE(dialog.findChild<QLabel *>(u"Label2"_qs)->text(),
             workspace.loadText(TextId::Frequency) + u" :"_qs);
     }
+}
+
+// Enter in either list moves the focus on, as Tab does, and asks nothing; OK confirms.
+void TestModelDialog::enterMovesOnAsInTheOtherDialogs()
+{
+    m_fixture->workspace.setModel(7);
+    ModelDialog dialog(m_fixture->workspace, m_fixture->ui);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    dialog.activateWindow();
+    dialog.variantBox()->setFocus();
+    QTest::keyClick(dialog.variantBox(), Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), dialog.bandBox());
+    dialog.bandBox()->setCurrentIndex(0);
+    QTest::keyClick(dialog.bandBox(), Qt::Key_Enter);
+    QCOMPARE(QApplication::focusWidget(), dialog.findChild<QPushButton *>(u"Command1(0)"_qs));
+    QVERIFY(dialog.isVisible());
+    QVERIFY(m_fixture->ui.shown.isEmpty());
 }
 
 QTEST_MAIN(TestModelDialog)

@@ -2,6 +2,7 @@
 #include "fake_serial_link.h"
 #include "gui/app/about_dialog.h"
 #include "gui/app/backup_dialog.h"
+#include "gui/app/command_bar.h"
 #include "gui/app/model_dialog.h"
 #include "gui/channels/batch_window.h"
 #include "gui/channels/channel_window.h"
@@ -11,6 +12,7 @@
 #include "gui/settings/options_dialog.h"
 #include "gui/settings/user_tone_dialog.h"
 #include "gui/tuning/tuning_dialog.h"
+#include "mnemonics.h"
 #include "model/edits/workspace.h"
 #include "model/formats/backup_store.h"
 #include "model/link/port_map.h"
@@ -22,6 +24,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QRadioButton>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -115,6 +119,8 @@ private slots:
     void tabFollowsTheLayout();
     void largeFontClipsNoText_data() { tabFollowsTheLayout_data(); }
     void largeFontClipsNoText();
+    void accessKeysUniqueInBothLanguages_data() { tabFollowsTheLayout_data(); }
+    void accessKeysUniqueInBothLanguages();
 
 private:
     Fixture m_fixture;
@@ -135,6 +141,12 @@ void TestWindowLayout::tabFollowsTheLayout_data()
         [](Fixture &f) { return new ModelDialog(f.workspace, f.ui); });
     QTest::newRow("batch edit") << Factory(
         [](Fixture &f) { return new BatchWindow(f.workspace, f.ui); });
+    // With the encode tones from a start, the encode choices and controls take the focus.
+    QTest::newRow("batch edit, encode from a start") << Factory([](Fixture &f) {
+        auto *batch = new BatchWindow(f.workspace, f.ui);
+        batch->findChild<QRadioButton *>(u"OptBatch5(1)"_qs)->setChecked(true);
+        return batch;
+    });
     QTest::newRow("memory map") << Factory(
         [](Fixture &f) { return new MemoryMapWindow(f.workspace); });
     QTest::newRow("test mode") << Factory(
@@ -191,6 +203,32 @@ void TestWindowLayout::largeFontClipsNoText()
             clipped.append(clippedHeaders(header));
     }
     QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(u", "_qs)));
+}
+
+// No two controls of a window answer the same Alt+letter, in English or in Chinese. The windows
+// inside the main window (the channel grid, batch edit, memory map) share the keys of its
+// menu bar.
+void TestWindowLayout::accessKeysUniqueInBothLanguages()
+{
+    QFETCH(Factory, make);
+    QStringList found;
+    for (int language : {0, 1}) {
+        m_fixture.workspace.setLanguage(language);
+        const std::unique_ptr<QWidget> window(make(m_fixture));
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        Mnemonics::Keys keys = Mnemonics::ofControls(window.get());
+        if (qobject_cast<QMdiSubWindow *>(window.get())) {
+            for (const CommandBar::Caption &caption : CommandBar::menuCaptions()) {
+                if (caption.band == CommandBar::MenuBarBand)
+                    Mnemonics::add(keys, m_fixture.workspace.loadText(caption.textId));
+            }
+        }
+        for (const QString &clash : Mnemonics::clashes(keys))
+            found.append((language == 0 ? u"en "_qs : u"zh "_qs) + clash);
+    }
+    m_fixture.workspace.setLanguage(0);
+    QVERIFY2(found.isEmpty(), qPrintable(found.join(u"; "_qs)));
 }
 
 QTEST_MAIN(TestWindowLayout)

@@ -38,6 +38,7 @@ private slots:
     void rangeBoxKeys();
     void applyValidatesBoxesLeftWithoutEnter();
     void languageSwitchRefreshesTheWindow();
+    void windowFitsItsTextsAfterEachSwitch();
     void toolCheckFollowsTheWindow();
 
 private:
@@ -243,6 +244,23 @@ void TestBatchWindow::languageSwitchRefreshesTheWindow()
     QCOMPARE(child<QComboBox>("CboBatch(0)")->currentIndex(), 5);
     QCOMPARE(child<QComboBox>("CboBatch(0)")->itemText(0), u"无"_qs);
     QCOMPARE(child<QPushButton>("Command1(0)")->text(), u"应用(&A)"_qs);
+}
+
+// After a switch to Chinese and back the window is as large as its texts need, as when it
+// opens, so that Apply and Close stay inside it.
+void TestBatchWindow::windowFitsItsTextsAfterEachSwitch()
+{
+    const auto inside = [this](const char *name) {
+        QWidget *button = child<QWidget>(name);
+        const QRect rect(button->mapTo(m_window, QPoint(0, 0)), button->size());
+        return m_window->rect().contains(rect);
+    };
+    for (int language : {1, 0}) {
+        m_workspace->setLanguage(language);
+        QTRY_COMPARE(m_window->size(), m_window->sizeHint());
+        QVERIFY2(
+            inside("Command1(0)") && inside("Command1(1)"), qPrintable(QString::number(language)));
+    }
 }
 
 // Open, close, open again; the Close button and the close box uncheck the tool too.

@@ -176,16 +176,16 @@ void TestCliClone::silentRadioFailsWithoutWritingAFile()
 }
 
 // Bands that leave programmed channels out: without --force nothing is written, the radio is
-// sent "E" and zr47ctl fails, saying how many channels; with it they go out empty.
+// sent "E" and zr47ctl fails, naming the channels; with it they go out empty.
 void TestCliClone::writeRefusesToEmptyChannelsUnlessForced_data()
 {
     QTest::addColumn<QString>("bands");
     QTest::addColumn<bool>("force");
     QTest::addColumn<QString>("count");
-    QTest::newRow("zero limits") << u"0,0,0,0"_qs << false << u"0.0-0.0 MHz, 0.0-0.0 MHz): 2."_qs;
+    QTest::newRow("zero limits") << u"0,0,0,0"_qs << false << u"0.0-0.0 MHz, 0.0-0.0 MHz): 1-2."_qs;
     QTest::newRow("UHF radio") << u"4000,4800,4800,4800"_qs << false
                                << u"400.0-480.0 MHz, 480.0-480.0 MHz): 1."_qs;
-    QTest::newRow("zero limits, forced") << u"0,0,0,0"_qs << true << u"): 2."_qs;
+    QTest::newRow("zero limits, forced") << u"0,0,0,0"_qs << true << u"): 1-2."_qs;
 }
 
 void TestCliClone::writeRefusesToEmptyChannelsUnlessForced()

@@ -108,6 +108,9 @@ void TestCliText::refusedTexts_data()
                                << u"2:9: vfo-b.step: \"12.5\" is not an entry of its list"_qs;
     QTest::newRow("repeated key") << u"model: 4\nmodel: 4\n"_qs
                                   << u"2:1: model: given twice, first on line 1"_qs;
+    QTest::newRow("repeated channel")
+        << u"channels:\n  - number: 3\n    rx: 145.5\n  - number: 3\n    rx: 146\n"_qs
+        << u"4:5: channel 3: given twice, first on line 2"_qs;
     QTest::newRow("YAML syntax") << u"keys:\n  p1: [TDR\n"_qs
                                  << u"3:1: end of sequence flow not found"_qs;
 }

@@ -162,6 +162,11 @@ void TestChannelImport::refusedFiles_data()
     QTest::newRow("empty") << QByteArray() << u"The file has no header line of a channel list."_qs;
     QTest::newRow("a column twice") << QByteArray("Frequency,Name,name\n446,A,B\n")
                                     << u"The header names the name column twice."_qs;
+    QByteArray manyRows = "Frequency\n";
+    for (int row = 0; row <= ChannelImport::MaxRows; ++row)
+        manyRows += "446\n";
+    QTest::newRow("more rows than a list has")
+        << manyRows << u"The file has 20001 rows; a channel list has at most 20000."_qs;
     QTest::newRow("open quote") << QByteArray("Frequency,Name\n446,\"A\n447,B\n")
                                 << u"Line 2: a quoted field is not closed."_qs;
 }

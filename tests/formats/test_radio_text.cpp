@@ -25,6 +25,7 @@ private slots:
     void oneChangedValueIsOneChangedLine_data();
     void oneChangedValueIsOneChangedLine();
     void whatTheTextLeavesOutKeepsTheBase();
+    void channelsAreEnteredAsTheGridEntersThem();
     void refusedTexts_data();
     void refusedTexts();
 };
@@ -72,6 +73,14 @@ const QStringList dealerSettings = {u"tot=5m"_qs, u"beep=Off"_qs, u"apo=2H"_qs,
     u"vfo-b.freq=438.5"_qs, u"vfo-b.power=Low"_qs, u"vfo-b.bandwidth=Narrow"_qs,
     u"vfo-b.squelch=9"_qs, u"key-p1=TDR"_qs, u"key-p4=1750Hz"_qs};
 
+// A random image whose channel records are all empty.
+MemoryImage withoutChannels(MemoryImage image)
+{
+    for (int channel = 1; channel <= ImageMap::ChannelCount; ++channel)
+        image.write(ImageMap::channelRecord(channel), QByteArray(ImageMap::RecordSize, '\xFF'));
+    return image;
+}
+
 QString failureAt(int address, int value)
 {
     return u"byte 0x%1 = 0x%2"_qs.arg(address, 3, 16, QChar(u'0')).arg(value, 2, 16, QChar(u'0'));
@@ -113,7 +122,7 @@ void TestRadioText::readingTheWrittenTextGivesBackTheImage()
 // tone table, in turn at the edge values and at random ones over a random image.
 void TestRadioText::everyOddSettingsByteRoundTrips()
 {
-    const MemoryImage base = randomImage(99);
+    const MemoryImage base = withoutChannels(randomImage(99));
     QRandomGenerator random(42);
     Workspace workspace;
     using namespace ImageMap;
@@ -140,8 +149,10 @@ void TestRadioText::writingTheReadTextGivesBackTheText_data()
     QTest::addColumn<int>("language");
     QTest::newRow("onto the default") << defaultImage() << true << 0;
     QTest::newRow("onto the default, Chinese") << defaultImage() << true << 1;
-    QTest::newRow("onto a random image") << randomImage(7) << true << 0;
-    QTest::newRow("onto a random image, no password") << randomImage(8) << false << 1;
+    // Channels the text leaves out keep the base's, so these bases have none.
+    QTest::newRow("onto a random image") << withoutChannels(randomImage(7)) << true << 0;
+    QTest::newRow("onto a random image, no password")
+        << withoutChannels(randomImage(8)) << false << 1;
     QTest::newRow("onto model 2") << RadioModel::defaultImageFor(2) << false << 0;
 }
 
@@ -150,7 +161,7 @@ void TestRadioText::writingTheReadTextGivesBackTheText()
     QFETCH(MemoryImage, base);
     QFETCH(bool, withPassword);
     QFETCH(int, language);
-    const auto source = workspaceOf(withSettings(dealerSettings), language);
+    const auto source = workspaceOf(withSettings(dealerSettings, programmedImage()), language);
     const QByteArray text = RadioText::write(*source, {withPassword});
     const auto target = workspaceOf(base, language);
     const auto read = RadioText::read(text, *target);
@@ -217,6 +228,29 @@ void TestRadioText::whatTheTextLeavesOutKeepsTheBase()
     QVERIFY(chinese && chinese.value() == read.value());
 }
 
+// Each text goes through the grid's cell rules: the name keeps what the radio can show, a
+// list item may be Chinese, a new RX makes TX equal; one edited channel line is one changed
+// line of the text written afterwards.
+void TestRadioText::channelsAreEnteredAsTheGridEntersThem()
+{
+    const auto base = workspaceOf(defaultImage());
+    const auto read = RadioText::read(
+        "channels:\n  - number: 2\n    rx: 145.5\n    power: 低\n    name: ab!c\n", *base);
+    QVERIFY2(read, qPrintable(read ? QString() : read.error().message));
+    const auto after = workspaceOf(read.value());
+    const Channel &channel = after->channel(2);
+    QCOMPARE(channel.rx, std::optional<Frequency::F10>(14550000));
+    QCOMPARE(channel.tx, 14550000);
+    QCOMPARE(channel.power, Channel::Power::Low);
+    QCOMPARE(channel.name, u"ABC"_qs);
+    QString text = QString::fromUtf8(RadioText::write(*after));
+    text.replace(u"    power: Low  # TX Power"_qs, u"    power: Mid  # TX Power"_qs);
+    const auto edited = RadioText::read(text.toUtf8(), *after);
+    QVERIFY(edited);
+    QCOMPARE(workspaceOf(edited.value())->channel(2).power, Channel::Power::Mid);
+    QCOMPARE(QString::fromUtf8(RadioText::write(*workspaceOf(edited.value()))), text);
+}
+
 void TestRadioText::refusedTexts_data()
 {
     QTest::addColumn<QByteArray>("text");
@@ -251,6 +285,22 @@ void TestRadioText::refusedTexts_data()
                            << u"model: \"16\" is not a model number 0..15"_qs;
     QTest::newRow("YAML syntax") << QByteArray("options:\n  tot: [3m\n") << 3 << 1
                                  << u"end of sequence flow not found"_qs;
+    QTest::newRow("repeated channel")
+        << QByteArray("channels:\n  - number: 5\n    rx: 145.5\n  - number: 5\n") << 4 << 5
+        << u"channel 5: given twice, first on line 2"_qs;
+    QTest::newRow("channel number") << QByteArray("channels:\n  - number: 129\n") << 2 << 13
+                                    << u"channels.number \"129\": not a channel 1..128"_qs;
+    QTest::newRow("channel without number")
+        << QByteArray("channels:\n  - rx: 145.5\n") << 2 << 5 << u"channels.number: "_qs;
+    QTest::newRow("channel key") << QByteArray("channels:\n  - number: 5\n    rxx: 1\n") << 3 << 5
+                                 << u"channels.rxx: unknown key"_qs;
+    QTest::newRow("channel frequency") << QByteArray("channels:\n  - number: 5\n    rx: 600\n") << 3
+                                       << 9 << u"Channel 5 Rx Freq \"600\": "_qs;
+    QTest::newRow("channel list") << QByteArray("channels:\n  - number: 5\n    rx: 145.5\n"
+                                                "    power: Max\n")
+                                  << 4 << 12 << u"Channel 5 TX Power \"Max\": "_qs;
+    QTest::newRow("channels not a list")
+        << QByteArray("channels: 5\n") << 1 << 11 << u"channels: must be a list"_qs;
     QTest::newRow("not a map") << QByteArray("- 1\n- 2\n") << 1 << 1
                                << u"/: must be a section of keys"_qs;
 }

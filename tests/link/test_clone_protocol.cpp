@@ -1,5 +1,6 @@
 #include "model/channels/channel_table.h"
 #include "model/edits/workspace.h"
+#include "model/link/band_check.h"
 #include "model/link/band_limits.h"
 #include "model/link/clone_protocol.h"
 #include "model/link/clone_transfer.h"
@@ -59,6 +60,7 @@ private slots:
     void channelCheck_data();
     void channelCheck();
     void identificationChecksAFreshBuffer();
+    void bandCheckNamesTheChannels();
     void channelTextsFromTheGrid();
 };
 
@@ -358,6 +360,28 @@ void TestCloneProtocol::channelCheck()
         expected.set(record + 5, image.at(record + 5) | 0xC0);
     }
     QCOMPARE(buffer, expected);
+}
+
+// The write question names the channels the bands change, runs shortened, in both languages.
+void TestCloneProtocol::bandCheckNamesTheChannels()
+{
+    QHash<int, std::pair<QString, QString>> special;
+    for (int c : {3, 7, 8, 9, 120})
+        special.insert(c, {u"300.00000"_qs, u"145.00000"_qs}); // RX between the bands
+    special.insert(5, {u"145.00000"_qs, u"300.00000"_qs}); // TX alone outside
+    special.insert(6, {u"145.00000"_qs, u""_qs});
+    special.insert(10, {}); // not programmed: not listed
+    const BandLimits bands {1365, 1740, 4000, 4800};
+    const BandCheck check = BandCheck::of(channels(special), bands);
+    QCOMPARE(check.sentEmpty, (QList<int> {3, 7, 8, 9, 120}));
+    QCOMPARE(check.txSentAsRx, (QList<int> {5, 6}));
+    Workspace workspace;
+    QCOMPARE(check.text(workspace, bands),
+        u"Programmed channels outside the radio's bands (136.5-174.0 MHz, 400.0-480.0 MHz): "
+        u"3, 7-9, 120. They will be written to the radio as empty channels. Channels whose TX "
+        u"frequency lies outside the bands: 5-6. They will transmit on their RX frequency."_qs);
+    workspace.setLanguage(1);
+    QVERIFY(check.text(workspace, bands).contains(u"的已编程信道：3, 7-9, 120。"_qs));
 }
 
 void TestCloneProtocol::identificationChecksAFreshBuffer()

@@ -379,21 +379,21 @@ void TestLinkDialogs::writeCompletes()
 }
 
 // The radio's bands (136-174 and 400-480 MHz) leave channel 2 out: the write asks, with the
-// write question's words and the number of channels, before it sends any data.
+// write question's words and the channels it names, before it sends any data.
 void TestLinkDialogs::writeAsksBeforeEmptyingChannels_data()
 {
     QTest::addColumn<int>("language");
     QTest::addColumn<int>("answer");
     QTest::addColumn<QString>("text");
     const QString english = u"Write data to radio\r\nProgrammed channels outside the radio's "
-                            u"bands (136.0-174.0 MHz, 400.0-480.0 MHz): 1. They will be written "
+                            u"bands (136.0-174.0 MHz, 400.0-480.0 MHz): 2. They will be written "
                             u"to the radio as empty channels.\r\nDo you wish to continue?"_qs;
     QTest::newRow("OK") << 0 << int(UiServices::Ok) << english;
     QTest::newRow("Cancel") << 0 << int(UiServices::Cancel) << english;
-    QTest::newRow("Cancel, Chinese")
-        << 1 << int(UiServices::Cancel)
-        << u"向对讲机写入数据\r\n超出对讲机频段（136.0-174.0 MHz, 400.0-480.0 MHz）的已编程信道：1 "
-           u"个。它们将作为空信道写入对讲机。\r\n是否继续？"_qs;
+    QTest::newRow("Cancel, Chinese") << 1 << int(UiServices::Cancel)
+                                     << u"向对讲机写入数据\r\n超出对讲机频段（136.0-174.0 MHz, "
+                                        u"400.0-480.0 MHz）的已编程信道：2。"
+                                        u"它们将作为空信道写入对讲机。\r\n是否继续？"_qs;
 }
 
 void TestLinkDialogs::writeAsksBeforeEmptyingChannels()

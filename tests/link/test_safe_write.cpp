@@ -314,10 +314,9 @@ void TestSafeWrite::openBackupListsThemAndOpensOneUntitled()
         const QTreeWidgetItem *item = list->topLevelItem(index);
         return QStringList {item->text(0), item->text(1), item->text(2)};
     };
-    QCOMPARE(row(0),
-        (QStringList {u"2026-05-06"_qs, u"17:02:00"_qs, RadioModel::bandTextsByIndex()[8]}));
-    QCOMPARE(row(1),
-        (QStringList {u"2026-05-04"_qs, u"08:30:15"_qs, RadioModel::bandTextsByIndex()[2]}));
+    // Each with its model's own band, as the model dialog shows it (model byte F1: 136-150).
+    QCOMPARE(row(0), (QStringList {u"2026-05-06"_qs, u"17:02:00"_qs, RadioModel::bandText(7)}));
+    QCOMPARE(row(1), (QStringList {u"2026-05-04"_qs, u"08:30:15"_qs, u"136 - 150(MHz)"_qs}));
     QCOMPARE(dialog.selectedPath(), newest);
 
     m_workspace->setFileName(u"/somewhere/radio.dat"_qs);

@@ -11,6 +11,7 @@
 #include "scripted_ui_services.h"
 #include "test_images.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -36,6 +37,7 @@ private slots:
     void commitRules_data();
     void commitRules();
     void escapeAndScrollingCancel();
+    void tabReachesOkAndTheMapStaysAbove();
     void labelsFollowTheCurrentCell();
     void okWithoutEditsKeepsOtherWindowsChanges();
     void escapeOnTheTableCloses();
@@ -152,11 +154,31 @@ void TestMemoryMapWindow::escapeAndScrollingCancel()
     QVERIFY(!m_map->editor()->isVisible());
     QCOMPARE(cell(0, 0), u"FF"_qs);
     QVERIFY(m_map->isVisible());
+    // The current cell stays where it was, with the grid's focus.
+    grid()->setCurrentIndex(m_map->table().index(0xF5, 0));
+    QTest::keyClick(grid(), Qt::Key_1);
+    QTest::keyClick(m_map->editor(), Qt::Key_Escape);
+    QCOMPARE(m_map->addressLabel()->text(), u"F50"_qs);
+    QCOMPARE(QApplication::focusWidget(), grid());
 
     QTest::keyClick(grid(), Qt::Key_3);
     grid()->verticalScrollBar()->setValue(40);
     QVERIFY(!m_map->editor()->isVisible());
     QCOMPARE(cell(0, 0), u"FF"_qs);
+    QCOMPARE(m_map->addressLabel()->text(), u"F50"_qs);
+}
+
+// Tab goes from the grid on to OK (the arrows move around the cells); a click in the channel
+// grid leaves the map above it, in reach.
+void TestMemoryMapWindow::tabReachesOkAndTheMapStaysAbove()
+{
+    QVERIFY(openMap());
+    grid()->setFocus();
+    QTest::keyClick(grid(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), m_map->okButton());
+    auto *area = m_map->mdiArea();
+    area->setActiveSubWindow(m_form);
+    QCOMPARE(area->subWindowList(QMdiArea::StackingOrder).last(), m_map);
 }
 
 void TestMemoryMapWindow::labelsFollowTheCurrentCell()

@@ -59,6 +59,7 @@ private slots:
 
     void userToneGridEditing();
     void userToneUncheckedOpensNoEditor();
+    void tabLeavesTheUserToneGridsAtTheirEnds();
     void userToneOkUpdatesChannelGrid();
 
 private:
@@ -310,6 +311,33 @@ void TestSettingsDialogs::userToneGridEditing()
     QCOMPARE(image.read(0xF32, 2), QByteArray::fromHex("0100"));
     QCOMPARE(image.read(0xF4E, 2), QByteArray::fromHex("0007"));
     QCOMPARE(image.read(0xF50, 4), QByteArray::fromHex("FDFFFD7F"));
+}
+
+// Tab goes down a grid's slots and from the last one on to the next control; Shift+Tab from
+// the first slot goes back: the DCS grid, the check box, OK and Cancel are reached by Tab.
+void TestSettingsDialogs::tabLeavesTheUserToneGridsAtTheirEnds()
+{
+    UserToneDialog dialog(*m_workspace);
+    QVERIFY(showActive(dialog));
+    auto *ctcss = namedChild<QTableWidget>(&dialog, "MSHFlexGrid1");
+    auto *dcs = namedChild<QTableWidget>(&dialog, "MSHFlexGrid2");
+    ctcss->setFocus();
+    ctcss->setCurrentCell(14, 0);
+    QTest::keyClick(ctcss, Qt::Key_Tab);
+    QCOMPARE(ctcss->currentRow(), 15);
+    QCOMPARE(QApplication::focusWidget(), ctcss);
+    QTest::keyClick(ctcss, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), dcs);
+    dcs->setCurrentCell(0, 0);
+    QTest::keyClick(dcs, Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), ctcss);
+    QCOMPARE(ctcss->currentRow(), 15);
+    dcs->setFocus();
+    dcs->setCurrentCell(15, 0);
+    QTest::keyClick(dcs, Qt::Key_Tab);
+    QWidget *after = QApplication::focusWidget();
+    QVERIFY(after != dcs && after != ctcss);
+    QVERIFY(qobject_cast<QAbstractButton *>(after));
 }
 
 void TestSettingsDialogs::userToneUncheckedOpensNoEditor()

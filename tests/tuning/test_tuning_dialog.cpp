@@ -3,6 +3,7 @@
 #include "model/edits/workspace.h"
 #include "model/link/port_map.h"
 #include "model/preferences/settings_keys.h"
+#include "model/texts/text_ids.h"
 #include "named_child.h"
 #include "scripted_ui_services.h"
 
@@ -47,7 +48,7 @@ private slots:
     void closingLeavesTestModeFirst();
     void portCannotOpen_data();
     void portCannotOpen();
-    void silentRadioReturnsToIdle();
+    void silentRadioIsReported();
 
 private:
     TuningDialog *makeDialog();
@@ -328,7 +329,9 @@ void TestTuningDialog::portCannotOpen()
     QVERIFY(m_link->written.isEmpty());
 }
 
-void TestTuningDialog::silentRadioReturnsToIdle()
+// A radio silent at the entry is said not to answer; one that falls silent in test mode is
+// sent Leave first, and when that goes unanswered too the user is told to switch it off and on.
+void TestTuningDialog::silentRadioIsReported()
 {
     m_silent = true;
     TuningDialog *dialog = makeDialog();
@@ -337,7 +340,19 @@ void TestTuningDialog::silentRadioReturnsToIdle()
     QVERIFY(!dialog->tree()->isEnabled());
     QTRY_COMPARE(dialog->session().state(), State::Idle);
     QCOMPARE(m_link->written, QList<QByteArray> {EntryCode});
-    QVERIFY(m_ui->shown.isEmpty());
+    QCOMPARE(m_ui->shownIds(), QList<int> {TextId::RadioDoesNotAnswer});
+    QCOMPARE(m_ui->shown.first().text, u"The radio on /dev/ttyFAKE does not answer."_qs);
+
+    m_silent = false;
+    m_link->written.clear();
+    runToActive();
+    m_silent = true;
+    dialog->slider()->setValue(200);
+    QTRY_COMPARE(m_ui->shown.size(), 2);
+    QCOMPARE(m_ui->shown.last().textId, int(TextId::RadioStillInTestMode));
+    QVERIFY(m_ui->shown.last().text.contains(u"off and on"_qs));
+    QCOMPARE(m_link->written.mid(2), (QList<QByteArray> {QByteArray::fromHex("4100C800"), "done"}));
+    QCOMPARE(dialog->session().state(), State::Idle);
     QCOMPARE(dialog->runButton()->text(), u"&Run"_qs);
     QCOMPARE(dialog->closeButton()->text(), u"&Close"_qs);
     QVERIFY(choicesEnabled());

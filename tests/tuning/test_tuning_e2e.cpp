@@ -6,6 +6,7 @@
 #include "model/link/qt_serial_link.h"
 #include "model/preferences/settings_keys.h"
 #include "model/preferences/settings_store.h"
+#include "model/texts/text_ids.h"
 #include "scripted_ui_services.h"
 
 #include <QElapsedTimer>
@@ -42,6 +43,7 @@ private slots:
     void leavingStoresNothing_data();
     void leavingStoresNothing();
     void silentRadioReturnsToIdle();
+    void radioFallingSilentIsToldToRestart();
     void entryCodeIsTheSetting();
 
 private:
@@ -217,8 +219,26 @@ void TestTuningE2e::silentRadioReturnsToIdle()
     QVERIFY(clock.elapsed() >= 500); // the reply timeout
     QCOMPARE(dialog->runButton()->text(), u"&Run"_qs);
     QVERIFY(dialog->tree()->isEnabled());
-    QVERIFY(m_ui->shown.isEmpty());
+    QCOMPARE(m_ui->shownIds(), QList<int> {TextId::RadioDoesNotAnswer});
     QCOMPARE(testTrace(), QStringList {u"test-entry"_qs});
+}
+
+// The radio answers the entry and the read, then falls silent: the adjust goes unanswered, the
+// program tries to leave test mode on the wire, and tells the user to switch the radio off
+// and on when that goes unanswered as well.
+void TestTuningE2e::radioFallingSilentIsToldToRestart()
+{
+    QVERIFY(startRadio({u"--stop-after"_qs, u"2"_qs}));
+    TuningDialog *dialog = makeDialog(*m_settings);
+    runToActive();
+    dialog->slider()->setValue(dialog->slider()->value() == 77 ? 78 : 77);
+    QTRY_COMPARE(m_ui->shown.size(), 1);
+    QCOMPARE(m_ui->shownIds(), QList<int> {TextId::RadioStillInTestMode});
+    QVERIFY(m_ui->shown.first().text.contains(m_radio->devicePath()));
+    QCOMPARE(dialog->session().state(), State::Idle);
+    QCOMPARE(dialog->runButton()->text(), u"&Run"_qs);
+    QTRY_COMPARE(testTrace().size(), 4);
+    QCOMPARE(testTrace().at(3), u"test-leave"_qs);
 }
 
 void TestTuningE2e::entryCodeIsTheSetting()

@@ -36,15 +36,16 @@ private slots:
 
     void runAdjustStore();
     void cancelLeavesWithoutStoring();
-    void failuresReturnToIdle_data();
-    void failuresReturnToIdle();
+    void silenceLeavesTestModeAndIsReported_data();
+    void silenceLeavesTestModeAndIsReported();
     void portCannotOpen();
     void requestsDuringAnAdjustFollowIt();
     void leaveDuringEntryFollowsIt();
 
 private:
     // The radio: 18 bytes for the entry code, the value for a read, one byte for the rest,
-    // nothing for End; silent from the request with number `m_silentFrom` on (from 1).
+    // nothing for End; silent from the request with number `m_silentFrom` on (from 1), up to
+    // the one numbered `m_silentTo` (0: for good).
     QByteArray answer(const QByteArray &request);
     void runToActive(int code);
     QList<QByteArray> writtenSince(int first) const { return m_link->written.mid(first); }
@@ -53,6 +54,7 @@ private:
     TuningSession *m_session = nullptr;
     QSignalSpy *m_states = nullptr;
     int m_silentFrom = 0;
+    int m_silentTo = 0;
     int m_requests = 0;
     QByteArray m_readReply;
     int m_replyBytes = -1; // when set, every reply is cut to this many bytes
@@ -68,6 +70,7 @@ void TestTuningSession::init()
     m_session->setTiming(Quick);
     m_states = new QSignalSpy(m_session, &TuningSession::stateChanged);
     m_silentFrom = 0;
+    m_silentTo = 0;
     m_requests = 0;
     m_readReply = QByteArray::fromHex("548000");
     m_replyBytes = -1;
@@ -83,7 +86,9 @@ void TestTuningSession::cleanup()
 QByteArray TestTuningSession::answer(const QByteArray &request)
 {
     ++m_requests;
-    if (request == TuningProtocol::endRequest() || (m_silentFrom > 0 && m_requests >= m_silentFrom))
+    const bool silent = m_silentFrom > 0 && m_requests >= m_silentFrom
+        && (m_silentTo == 0 || m_requests < m_silentTo);
+    if (request == TuningProtocol::endRequest() || silent)
         return {};
     QByteArray reply = request == EntryCode ? QByteArray(18, '\x06')
         : request.startsWith('T')           ? m_readReply
@@ -138,41 +143,88 @@ void TestTuningSession::cancelLeavesWithoutStoring()
     runToActive(6);
 }
 
-void TestTuningSession::failuresReturnToIdle_data()
+void TestTuningSession::silenceLeavesTestModeAndIsReported_data()
 {
     QTest::addColumn<int>("silentFrom");
+    QTest::addColumn<int>("silentTo");
     QTest::addColumn<int>("replyBytes");
     QTest::addColumn<QByteArray>("readReply");
-    QTest::addColumn<bool>("adjust");
-    QTest::addColumn<int>("requests");
+    QTest::addColumn<QString>("then"); // what is asked once Active
+    QTest::addColumn<QStringList>("requests");
+    QTest::addColumn<TuningSession::Lost>("lost");
+    using Lost = TuningSession::Lost;
     const QByteArray read = QByteArray::fromHex("548000");
-    QTest::newRow("silent at the entry") << 1 << -1 << read << false << 1;
-    QTest::newRow("silent at the read") << 2 << -1 << read << false << 2;
-    QTest::newRow("entry reply too short") << 0 << 17 << read << false << 1;
-    QTest::newRow("read reply too short") << 0 << -1 << read.left(2) << false << 2;
-    QTest::newRow("silent at an adjust") << 3 << -1 << read << true << 3;
+    const QStringList leftAfterRead {u"entry"_qs, u"read"_qs, u"done"_qs, u"DONE"_qs};
+    QTest::newRow("silent at the entry")
+        << 1 << 0 << -1 << read << QString() << QStringList {u"entry"_qs} << Lost::NoAnswer;
+    QTest::newRow("silent from the read")
+        << 2 << 0 << -1 << read << QString() << QStringList {u"entry"_qs, u"read"_qs, u"done"_qs}
+        << Lost::StillInTestMode;
+    QTest::newRow("read lost once")
+        << 2 << 3 << -1 << read << QString() << leftAfterRead << Lost::LeftTestMode;
+    QTest::newRow("entry reply too short")
+        << 0 << 0 << 17 << read << QString() << QStringList {u"entry"_qs, u"done"_qs, u"DONE"_qs}
+        << Lost::LeftTestMode;
+    QTest::newRow("read reply too short")
+        << 0 << 0 << -1 << read.left(2) << QString() << leftAfterRead << Lost::LeftTestMode;
+    QTest::newRow("silent from an adjust")
+        << 3 << 0 << -1 << read << u"adjust"_qs
+        << QStringList {u"entry"_qs, u"read"_qs, u"adjust"_qs, u"done"_qs} << Lost::StillInTestMode;
+    QTest::newRow("adjust lost once")
+        << 3 << 4 << -1 << read << u"adjust"_qs
+        << QStringList {u"entry"_qs, u"read"_qs, u"adjust"_qs, u"done"_qs, u"DONE"_qs}
+        << Lost::LeftTestMode;
+    QTest::newRow("silent at the leave")
+        << 3 << 0 << -1 << read << u"leave"_qs << QStringList {u"entry"_qs, u"read"_qs, u"done"_qs}
+        << Lost::StillInTestMode;
+    QTest::newRow("store lost after the leave")
+        << 4 << 0 << -1 << read << u"store"_qs
+        << QStringList {u"entry"_qs, u"read"_qs, u"done"_qs, u"store"_qs, u"DONE"_qs}
+        << Lost::LeftTestMode;
 }
 
-void TestTuningSession::failuresReturnToIdle()
+// A radio that stops answering is reported, never dropped in silence: at the entry code as
+// not answering; later the session first tries to take it out of test mode (Leave, End) and
+// tells whether that worked. Then a new Run starts afresh.
+void TestTuningSession::silenceLeavesTestModeAndIsReported()
 {
     QFETCH(int, silentFrom);
     QFETCH(int, replyBytes);
     QFETCH(QByteArray, readReply);
-    QFETCH(bool, adjust);
-    QFETCH(int, requests);
+    QFETCH(QString, then);
+    QFETCH(int, silentTo);
+    QSignalSpy lost(m_session, &TuningSession::answerLost);
     m_silentFrom = silentFrom;
+    m_silentTo = silentTo;
     m_readReply = readReply;
+    m_replyBytes = replyBytes;
     m_session->run(Device, 0);
-    if (adjust) {
+    if (!then.isEmpty()) {
         QTRY_COMPARE(m_session->state(), State::Active);
-        m_replyBytes = replyBytes;
-        m_session->adjust(5);
-    } else {
-        m_replyBytes = replyBytes;
+        if (then == u"adjust"_qs)
+            m_session->adjust(5);
+        else if (then == u"store"_qs)
+            m_session->store(5);
+        else
+            m_session->leave();
     }
-    QTRY_COMPARE(m_session->state(), State::Idle);
-    QCOMPARE(m_link->written.size(), requests);
+    QTRY_COMPARE(lost.size(), 1);
+    QCOMPARE(m_session->state(), State::Idle);
+    QTEST(lost.first().first().value<TuningSession::Lost>(), "lost");
+    QStringList requests;
+    for (const QByteArray &request : std::as_const(m_link->written)) {
+        requests.append(request == EntryCode ? u"entry"_qs
+                : request.startsWith('T')    ? u"read"_qs
+                : request.startsWith('A')    ? u"adjust"_qs
+                : request.startsWith('W')    ? u"store"_qs
+                                             : QString::fromLatin1(request));
+    }
+    QTEST(requests, "requests");
     QVERIFY(!m_link->isOpen());
+    m_silentFrom = 0;
+    m_replyBytes = -1;
+    m_readReply = QByteArray::fromHex("548000");
+    runToActive(0);
 }
 
 void TestTuningSession::portCannotOpen()

@@ -1,0 +1,204 @@
+#include "model/formats/radio_text_channels.h"
+
+#include "model/channels/channel_columns.h"
+#include "model/channels/channel_format.h"
+#include "model/channels/channel_table.h"
+#include "model/edits/channel_rows_edit.h"
+#include "model/edits/workspace.h"
+#include "model/formats/radio_text_yaml.h"
+
+#include <QHash>
+#include <algorithm>
+
+namespace RadioTextChannels {
+namespace {
+
+using RadioText::Problem;
+using RadioTextYaml::problemAt;
+using RadioTextYaml::text;
+using RadioTextYaml::utf8;
+
+const QString NumberKey = u"number"_qs;
+
+struct Key
+{
+    const char *name;
+    int column;
+};
+
+// The grid's columns in the text, in the grid's order. The beat shift is not stored.
+constexpr Key Keys[] = {{"rx", ChannelColumn::Rx}, {"tx", ChannelColumn::Tx},
+    {"decode", ChannelColumn::Decode}, {"encode", ChannelColumn::Encode},
+    {"power", ChannelColumn::Power}, {"bandwidth", ChannelColumn::Bandwidth},
+    {"scan-add", ChannelColumn::ScanAdd}, {"bcl", ChannelColumn::Bcl}, {"vox", ChannelColumn::Vox},
+    {"option", ChannelColumn::Option}, {"name", ChannelColumn::Name}};
+
+int columnOf(const QString &key)
+{
+    for (const Key &k : Keys) {
+        if (key == QLatin1String(k.name))
+            return k.column;
+    }
+    return -1;
+}
+
+int languageOf(const Workspace &workspace)
+{
+    return workspace.state().language == 1 ? 1 : 0;
+}
+
+// The list items of every list column in both languages, to take a list item of the other
+// language as the same item in the workspace's.
+class ListItems
+{
+public:
+    explicit ListItems(const Workspace &workspace)
+    {
+        const ChannelFormat own(workspace.texts(), languageOf(workspace));
+        const ChannelFormat other(workspace.texts(), 1 - languageOf(workspace));
+        for (const Key &key : Keys) {
+            const int column = key.column;
+            if (column != ChannelColumn::Rx && column != ChannelColumn::Tx
+                && column != ChannelColumn::Name)
+                m_items.insert(column, {own.listItems(column), other.listItems(column)});
+        }
+    }
+
+    // `text` in the workspace's language: an item of the other language's list as the item
+    // at its place, any other text as it is.
+    QString inLanguage(int column, const QString &text) const
+    {
+        const auto items = m_items.constFind(column);
+        if (items == m_items.cend() || items->first.contains(text))
+            return text;
+        const qsizetype index = items->second.indexOf(text);
+        return index < 0 ? text : items->first.value(index);
+    }
+
+private:
+    QHash<int, std::pair<QStringList, QStringList>> m_items;
+};
+
+} // namespace
+
+void write(YAML::Emitter &out, const Workspace &workspace)
+{
+    const ChannelTable &table = workspace.channelTable();
+    const ChannelFormat format(workspace.texts(), languageOf(workspace));
+    bool open = false;
+    for (int number = 1; number <= ChannelCount; ++number) {
+        if (table.row(number)[ChannelColumn::Rx].isEmpty())
+            continue;
+        if (!open) {
+            out << YAML::Key << "channels" << YAML::Value << YAML::BeginSeq;
+            open = true;
+        }
+        out << YAML::BeginMap << YAML::Key << utf8(NumberKey) << YAML::Value
+            << std::to_string(number);
+        for (const Key &key : Keys) {
+            out << YAML::Key << key.name << YAML::Value << utf8(table.row(number)[key.column])
+                << YAML::Comment(utf8(format.headerText(key.column)));
+        }
+        out << YAML::EndMap;
+    }
+    if (open)
+        out << YAML::EndSeq;
+}
+
+std::optional<Problem> Reader::take(const YAML::Node &key, const YAML::Node &list)
+{
+    if (list.IsNull())
+        return std::nullopt;
+    if (!list.IsSequence())
+        return problemAt(list, m_base.loadText(TextId::TextNotAList).arg(u"channels"_qs), key);
+    for (const YAML::Node &entry : list) {
+        if (const auto problem = takeEntry(entry))
+            return problem;
+    }
+    return std::nullopt;
+}
+
+std::optional<Problem> Reader::takeEntry(const YAML::Node &entry)
+{
+    if (!entry.IsMap())
+        return problemAt(entry, m_base.loadText(TextId::TextNotASection).arg(u"channels"_qs));
+    Entry taken {0, entry.Mark().line + 1, {}};
+    QHash<QString, int> lineOf;
+    for (const auto &field : entry) {
+        const QString key = text(field.first);
+        const QString path = u"channels."_qs + key;
+        const int column = columnOf(key);
+        if (column < 0 && key != NumberKey)
+            return problemAt(field.first, m_base.loadText(TextId::UnknownSettingsKey).arg(path));
+        if (const auto first = lineOf.constFind(key); first != lineOf.cend())
+            return problemAt(field.first,
+                m_base.loadText(TextId::TextRepeatedKey).arg(path, QString::number(*first)));
+        lineOf.insert(key, field.first.Mark().line + 1);
+        if (!field.second.IsScalar() && !field.second.IsNull())
+            return problemAt(
+                field.second, m_base.loadText(TextId::TextNotAValue).arg(path), field.first);
+        const YAML::Node place = field.second.IsNull() ? field.first : field.second;
+        if (column >= 0) {
+            taken.fields.push_back({column, text(field.second), place});
+            continue;
+        }
+        bool isNumber = false;
+        taken.number = text(field.second).toInt(&isNumber);
+        if (!isNumber || taken.number < 1 || taken.number > ChannelCount)
+            return problemAt(place,
+                m_base.loadText(TextId::RecordAndField)
+                    .arg(path + u" \""_qs + text(field.second) + u'"',
+                        m_base.loadText(TextId::CsvNotAChannel)));
+    }
+    if (taken.number == 0)
+        return problemAt(
+            entry, m_base.loadText(TextId::TextNotAValue).arg(u"channels."_qs + NumberKey));
+    for (const Entry &earlier : m_entries) {
+        if (earlier.number == taken.number)
+            return problemAt(entry.begin()->first,
+                m_base.loadText(TextId::TextRepeatedChannel)
+                    .arg(QString::number(taken.number), QString::number(earlier.line)));
+    }
+    std::sort(taken.fields.begin(), taken.fields.end(),
+        [](const Field &a, const Field &b) { return a.column < b.column; });
+    m_entries.push_back(std::move(taken));
+    return std::nullopt;
+}
+
+// The channels are entered in a workspace of their own over `image`, so that their checks see
+// the user tones and frequency limits the text leaves, and the grid's store writes them.
+std::optional<Problem> Reader::store(MemoryImage &image) const
+{
+    if (m_entries.empty())
+        return std::nullopt;
+    Workspace scratch;
+    scratch.setModel(m_base.state().model);
+    scratch.setFrequencyLimits(m_base.state().limits);
+    scratch.setLanguage(languageOf(m_base));
+    scratch.replaceImage(image, Workspace::Replacement::Clean);
+    const ChannelTable &table = scratch.channelTable();
+    ChannelRowsEdit edit(scratch.channelTable());
+    const ListItems items(scratch);
+    for (const Entry &entry : m_entries) {
+        bool started = false;
+        for (const Field &field : entry.fields) {
+            const QString shown
+                = started ? edit.text(field.column) : table.row(entry.number)[field.column];
+            if (shown == field.text)
+                continue;
+            const QString typed = items.inLanguage(field.column, field.text);
+            if (shown == typed)
+                continue;
+            if (!started)
+                edit.startRow(entry.number, ChannelRowsEdit::Start::Current, entry.line);
+            started = true;
+            if (edit.enter(field.column, typed) != CellEditRules::Verdict::Accepted)
+                return problemAt(field.node, edit.describe(edit.problems().last()));
+        }
+    }
+    edit.commit({});
+    image = scratch.image();
+    return std::nullopt;
+}
+
+} // namespace RadioTextChannels

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "model/formats/radio_text.h"
+
+#include <optional>
+#include <vector>
+#include <yaml-cpp/yaml.h>
+
+class MemoryImage;
+class Workspace;
+
+// The `channels` section of the radio text: one entry a programmed channel, its number and the
+// texts the channel grid shows for it (rx, tx, decode, encode, power, bandwidth, scan-add, bcl,
+// vox, option, name). A text is entered as typing it into the grid would enter it, through the
+// grid's cell rules, and stored as the grid stores it; a channel the text leaves out, or whose
+// texts all match the grid's, keeps its bytes. The beat shift, which the radio does not store,
+// is not in the text.
+namespace RadioTextChannels {
+
+// Writes the section into the open top-level map.
+void write(YAML::Emitter &out, const Workspace &workspace);
+
+class Reader
+{
+public:
+    explicit Reader(const Workspace &base)
+        : m_base(base)
+    {
+    }
+
+    // Takes the list of channels at `key`: each an entry with a channel number 1..128 given
+    // once in the text, and known keys with one value each.
+    std::optional<RadioText::Problem> take(const YAML::Node &key, const YAML::Node &list);
+    // Enters every text that differs from what the grid shows for `image`, channel by channel
+    // in column order, and stores the changed channels into `image`.
+    std::optional<RadioText::Problem> store(MemoryImage &image) const;
+
+private:
+    struct Field
+    {
+        int column;
+        QString text;
+        YAML::Node node;
+    };
+    struct Entry
+    {
+        int number;
+        int line;
+        std::vector<Field> fields; // in column order
+    };
+
+    std::optional<RadioText::Problem> takeEntry(const YAML::Node &entry);
+
+    const Workspace &m_base;
+    std::vector<Entry> m_entries;
+};
+
+} // namespace RadioTextChannels

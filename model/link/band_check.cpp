@@ -1,0 +1,56 @@
+#include "model/link/band_check.h"
+
+#include "model/channels/channel_record.h"
+#include "model/channels/frequency.h"
+#include "model/edits/workspace.h"
+#include "model/texts/text_ids.h"
+
+bool BandCheck::rxInBands(
+    const ChannelFrequencyTexts &channels, const BandLimits &bands, int channel)
+{
+    return bands.contains(Frequency::f10FromText(channels.rxText(channel)));
+}
+
+bool BandCheck::txInBands(
+    const ChannelFrequencyTexts &channels, const BandLimits &bands, int channel)
+{
+    return bands.contains(Frequency::f10FromText(channels.txText(channel)));
+}
+
+BandCheck BandCheck::of(const ChannelFrequencyTexts &channels, const BandLimits &bands)
+{
+    BandCheck check;
+    for (int channel = 1; channel <= ChannelRecord::Count; ++channel) {
+        if (!channels.isProgrammed(channel))
+            continue;
+        if (!rxInBands(channels, bands, channel))
+            check.sentEmpty.append(channel);
+        else if (!txInBands(channels, bands, channel))
+            check.txSentAsRx.append(channel);
+    }
+    return check;
+}
+
+// Runs of consecutive numbers are written as "first-last".
+QString BandCheck::channelNumbers(const QList<int> &channels)
+{
+    QStringList parts;
+    for (qsizetype i = 0; i < channels.size();) {
+        qsizetype last = i;
+        while (last + 1 < channels.size() && channels[last + 1] == channels[last] + 1)
+            ++last;
+        parts.append(last > i ? u"%1-%2"_qs.arg(channels[i]).arg(channels[last])
+                              : QString::number(channels[i]));
+        i = last + 1;
+    }
+    return parts.join(u", "_qs);
+}
+
+QString BandCheck::text(const Workspace &workspace, const BandLimits &bands) const
+{
+    QString text = workspace.loadText(TextId::ChannelsOutsideBands)
+                       .arg(channelNumbers(sentEmpty), bands.text());
+    if (!txSentAsRx.isEmpty())
+        text += u' ' + workspace.loadText(TextId::TxOutsideBands).arg(channelNumbers(txSentAsRx));
+    return text;
+}

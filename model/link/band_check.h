@@ -1,0 +1,29 @@
+#pragma once
+
+#include "model/link/band_limits.h"
+#include "model/link/channel_frequency_texts.h"
+
+#include <QList>
+#include <QString>
+
+class Workspace;
+
+// The programmed channels a write changes to fit the radio's bands, by number: a channel whose
+// RX frequency lies outside them is sent as empty, one whose TX frequency alone does (an empty
+// TX text included) is sent transmitting on its RX frequency.
+struct BandCheck
+{
+    QList<int> sentEmpty;
+    QList<int> txSentAsRx;
+
+    static BandCheck of(const ChannelFrequencyTexts &channels, const BandLimits &bands);
+    static bool rxInBands(
+        const ChannelFrequencyTexts &channels, const BandLimits &bands, int channel);
+    static bool txInBands(
+        const ChannelFrequencyTexts &channels, const BandLimits &bands, int channel);
+
+    // What the write question (and zr47ctl write) says: the channels sent empty, then those
+    // whose TX becomes their RX, each list as channel numbers ("3, 7-9, 120").
+    QString text(const Workspace &workspace, const BandLimits &bands) const;
+    static QString channelNumbers(const QList<int> &channels);
+};
