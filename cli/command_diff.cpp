@@ -3,27 +3,53 @@
 #include "cli/cli_support.h"
 #include "model/link/image_differ.h"
 
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QTextStream>
+
+namespace {
+
+// "Channel 1 Rx Freq", "VFO A Step", "TOT": the record and the field, as a line starts.
+QString nameOf(const ImageDiffer::Change &change)
+{
+    return change.record.isEmpty() ? change.field : change.record + u' ' + change.field;
+}
+
+} // namespace
 
 int CommandDiff::run(const QStringList &arguments, QTextStream &out, QTextStream &err)
 {
     QCommandLineParser parser;
+    const QCommandLineOption json(u"json"_qs, u"print JSON instead of lines"_qs);
+    parser.addOption(json);
     // Like diff(1), trouble is 2, so that 1 always means the files differ.
     const auto twoFiles = [](const QCommandLineParser &parsed) {
-        return parsed.positionalArguments().size() == 2;
+        return parsed.positionalArguments().size() == 2
+            && CliSupport::readsStandardInputOnce(parsed.positionalArguments());
     };
     const CliSupport::OpenedFile opened = CliSupport::openFile(
         parser, arguments, *this, out, err, {CliSupport::Language::Option, twoFiles, UsageError});
     if (!opened.workspace)
         return opened.exitCode;
-    const auto after = CliSupport::loadImage(parser.positionalArguments().at(1), err);
-    if (!after)
+    const auto image = CliSupport::loadImage(parser.positionalArguments().at(1), err);
+    if (!image)
         return UsageError;
     const Workspace &before = *opened.workspace;
-    const QStringList names
-        = ImageDiffer::names(before, ImageDiff::between(before.image(), *after));
-    for (const QString &name : names)
-        out << name << u'\n';
+    Workspace after;
+    after.setLanguage(before.state().language);
+    after.replaceImage(*image, Workspace::Replacement::Clean);
+    const QList<ImageDiffer::Change> changes = ImageDiffer::changes(before, after);
+    if (parser.isSet(json)) {
+        QJsonArray differences;
+        for (const ImageDiffer::Change &change : changes)
+            differences.append(QJsonObject {{u"name"_qs, nameOf(change)},
+                {u"old"_qs, change.before}, {u"new"_qs, change.after}});
+        CliSupport::printJson(QJsonDocument(QJsonObject {{u"differences"_qs, differences}}), out);
+    } else {
+        for (const ImageDiffer::Change &change : changes)
+            out << nameOf(change) << u": "_qs << change.before << u" -> "_qs << change.after
+                << u'\n';
+    }
     out.flush();
-    return names.isEmpty() ? Success : Failed;
+    return changes.isEmpty() ? Success : Failed;
 }

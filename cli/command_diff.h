@@ -2,8 +2,9 @@
 
 #include "cli/cli_command.h"
 
-// zr47ctl diff A B: the named differences between two data files, one a line ("Channel 12:
-// Rx Freq"); exit code 0 when the images are equal, 1 when they differ.
+// zr47ctl diff A B: the differences between two data files with the values on each side, one
+// a line ("Channel 12 Rx Freq: 145.50000 -> 146.52000"); exit code 0 when the images are
+// equal, 1 when they differ.
 class CommandDiff final : public CliCommand
 {
 public:

@@ -16,3 +16,39 @@ if(ZR47_SANITIZE)
     -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
   target_link_options(zr47_policy INTERFACE -fsanitize=address,undefined)
 endif()
+
+# mold links the many test programs several times faster than the default linker; install-deps
+# installs it, and without it the default linker is used.
+find_program(ZR47_MOLD mold)
+if(ZR47_MOLD)
+  target_link_options(zr47_policy INTERFACE -fuse-ld=mold)
+endif()
+
+# Precompiled Qt headers: each list is parsed once per library instead of once per source
+# file; the tests take the test support library's (zr47_reuse_precompiled). A precompiled
+# header the compiler finds unusable is only a slower build, never a failure. Off by default
+# under a compiler launcher such as ccache, which does not cache compiles that use one.
+set(ZR47_CORE_HEADERS <QByteArray> <QDir> <QFile> <QFileInfo> <QHash> <QList> <QMap> <QObject>
+  <QSettings> <QString> <QStringList> <QTextStream> <QVariant> <algorithm> <functional>
+  <memory> <optional> <vector>)
+set(ZR47_WIDGET_HEADERS ${ZR47_CORE_HEADERS} <QAction> <QApplication> <QCheckBox> <QComboBox>
+  <QDialog> <QGridLayout> <QGroupBox> <QHBoxLayout> <QHeaderView> <QKeyEvent> <QLabel>
+  <QLineEdit> <QMainWindow> <QMdiArea> <QMenu> <QMessageBox> <QPainter> <QPushButton>
+  <QRadioButton> <QTableView> <QTimer> <QVBoxLayout> <QWidget>)
+if(CMAKE_CXX_COMPILER_LAUNCHER)
+  set(precompiled_default OFF)
+else()
+  set(precompiled_default ON)
+endif()
+option(ZR47_PRECOMPILED_HEADERS "Precompile the common Qt headers" ${precompiled_default})
+target_compile_options(zr47_policy INTERFACE -Wno-error=invalid-pch)
+function(zr47_precompile target)
+  if(ZR47_PRECOMPILED_HEADERS)
+    target_precompile_headers(${target} PRIVATE ${ARGN})
+  endif()
+endfunction()
+function(zr47_reuse_precompiled target)
+  if(ZR47_PRECOMPILED_HEADERS)
+    target_precompile_headers(${target} REUSE_FROM zr47testsupport)
+  endif()
+endfunction()

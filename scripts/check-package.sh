@@ -58,6 +58,18 @@ entry_names_installed_files() { # Exec's program and the icon are installed
 
 man_page_clean() { zcat "$1" | groff -man -ww -z; }
 
+# lintian at its default level: no error and no warning (it says so when run as root).
+lintian_clean() {
+  lintian --fail-on error,warning "$1" 2>&1 | { grep -v 'running with root privileges' || true; }
+}
+
+# The metainfo, the desktop entry and the icon together, as software centres read them from
+# the unpacked package: the component's id and launchable name the installed desktop file.
+tree_valid() {
+  dpkg-deb -x "$1" "$work/tree"
+  appstreamcli validate-tree --no-net "$work/tree"
+}
+
 entry=$root/usr/share/applications/org.zr47.programmer.desktop
 [ -z "$root" ] && check "package installed" dpkg-query -W zr47
 check "zr47ctl --version" prints "zr47ctl $version" "$root/usr/bin/zr47ctl" --version
@@ -73,6 +85,10 @@ check "metainfo valid" appstreamcli validate --no-net \
 for program in zr47 zr47ctl zr47sim; do
   check "man page of $program" man_page_clean "$root/usr/share/man/man1/$program.1.gz"
 done
+check "lintian finds no error or warning" lintian_clean "$deb"
+check "AppStream validate-tree of the package" tree_valid "$deb"
+check "changelog and copyright installed" \
+  test -f "$root/usr/share/doc/zr47/changelog.gz" -a -f "$root/usr/share/doc/zr47/copyright"
 check "udev rule of the cable installed where udev reads package rules, and valid" \
   /usr/bin/python3 tests/dist/check_udev_rule.py "$root/usr/lib/udev/rules.d/70-zr47-cable.rules"
 [ -n "$root" ] && rm -rf "$root"

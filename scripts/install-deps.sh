@@ -4,11 +4,11 @@
 set -euo pipefail
 
 packages=(
-  cmake ninja-build g++ pkg-config
+  cmake ninja-build g++ pkg-config mold
   qt6-base-dev qt6-base-dev-tools qt6-serialport-dev qt6-translations-l10n libgl-dev
   libyaml-cpp-dev
   fonts-noto-cjk clang-format poppler-utils
-  desktop-file-utils appstream dpkg-dev file groff-base
+  desktop-file-utils appstream dpkg-dev file groff-base lintian
   xvfb xauth dbus-daemon at-spi2-core python3-pyatspi
 )
 [ "${1:-}" = "--with-display" ] && packages+=(openbox xdotool imagemagick)

@@ -1,23 +1,61 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs every test: once in a Debug build
-# (warnings fatal) and once with AddressSanitizer and UndefinedBehaviorSanitizer, which also
-# runs the decompressor fuzz test. Between the two it builds the Debian package, installs it
-# and checks the installed programs and desktop files.
+# Installs what is missing, builds everything and runs every test: in a Debug build (warnings
+# fatal), with AddressSanitizer and UndefinedBehaviorSanitizer (which also runs the
+# decompressor fuzz test), and through the Debian package: built, installed and its programs
+# and desktop files checked. The three lines of work run side by side, as none needs another;
+# the package and the sanitizer lines at a lower priority, so that the Debug tests start
+# early and run while the others build. Each line writes to its own log (build-logs/); a
+# failing one is printed in full at the end and the script fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 scripts/check-format.sh
 jobs=$(nproc)
 export QT_QPA_PLATFORM=offscreen
+logs=build-logs
+rm -rf "$logs"
+mkdir -p "$logs"
 
-cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug
-cmake --build build-test -j "$jobs"
-ctest --test-dir build-test --output-on-failure -j "$jobs"
+debug() {
+  cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug
+  cmake --build build-test -j "$jobs"
+  ctest --test-dir build-test --output-on-failure -j "$jobs"
+}
+package() { nice -n 5 scripts/check-package.sh; }
+sanitizer() {
+  cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZR47_SANITIZE=ON \
+    -DZR47_BENCHMARKS=OFF
+  nice -n 5 cmake --build build-sanitize -j "$jobs"
+  # Qt's font and platform caches live until exit; leak reports there are not ours.
+  ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+    ctest --test-dir build-sanitize --output-on-failure -j "$jobs"
+}
 
-scripts/check-package.sh
+started=$SECONDS
+failed=()
+# run NAME: runs the function NAME with its output in build-logs/NAME.log and reports.
+run() {
+  if "$1" > "$logs/$1.log" 2>&1; then
+    echo "test: $1 passed ($((SECONDS - started)) s)"
+  else
+    echo "test: $1 FAILED ($((SECONDS - started)) s)"
+    return 1
+  fi
+}
 
-cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZR47_SANITIZE=ON -DZR47_BENCHMARKS=OFF
-cmake --build build-sanitize -j "$jobs"
-# Qt's font and platform caches live until exit; leak reports there are not ours.
-ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  ctest --test-dir build-sanitize --output-on-failure -j "$jobs"
+pids=()
+names=()
+for line in debug package sanitizer; do
+  run "$line" &
+  pids+=($!)
+  names+=("$line")
+done
+for i in "${!pids[@]}"; do
+  wait "${pids[$i]}" || failed+=("${names[$i]}")
+done
+for line in "${failed[@]}"; do
+  echo "===== $logs/$line.log ====="
+  cat "$logs/$line.log"
+done
+[ ${#failed[@]} = 0 ] && echo "test: everything passed in $((SECONDS - started)) s"
+[ ${#failed[@]} = 0 ]

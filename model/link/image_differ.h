@@ -20,8 +20,21 @@ struct Difference
     int address; // the first changed byte that carries this name
 };
 
+// A difference of two images with the value on each side: a field the channel grid shows as
+// the grid's texts ("145.50000"), any other as its stored bits in hexadecimal, each byte
+// shifted to its lowest bit ("05", "0A 1B").
+struct Change
+{
+    QString record; // "Channel 1", "VFO A"; empty for a radio-wide option
+    QString field; // "Rx Freq", "TOT", or an address such as "0x05D"
+    QString before;
+    QString after;
+};
+
 // The named differences of a change, in address order, each name once.
 QList<Difference> describe(const Workspace &workspace, const ImageDiff &diff);
+// The differences from `before` to `after` in address order, named in `before`'s language.
+QList<Change> changes(const Workspace &before, const Workspace &after);
 // The names alone.
 QStringList names(const Workspace &workspace, const ImageDiff &diff);
 // At most `limit` names, one a line, and a line with the count of the rest when there are more.

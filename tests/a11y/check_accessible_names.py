@@ -10,13 +10,19 @@ table, menu item, toolbar button, radio button or list without a name fails the 
 a name still in English after the switch and a table column or row header without a text.
 Read and Write are walked against zr47sim: the confirmation first, then the progress window.
 
-  check_accessible_names.py ZR47 ZR47SIM
+  check_accessible_names.py ZR47 ZR47SIM [WINDOW]
+  check_accessible_names.py --list
+
+With WINDOW (a name from WINDOWS, such as "key assignment") it walks that window alone, so the
+windows can be checked side by side, each on a display of its own; --list prints the names,
+one a line (the build registers one test for each).
 
 Runs as root with no display, as CI does; it stops itself after a time limit and ends every
 process it started.
 """
 
 import os
+import shutil
 import signal
 import subprocess
 import sys
@@ -51,6 +57,7 @@ WINDOWS = [
 ENGLISH_ONLY = {"memory map"}
 
 children = []
+runtime_folder = None  # the accessibility bus's, made by this check
 
 
 def start(command, **kwargs):
@@ -79,25 +86,27 @@ def on_time_limit(*_):
     os._exit(2)
 
 
-def free_display():
-    for n in range(90, 200):
-        if not os.path.exists(f"/tmp/.X{n}-lock") and not os.path.exists(f"/tmp/.X11-unix/X{n}"):
-            return n
-    raise RuntimeError("no free display number")
-
-
 def start_display_and_buses():
-    n = free_display()
-    start(["Xvfb", f":{n}", "-screen", "0", "1600x1000x24", "-nolisten", "tcp"],
-          stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    deadline = time.monotonic() + 20
-    while not os.path.exists(f"/tmp/.X11-unix/X{n}"):
-        if time.monotonic() > deadline:
-            raise RuntimeError("Xvfb did not start")
-        time.sleep(0.1)
+    # Xvfb picks a free display number itself and writes it to the pipe once it listens, so
+    # checks started at the same time never race for one.
+    read_end, write_end = os.pipe()
+    start(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1600x1000x24",
+           "-nolisten", "tcp"],
+          stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, pass_fds=(write_end,))
+    os.close(write_end)
+    with os.fdopen(read_end) as display:
+        number = display.readline().strip()
+    if not number:
+        raise RuntimeError("Xvfb did not start")
+    # The session bus starts the accessibility bus on demand, with the bus's environment: it
+    # must know the display, and keep its socket in a runtime folder of this check alone, or
+    # checks running side by side would share one accessibility bus.
+    global runtime_folder
+    runtime_folder = tempfile.mkdtemp()
+    os.environ.update(DISPLAY=f":{int(number)}", XDG_RUNTIME_DIR=runtime_folder)
     bus = start(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
                 stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
-    os.environ.update(DISPLAY=f":{n}", DBUS_SESSION_BUS_ADDRESS=bus.stdout.readline().strip(),
+    os.environ.update(DBUS_SESSION_BUS_ADDRESS=bus.stdout.readline().strip(),
                       QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb",
                       QT_ACCESSIBILITY="1", GTK_MODULES="")
 
@@ -258,7 +267,14 @@ def walk(node, path="", place=""):
 
 
 def main():
+    if sys.argv[1:] == ["--list"]:
+        print("\n".join(window for window, _ in WINDOWS))
+        return 0
     zr47, zr47sim = sys.argv[1:3]
+    windows = [w for w in WINDOWS if len(sys.argv) < 4 or w[0] == sys.argv[3]]
+    if not windows:
+        print(f"accessibility check: no window named {sys.argv[3]!r}", file=sys.stderr)
+        return 2
     signal.signal(signal.SIGALRM, on_time_limit)
     signal.alarm(TIME_LIMIT)
     signal.signal(signal.SIGTERM, lambda *_: (stop_all(), os._exit(3)))
@@ -268,15 +284,17 @@ def main():
         import pyatspi  # after the session bus is known: it connects at import
         with tempfile.TemporaryDirectory() as home:
             check = Check(zr47, zr47sim, home)
-            for window, commands in WINDOWS:
+            for window, commands in windows:
                 for language in (0, 1):
                     check.run(window, commands, language)
         for problem in check.problems:
             print(problem)
-        print(f"{len(WINDOWS) * 2} window walks, {len(check.problems)} problems")
+        print(f"{len(windows) * 2} window walks, {len(check.problems)} problems")
         return 1 if check.problems else 0
     finally:
         stop_all()
+        if runtime_folder:
+            shutil.rmtree(runtime_folder, ignore_errors=True)
 
 
 if __name__ == "__main__":

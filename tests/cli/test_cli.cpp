@@ -6,6 +6,9 @@
 #include "model/edits/workspace.h"
 #include "model/formats/data_file.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cerrno>
@@ -28,6 +31,10 @@ private slots:
     void errors_data();
     void errors();
     void fullDiskKeepsOldFile();
+    void scriptingHabits_data();
+    void scriptingHabits();
+    void jsonShapes_data();
+    void jsonShapes();
 
 private:
     using Run = CliRun;
@@ -119,9 +126,9 @@ void TestCli::diffNamesTheChanges()
     QCOMPARE(equal.out, QString());
     const Run different = zr47ctl({u"diff"_qs, path("a.dat"), path("b.dat")});
     QCOMPARE(different.exitCode, 1);
-    QCOMPARE(different.out, u"Channel 13: Rx Freq\nBeep\n"_qs);
+    QCOMPARE(different.out, u"Channel 13 Rx Freq:  -> 153.65750\nBeep: 01 -> 00\n"_qs);
     QCOMPARE(zr47ctl({u"diff"_qs, path("a.dat"), path("b.dat"), u"--lang"_qs, u"zh"_qs}).out,
-        u"信道 13：接收频率\n哔音\n"_qs);
+        u"信道 13 接收频率:  -> 153.65750\n哔音: 01 -> 00\n"_qs);
 }
 
 // Help lists every command with its synopsis on standard output; both exit with 0.
@@ -224,6 +231,122 @@ void TestCli::fullDiskKeepsOldFile()
     QCOMPARE(kept.readAll(), old);
     QCOMPARE(
         QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList {u"radio.dat"_qs});
+}
+
+// The habits scripts rely on, as a table of command line, standard input, what standard
+// output holds, standard error exactly, and the exit code. In the arguments A and B are two
+// data files (B with channel 1 on another frequency) and "-" standard input or output; input A
+// or B is that file's bytes.
+void TestCli::scriptingHabits_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("out"); // contained in standard output
+    QTest::addColumn<QString>("err");
+    QTest::addColumn<int>("exitCode");
+    const auto row = [](const char *name, const QString &arguments, const QString &input,
+                         const QString &out, const QString &err, int exitCode) {
+        QTest::newRow(name) << arguments.split(u' ') << input << out << err << exitCode;
+    };
+    row("dump reads standard input", u"dump -"_qs, u"A"_qs,
+        u"000: 05 AB CA 00 0A C0 00 00 FE 6E 2A 0F FF FF FF FF\n"_qs, {}, 0);
+    row("new writes standard output", u"new -o -"_qs, {}, u"DATA"_qs, {}, 0);
+    row("set from standard input to standard output", u"set - tot=5m -o -"_qs, u"A"_qs, u"DATA"_qs,
+        {}, 0);
+    row("status on standard error", u"export A -o -"_qs, {}, u"Location,Name,Frequency"_qs,
+        u"zr47ctl: 1 channels exported.\n"_qs, 0);
+    row("-q leaves errors only", u"-q export A -o -"_qs, {}, u"Location,Name"_qs, {}, 0);
+    row("-q after the command", u"export -q A -o -"_qs, {}, u"Location,Name"_qs, {}, 0);
+    row("diff prints old and new values", u"diff A -"_qs, u"B"_qs,
+        u"Channel 1 Rx Freq: 145.12500 -> 146.52500\n"_qs, {}, 1);
+    row("diff of equal files", u"diff A A"_qs, {}, {}, {}, 0);
+    row("help of a command", u"write --help"_qs, {},
+        u"Usage: zr47ctl write (--port P [--port P2 ...] | --all-ports)"_qs, {}, 0);
+    row("help of another", u"diff -h"_qs, {}, u"--json"_qs, {}, 0);
+    row("missing file, named", u"dump nosuch.dat"_qs, {}, {},
+        u"zr47ctl: nosuch.dat: No such file or directory\n"_qs, 1);
+    row("port number outside 1..20", u"read --port 99 -o x.dat"_qs, {}, {},
+        u"zr47ctl: --port must be 1..20 (or COM1..COM20) or a device path, not \"99\"\n"_qs, 2);
+    row("unknown option", u"dump --bogus A"_qs, {}, {},
+        u"zr47ctl: Unknown option 'bogus'. (usage: zr47ctl dump FILE)\n"_qs, 2);
+    row("standard input twice", u"import - -"_qs, {}, {},
+        u"zr47ctl: usage: zr47ctl import FILE IN.csv [-o OUT] [--by-location | --from N] "
+        u"(zr47ctl import --help)\n"_qs,
+        2);
+    row("unknown command", u"frobnicate"_qs, {}, {},
+        u"zr47ctl: unknown command: frobnicate (zr47ctl --help lists the commands)\n"_qs, 2);
+}
+
+void TestCli::scriptingHabits()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, input);
+    QFETCH(QString, out);
+    // A: channel 1 programmed; B: the same channel on another frequency.
+    MemoryImage before = defaultImage();
+    before.write(0x000, QByteArray::fromHex("05ABCA000AC00000FE6E2A0FFFFF"));
+    MemoryImage changed = before;
+    changed.write(0x000, QByteArray::fromHex("05B9"));
+    QVERIFY(saveDataFile(path("A"), before));
+    QVERIFY(saveDataFile(path("B"), changed));
+    for (QString &argument : arguments) {
+        if (argument == u"A" || argument == u"B" || argument == u"x.dat")
+            argument = path(qPrintable(argument));
+    }
+    const QByteArray stdinBytes
+        = input.isEmpty() ? QByteArray() : encodeDataFile(input == u"A" ? before : changed).value();
+    const Run run = runZr47ctl(arguments, {}, stdinBytes);
+    QTEST(run.exitCode, "exitCode");
+    QTEST(run.err, "err");
+    if (out == u"DATA")
+        QVERIFY2(decodeDataFile(run.outBytes).ok(), "standard output holds a data file");
+    else if (out.isEmpty())
+        QCOMPARE(run.out, QString());
+    else
+        QVERIFY2(run.out.contains(out), qPrintable(run.out));
+}
+
+// The JSON of each command that prints it: its shape as the README documents it.
+void TestCli::jsonShapes_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("settings") << QStringList {u"settings"_qs, u"A"_qs, u"--json"_qs};
+    QTest::newRow("channels") << QStringList {u"channels"_qs, u"A"_qs, u"--json"_qs};
+    QTest::newRow("diff") << QStringList {u"diff"_qs, u"A"_qs, u"B"_qs, u"--json"_qs};
+}
+
+void TestCli::jsonShapes()
+{
+    QFETCH(QStringList, arguments);
+    MemoryImage changed = defaultImage();
+    changed.write(0x000, QByteArray::fromHex("05ABCA000AC00000FE6E2A0FFFFF"));
+    QVERIFY(saveDataFile(path("A"), defaultImage()));
+    QVERIFY(saveDataFile(path("B"), changed));
+    arguments.replace(1, path("A"));
+    if (arguments.contains(u"B"_qs))
+        arguments.replace(2, path("B"));
+    const Run run = zr47ctl(arguments);
+    QCOMPARE(run.err, QString());
+    QJsonParseError error;
+    const QJsonObject json = QJsonDocument::fromJson(run.outBytes, &error).object();
+    QCOMPARE(error.error, QJsonParseError::NoError);
+    const QString command = arguments.first();
+    if (command == u"settings") {
+        QCOMPARE(json.value(u"settings"_qs).toObject().value(u"tot"_qs).toString(), u"3m"_qs);
+    } else if (command == u"channels") {
+        const QJsonArray channels = json.value(u"channels"_qs).toArray();
+        QCOMPARE(channels.size(), 128);
+        QCOMPARE(channels.at(0).toObject().value(u"channel"_qs).toInt(), 1);
+        QCOMPARE(channels.at(0).toObject().keys().size(), 13);
+        QCOMPARE(channels.at(0).toObject().value(u"rx"_qs).toString(), QString());
+    } else {
+        const QJsonArray differences = json.value(u"differences"_qs).toArray();
+        QVERIFY(!differences.isEmpty());
+        const QJsonObject first = differences.at(0).toObject();
+        QCOMPARE(first.value(u"name"_qs).toString(), u"Channel 1 Rx Freq"_qs);
+        QCOMPARE(first.value(u"old"_qs).toString(), QString());
+        QCOMPARE(first.value(u"new"_qs).toString(), u"145.12500"_qs);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestCli)

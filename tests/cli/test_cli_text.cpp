@@ -63,14 +63,14 @@ void TestCliText::oneEditedLine_data()
 {
     QTest::addColumn<QString>("line");
     QTest::addColumn<QString>("edited");
-    QTest::addColumn<QStringList>("differences"); // what zr47ctl diff names
+    QTest::addColumn<QStringList>("differences"); // the names zr47ctl diff gives values of
     QTest::newRow("list") << u"  tot: 3m  # TOT"_qs << u"  tot: 5m"_qs
                           << QStringList {u"TOT"_qs, u"0xEB8"_qs};
     QTest::newRow("check box") << u"  vox-inhibit: on  # VOX inhibit on Receive"_qs
                                << u"  vox-inhibit: off"_qs
                                << QStringList {u"VOX inhibit on Receive"_qs, u"0xEBA"_qs};
     QTest::newRow("VFO frequency") << u"  freq: 400.02500  # Current"_qs << u"  freq: 145.5"_qs
-                                   << QStringList {u"VFO A: Rx Freq"_qs};
+                                   << QStringList {u"VFO A Rx Freq"_qs};
     QTest::newRow("key") << u"  p2: TDR  # P2"_qs << u"  p2: FM Radio"_qs
                          << QStringList {u"Key Assignment"_qs};
     QTest::newRow("user tone") << u"  qt03: \"\"  # QT003"_qs << u"  qt03: 100"_qs
@@ -95,7 +95,10 @@ void TestCliText::oneEditedLine()
     QCOMPARE(applied.err, QString());
     QCOMPARE(applied.exitCode, 0);
     const CliRun diff = runZr47ctl({u"diff"_qs, path("base.dat"), path("edited.dat")});
-    QCOMPARE(diff.out.split(u'\n', Qt::SkipEmptyParts), differences);
+    QStringList names; // each line is "NAME: OLD -> NEW"
+    for (const QString &difference : diff.out.split(u'\n', Qt::SkipEmptyParts))
+        names.append(difference.section(u": "_qs, 0, 0));
+    QCOMPARE(names, differences);
 }
 
 void TestCliText::refusedTexts_data()

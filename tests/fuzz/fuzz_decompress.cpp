@@ -3,8 +3,8 @@
 // insertions, deletions, changed pass counts) and random bytes. The corpus holds real data
 // files, compressed odds and ends, and containers made to keep a decompressor busy. Every
 // input must be handled within a time limit, counted in processor time so that a busy machine
-// does not trip it. Usage: fuzz_decompress [iterations [seed [limit-ms]]]. Exits 1 with the
-// offending input in hex (its start, for a long one) at the first broken promise.
+// does not trip it. Usage: fuzz_decompress [iterations [seed [limit-ms [shard shards]]]]. Exits 1
+// with the offending input in hex (its start, for a long one) at the first broken promise.
 #include "bomb_containers.h"
 #include "container_check.h"
 #include "model/formats/data_file.h"
@@ -164,6 +164,10 @@ int main(int argc, char *argv[])
     // An input, with its recompression checks, takes a few milliseconds in a Debug build and
     // some more under the sanitizers; a container that keeps the decompressor busy took seconds.
     const double limitMs = argc > 3 ? std::atof(argv[3]) : 250.0;
+    // Shard `shard` of `shards` checks the inputs whose index leaves `shard` divided by
+    // `shards` (the corpus in shard 0): the shards together check the very inputs of one run.
+    const long long shards = argc > 5 ? std::max(1LL, std::atoll(argv[5])) : 1;
+    const long long shard = argc > 4 ? std::atoll(argv[4]) : 0;
     // The corpus: the real containers and the bombs. The real containers and the small bombs
     // are mutated. A large bomb would only meet the size check again, and one that fails only
     // after all its passes would make each mutation cost milliseconds without reaching other
@@ -179,7 +183,7 @@ int main(int argc, char *argv[])
     Tally tally;
     QElapsedTimer timer;
     timer.start();
-    for (qsizetype i = 0; i < corpus.size(); ++i) {
+    for (qsizetype i = 0; shard == 0 && i < corpus.size(); ++i) {
         if (!check(corpus.at(i), "corpus entry", i, seed, limitMs, tally))
             return 1;
     }
@@ -197,7 +201,7 @@ int main(int argc, char *argv[])
             for (qsizetype m = 1 + mutator.below(4); m > 0; --m)
                 mutator.mutate(input);
         }
-        if (!check(input, "input", i, seed, limitMs, tally))
+        if (i % shards == shard && !check(input, "input", i, seed, limitMs, tally))
             return 1;
     }
     std::printf("%lld inputs (seed %llu) in %.1f s: %lld decompressed, %lld opened as data "
