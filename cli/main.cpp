@@ -2,6 +2,7 @@
 // application on data files and the radio.
 #include "cli/cli_support.h"
 #include "cli/command_apply.h"
+#include "cli/command_batch.h"
 #include "cli/command_channels.h"
 #include "cli/command_diff.h"
 #include "cli/command_dump.h"
@@ -13,6 +14,7 @@
 #include "cli/command_read.h"
 #include "cli/command_set.h"
 #include "cli/command_settings.h"
+#include "cli/command_sort.h"
 #include "cli/command_write.h"
 #include "cli/program_lines.h"
 #include "model/common/build_info.h"
@@ -100,6 +102,8 @@ int main(int argc, char *argv[])
     commands.push_back(std::make_unique<CommandPrint>());
     commands.push_back(std::make_unique<CommandSettings>());
     commands.push_back(std::make_unique<CommandSet>());
+    commands.push_back(std::make_unique<CommandSort>());
+    commands.push_back(std::make_unique<CommandBatch>());
 
     const QStringList arguments = CliSupport::takeVerbosity(app->arguments().mid(1));
     const QString name = arguments.value(0);

@@ -48,6 +48,7 @@
 #include <QScreen>
 #include <QSettings>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTableView>
 #include <QTimer>
 #include <QToolBar>
@@ -57,6 +58,7 @@ namespace {
 // The main window's size when no saved geometry is restored, in pixels.
 constexpr int MainWindowWidth = 913;
 constexpr int MainWindowHeight = 711;
+constexpr int FrameBorder = 4; // room for the window manager's border, in pixels
 const QString ProgramBand = QStringLiteral("miProgram");
 const QString SetupBand = QStringLiteral("miSetup");
 const QString LanguageBand = QStringLiteral("miLanguage");
@@ -98,6 +100,19 @@ const MainWindow::Command MainWindow::commands[] = {
     {"miTestMode", &MainWindow::showTestMode},
     {"miAbout", &MainWindow::showAbout},
     {"miExit", &MainWindow::exitProgram},
+};
+
+// The Edit menu's channel list tools, which the channel window runs.
+const MainWindow::ListToolCommand MainWindow::listToolCommands[] = {
+    {"miSortChannels", ChannelEditing::ListTool::Sort},
+    {"miInsertChannel", ChannelEditing::ListTool::Insert},
+    {"miDeleteAndClose", ChannelEditing::ListTool::DeleteAndClose},
+    {"miClearChannels", ChannelEditing::ListTool::Clear},
+    {"miCompactChannels", ChannelEditing::ListTool::Compact},
+    {"miFind", ChannelEditing::ListTool::Find},
+    {"miFindNext", ChannelEditing::ListTool::FindNext},
+    {"miFindPrevious", ChannelEditing::ListTool::FindPrevious},
+    {"miDuplicates", ChannelEditing::ListTool::Duplicates},
 };
 
 MainWindow::MainWindow(Workspace &workspace, UiServices &ui, QWidget *parent)
@@ -158,6 +173,23 @@ void MainWindow::start()
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
     restoreWindowState();
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        fitInto(screen->availableGeometry());
+}
+
+// The window with its frame inside the screen's free area, at any scale: a standard or saved
+// size larger than the screen becomes smaller, and a window reaching past an edge is centred.
+// Before the first show the window manager's frame is not known, so room is left for a title
+// bar and borders.
+void MainWindow::fitInto(const QRect &available)
+{
+    const QSize frame(
+        2 * FrameBorder, style()->pixelMetric(QStyle::PM_TitleBarHeight) + 2 * FrameBorder);
+    resize(size().boundedTo(available.size() - frame));
+    const QRect framed(pos() - QPoint(FrameBorder, frame.height() - FrameBorder), size() + frame);
+    if (!available.contains(framed))
+        move(available.center() - QRect(QPoint(0, 0), size() + frame).center()
+            + QPoint(FrameBorder, frame.height() - FrameBorder));
 }
 
 void MainWindow::restoreWindowState()
@@ -294,6 +326,10 @@ void MainWindow::dispatch(const QString &key)
 {
     if (m_channels)
         m_channels->transferFocus();
+    for (const ListToolCommand &command : listToolCommands) {
+        if (m_channels && key == QLatin1String(command.key))
+            m_channels->runListTool(command.tool);
+    }
     for (const Command &command : commands) {
         if (key != QLatin1String(command.key))
             continue;
@@ -423,6 +459,8 @@ ChannelWindow *MainWindow::createChannelWindow()
     m_mdiArea->addSubWindow(window);
     connect(window, &ChannelWindow::closedByUser, this, [this] { setChannelWindowChecked(false); });
     connect(window, &ChannelWindow::memoryMapRequested, this, &MainWindow::openMemoryMap);
+    connect(window, &ChannelWindow::statusMessage, this,
+        [this](const QString &text) { statusBar()->showMessage(text, 8000); });
     setChannelEditing(window);
     m_channelWindow = window;
     return window;

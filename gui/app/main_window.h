@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gui/widgets/channel_editing.h"
+
 #include <QMainWindow>
 #include <QPointer>
 #include <QSettings>
@@ -59,6 +61,9 @@ public:
     void setChannelWindowChecked(bool checked);
     // Opens the memory map on the image as it is, or brings the open one forward with its copy.
     void openMemoryMap();
+    // The window with room for its frame inside `available` (the screen's free area in
+    // device-independent pixels, smaller at a larger scale), moved in when it reaches past it.
+    void fitInto(const QRect &available);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -76,6 +81,12 @@ private:
         void (MainWindow::*run)();
     };
     static const Command commands[];
+    struct ListToolCommand
+    {
+        const char *key;
+        ChannelEditing::ListTool tool;
+    };
+    static const ListToolCommand listToolCommands[];
 
     void buildStatusBar();
     void followWorkspace();

@@ -4,10 +4,16 @@
 #include "model/channels/channel_columns.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
+#include <QDrag>
+#include <QDragMoveEvent>
+#include <QDropEvent>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QScrollBar>
 #include <QStyleOptionHeader>
 #include <QStylePainter>
@@ -32,6 +38,10 @@ constexpr int columnTwips[ChannelColumn::Count] = {
     1200,
 };
 
+// The channels a drag inside the grid carries: the grid's own tag (the process and the grid,
+// so that a drop from another window or program is refused), then their numbers.
+const QString ChannelRowsMime = QStringLiteral("application/x-zr47-channel-numbers");
+
 } // namespace
 
 ChannelGridView::ChannelGridView(QWidget *parent)
@@ -46,6 +56,13 @@ ChannelGridView::ChannelGridView(QWidget *parent)
     setTabKeyNavigation(false);
     setCornerButtonEnabled(false);
     setWordWrap(false);
+    // Selected rows are dragged to another place; the drop line shows where they land.
+    setDragEnabled(true);
+    setAcceptDrops(true);
+    setDragDropMode(DragDrop);
+    setDefaultDropAction(Qt::MoveAction);
+    setDropIndicatorShown(false);
+    setContextMenuPolicy(Qt::CustomContextMenu);
     setItemDelegate(new ChannelCellDelegate(this));
     horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     horizontalHeader()->setSectionsClickable(false);
@@ -102,6 +119,29 @@ void ChannelGridView::setCurrentCell(GridCell cell)
     setCurrentIndex(model()->index(cell.row, cell.column));
 }
 
+QList<int> ChannelGridView::selectedChannels() const
+{
+    QList<int> channels;
+    for (const QModelIndex &index : selectionModel()->selectedIndexes()) {
+        if (index.row() >= 1)
+            channels.append(index.row());
+    }
+    if (channels.isEmpty())
+        channels.append(currentCell().row);
+    std::sort(channels.begin(), channels.end());
+    channels.erase(std::unique(channels.begin(), channels.end()), channels.end());
+    return channels;
+}
+
+void ChannelGridView::selectChannels(const QList<int> &channels)
+{
+    QItemSelection selection;
+    const int lastColumn = model()->columnCount() - 1;
+    for (const int channel : channels)
+        selection.select(model()->index(channel, 0), model()->index(channel, lastColumn));
+    selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+}
+
 QSize ChannelGridView::sizeHint() const
 {
     int width
@@ -121,6 +161,10 @@ void ChannelGridView::keyPressEvent(QKeyEvent *event)
         return;
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         emit enterPressed();
+        return;
+    }
+    if (event->key() == Qt::Key_Delete && event->modifiers() == Qt::NoModifier) {
+        emit clearRequested();
         return;
     }
     const QString text = event->text();
@@ -146,6 +190,107 @@ void ChannelGridView::mouseReleaseEvent(QMouseEvent *event)
     if (event->button() == Qt::LeftButton && !selecting
         && indexAt(event->position().toPoint()).isValid())
         emit cellReleased(currentCell());
+}
+
+QMimeData *ChannelGridView::dragData(const QList<int> &channels) const
+{
+    QStringList fields = {dragTag()};
+    for (const int channel : channels)
+        fields.append(QString::number(channel));
+    auto *data = new QMimeData;
+    data->setData(ChannelRowsMime, fields.join(u',').toLatin1());
+    return data;
+}
+
+QString ChannelGridView::dragTag() const
+{
+    return u"%1/%2"_qs.arg(QCoreApplication::applicationPid()).arg(quintptr(this), 0, 16);
+}
+
+// The channels a drag of this grid carries, or nothing for any other drag.
+std::optional<QList<int>> ChannelGridView::draggedChannels(const QMimeData *data) const
+{
+    const QStringList fields = QString::fromLatin1(data->data(ChannelRowsMime)).split(u',');
+    if (fields.first() != dragTag())
+        return std::nullopt;
+    QList<int> channels;
+    for (const QString &field : fields.mid(1))
+        channels.append(field.toInt());
+    return channels;
+}
+
+void ChannelGridView::startDrag(Qt::DropActions)
+{
+    auto *drag = new QDrag(this);
+    drag->setMimeData(dragData(selectedChannels()));
+    drag->exec(Qt::MoveAction, Qt::MoveAction);
+    showDropLine(0);
+}
+
+void ChannelGridView::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (draggedChannels(event->mimeData()))
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void ChannelGridView::dragMoveEvent(QDragMoveEvent *event)
+{
+    if (!draggedChannels(event->mimeData())) {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+    showDropLine(dropTarget(event->position().toPoint().y()));
+}
+
+void ChannelGridView::dragLeaveEvent(QDragLeaveEvent *)
+{
+    showDropLine(0);
+}
+
+void ChannelGridView::dropEvent(QDropEvent *event)
+{
+    showDropLine(0);
+    const std::optional<QList<int>> channels = draggedChannels(event->mimeData());
+    if (!channels) {
+        event->ignore();
+        return;
+    }
+    event->setDropAction(Qt::MoveAction);
+    event->accept();
+    emit channelsDropped(*channels, dropTarget(event->position().toPoint().y()));
+}
+
+// Before the row under the pointer when it is in that row's upper half, else before the next.
+int ChannelGridView::dropTarget(int y) const
+{
+    const int row = rowAt(y);
+    const int last = model()->rowCount() - 1;
+    if (row < 1)
+        return y < 0 ? 1 : last + 1;
+    return y < rowViewportPosition(row) + rowHeight(row) / 2 ? row : row + 1;
+}
+
+void ChannelGridView::showDropLine(int before)
+{
+    if (before == m_dropBefore)
+        return;
+    m_dropBefore = before;
+    viewport()->update();
+}
+
+void ChannelGridView::paintEvent(QPaintEvent *event)
+{
+    GridTableView::paintEvent(event);
+    if (m_dropBefore == 0)
+        return;
+    const int last = model()->rowCount() - 1;
+    const int y = m_dropBefore > last ? rowViewportPosition(last) + rowHeight(last)
+                                      : rowViewportPosition(m_dropBefore);
+    QPainter painter(viewport());
+    painter.fillRect(QRect(0, y - 1, viewport()->width(), 3), palette().color(QPalette::Highlight));
 }
 
 // The delegate test compares this grid with the standard delegate painted by QTableView.

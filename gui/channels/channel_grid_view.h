@@ -3,7 +3,10 @@
 #include "gui/widgets/grid_table_view.h"
 #include "model/channels/grid_cell.h"
 
+#include <optional>
+
 class QAbstractButton;
+class QMimeData;
 
 // The channel grid on screen: a table view whose channel numbers are its row header, with the
 // header row and the zero-width columns hidden. It opens no editor of its own; it reports the
@@ -26,6 +29,12 @@ public:
 
     GridCell currentCell() const;
     void setCurrentCell(GridCell cell);
+    // The channel numbers of the rows with a selected cell, ascending; the current row when
+    // nothing is selected.
+    QList<int> selectedChannels() const;
+    void selectChannels(const QList<int> &channels);
+    // What a drag of these channels out of this grid carries; only this grid takes its drop.
+    QMimeData *dragData(const QList<int> &channels) const;
 
     QSize sizeHint() const override;
 
@@ -33,10 +42,21 @@ signals:
     void enterPressed();
     void characterTyped(QChar character);
     void cellReleased(GridCell cell);
+    // The Delete key: the selected channels are to be cleared.
+    void clearRequested();
+    // Selected channels were dragged and dropped to stand before channel `before` (129: after
+    // the last).
+    void channelsDropped(const QList<int> &channels, int before);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void startDrag(Qt::DropActions supportedActions) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dragLeaveEvent(QDragLeaveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     bool paintsItself() const override;
 
@@ -44,7 +64,13 @@ private:
     void applyLayout();
     int pixels(int column) const;
     void paintCorner();
+    QString dragTag() const;
+    std::optional<QList<int>> draggedChannels(const QMimeData *data) const;
+    // The channel a drop at `y` (viewport coordinates) lands before.
+    int dropTarget(int y) const;
+    void showDropLine(int before);
 
     QAbstractButton *m_corner = nullptr;
     QString m_cornerText;
+    int m_dropBefore = 0; // 0: no drag over the grid
 };

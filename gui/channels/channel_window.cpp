@@ -2,6 +2,8 @@
 
 #include "gui/channels/cell_editors.h"
 #include "gui/channels/channel_grid_view.h"
+#include "gui/channels/channel_list_tools.h"
+#include "gui/channels/find_bar.h"
 #include "gui/channels/grid_clipboard.h"
 #include "model/channels/channel_table.h"
 #include "model/edits/workspace.h"
@@ -31,6 +33,14 @@ ChannelWindow::ChannelWindow(Workspace &workspace, UiServices &ui, QWidget *pare
     setWidget(buildContent());
     m_editors = new CellEditors(m_table, *m_grid, ui, this);
     m_clipboard = new GridClipboard(m_table, *m_grid, ui, this);
+    m_listTools = new ChannelListTools(workspace, ui, *m_grid, *m_findBar, *this, this);
+    connect(m_listTools, &ChannelListTools::statusMessage, this, &ChannelWindow::statusMessage);
+    connect(
+        m_grid, &ChannelGridView::clearRequested, this, [this] { runListTool(ListTool::Clear); });
+    connect(m_grid, &ChannelGridView::channelsDropped, m_listTools, &ChannelListTools::moveDropped);
+    connect(m_grid, &QWidget::customContextMenuRequested, m_listTools,
+        &ChannelListTools::showContextMenu);
+    connect(m_findBar, &FindBar::closed, this, &ChannelWindow::focusGrid);
     connect(m_grid, &ChannelGridView::enterPressed, m_editors, &CellEditors::openForEnter);
     connect(m_grid, &ChannelGridView::characterTyped, m_editors, &CellEditors::openForKey);
     connect(m_grid, &ChannelGridView::cellReleased, m_editors, &CellEditors::openForClick);
@@ -53,6 +63,7 @@ QWidget *ChannelWindow::buildContent()
     m_chDown = makeButton(m_content, &ChannelTable::chDown, Qt::CTRL | Qt::SHIFT | Qt::Key_Down);
     m_chDel = makeButton(m_content, &ChannelTable::chDel, Qt::CTRL | Qt::Key_Delete);
     m_chDel->installEventFilter(this);
+    m_findBar = new FindBar(m_workspace, m_content);
     auto *buttons = new QHBoxLayout;
     for (QPushButton *button : {m_chUp, m_chDown, m_chDel})
         buttons->addWidget(button);
@@ -60,6 +71,7 @@ QWidget *ChannelWindow::buildContent()
     auto *layout = new QVBoxLayout(m_content);
     layout->setContentsMargins(0, 0, 0, 6);
     layout->addWidget(m_grid, 1);
+    layout->addWidget(m_findBar);
     layout->addLayout(buttons);
     buttons->setContentsMargins(8, 0, 8, 0);
     return m_content;
@@ -86,8 +98,12 @@ void ChannelWindow::transferFocus()
     m_editors->transferFocus();
 }
 
+// The find bar keeps the keyboard while it is open and has it.
 void ChannelWindow::focusGrid()
 {
+    const QWidget *focused = window()->focusWidget();
+    if (m_findBar->isVisible() && focused && m_findBar->isAncestorOf(focused))
+        return;
     if (isVisible())
         m_grid->setFocus(Qt::OtherFocusReason);
 }
@@ -112,8 +128,15 @@ void ChannelWindow::selectAll()
     m_clipboard->selectAll();
 }
 
+void ChannelWindow::runListTool(ListTool tool)
+{
+    m_editors->transferFocus();
+    m_listTools->run(tool);
+}
+
 void ChannelWindow::setGridTexts()
 {
+    m_findBar->setInterfaceTexts();
     setWindowTitle(m_workspace.loadText(TextId::ChannelWindowCaption));
     m_grid->setAccessibleName(windowTitle());
     m_chUp->setText(m_workspace.loadText(TextId::CHUp));

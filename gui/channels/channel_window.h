@@ -6,6 +6,8 @@
 #include <QMdiSubWindow>
 
 class CellEditors;
+class ChannelListTools;
+class FindBar;
 class GridClipboard;
 class ChannelGridView;
 class ChannelTable;
@@ -32,6 +34,7 @@ public:
     void cut() override;
     void paste() override;
     void selectAll() override;
+    void runListTool(ListTool tool) override;
 
     ChannelTable &table() const { return m_table; }
     ChannelGridView &grid() const { return *m_grid; }
@@ -43,6 +46,8 @@ public:
 signals:
     // The close box hid the window: the main window unchecks "miCH-Information".
     void closedByUser();
+    // A line for the main window's status bar (what Find found).
+    void statusMessage(const QString &text);
     // The hidden gesture on "CH Del" committed the grid; the main window opens the memory map.
     void memoryMapRequested();
 
@@ -65,6 +70,8 @@ private:
     ChannelGridView *m_grid = nullptr;
     CellEditors *m_editors = nullptr;
     GridClipboard *m_clipboard = nullptr;
+    FindBar *m_findBar = nullptr;
+    ChannelListTools *m_listTools = nullptr;
     QWidget *m_content = nullptr;
     QPushButton *m_chUp = nullptr;
     QPushButton *m_chDown = nullptr;

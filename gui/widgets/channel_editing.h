@@ -2,10 +2,22 @@
 
 // What the main window's dispatcher needs of the channel window: close an open cell editor
 // (its text reaches the image on the way), show or hide the window, give the grid the
-// keyboard again after a command, and the clipboard commands of the Edit menu.
+// keyboard again after a command, and the clipboard and channel list commands of the Edit menu.
 class ChannelEditing
 {
 public:
+    enum class ListTool {
+        Sort,
+        Insert,
+        DeleteAndClose,
+        Clear,
+        Compact,
+        Find,
+        FindNext,
+        FindPrevious,
+        Duplicates,
+    };
+
     virtual ~ChannelEditing() = default;
     virtual void transferFocus() = 0;
     virtual void setWindowShown(bool shown) = 0;
@@ -14,4 +26,5 @@ public:
     virtual void cut() = 0;
     virtual void paste() = 0;
     virtual void selectAll() = 0;
+    virtual void runListTool(ListTool tool) = 0;
 };

@@ -301,6 +301,37 @@ enum : int {
     TxOutsideBands = 5909, // Channels whose TX frequency lies outside the bands: %1. They will
                            // transmit on their RX frequency.
     CloseBatchWindow = 5910, // Cl&ose (Alt+C is the Clone menu of the main window around it)
+    SortChannelsStep = 6400, // Sort channels by %1
+    TonesSortKey = 6401, // Tones
+    InsertChannelStep = 6402, // Insert channel %1
+    DeleteAndCloseStep = 6403, // Delete channels and close the gap
+    CompactChannelsStep = 6404, // Compact channels
+    MoveChannelsStep = 6405, // Move channels
+    ClearChannelsStep = 6406, // Clear channels
+    InsertRefusedLastProgrammed = 6407, // Channel 128 is programmed: inserting a channel would push
+                                        // it out of the list. Delete or move channel 128 first.
+    MenuSortChannels = 6410, // &Sort Channels...
+    MenuInsertChannel = 6411, // &Insert Channel
+    MenuDeleteAndClose = 6412, // &Delete and Close Gap
+    MenuCompactChannels = 6413, // Co&mpact Channels
+    MenuClearChannels = 6414, // C&lear Channels
+    MenuFind = 6415, // &Find...
+    MenuFindNext = 6416, // Find &Next
+    MenuFindPrevious = 6417, // Find Pre&vious
+    MenuDuplicates = 6418, // Duplicate C&hannels
+    SortCaption = 6420, // Sort Channels
+    SortByLabel = 6421, // Sort &by:
+    SortDescending = 6422, // &Descending
+    SortSelectedOnly = 6423, // Only the &selected channels
+    FindCaption = 6430, // Find Channel
+    FindLabel = 6431, // &Look for (name, frequency or tone):
+    FindNoMatch = 6432, // No channel matches "%1".
+    FindFound = 6433, // Channel %1 matches "%2".
+    DuplicatesCaption = 6440, // Duplicate Channels
+    DuplicateFrequencies = 6441, // Same frequencies and tones: channels %1
+    DuplicateNames = 6442, // Same name %1: channels %2
+    NoDuplicates = 6443, // No two channels have the same frequencies and tones or the same name.
+    DuplicatesSelected = 6444, // The duplicate channels are selected in the grid.
     MenuExportText = 5950, // Export as &Text...
     MenuImportText = 5951, // I&mport Text...
     ImportTextStep = 5952, // Import Text

@@ -154,14 +154,14 @@ void TestFiles::windowsComeBackWhereTheyWere()
     {
         WindowWithGrid w;
         QVERIFY(w.start());
-        w.window.setGeometry(40, 50, 900, 650);
+        w.window.setGeometry(40, 50, 700, 500);
         w.form->setGeometry(12, 8, 500, 300);
         channels = w.form->geometry();
         w.window.close();
     }
     WindowWithGrid w;
     QVERIFY(w.start());
-    QCOMPARE(w.window.size(), QSize(900, 650));
+    QCOMPARE(w.window.size(), QSize(700, 500));
     QTRY_COMPARE(w.form->geometry(), channels);
 }
 

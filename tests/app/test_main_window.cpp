@@ -17,10 +17,12 @@
 #include <QDialog>
 #include <QLabel>
 #include <QMenuBar>
+#include <QScreen>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
@@ -52,6 +54,7 @@ private slots:
     void languageOfOneRun();
     void aboutText();
     void iconsComeAfterTheFirstFrame();
+    void windowFitsTheScreen();
     void everyMenuEntryHasItsOwnAccessKey();
 
 private:
@@ -386,6 +389,17 @@ void TestMainWindow::iconsComeAfterTheFirstFrame()
         QVERIFY2(action->isSeparator() || drawn(action), qPrintable(action->objectName()));
     QVERIFY(!QApplication::windowIcon().isNull());
     QCOMPARE(toolbar->sizeHint().height(), height);
+}
+
+// A 1600 x 1000 screen at scale 1.5 is 1066 x 666 pixels to the program: the window (913 x 711
+// as standard) and room for its frame stay on it.
+void TestMainWindow::windowFitsTheScreen()
+{
+    const QRect available(0, 0, 1066, 666);
+    m_window->fitInto(available);
+    const int title = m_window->style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    QVERIFY(available.contains(m_window->geometry()));
+    QVERIFY(m_window->geometry().top() - available.top() >= title);
 }
 
 // In both languages: the menu bar's menus, and the entries of each menu, each with an access

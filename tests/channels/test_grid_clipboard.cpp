@@ -29,6 +29,7 @@ private slots:
     void cutIsCopyThenDeleteInOneStep();
     void pastedCellsPassTheChecksOfTyping();
     void selectAllCopiesEveryRow();
+    void pasteThatDoesNotFitAsks();
 
 private:
     void key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) const;
@@ -163,6 +164,30 @@ void TestGridClipboard::pastedCellsPassTheChecksOfTyping()
     key(Qt::Key_Z, Qt::ControlModifier);
     key(Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(m_w->workspace.image(), programmedImage());
+}
+
+// Six rows pasted at channel 126: three would be lost, so the user is asked first.
+void TestGridClipboard::pasteThatDoesNotFitAsks()
+{
+    ChannelTable &table = m_w->workspace.channelTable();
+    QString text;
+    for (int row = 0; row < 6; ++row)
+        text += u"446.1\t446.1\tNone\tNone\tHigh\tWide\tYes\tOff\tOff\tR%1\n"_qs.arg(row);
+    auto *data = new QMimeData;
+    data->setText(text);
+    QApplication::clipboard()->setMimeData(data);
+    m_w->form->grid().setCurrentCell({126, ChannelColumn::Rx});
+    m_w->ui.answers.enqueue(UiServices::Cancel);
+    key(Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(m_w->ui.shown.size(), 1);
+    QCOMPARE(m_w->ui.shown[0].textId, TextId::PasteRowsLost);
+    QVERIFY(m_w->ui.shown[0].text.startsWith(u"3 of the rows pasted"_qs));
+    QCOMPARE(m_w->workspace.image(), programmedImage());
+
+    m_w->ui.answers.enqueue(UiServices::Ok);
+    key(Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(table.text(126, ChannelColumn::Name), u"R0"_qs);
+    QCOMPARE(table.text(128, ChannelColumn::Name), u"R2"_qs);
 }
 
 void TestGridClipboard::selectAllCopiesEveryRow()

@@ -18,6 +18,10 @@ public:
     void cut() override { log.append(QStringLiteral("cut")); }
     void paste() override { log.append(QStringLiteral("paste")); }
     void selectAll() override { log.append(QStringLiteral("selectAll")); }
+    void runListTool(ListTool tool) override
+    {
+        log.append(QStringLiteral("listTool %1").arg(static_cast<int>(tool)));
+    }
 
     QStringList log;
 };

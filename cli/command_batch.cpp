@@ -1,0 +1,43 @@
+#include "cli/command_batch.h"
+
+#include "cli/channel_range.h"
+#include "cli/cli_support.h"
+#include "model/edits/batch_script.h"
+#include "model/texts/text_ids.h"
+
+#include <QRandomGenerator>
+#include <QTextStream>
+
+int CommandBatch::run(const QStringList &arguments, QTextStream &out, QTextStream &err)
+{
+    QCommandLineParser parser;
+    const QCommandLineOption channels(u"channels"_qs, u"the channels to fill"_qs, u"A-B"_qs);
+    const QCommandLineOption output({u"o"_qs, u"output"_qs}, u"data file to write"_qs, u"OUT"_qs);
+    parser.addOptions({channels, output});
+    const auto accepts = [&](const QCommandLineParser &parsed) {
+        return parsed.positionalArguments().size() >= 2
+            && ChannelRange::parse(parsed.value(channels));
+    };
+    const CliSupport::OpenedFile opened = CliSupport::openFile(
+        parser, arguments, *this, out, err, {CliSupport::Language::English, accepts});
+    if (!opened.workspace)
+        return opened.exitCode;
+    Workspace &workspace = *opened.workspace;
+    const QList<int> range = *ChannelRange::parse(parser.value(channels));
+    BatchScript script(workspace);
+    script.setRange(range.first(), range.last());
+    const QStringList positional = parser.positionalArguments();
+    for (const QString &assignment : positional.mid(1)) {
+        const qsizetype equals = assignment.indexOf(u'=');
+        if (equals <= 0)
+            return CliSupport::usageError(*this, err);
+        if (const auto why = script.set(assignment.left(equals), assignment.mid(equals + 1))) {
+            err << *why << u'\n';
+            return UsageError;
+        }
+    }
+    BatchEdit::apply(workspace.channelTable(), script.settings(), *QRandomGenerator::global(),
+        workspace.loadText(TextId::BatchChannelEdit));
+    const QString target = parser.isSet(output) ? parser.value(output) : positional.first();
+    return CliSupport::saveImage(target, workspace.image(), out, err) ? Success : Failed;
+}

@@ -1,0 +1,129 @@
+#include "cli_run.h"
+#include "model/texts/text_ids.h"
+#include "model/texts/text_table.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+// zr47ctl sort and batch on a data file: what they store, read back through `channels`, and
+// the values they refuse without touching the file.
+class TestCliChannelTools : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void batchThenSort();
+    void batchTakesChineseEntries();
+    void refused_data();
+    void refused();
+
+private:
+    // Rows 1..count of `zr47ctl channels` without the channel number.
+    QStringList rows(int count) const;
+    QString m_file;
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+void TestCliChannelTools::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    m_file = m_dir->filePath(u"radio.dat"_qs);
+    QCOMPARE(runZr47ctl({u"new"_qs, u"-o"_qs, m_file}).exitCode, 0);
+}
+
+QStringList TestCliChannelTools::rows(int count) const
+{
+    const QStringList lines = runZr47ctl({u"channels"_qs, m_file}).out.split(u'\n');
+    QStringList result;
+    for (int row = 1; row <= count; ++row)
+        result.append(lines.value(row).section(u',', 1));
+    return result;
+}
+
+void TestCliChannelTools::batchThenSort()
+{
+    const CliRun batch = runZr47ctl({u"batch"_qs, m_file, u"--channels"_qs, u"2-4"_qs, u"rx=146"_qs,
+        u"rx-step=500"_qs, u"rx-order=down"_qs, u"tx=offset"_qs, u"offset=-0.6"_qs,
+        u"decode=88.5"_qs, u"power=low"_qs, u"name=rpt"_qs});
+    QCOMPARE(batch.exitCode, 0);
+    QCOMPARE(batch.err, QString());
+    const QString tail = u",88.5,88.5,Low,Wide,Yes,Off,Off,Off,Off,RPT"_qs;
+    QCOMPARE(rows(4),
+        (QStringList {u",,,,,,,,,,,"_qs, u"146.00000,145.40000"_qs + tail,
+            u"145.50000,144.90000"_qs + tail, u"145.00000,144.40000"_qs + tail}));
+
+    QCOMPARE(runZr47ctl({u"sort"_qs, m_file, u"--by"_qs, u"rx"_qs}).exitCode, 0);
+    QCOMPARE(rows(4),
+        (QStringList {u"145.00000,144.40000"_qs + tail, u"145.50000,144.90000"_qs + tail,
+            u"146.00000,145.40000"_qs + tail, u",,,,,,,,,,,"_qs}));
+    const QString sorted = m_dir->filePath(u"sorted.dat"_qs);
+    QCOMPARE(runZr47ctl({u"sort"_qs, m_file, u"--by"_qs, u"tx"_qs, u"--descending"_qs,
+                            u"--channels"_qs, u"1-2"_qs, u"-o"_qs, sorted})
+                 .exitCode,
+        0);
+    const QString before = m_file;
+    m_file = sorted;
+    QCOMPARE(rows(3).first(), u"145.50000,144.90000"_qs + tail);
+    m_file = before;
+}
+
+void TestCliChannelTools::batchTakesChineseEntries()
+{
+    const TextTable texts;
+    const QString low = texts.text(TextId::Low, 1);
+    const QString narrow = texts.text(TextId::Narrow, 1);
+    const CliRun batch = runZr47ctl({u"batch"_qs, m_file, u"--channels"_qs, u"1"_qs, u"rx=145.5"_qs,
+        u"power="_qs + low, u"bandwidth="_qs + narrow});
+    QCOMPARE(batch.exitCode, 0);
+    QCOMPARE(rows(1).first().section(u',', 4, 5), u"Low,Narrow"_qs);
+}
+
+void TestCliChannelTools::refused_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("message"); // empty: the usage line
+
+    const QStringList batch = {u"batch"_qs, u"--channels"_qs, u"1-2"_qs};
+    QTest::newRow("out of range") << batch + QStringList {u"rx=600"_qs}
+                                  << u"rx: Frequency is out of range."_qs;
+    QTest::newRow("offset of 100 MHz") << batch + QStringList {u"tx=offset"_qs, u"offset=100"_qs}
+                                       << u"offset: Frequency is out of range."_qs;
+    QTest::newRow("not typed into a box") << batch + QStringList {u"rx-step=abc"_qs}
+                                          << u"rx-step: \"abc\" cannot be typed into this box"_qs;
+    QTest::newRow("name with a sign the radio lacks") << batch
+            + QStringList {u"name=a!b"_qs} << u"name: \"a!b\" cannot be typed into this box"_qs;
+    QTest::newRow("not a list entry") << batch + QStringList {u"power=medium"_qs}
+                                      << u"power: \"medium\" is not an entry of its list"_qs;
+    QTest::newRow("not a tone") << batch + QStringList {u"decode=12.3"_qs}
+                                << u"decode: \"12.3\" is not an entry of its list"_qs;
+    QTest::newRow("unknown key") << batch + QStringList {u"foo=1"_qs} << u"foo: unknown key"_qs;
+    QTest::newRow("range backwards")
+        << QStringList {u"batch"_qs, u"--channels"_qs, u"5-2"_qs, u"rx=145"_qs} << QString();
+    QTest::newRow("range past 128")
+        << QStringList {u"batch"_qs, u"--channels"_qs, u"1-129"_qs, u"rx=145"_qs} << QString();
+    QTest::newRow("sort key") << QStringList {u"sort"_qs, u"--by"_qs, u"freq"_qs} << QString();
+}
+
+void TestCliChannelTools::refused()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, message);
+    QFile file(m_file);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+    arguments.insert(1, m_file);
+    const CliRun run = runZr47ctl(arguments);
+    QCOMPARE(run.exitCode, 2);
+    if (message.isEmpty())
+        QVERIFY2(run.err.contains(u"usage"_qs, Qt::CaseInsensitive), qPrintable(run.err));
+    else
+        QVERIFY2(run.err.contains(message), qPrintable(run.err));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), before);
+}
+
+QTEST_GUILESS_MAIN(TestCliChannelTools)
+#include "test_cli_channel_tools.moc"
