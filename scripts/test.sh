@@ -3,8 +3,7 @@
 # fatal), with AddressSanitizer and UndefinedBehaviorSanitizer (which also runs the
 # decompressor fuzz test), and through the Debian package: built, installed and its programs
 # and desktop files checked. The three lines of work run side by side, as none needs another;
-# the package and the sanitizer lines at a lower priority, so that the Debug tests start
-# early and run while the others build. Each line writes to its own log (build-logs/); a
+# the package line, which has the most time to spare, at a lower priority. Each line writes to its own log (build-logs/); a
 # failing one is printed in full at the end and the script fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -25,7 +24,7 @@ package() { nice -n 5 scripts/check-package.sh; }
 sanitizer() {
   cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZR47_SANITIZE=ON \
     -DZR47_BENCHMARKS=OFF
-  nice -n 5 cmake --build build-sanitize -j "$jobs"
+  cmake --build build-sanitize -j "$jobs"
   # Qt's font and platform caches live until exit; leak reports there are not ours.
   ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     ctest --test-dir build-sanitize --output-on-failure -j "$jobs"
