@@ -12,7 +12,9 @@ class CliCommand
 public:
     // UsageError: the command line was wrong; nothing was done. Incomplete: the job was done,
     // but part of the input could not be taken.
-    enum ExitCode { Success = 0, Failed = 1, UsageError = 2, Incomplete = 3 };
+    // VerifyFailed: a write went through, but reading the radio back did not find what was
+    // written.
+    enum ExitCode { Success = 0, Failed = 1, UsageError = 2, Incomplete = 3, VerifyFailed = 4 };
 
     virtual ~CliCommand() = default;
     virtual QString name() const = 0;

@@ -184,22 +184,38 @@ CliSupport::OpenedFile CliSupport::openFile(QCommandLineParser &parser,
     if (opening.language == FileOpening::Language::Option)
         parser.addOption(lang);
     if (const auto ended = parse(parser, arguments, command, out, err))
-        return {nullptr, *ended};
+        return {nullptr, *ended, {}, {}};
     const QString language
         = opening.language == FileOpening::Language::Option ? parser.value(lang) : u"en"_qs;
     const bool accepted
         = opening.accepts ? opening.accepts(parser) : parser.positionalArguments().size() == 1;
     if (!accepted || parser.positionalArguments().isEmpty()
         || (language != u"en" && language != u"zh"))
-        return {nullptr, usageError(command, err)};
+        return {nullptr, usageError(command, err), {}, {}};
     const QString path = parser.positionalArguments().first();
+    // Looked at before reading: a change made while it is read counts as a change.
+    const std::optional<FileIdentity> file = FileIdentity::of(path);
     const auto image = loadImage(path, err);
     if (!image)
-        return {nullptr, opening.loadFailure};
+        return {nullptr, opening.loadFailure, {}, {}};
     auto workspace = std::make_unique<Workspace>();
     workspace->setLanguage(language == u"zh" ? 1 : 0);
     workspace->replaceImage(*image, Workspace::Replacement::Clean);
-    if (path != StandardStream)
-        workspace->setFileName(QFileInfo(path).absoluteFilePath());
-    return {std::move(workspace), CliCommand::Success};
+    if (path == StandardStream)
+        return {std::move(workspace), CliCommand::Success, {}, {}};
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    workspace->setFileName(absolute);
+    return {std::move(workspace), CliCommand::Success, absolute, file};
+}
+
+bool CliSupport::saveImage(const QString &path, const MemoryImage &image, const OpenedFile &opened,
+    QTextStream &out, QTextStream &err)
+{
+    const bool backToInput = !opened.path.isEmpty() && path != StandardStream
+        && (QFileInfo(path).absoluteFilePath() == opened.path || isSameFile(path, opened.path));
+    if (backToInput && fileChangedSince(opened.path, opened.file)) {
+        err << opened.workspace->loadText(TextId::FileChangedMeanwhile).arg(path) << u'\n';
+        return false;
+    }
+    return saveImage(path, image, out, err);
 }

@@ -2,6 +2,7 @@
 
 #include "cli/cli_command.h"
 #include "model/edits/workspace.h"
+#include "model/formats/file_identity.h"
 #include "model/image/memory_image.h"
 
 #include <QByteArray>
@@ -91,6 +92,8 @@ struct OpenedFile
 {
     std::unique_ptr<Workspace> workspace;
     int exitCode = CliCommand::Success;
+    QString path; // absolute; empty for standard input
+    std::optional<FileIdentity> file; // the data file as it was before it was read
 };
 
 // The opening of a command on a data file: parses `arguments` with the command's options in
@@ -101,5 +104,10 @@ struct OpenedFile
 // to `err`.
 OpenedFile openFile(QCommandLineParser &parser, const QStringList &arguments,
     const CliCommand &command, QTextStream &out, QTextStream &err, const FileOpening &opening = {});
+// Writes the image to `path` as saveImage does. When `path` is the data file the command opened,
+// only while that file is as it was read: one that another program changed or replaced
+// meanwhile is left as it is, after one line to `err`.
+bool saveImage(const QString &path, const MemoryImage &image, const OpenedFile &opened,
+    QTextStream &out, QTextStream &err);
 
 } // namespace CliSupport

@@ -62,7 +62,7 @@ bool CloneRunner::run(const QString &device, CloneDirection direction, const Cha
     });
     QEventLoop loop;
     QString gaveUp;
-    // From here on Ctrl+C or SIGTERM cancels the session on the wire ("E", then the port
+    // From here on Ctrl+C, SIGTERM or SIGHUP cancels the session on the wire ("E", then the port
     // closes) instead of ending the program mid-session.
     const StopSignals stopSignals;
     QObject::connect(

@@ -2,23 +2,23 @@
 
 #include "cli/cli_support.h"
 #include "model/formats/channel_csv.h"
+#include "model/formats/file_identity.h"
+#include "model/formats/file_replacement.h"
 #include "model/formats/radio_text.h"
 #include "model/texts/text_ids.h"
 
-#include <QFile>
 #include <QTextStream>
 
 namespace {
 
-// Writes `bytes` to the file `path`, or to standard output for "-".
+// Writes `bytes` to the file `path`, or to standard output for "-". A file goes through a
+// temporary file beside it: a failed export leaves an old file as it was.
 bool writeOutput(const QString &path, const QByteArray &bytes, QTextStream &out, QTextStream &err)
 {
     if (path == CliSupport::StandardStream)
         return CliSupport::writeStandardOutput(bytes, out, err);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)
-        || file.write(bytes) != bytes.size()) {
-        err << file.fileName() << u": "_qs << file.errorString() << u'\n';
+    if (const Result<void> saved = replaceFile(path, bytes); !saved) {
+        err << path << u": "_qs << saved.error() << u'\n';
         return false;
     }
     return true;
@@ -44,6 +44,11 @@ int CommandExport::run(const QStringList &arguments, QTextStream &out, QTextStre
     if (!opened.workspace)
         return opened.exitCode;
     const Workspace &workspace = *opened.workspace;
+    if (isSameFile(parser.value(output), workspace.state().fileName)) {
+        err << workspace.loadText(TextId::CsvWouldReplaceDataFile).arg(parser.value(output))
+            << u'\n';
+        return UsageError;
+    }
     if (parser.value(format) == u"yaml") {
         const QByteArray text
             = RadioText::write(workspace, {.withPassword = parser.isSet(withPassword)});

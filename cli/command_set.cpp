@@ -36,5 +36,5 @@ int CommandSet::run(const QStringList &arguments, QTextStream &out, QTextStream 
     MemoryImage changed = image;
     script.store(changed);
     const QString target = parser.isSet(output) ? parser.value(output) : positional.first();
-    return CliSupport::saveImage(target, changed, out, err) ? Success : Failed;
+    return CliSupport::saveImage(target, changed, opened, out, err) ? Success : Failed;
 }

@@ -4,6 +4,7 @@
 #include "cli/clone_runner.h"
 #include "cli/fleet_write.h"
 #include "model/channels/channel.h"
+#include "model/link/device_node.h"
 #include "model/link/port_map.h"
 
 #include <QSerialPortInfo>
@@ -51,8 +52,14 @@ int CommandWrite::run(const QStringList &arguments, QTextStream &out, QTextStrea
         const QString device = runner.resolvePort(value);
         if (device.isEmpty())
             return Failed;
-        if (!devices.contains(device))
-            devices.append(device);
+        // Two sessions on one line would garble both: refused before any starts.
+        for (const QString &given : devices) {
+            if (isSameDevice(given, device)) {
+                err << workspace.loadText(TextId::PortGivenTwice).arg(given, device) << u'\n';
+                return UsageError;
+            }
+        }
+        devices.append(device);
     }
     if (devices.isEmpty()) {
         err << workspace.loadText(TextId::NoSerialDevices) << u'\n';
@@ -67,5 +74,5 @@ int CommandWrite::run(const QStringList &arguments, QTextStream &out, QTextStrea
         return 128 + fleet.stopSignal();
     }
     const bool table = devices.size() > 1 || parser.isSet(verify);
-    return reportFleet(workspace, outcomes, out, err, table) ? Success : Failed;
+    return reportFleet(workspace, outcomes, out, err, table);
 }

@@ -52,7 +52,7 @@ QList<FleetWrite::Outcome> FleetWrite::run(const QStringList &devices, const Cha
         job->outcome.device = device;
         m_jobs.push_back(std::move(job));
     }
-    // From here on Ctrl+C or SIGTERM cancels every session on the wire ("E", then the port
+    // From here on Ctrl+C, SIGTERM or SIGHUP cancels every session on the wire ("E", then the port
     // closes) instead of ending the program mid-session.
     const StopSignals stopSignals;
     connect(&stopSignals, &StopSignals::stopRequested, this, &FleetWrite::cancelAll);
@@ -88,7 +88,13 @@ void FleetWrite::startWrite(Job &job, const ChannelList &channels)
         [this, &job](int value, int maximum) { showProgress(job, value, maximum); });
     connect(session, &CloneSession::retryRequested, this, [this, &job, session] {
         job.gaveUp = true;
-        job.outcome.error = ClonePort::gaveUpReason(m_workspace, job.link);
+        // Step 0 identifies the radio; every data step after it has changed the radio.
+        const int written = session->step() - 1;
+        job.outcome.error = written > 0 ? m_workspace.loadText(TextId::WriteStoppedOn)
+                                              .arg(job.outcome.device)
+                                              .arg(written)
+                                              .arg(session->totalSteps() - 1)
+                                        : ClonePort::gaveUpReason(m_workspace, job.link);
         session->cancel();
     });
     session->setEmptiedChannelsApproval([this, &job, &channels](int, const BandLimits &bands) {
@@ -180,7 +186,7 @@ void FleetWrite::drawProgress()
     m_err.flush();
 }
 
-bool reportFleet(const Workspace &workspace, const QList<FleetWrite::Outcome> &outcomes,
+int reportFleet(const Workspace &workspace, const QList<FleetWrite::Outcome> &outcomes,
     QTextStream &out, QTextStream &err, bool table)
 {
     QStringList failed;
@@ -231,6 +237,9 @@ bool reportFleet(const Workspace &workspace, const QList<FleetWrite::Outcome> &o
         } else if (outcome.verify == FleetWrite::Verify::Failed) {
             err << outcome.device << u": "_qs << workspace.loadText(TextId::VerifyFailed) << u'\n';
         }
+        if (outcome.verify == FleetWrite::Verify::Differs
+            || outcome.verify == FleetWrite::Verify::Failed)
+            err << workspace.loadText(TextId::VerifyFailedOn).arg(outcome.device) << u'\n';
     }
     if (table && !failed.isEmpty())
         err << workspace.loadText(TextId::FleetFailedPorts).arg(failed.join(u", "_qs)) << u'\n';
@@ -239,7 +248,9 @@ bool reportFleet(const Workspace &workspace, const QList<FleetWrite::Outcome> &o
         err << workspace.loadText(TextId::NothingWrittenUseForce) << u'\n';
     out.flush();
     err.flush();
-    return failed.isEmpty() && differing.isEmpty();
+    if (!failed.isEmpty())
+        return CliCommand::Failed;
+    return differing.isEmpty() ? CliCommand::Success : CliCommand::VerifyFailed;
 }
 
 bool FleetWrite::approveEmptiedChannels(Job &job, const BandCheck &check, const BandLimits &bands)

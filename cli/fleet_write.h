@@ -74,6 +74,8 @@ private:
 
 // The summary after a write to several ports or with verify: a table of port, result and
 // verify, the names of what each radio holds otherwise, and a line naming the ports that
-// failed. True when every port was written (and verified clean when verify ran).
-bool reportFleet(const Workspace &workspace, const QList<FleetWrite::Outcome> &outcomes,
+// failed, and one line for each radio whose verify failed. The exit code: Success when every
+// port was written (and verified clean when verify ran), Failed when a write failed, else
+// VerifyFailed.
+int reportFleet(const Workspace &workspace, const QList<FleetWrite::Outcome> &outcomes,
     QTextStream &out, QTextStream &err, bool table);

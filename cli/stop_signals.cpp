@@ -31,12 +31,14 @@ StopSignals::StopSignals(QObject *parent)
     action.sa_flags = SA_RESTART;
     sigaction(SIGINT, &action, &m_previousInterrupt);
     sigaction(SIGTERM, &action, &m_previousTerminate);
+    sigaction(SIGHUP, &action, &m_previousHangUp);
 }
 
 StopSignals::~StopSignals()
 {
     sigaction(SIGINT, &m_previousInterrupt, nullptr);
     sigaction(SIGTERM, &m_previousTerminate, nullptr);
+    sigaction(SIGHUP, &m_previousHangUp, nullptr);
     wakeFd = -1;
     ::close(m_pipe[0]);
     ::close(m_pipe[1]);

@@ -5,10 +5,10 @@
 
 class QSocketNotifier;
 
-// Catches SIGINT (Ctrl+C) and SIGTERM while it exists and reports them on the event loop, so
-// that zr47ctl can end a session with the radio as the window's Cancel does, instead of dying
-// in the middle of it and leaving the radio in clone mode. The earlier handlers come back when
-// it goes. One at a time.
+// Catches SIGINT (Ctrl+C), SIGTERM and SIGHUP (the terminal closed) while it exists and reports
+// them on the event loop, so that zr47ctl can end a session with the radio as the window's Cancel
+// does, instead of dying in the middle of it and leaving the radio in clone mode. The earlier
+// handlers come back when it goes. One at a time.
 class StopSignals : public QObject
 {
     Q_OBJECT
@@ -35,6 +35,9 @@ private:
     {
     };
     struct sigaction m_previousTerminate
+    {
+    };
+    struct sigaction m_previousHangUp
     {
     };
 };

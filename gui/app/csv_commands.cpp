@@ -5,6 +5,8 @@
 #include "model/edits/workspace.h"
 #include "model/formats/channel_csv.h"
 #include "model/formats/channel_import.h"
+#include "model/formats/file_identity.h"
+#include "model/formats/file_replacement.h"
 #include "model/texts/text_ids.h"
 
 #include <QFile>
@@ -53,12 +55,16 @@ void CsvCommands::exportCsv()
         return;
     if (QFileInfo(path).suffix().isEmpty())
         path += u".csv"_qs;
-    QFile file(path);
-    const int count = file.open(QIODevice::WriteOnly | QIODevice::Truncate)
-        ? ChannelCsv::exportChannels(m_workspace, file)
-        : -1;
-    if (count < 0) {
-        inform(file.errorString(), 0, true);
+    if (isSameFile(path, m_workspace.state().fileName)) {
+        inform(m_workspace.loadText(TextId::CsvWouldReplaceDataFile).arg(path),
+            TextId::CsvWouldReplaceDataFile, true);
+        return;
+    }
+    int count = 0;
+    const QByteArray csv = ChannelCsv::exportChannels(m_workspace, &count);
+    // Through a temporary file beside it: a failed export leaves an old CSV as it was.
+    if (const Result<void> saved = replaceFile(path, csv, m_workspace.state().language); !saved) {
+        inform(saved.error(), 0, true);
         return;
     }
     inform(m_workspace.loadText(TextId::CsvExported).arg(count), TextId::CsvExported, false);

@@ -32,7 +32,23 @@ bool DataFileCommands::writeDataFile(const QString &path)
     // The file now holds the image, so it is the new clean copy.
     m_workspace.takeSnapshot();
     m_workspace.setFileName(path);
+    m_knownPath = path;
+    m_knownFile = FileIdentity::of(path);
     return true;
+}
+
+bool DataFileCommands::mayOverwrite(const QString &path)
+{
+    if (path != m_knownPath || !fileChangedSince(path, m_knownFile))
+        return true;
+    UiServices::Message question;
+    question.title = u"ZR47"_qs;
+    question.textId = TextId::FileChangedOnDisk;
+    question.text = m_workspace.loadText(question.textId).arg(QDir::toNativeSeparators(path));
+    question.icon = UiServices::Icon::Warning;
+    question.buttons = UiServices::Yes | UiServices::No;
+    question.defaultButton = UiServices::No;
+    return m_ui.show(m_window, question) == UiServices::Yes;
 }
 
 // A name typed without an extension gets ".dat", or the Open dialog's filter would hide the
@@ -49,9 +65,10 @@ bool DataFileCommands::saveDataFileAs()
 
 bool DataFileCommands::saveDataFile()
 {
-    if (m_workspace.state().fileName == AppState::UntitledFileName)
+    const QString &path = m_workspace.state().fileName;
+    if (path == AppState::UntitledFileName)
         return saveDataFileAs();
-    return writeDataFile(m_workspace.state().fileName);
+    return mayOverwrite(path) && writeDataFile(path);
 }
 
 bool DataFileCommands::saveChangesFirst()
@@ -94,6 +111,8 @@ void DataFileCommands::openPath(const QString &path)
 
 bool DataFileCommands::load(const QString &path)
 {
+    // Looked at before reading: a change made while it is read counts as a change.
+    const std::optional<FileIdentity> file = FileIdentity::of(path);
     const Result<MemoryImage, DataFileError> loaded = loadDataFile(path);
     if (!loaded) {
         // Named, as a file given at start or a dropped file is not in sight.
@@ -105,6 +124,8 @@ bool DataFileCommands::load(const QString &path)
     }
     m_workspace.replaceImage(loaded.value(), Workspace::Replacement::Clean);
     m_workspace.setFrequencyLimits();
+    m_knownPath = path;
+    m_knownFile = file;
     return true;
 }
 

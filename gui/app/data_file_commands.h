@@ -1,8 +1,10 @@
 #pragma once
 
 #include "gui/widgets/ui_services.h"
+#include "model/formats/file_identity.h"
 
 #include <QObject>
+#include <optional>
 
 class QWidget;
 class Workspace;
@@ -26,7 +28,8 @@ public:
     // Opens a file given by name (the command line, a drop, Recent Files), asking first about
     // unsaved changes as Open does.
     void openPath(const QString &path);
-    // Each returns true when the image reached the file.
+    // Each returns true when the image reached the file. Save asks before it writes over a file
+    // that another program changed or replaced since it was opened or saved here.
     bool saveDataFile();
     bool saveDataFileAs();
     // Saves the image under `path`; the name becomes the document's only when the save worked.
@@ -37,10 +40,15 @@ public:
 
 private:
     bool load(const QString &path);
+    // Whether the document's file may be written: unchanged on disk, or the user says so.
+    bool mayOverwrite(const QString &path);
     void inform(int textId, const QString &title, UiServices::Icon icon);
     void warnSystemError(const QString &description);
 
     Workspace &m_workspace;
     UiServices &m_ui;
     QWidget *m_window;
+    // The file as this window last opened or saved it.
+    QString m_knownPath;
+    std::optional<FileIdentity> m_knownFile;
 };

@@ -11,6 +11,7 @@
 #include "model/texts/text_ids.h"
 
 #include <QSettings>
+#include <optional>
 
 CloneCommands::CloneCommands(
     Workspace &workspace, UiServices &ui, QSettings &settings, QObject *parent)
@@ -52,20 +53,27 @@ bool CloneCommands::run(QWidget *parent, CloneDirection direction)
     }
     const bool write = direction == CloneDirection::Write;
     const ChannelList channels = write ? m_workspace.channels() : ChannelList();
-    CloneDialog dialog(m_workspace, m_ui, *link, direction, channels, parent);
-    dialog.session().setTiming(m_timing);
-    if (write)
-        dialog.session().setEmptiedChannelsApproval(
-            [this, &dialog, &channels](int, const BandLimits &bands) {
-                return confirmChannelsSentEmpty(&dialog, BandCheck::of(channels, bands), bands);
-            });
-    dialog.setReportsCompletion(!(write && verify));
-    if (dialog.exec() != QDialog::Accepted)
-        return false;
-    if (!write)
-        keepRead(parent);
-    else if (verify)
-        verifyWrite(parent, *link, dialog.session().transfer().writeBuffer());
+    // A failed verify answered with Retry writes the radio again.
+    for (bool again = true; again;) {
+        if (!link->isOpen() && !link->reopen()) {
+            reportOpenFailure(parent, link->errorString());
+            return false;
+        }
+        CloneDialog dialog(m_workspace, m_ui, *link, direction, channels, parent);
+        dialog.session().setTiming(m_timing);
+        if (write)
+            dialog.session().setEmptiedChannelsApproval(
+                [this, &dialog, &channels](int, const BandLimits &bands) {
+                    return confirmChannelsSentEmpty(&dialog, BandCheck::of(channels, bands), bands);
+                });
+        dialog.setReportsCompletion(!(write && verify));
+        if (dialog.exec() != QDialog::Accepted)
+            return false;
+        if (!write)
+            keepRead(parent);
+        again = write && verify
+            && verifyWrite(parent, *link, dialog.session().transfer().writeBuffer());
+    }
     return true;
 }
 
@@ -112,32 +120,39 @@ void CloneCommands::keepRead(QWidget *parent)
     m_ui.show(parent, message);
 }
 
-// Reads back what the write sent and reports the write and the verify in one message.
-void CloneCommands::verifyWrite(QWidget *parent, SerialLink &link, const MemoryImage &sent)
+// Reads back what the write sent and reports the write and the verify in one message: a clean
+// verify under "Writing completed!", a failed one under a heading of its own with Retry.
+bool CloneCommands::verifyWrite(QWidget *parent, SerialLink &link, const MemoryImage &sent)
 {
     UiServices::Message message;
     message.title = QStringLiteral("ZR47");
-    message.textId = TextId::WritingCompleted;
-    message.text = m_workspace.loadText(TextId::WritingCompleted);
+    message.textId = TextId::VerifyFailedHeading;
     message.icon = UiServices::Icon::Warning;
-    if (!link.reopen()) {
-        message.informativeText = m_workspace.loadText(TextId::VerifyFailed);
-        m_ui.show(parent, message);
-        return;
+    message.informativeText = m_workspace.loadText(TextId::VerifyFailed);
+    std::optional<CloneDialog> check;
+    if (link.reopen()) {
+        check.emplace(m_workspace, m_ui, link, CloneDirection::Verify, ChannelList(), parent);
+        check->session().setTiming(m_timing);
+        check->session().verifyAgainst(sent);
+        check->setReportsCompletion(false);
     }
-    CloneDialog check(m_workspace, m_ui, link, CloneDirection::Verify, {}, parent);
-    check.session().setTiming(m_timing);
-    check.session().verifyAgainst(sent);
-    check.setReportsCompletion(false);
-    if (check.exec() != QDialog::Accepted) {
-        message.informativeText = m_workspace.loadText(TextId::VerifyFailed);
-    } else {
-        const ImageDiff mismatches = check.session().transfer().mismatches();
+    if (check && check->exec() == QDialog::Accepted) {
+        const ImageDiff mismatches = check->session().transfer().mismatches();
         message.informativeText = WriteReview::verifyReport(m_workspace, mismatches);
-        if (mismatches.isEmpty())
+        if (mismatches.isEmpty()) {
+            message.textId = TextId::WritingCompleted;
             message.icon = UiServices::Icon::Information;
+        }
     }
-    m_ui.show(parent, message);
+    message.text = m_workspace.loadText(message.textId);
+    if (message.textId == TextId::WritingCompleted) {
+        m_ui.show(parent, message);
+        return false;
+    }
+    message.informativeText += u'\n' + m_workspace.loadText(TextId::RetryWritesAgain);
+    message.buttons = UiServices::Retry | UiServices::Cancel;
+    message.defaultButton = UiServices::Retry;
+    return m_ui.show(parent, message) == UiServices::Retry;
 }
 
 bool CloneCommands::confirmChannelsSentEmpty(

@@ -55,7 +55,9 @@ private:
     // Asked by a write whose radio bands leave programmed channels out.
     bool confirmChannelsSentEmpty(QWidget *parent, const BandCheck &check, const BandLimits &bands);
     void keepRead(QWidget *parent);
-    void verifyWrite(QWidget *parent, SerialLink &link, const MemoryImage &sent);
+    // Reads back what the write sent and reports it; true when the user answers a failed
+    // verify with Retry, to write again.
+    bool verifyWrite(QWidget *parent, SerialLink &link, const MemoryImage &sent);
     void reportOpenFailure(QWidget *parent, const QString &reason);
 
     Workspace &m_workspace;

@@ -60,12 +60,20 @@ void CloneDialog::reject()
     QDialog::reject();
 }
 
+// A write that stops part-way has changed the radio: the question says how far it got.
 void CloneDialog::askRetry()
 {
     UiServices::Message message;
     message.title = m_workspace.loadText(TextId::ErrorTitle);
-    message.text = m_workspace.loadText(TextId::CheckConnectionRetry);
-    message.textId = TextId::CheckConnectionRetry;
+    const int written = m_session.step() - 1;
+    if (m_session.transfer().direction() == CloneDirection::Write && written > 0) {
+        message.textId = TextId::WriteStoppedPartWay;
+        message.text
+            = m_workspace.loadText(message.textId).arg(written).arg(m_session.totalSteps() - 1);
+    } else {
+        message.textId = TextId::CheckConnectionRetry;
+        message.text = m_workspace.loadText(message.textId);
+    }
     if (ClonePort::deviceLost(m_link)) {
         message.textId = TextId::PortLost;
         message.text = ClonePort::gaveUpReason(m_workspace, m_link) + u'\n' + message.text;

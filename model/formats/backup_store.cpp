@@ -10,13 +10,40 @@
 
 namespace {
 
-// Names sort as their times do; milliseconds keep two reads in one second apart.
+// The time part of a name sorts as the time does; milliseconds keep two reads in one second
+// apart. "Z" after it says UTC.
+const QString TimeShape = QStringLiteral("dddd-dd-dd_dd-dd-dd-ddd");
 const QString NameFormat = QStringLiteral("yyyy-MM-dd_HH-mm-ss-zzz");
 const QString Suffix = QStringLiteral(".dat");
 
-QDateTime timeOf(const QString &fileName)
+bool isBackupName(QStringView name)
 {
-    return QDateTime::fromString(fileName.chopped(Suffix.size()), NameFormat);
+    const qsizetype timeEnd = TimeShape.size();
+    const bool utc = name.size() == timeEnd + 1 + Suffix.size() && name.at(timeEnd) == u'Z';
+    if ((!utc && name.size() != timeEnd + Suffix.size()) || !name.endsWith(Suffix))
+        return false;
+    for (qsizetype i = 0; i < timeEnd; ++i) {
+        const bool digit = TimeShape.at(i) == u'd';
+        if (digit ? !name.at(i).isDigit() : name.at(i) != TimeShape.at(i))
+            return false;
+    }
+    return true;
+}
+
+// Oldest first, by the time part of the name.
+bool earlier(const QString &a, const QString &b)
+{
+    return QStringView(a).first(TimeShape.size()) < QStringView(b).first(TimeShape.size());
+}
+
+// In local time, as the list shows it; invalid for a name whose digits are no date and time.
+QDateTime timeOf(const QString &name)
+{
+    const QDate date = QDate::fromString(name.first(10), u"yyyy-MM-dd");
+    const QTime time = QTime::fromString(name.sliced(11, 12), u"HH-mm-ss-zzz");
+    if (name.at(TimeShape.size()) != u'Z')
+        return QDateTime(date, time);
+    return QDateTime(date, time, Qt::UTC).toLocalTime();
 }
 
 int modelOf(const QString &path)
@@ -45,35 +72,42 @@ Result<QString> BackupStore::save(const MemoryImage &image, const QDateTime &whe
 {
     if (!QDir().mkpath(m_folder))
         return Failure {QStringLiteral("%1: cannot create the folder").arg(m_folder)};
-    const QString path = QDir(m_folder).filePath(when.toString(NameFormat) + Suffix);
+    const QString name = when.toUTC().toString(NameFormat) + u'Z' + Suffix;
+    const QString path = QDir(m_folder).filePath(name);
     if (const Result<void> saved = saveDataFile(path, image); !saved)
         return Failure {saved.error()};
-    prune();
+    prune(name);
     return path;
+}
+
+QStringList BackupStore::names() const
+{
+    QStringList names = QDir(m_folder).entryList({u"*"_qs + Suffix}, QDir::Files);
+    names.removeIf([](const QString &name) { return !isBackupName(name); });
+    std::sort(names.begin(), names.end(), earlier);
+    return names;
 }
 
 QList<BackupStore::Entry> BackupStore::list() const
 {
     QList<Entry> entries;
     const QDir dir(m_folder);
-    for (const QString &name : dir.entryList({u"*"_qs + Suffix}, QDir::Files)) {
-        const QDateTime when = timeOf(name);
+    const QStringList all = names();
+    for (qsizetype i = all.size() - 1; i >= 0 && entries.size() < m_kept; --i) {
+        const QDateTime when = timeOf(all.at(i));
         if (when.isValid())
-            entries.append({dir.filePath(name), when, modelOf(dir.filePath(name))});
+            entries.append({dir.filePath(all.at(i)), when, modelOf(dir.filePath(all.at(i)))});
     }
-    std::sort(entries.begin(), entries.end(),
-        [](const Entry &a, const Entry &b) { return a.when > b.when; });
     return entries;
 }
 
-void BackupStore::prune() const
+// The backup just written stays whatever its name: with the clock behind, it may sort before
+// every other.
+void BackupStore::prune(const QString &kept) const
 {
     const QDir dir(m_folder);
-    QStringList names;
-    for (const QString &name : dir.entryList({u"*"_qs + Suffix}, QDir::Files, QDir::Name)) {
-        if (timeOf(name).isValid())
-            names.append(name);
-    }
-    for (qsizetype i = 0; i + m_kept < names.size(); ++i)
-        QFile::remove(dir.filePath(names.at(i)));
+    QStringList others = names();
+    others.removeOne(kept);
+    for (qsizetype i = 0; i + m_kept - 1 < others.size(); ++i)
+        QFile::remove(dir.filePath(others.at(i)));
 }

@@ -14,7 +14,8 @@ CloneSession::CloneSession(Workspace &workspace, SerialLink &link, CloneDirectio
     , m_link(link)
     , m_transfer(direction, workspace.image(), std::move(channels))
 {
-    for (QTimer *timer : {&m_sendTimer, &m_spacingTimer, &m_replyTimer, &m_closeTimer}) {
+    for (QTimer *timer :
+        {&m_sendTimer, &m_spacingTimer, &m_replyTimer, &m_closeTimer, &m_quietTimer}) {
         timer->setSingleShot(true);
         timer->setTimerType(Qt::PreciseTimer);
     }
@@ -25,6 +26,7 @@ CloneSession::CloneSession(Workspace &workspace, SerialLink &link, CloneDirectio
     });
     connect(&m_replyTimer, &QTimer::timeout, this, &CloneSession::onReplyTimeout);
     connect(&m_closeTimer, &QTimer::timeout, this, &CloneSession::complete);
+    connect(&m_quietTimer, &QTimer::timeout, this, &CloneSession::onLineQuiet);
     connect(&m_link, &SerialLink::dataArrived, this, &CloneSession::onDataArrived);
 }
 
@@ -40,6 +42,8 @@ void CloneSession::start()
     m_link.clearOutput();
     m_step = 0;
     m_autoRetries = 0;
+    m_careful = false;
+    m_stepResent = false;
     resetProgress();
     setState(State::Identifying);
     scheduleSend();
@@ -56,6 +60,7 @@ void CloneSession::retry()
     m_link.clearInput();
     m_link.clearOutput();
     m_step = 0;
+    m_stepResent = false;
     setState(State::Identifying);
     scheduleSend();
 }
@@ -100,6 +105,14 @@ void CloneSession::sendRequest()
         cancel();
         return;
     }
+    if (const qsizetype unasked = m_link.bytesWaiting(); unasked > 0) {
+        // Bytes after the last reply was taken: it may not have been the whole of it.
+        if (!m_stepResent && m_step > 0)
+            stepBack();
+        m_stepResent = true;
+        failStep(unasked);
+        return;
+    }
     const ClonePacket packet = m_transfer.buildClonePacket(m_step);
     // Cleared before the request goes out, never after: a reply that comes back at once
     // must not be thrown away with stale bytes.
@@ -120,23 +133,85 @@ void CloneSession::sendRequest()
 
 void CloneSession::onDataArrived()
 {
-    if (!m_awaitingReply || m_link.bytesWaiting() < m_replyLength)
+    if (m_lineWait == LineWait::Draining) {
+        m_stepBytes += m_link.read(m_link.bytesWaiting()).size();
+        m_quietTimer.start(m_timing.quietLine(m_replyLength));
+        return;
+    }
+    if (m_lineWait == LineWait::Settling) {
+        // More bytes right after a complete reply: it was not the only one on the line.
+        m_quietTimer.stop();
+        m_lineWait = LineWait::None;
+        failStep(m_replyLength + m_link.bytesWaiting());
+        return;
+    }
+    const qsizetype waiting = m_link.bytesWaiting();
+    if (!m_awaitingReply || waiting < m_replyLength)
         return;
     m_replyTimer.stop();
     m_awaitingReply = false;
-    const QByteArray reply = m_link.read(m_replyLength);
-    if (!m_transfer.handleCloneReply(m_step, reply)) {
-        // A wrong reply counts as a timeout, without waiting for one.
-        m_replyTimer.start(m_timing.failureDelay);
+    // A wrong reply, or one with bytes beyond its length, counts as a timeout, without
+    // waiting for one.
+    if (waiting > m_replyLength
+        || !m_transfer.handleCloneReply(m_step, m_link.read(m_replyLength))) {
+        failStep(waiting);
+        return;
+    }
+    if (m_careful) {
+        m_lineWait = LineWait::Settling;
+        m_quietTimer.start(m_timing.settleAfterReply());
         return;
     }
     acceptReply();
+}
+
+void CloneSession::onLineQuiet()
+{
+    const LineWait wait = std::exchange(m_lineWait, LineWait::None);
+    if (wait == LineWait::Settling) {
+        acceptReply();
+        return;
+    }
+    // More bytes than one reply came for a request sent right after the previous reply was
+    // taken: the surplus may have begun in that reply, so it is fetched again too.
+    if (m_stepBytes > m_replyLength && !m_stepResent && m_step > 0)
+        stepBack();
+    m_stepResent = true;
+    m_link.clearOutput();
+    scheduleSend();
+}
+
+void CloneSession::failStep(qsizetype bytesReceived)
+{
+    m_awaitingReply = false;
+    m_careful = true;
+    if (m_autoRetries >= AutoRetryLimit) {
+        if (!m_link.isOpen())
+            m_link.reopen();
+        setState(State::AskingRetry);
+        emit retryRequested();
+        return;
+    }
+    // The same step again; the progress bar counts on from 0.
+    ++m_autoRetries;
+    resetProgress();
+    m_stepBytes = bytesReceived;
+    m_lineWait = LineWait::Draining;
+    m_link.read(m_link.bytesWaiting());
+    m_quietTimer.start(m_timing.quietLine(m_replyLength));
+}
+
+void CloneSession::stepBack()
+{
+    if (--m_step == 0)
+        setState(State::Identifying);
 }
 
 void CloneSession::acceptReply()
 {
     const bool identification = m_step == 0;
     ++m_step;
+    m_stepResent = false;
     if (identification) {
         setState(State::Transferring);
         m_approvalDue
@@ -161,20 +236,7 @@ void CloneSession::sendWhenRested()
 
 void CloneSession::onReplyTimeout()
 {
-    m_awaitingReply = false;
-    if (m_autoRetries < AutoRetryLimit) {
-        // The same step again; the progress bar counts on from 0.
-        ++m_autoRetries;
-        resetProgress();
-        m_link.clearInput();
-        m_link.clearOutput();
-        scheduleSend();
-        return;
-    }
-    if (!m_link.isOpen())
-        m_link.reopen();
-    setState(State::AskingRetry);
-    emit retryRequested();
+    failStep(m_link.bytesWaiting());
 }
 
 void CloneSession::complete()
@@ -201,6 +263,8 @@ void CloneSession::stopTimers()
     m_sendTimer.stop();
     m_replyTimer.stop();
     m_closeTimer.stop();
+    m_quietTimer.stop();
+    m_lineWait = LineWait::None;
 }
 
 void CloneSession::setState(State state)

@@ -17,6 +17,12 @@ class Workspace;
 // time, the last step sends the closing message. A request whose reply does not come within
 // the reply timeout, or comes wrong, is sent again; seven such resends are allowed in the
 // whole session, then the session asks (retryRequested) and waits for retry() or cancel().
+// A reply carries no address, so the session keeps the line in step: a failed step is sent
+// again only once the line has been quiet for one reply's time (what arrives meanwhile is
+// dropped), bytes beyond a reply's length fail the step (and the step before it, when they
+// may have begun there), and once the session has had to resend, a reply is taken only
+// when the line stays quiet after it, so that a late reply and the reply to its resend are
+// never taken for two steps.
 // A completed read replaces the workspace image with the bytes it collected, as a clean image,
 // and resets the frequency limits; every view follows the workspace's signals.
 // A read that does not complete and every write leave the image as it was.
@@ -90,6 +96,11 @@ private:
     void scheduleSend();
     void sendRequest();
     void onDataArrived();
+    void onLineQuiet();
+    // The step failed after `bytesReceived` bytes came for it: drop what arrives until the
+    // line is quiet, then send the step again (or ask, once the resends are used up).
+    void failStep(qsizetype bytesReceived);
+    void stepBack();
     void acceptReply();
     void sendWhenRested();
     void onReplyTimeout();
@@ -110,12 +121,22 @@ private:
     QTimer m_spacingTimer; // runs for the radio's pause after each request
     QTimer m_replyTimer;
     QTimer m_closeTimer;
+    QTimer m_quietTimer; // restarted by every byte while the line is drained or settles
     QElapsedTimer m_sinceRequest;
     State m_state = State::Idle;
     int m_step = 0;
     int m_replyLength = 0;
     bool m_awaitingReply = false;
     bool m_sendWhenRested = false; // a reply was accepted during the pause
+    enum class LineWait {
+        None,
+        Draining, // a failed step: dropping bytes until the line is quiet
+        Settling, // a reply is complete: taken if the line stays quiet
+    };
+    LineWait m_lineWait = LineWait::None;
+    bool m_careful = false; // the session has resent: replies settle before they are taken
+    bool m_stepResent = false; // the current request went out again after a quiet line
+    qsizetype m_stepBytes = 0; // bytes received for the current request, dropped ones too
     int m_autoRetries = 0;
     int m_progress = 0;
     QString m_label;

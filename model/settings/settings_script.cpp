@@ -79,6 +79,10 @@ SettingsScript::SettingsScript(const Workspace &workspace)
             = ToneTable(workspace.texts().text(TextId::NoneTone, language)).names();
         m_keyNames[language] = KeyLayout::functionNames(workspace.texts(), language);
     }
+    for (int language : {0, 1}) {
+        for (const auto &[key, text] : lines(language))
+            m_loaded.insert(key, text);
+    }
 }
 
 QStringList SettingsScript::keys()
@@ -145,6 +149,8 @@ QList<SettingsScript::Line> SettingsScript::lines(int language) const
 
 std::optional<QString> SettingsScript::set(const QString &key, const QString &value)
 {
+    if (m_loaded.contains(key, value))
+        return std::nullopt;
     for (const GeneralList &list : generalLists) {
         if (key == list.key) {
             m_optionsSet = true;
@@ -271,8 +277,6 @@ std::optional<QString> SettingsScript::setCheck(
 
 std::optional<QString> SettingsScript::check(const MemoryImage &image) const
 {
-    if (!m_optionsSet)
-        return std::nullopt;
     MemoryImage table = image;
     if (m_tonesSet)
         UserToneTable::store(table, m_tones);

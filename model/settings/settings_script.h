@@ -5,6 +5,7 @@
 #include "model/settings/option_values.h"
 #include "model/settings/user_tone_table.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -36,9 +37,12 @@ public:
     static QStringList keys();
 
     // Takes one value as typed or chosen; the one-line reason ("key: why") when it is refused.
+    // The value lines() gave for the image as loaded (in either language) is always taken and
+    // changes nothing, as a box nobody touched: whatever bytes the image holds, every line that
+    // `settings` printed can be set back.
     std::optional<QString> set(const QString &key, const QString &value);
-    // The checks that need every value first: a VFO tone on a user slot must be defined once
-    // the user tone table of this script is stored.
+    // The checks that need every value first, whatever was set: a VFO tone on a user slot must
+    // be defined once the user tone table of this script is stored.
     std::optional<QString> check(const MemoryImage &image) const;
     // Stores what was set, as the OK buttons do, in this order and each only when one of its
     // values was set: the user tone table, the optional features, the key assignment.
@@ -67,4 +71,5 @@ private:
     bool m_tonesSet = false;
     Lists m_toneNames;
     Lists m_keyNames;
+    QMultiHash<QString, QString> m_loaded; // what lines() gave for the image as loaded
 };

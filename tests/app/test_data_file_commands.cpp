@@ -42,6 +42,10 @@ private slots:
     void openRejects_data();
     void openRejects();
     void closingWithUnsavedChangesAsks();
+    void saveAsksBeforeOverwritingAChangedFile_data();
+    void saveAsksBeforeOverwritingAChangedFile();
+    void refusedCsvExportKeepsOldFile_data();
+    void refusedCsvExportKeepsOldFile();
 
 private:
     QString path(const char *name) const { return m_dir->filePath(QLatin1String(name)); }
@@ -189,6 +193,94 @@ void TestDataFileCommands::refusedSaveKeepsOldFile()
     }
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::System | QDir::Hidden),
         QStringList {u"radio.dat"_qs});
+}
+
+// Another program wrote or replaced the file after it was opened: Save asks before it writes
+// over it (No leaves that program's file and the unsaved image); a file nobody touched, or
+// one this window saved itself, is saved without a question.
+void TestDataFileCommands::saveAsksBeforeOverwritingAChangedFile_data()
+{
+    QTest::addColumn<bool>("replaced"); // a new file in its place, or written in place
+    QTest::addColumn<UiServices::Button>("answer");
+    QTest::newRow("replaced, Yes") << true << UiServices::Yes;
+    QTest::newRow("replaced, No") << true << UiServices::No;
+    QTest::newRow("written in place, No") << false << UiServices::No;
+}
+
+void TestDataFileCommands::saveAsksBeforeOverwritingAChangedFile()
+{
+    QFETCH(bool, replaced);
+    QFETCH(UiServices::Button, answer);
+    const QString file = path("radio.dat");
+    QVERIFY(saveDataFile(file, defaultImage()));
+    m_window->openDataFileNamed(file);
+    m_workspace->replaceImage(oneChannelImage());
+    m_window->dispatch(u"miSave"_qs);
+    m_workspace->replaceImage(defaultImage());
+    m_window->dispatch(u"miSave"_qs);
+    QCOMPARE(m_ui->shown.size(), 0);
+
+    const QByteArray theirs = encodeDataFile(oneChannelImage()).value() + "other program";
+    if (replaced) {
+        writeFile(path("theirs.dat"), theirs);
+        QVERIFY(QFile::remove(file));
+        QVERIFY(QFile::rename(path("theirs.dat"), file));
+    } else {
+        writeFile(file, theirs);
+    }
+    m_workspace->replaceImage(oneChannelImage());
+    m_ui->answers.enqueue(answer);
+    m_window->dispatch(u"miSave"_qs);
+    QCOMPARE(m_ui->shownIds(), QList<int> {7301});
+    QCOMPARE(m_ui->shown.first().buttons, UiServices::Yes | UiServices::No);
+    QCOMPARE(m_ui->shown.first().defaultButton, UiServices::No);
+    QFile kept(file);
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll() == theirs, answer == UiServices::No);
+    QCOMPARE(m_workspace->imageModified(), answer == UiServices::No);
+}
+
+// Export CSV goes through the same replacement as a save: a disk that refuses the write
+// leaves the old CSV and says why; the data file open in the window is never the target.
+void TestDataFileCommands::refusedCsvExportKeepsOldFile_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<int>("textId");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("disk refuses the write") << u"list.csv"_qs << 0 << qt_error_string(EFBIG);
+    QTest::newRow("the open data file")
+        << u"radio.dat"_qs << 7300
+        << u"is the data file being exported; choose another file for the CSV."_qs;
+}
+
+void TestDataFileCommands::refusedCsvExportKeepsOldFile()
+{
+    QFETCH(QString, target);
+    QFETCH(int, textId);
+    QFETCH(QString, text);
+    const QString file = m_dir->filePath(target);
+    QVERIFY(saveDataFile(path("radio.dat"), oneChannelImage()));
+    if (!QFile::exists(file))
+        writeFile(file, "old list\n");
+    QFile before(file);
+    QVERIFY(before.open(QIODevice::ReadOnly));
+    const QByteArray old = before.readAll();
+    m_workspace->setFileName(path("radio.dat"));
+    m_workspace->replaceImage(oneChannelImage(), Workspace::Replacement::Clean);
+    m_ui->saveNames.enqueue(file);
+    {
+        const FileSizeLimit limit(16);
+        m_window->dispatch(u"miExportCsv"_qs);
+    }
+    QCOMPARE(m_ui->shown.size(), 1);
+    QCOMPARE(m_ui->shown.first().icon, UiServices::Icon::Warning);
+    QCOMPARE(m_ui->shown.first().textId, textId);
+    QVERIFY2(m_ui->shown.first().text.endsWith(text), qPrintable(m_ui->shown.first().text));
+    QFile kept(file);
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), old);
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden).size(),
+        target == u"radio.dat" ? 1 : 2);
 }
 
 void TestDataFileCommands::openModifiedQuestion_data()

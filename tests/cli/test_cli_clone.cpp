@@ -31,6 +31,9 @@ private slots:
     void stopSignalCancelsTheSession();
     void fleetWriteWithASilentRadio();
     void verifyNamesAByteTheRadioStoredWrong();
+    void writeStoppedPartWaySaysWhatTheRadioHolds();
+    void aDeviceGivenTwiceIsRefused_data();
+    void aDeviceGivenTwiceIsRefused();
     void portErrorsSayWhatToDo();
     void radioUnpluggedMidRead();
     void portNumbersAsTheWindowWritesThem_data();
@@ -215,14 +218,17 @@ void TestCliClone::writeRefusesToEmptyChannelsUnlessForced()
     }
 }
 
-// Ctrl+C (SIGINT) or SIGTERM during a session: the radio is sent "E" as the window's Cancel
-// does, no file is written, and the exit code says which signal stopped zr47ctl.
+// Ctrl+C (SIGINT), SIGTERM or SIGHUP (the terminal closed) during a session: the radio is sent "E"
+// as the window's Cancel does, no file is written, and the exit code says which signal stopped
+// zr47ctl.
 void TestCliClone::stopSignalCancelsTheSession_data()
 {
     QTest::addColumn<QString>("command");
     QTest::addColumn<int>("signal");
     QTest::newRow("read, Ctrl+C") << u"read"_qs << SIGINT;
     QTest::newRow("write, SIGTERM") << u"write"_qs << SIGTERM;
+    QTest::newRow("read, SIGHUP") << u"read"_qs << SIGHUP;
+    QTest::newRow("write, SIGHUP") << u"write"_qs << SIGHUP;
 }
 
 void TestCliClone::stopSignalCancelsTheSession()
@@ -309,10 +315,64 @@ void TestCliClone::verifyNamesAByteTheRadioStoredWrong()
     QCOMPARE(zr47ctl({u"write"_qs, u"--verify"_qs, u"--force"_qs, u"--port"_qs, sim.devicePath(),
                          path("out.dat")},
                  &err),
-        1);
+        4);
     QVERIFY2(err.contains(u"The radio on "_qs + sim.devicePath()
                  + u" holds other data than was written.\nzr47ctl:   Channel 13: Rx Freq\n"_qs),
         qPrintable(err));
+    QVERIFY2(err.contains(u"zr47ctl: Verify failed on "_qs + sim.devicePath()
+                 + u": the radio does not hold what was written. Write it again.\n"_qs),
+        qPrintable(err));
+}
+
+// The radio answers the identification and 29 data steps, then falls silent.
+void TestCliClone::writeStoppedPartWaySaysWhatTheRadioHolds()
+{
+    QVERIFY(saveDataFile(path("out.dat"), radioImage()));
+    SimProcess sim({u"--stop-after"_qs, u"30"_qs});
+    QVERIFY(!sim.devicePath().isEmpty());
+    QString err;
+    QCOMPARE(zr47ctl({u"write"_qs, u"--force"_qs, u"--port"_qs, sim.devicePath(), path("out.dat")},
+                 &err),
+        1);
+    QVERIFY2(err.contains(u"zr47ctl: "_qs + sim.devicePath()
+                 + u": the write stopped after 29 of 125 steps; the radio holds the new data of "
+                   u"those steps and its old data after them. Write it again.\n"_qs),
+        qPrintable(err));
+}
+
+// Several spellings of one device, or a link to it, would run two sessions on one line: the
+// write is refused before any session starts.
+void TestCliClone::aDeviceGivenTwiceIsRefused_data()
+{
+    QTest::addColumn<QString>("spelling"); // %1: the device's path
+    QTest::newRow("the same") << u"%1"_qs;
+    QTest::newRow("double slash") << u"/dev/pts//%1"_qs;
+    QTest::newRow("dot") << u"/dev/pts/./%1"_qs;
+    QTest::newRow("parent") << u"/dev/../dev/pts/%1"_qs;
+    QTest::newRow("symbolic link") << u"link"_qs;
+}
+
+void TestCliClone::aDeviceGivenTwiceIsRefused()
+{
+    QFETCH(QString, spelling);
+    QVERIFY(saveDataFile(path("out.dat"), radioImage()));
+    SimProcess sim({u"--trace"_qs});
+    const QString device = sim.devicePath();
+    QVERIFY(device.startsWith(u"/dev/pts/"));
+    const QString number = device.mid(9);
+    QString other = spelling == u"%1" ? device : spelling.arg(number);
+    if (spelling == u"link") {
+        other = path("link");
+        QVERIFY(QFile::link(device, other));
+    }
+    QString err;
+    QCOMPARE(
+        zr47ctl({u"write"_qs, u"--port"_qs, device, u"--port"_qs, other, path("out.dat")}, &err),
+        2);
+    QCOMPARE(err,
+        u"zr47ctl: %1 and %2 are the same device: give each radio once.\n"_qs.arg(device, other));
+    QTest::qWait(200);
+    QCOMPARE(sim.trace(), QStringList());
 }
 
 // A missing adapter, and a port that another program (here: this test) holds open.

@@ -1,11 +1,13 @@
 #include "channel_test_rows.h"
 #include "cli_run.h"
+#include "file_size_limit.h"
 #include "model/channels/channel_record.h"
 #include "model/formats/data_file.h"
 #include "model/image/radio_model.h"
 #include "test_images.h"
 
 #include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -23,6 +25,7 @@ private slots:
     void importPlacesAndBoundsItsSummary();
     void failuresLeaveEveryFile_data();
     void failuresLeaveEveryFile();
+    void exportOntoAFullDiskKeepsTheOldCsv();
 
 private:
     using Run = CliRun;
@@ -152,6 +155,9 @@ void TestCliCsv::failuresLeaveEveryFile_data()
                                  << u"none.csv"_qs;
     QTest::newRow("not a data file") << QStringList {u"export"_qs, u"bad.csv"_qs, u"-o"_qs,
         u"out.csv"_qs} << 1 << u"Incorrect File Type."_qs;
+    QTest::newRow("export onto its data file")
+        << QStringList {u"export"_qs, u"radio.dat"_qs, u"-o"_qs, u"./radio.dat"_qs} << 2
+        << u"radio.dat is the data file being exported; choose another file for the CSV."_qs;
     QTest::newRow("export without -o") << QStringList {u"export"_qs,
         u"radio.dat"_qs} << 2 << u"usage: zr47ctl export FILE -o OUT [--format csv|yaml]"_qs;
     QTest::newRow("import without CSV")
@@ -177,6 +183,23 @@ void TestCliCsv::failuresLeaveEveryFile()
     QCOMPARE(read("radio.dat"), dat);
     QCOMPARE(read("out.dat"), QByteArray("(missing)"));
     QCOMPARE(read("out.csv"), QByteArray("(missing)"));
+}
+
+// The CSV is written beside the old one and takes its place only when complete: a disk that
+// refuses the write (a file-size limit here) keeps the old CSV and ends with exit code 1.
+void TestCliCsv::exportOntoAFullDiskKeepsTheOldCsv()
+{
+    QVERIFY(saveDataFile(path("radio.dat"), programmedImage()));
+    write("list.csv", "old list\n");
+    const Run run = runZr47ctl(
+        {u"export"_qs, path("radio.dat"), u"-o"_qs, path("list.csv")}, [](QProcess &process) {
+            process.setChildProcessModifier([] { FileSizeLimit::applyForGood(1000); });
+        });
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(run.out, QString());
+    QCOMPARE(run.err, u"zr47ctl: "_qs + path("list.csv") + u": File too large\n"_qs);
+    QCOMPARE(read("list.csv"), QByteArray("old list\n"));
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
 }
 
 QTEST_GUILESS_MAIN(TestCliCsv)

@@ -43,13 +43,15 @@ void TestCliText::write(const QString &file, const QString &text) const
 }
 
 // A base as the dialogs leave it: a store of the optional features, the keys and the user
-// tones has been made once, so that the next store writes only what changed.
+// tones has been made once, so that the next store writes only what changed. (A value set to
+// what it already is stores nothing, so TOT goes to 5m and back to its default 3m.)
 void TestCliText::initTestCase()
 {
     QVERIFY(saveDataFile(path("base.dat"), defaultImage()));
     const CliRun set = runZr47ctl(
-        {u"set"_qs, path("base.dat"), u"tot=3m"_qs, u"key-p1=TDR"_qs, u"qt01=88.5"_qs});
+        {u"set"_qs, path("base.dat"), u"tot=5m"_qs, u"key-p1=TDR"_qs, u"qt01=88.5"_qs});
     QCOMPARE(set.exitCode, 0);
+    QCOMPARE(runZr47ctl({u"set"_qs, path("base.dat"), u"tot=3m"_qs}).exitCode, 0);
     const CliRun exported = runZr47ctl(
         {u"export"_qs, path("base.dat"), u"-o"_qs, path("base.yaml"), u"--format"_qs, u"yaml"_qs});
     QCOMPARE(exported.exitCode, 0);

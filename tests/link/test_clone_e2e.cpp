@@ -41,6 +41,16 @@ MemoryImage merged(
 // The logic of a session over the real port, without the radio's pauses.
 const CloneTiming Quick {1, 500, 0, 1, 1};
 const CloneTiming QuickTimeout {1, 100, 0, 1, 1};
+// A short timeout, and the quiet line of a real radio at 2400 baud.
+const CloneTiming ShortTimeout {1, 100, 0, 1};
+
+// What a radio holding `radio` holds after a write of `buffer`.
+MemoryImage afterWrite(const MemoryImage &radio, const MemoryImage &buffer)
+{
+    MemoryImage expected = merged(radio, buffer, writeRegions());
+    expected.write(0xED3, "\x09\x0A\x1B");
+    return expected;
+}
 
 } // namespace
 
@@ -56,6 +66,8 @@ private slots:
     void fullWriteDeliversTheWriteBuffer();
     void silentRadioThenCancel();
     void wrongFirstByteIsResent();
+    void lateAndStrayRepliesKeepTheLineInStep_data();
+    void lateAndStrayRepliesKeepTheLineInStep();
     void radioGoneMidRead();
     void readCommandThroughThePortMap();
 
@@ -160,9 +172,7 @@ void TestCloneE2e::fullWriteDeliversTheWriteBuffer()
     const MemoryImage &received = file.value();
     const MemoryImage &buffer = session->transfer().writeBuffer();
     QCOMPARE(buffer.read(2 * 14, 14), QByteArray(14, '\xFF')); // channel 3
-    MemoryImage expected = merged(radio, buffer, writeRegions());
-    expected.write(0xED3, "\x09\x0A\x1B");
-    QCOMPARE(received, expected);
+    QCOMPARE(received, afterWrite(radio, buffer));
 }
 
 void TestCloneE2e::silentRadioThenCancel()
@@ -197,6 +207,66 @@ void TestCloneE2e::wrongFirstByteIsResent()
         (QStringList {
             u"read A000 14"_qs, u"read A00E 14"_qs, u"read A00E 14"_qs, u"read A01C 14"_qs}));
     QCOMPARE(m_workspace->image(), merged(filled(0x11), patternImage(5), readRegions()));
+}
+
+void TestCloneE2e::lateAndStrayRepliesKeepTheLineInStep_data()
+{
+    QTest::addColumn<CloneDirection>("direction");
+    QTest::addColumn<QStringList>("faults");
+    // The reply timeout is 100 ms; the session waits 62 ms for a quiet line before resending a
+    // read step. Request 1 is the identification; the last data request of a read is 140, of a
+    // write and a verify 125.
+    const QStringList paced {u"--baud-pacing"_qs, u"--baud"_qs, u"19200"_qs};
+    const auto row = [&](const char *direction, CloneDirection d, const QStringList &faults) {
+        QTest::addRow("%s %s", direction, qPrintable(faults.join(u' '))) << d << faults;
+    };
+    // Paced replies come byte by byte, as from a radio; unpaced ones at once in one piece.
+    row("read", CloneDirection::Read, {u"--late"_qs, u"4:250"_qs});
+    row("read", CloneDirection::Read, {u"--stray-byte"_qs, u"4"_qs});
+    for (const QString &late : {u"1:105"_qs, u"4:95"_qs, u"4:105"_qs, u"4:130"_qs, u"4:250"_qs,
+             u"70:400"_qs, u"140:180"_qs})
+        row("read", CloneDirection::Read, QStringList {u"--late"_qs, late} + paced);
+    for (const QString &stray : {u"1"_qs, u"4"_qs, u"70"_qs, u"140"_qs})
+        row("read", CloneDirection::Read, QStringList {u"--stray-byte"_qs, stray} + paced);
+    for (const QStringList &faults :
+        {QStringList {u"--late"_qs, u"4:105"_qs}, QStringList {u"--late"_qs, u"70:400"_qs},
+            QStringList {u"--stray-byte"_qs, u"4"_qs}, QStringList {u"--stray-byte"_qs, u"125"_qs}})
+        row("verify", CloneDirection::Verify, faults + paced);
+    for (const QStringList &faults :
+        {QStringList {u"--late"_qs, u"4:105"_qs}, QStringList {u"--late"_qs, u"4:250"_qs},
+            QStringList {u"--late"_qs, u"125:180"_qs}, QStringList {u"--stray-byte"_qs, u"4"_qs},
+            QStringList {u"--stray-byte"_qs, u"125"_qs}})
+        row("write", CloneDirection::Write, faults + paced);
+}
+
+// A reply carries no address: a late one, or a stray byte, must never be taken for the reply
+// to another request. The image read, the radio's memory after a write and the verify's
+// comparison are exact.
+void TestCloneE2e::lateAndStrayRepliesKeepTheLineInStep()
+{
+    QFETCH(CloneDirection, direction);
+    QFETCH(QStringList, faults);
+    const MemoryImage radio = patternImage(3);
+    const QString saved = m_dir->filePath(u"received.dat"_qs);
+    QVERIFY(startRadio(faults + QStringList {u"--save"_qs, saved}, radio));
+    m_workspace->replaceImage(patternImage(8));
+    CloneSession *session = makeSession(direction, ShortTimeout);
+    if (direction == CloneDirection::Verify)
+        session->verifyAgainst(radio);
+    QSignalSpy finished(session, &CloneSession::finished);
+    session->start();
+    QVERIFY(finished.wait(30000));
+    QCOMPARE(session->state(), CloneSession::State::Completed);
+    if (direction == CloneDirection::Read)
+        QCOMPARE(m_workspace->image(), merged(patternImage(8), radio, readRegions()));
+    if (direction == CloneDirection::Verify)
+        QCOMPARE(session->transfer().mismatches(), ImageDiff());
+    if (direction == CloneDirection::Write) {
+        QVERIFY(m_radio->waitForTrace(u"saved"_qs));
+        const Result<MemoryImage, DataFileError> file = loadDataFile(saved);
+        QVERIFY(file);
+        QCOMPARE(file.value(), afterWrite(radio, session->transfer().writeBuffer()));
+    }
 }
 
 void TestCloneE2e::radioGoneMidRead()

@@ -13,7 +13,9 @@
 #include "test_images.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -38,9 +40,12 @@ private slots:
     void verify_data();
     void verify();
     void verifyOffIsKeptForTheNextWrite();
+    void failedVerifyOffersToWriteAgain();
+    void writeStoppedPartWaySaysWhatTheRadioHolds();
     void previewAgainstTheLastRead();
     void everyReadIsBackedUp();
     void backupsArePrunedAndListedNewestFirst();
+    void theNewBackupStaysWhenTheClockIsBehind();
     void aBackupThatCannotBeWrittenIsToldOnce();
     void openBackupListsThemAndOpensOneUntitled();
 
@@ -94,27 +99,34 @@ void TestSafeWrite::verify_data()
     QTest::addColumn<int>("corrupt");
     QTest::addColumn<QString>("report");
     QTest::addColumn<UiServices::Icon>("icon");
+    QTest::addColumn<int>("heading");
+    const QString again = u"\nRetry writes the radio again."_qs;
     QTest::newRow("clean") << -1 << u"Verify: the radio holds every byte that was written."_qs
-                           << UiServices::Icon::Information;
+                           << UiServices::Icon::Information << 1333;
     QTest::newRow("channel 13 stored wrong")
-        << 0x0A8 << u"Verify: the radio holds other data than was written:\nChannel 13: Rx Freq"_qs
-        << UiServices::Icon::Warning;
+        << 0x0A8
+        << u"Verify: the radio holds other data than was written:\nChannel 13: Rx Freq"_qs + again
+        << UiServices::Icon::Warning << 7305;
     QTest::newRow("vfo a tone mode stored wrong")
-        << 0xE25 << u"Verify: the radio holds other data than was written:\nVFO A: Tone mode"_qs
-        << UiServices::Icon::Warning;
+        << 0xE25
+        << u"Verify: the radio holds other data than was written:\nVFO A: Tone mode"_qs + again
+        << UiServices::Icon::Warning << 7305;
 }
 
 // Verify is on by default: after the write's closing message the radio is read back and the
-// write and the verify are reported in one message.
+// write and the verify are reported in one message, a failed verify under its own heading.
 void TestSafeWrite::verify()
 {
     QFETCH(int, corrupt);
     QFETCH(QString, report);
     QFETCH(UiServices::Icon, icon);
+    QFETCH(int, heading);
     if (corrupt >= 0)
         m_radio->setCorruptAddress(corrupt);
+    for (UiServices::Button answer : {UiServices::Ok, UiServices::Cancel})
+        m_ui->answers.enqueue(answer);
     QVERIFY(commands().writeToRadio(nullptr));
-    QCOMPARE(m_ui->shownIds(), (QList<int> {1247, 1333}));
+    QCOMPARE(m_ui->shownIds(), (QList<int> {1247, heading}));
     const UiServices::Message &confirmation = m_ui->shown.first();
     QCOMPARE(confirmation.checkBoxText, u"&Verify after writing"_qs);
     const qsizetype done = m_received.indexOf("DONE");
@@ -122,9 +134,43 @@ void TestSafeWrite::verify()
         (QList<QByteArray> {"XTZR47", QByteArray::fromHex("5210A000")}));
     QCOMPARE(m_received.size(), 127 + 126);
     QCOMPARE(m_received.last(), QByteArray("DONE"));
-    QCOMPARE(m_ui->shown.last().text, u"Writing completed!"_qs);
+    QCOMPARE(
+        m_ui->shown.last().text, heading == 1333 ? u"Writing completed!"_qs : u"Verify failed!"_qs);
     QCOMPARE(m_ui->shown.last().informativeText, report);
     QCOMPARE(m_ui->shown.last().icon, icon);
+    QCOMPARE(m_ui->shown.last().buttons,
+        heading == 1333 ? UiServices::Ok : UiServices::Retry | UiServices::Cancel);
+}
+
+// Retry on a failed verify writes the radio again (without asking first) and verifies again.
+void TestSafeWrite::failedVerifyOffersToWriteAgain()
+{
+    m_radio->setCorruptAddress(0x0A8);
+    for (UiServices::Button answer : {UiServices::Ok, UiServices::Retry, UiServices::Cancel})
+        m_ui->answers.enqueue(answer);
+    QVERIFY(commands().writeToRadio(nullptr));
+    QCOMPARE(m_ui->shownIds(), (QList<int> {1247, 7305, 7305}));
+    QCOMPARE(m_received.size(), 2 * (127 + 126));
+    QCOMPARE(m_received.count("DONE"), 4);
+}
+
+// A radio that stops answering part-way through a write holds the new data of the steps that
+// went through and its old data after them: the question says so and offers to write again.
+void TestSafeWrite::writeStoppedPartWaySaysWhatTheRadioHolds()
+{
+    m_radio->fault = [](int request, const QByteArray &reply) {
+        return request <= 30 ? reply : QByteArray();
+    };
+    for (UiServices::Button answer : {UiServices::Ok, UiServices::Cancel})
+        m_ui->answers.enqueue(answer);
+    QVERIFY(!commands().writeToRadio(nullptr));
+    QCOMPARE(m_ui->shownIds(), (QList<int> {1247, 7304}));
+    const UiServices::Message &question = m_ui->shown.last();
+    QCOMPARE(question.text,
+        u"The write stopped after 29 of 125 steps: the radio now holds the new data of those "
+        "steps and its old data after them. Retry writes it again."_qs);
+    QCOMPARE(question.buttons, UiServices::Retry | UiServices::Cancel);
+    QCOMPARE(m_received.last(), QByteArray("E"));
 }
 
 void TestSafeWrite::verifyOffIsKeptForTheNextWrite()
@@ -197,6 +243,40 @@ void TestSafeWrite::backupsArePrunedAndListedNewestFirst()
         QVERIFY(i == 0 || kept[i - 1].when > kept[i].when);
         QCOMPARE(kept[i].model, start.secsTo(kept[i].when) / 60 % 13);
     }
+}
+
+// Backups are named by UTC. With the clock behind the names of 50 backups, the new one still
+// stays (and 49 others), and the list opens only the newest 50 of the names, old local-time
+// names among them.
+void TestSafeWrite::theNewBackupStaysWhenTheClockIsBehind()
+{
+    BackupStore store(m_dir->filePath(u"backups"_qs));
+    const QDateTime ahead = QDateTime::currentDateTimeUtc().addYears(1);
+    for (int i = 0; i < 50; ++i)
+        QVERIFY(store.save(defaultImage(), ahead.addSecs(i)));
+    const QDateTime before = QDateTime::currentDateTimeUtc();
+    const Result<QString> kept = store.keepRead(programmedImage());
+    QVERIFY(kept);
+    const QString name = QFileInfo(kept.value()).fileName();
+    QVERIFY2(name.endsWith(u"Z.dat"), qPrintable(name));
+    const QDateTime named = QDateTime::fromString(name.left(23), u"yyyy-MM-dd_HH-mm-ss-zzz"_qs);
+    QCOMPARE(QDateTime(named.date(), named.time(), Qt::UTC) >= before.addMSecs(-1), true);
+    QCOMPARE(loadDataFile(kept.value()).value(), programmedImage());
+    const QStringList files = QDir(store.folder()).entryList(QDir::Files);
+    QCOMPARE(files.size(), 50);
+    QVERIFY(files.contains(name));
+    QVERIFY(!files.contains(ahead.toString(u"yyyy-MM-dd_HH-mm-ss-zzz"_qs) + u"Z.dat"_qs));
+
+    // An older backup named in local time, and more names than are listed.
+    QFile::copy(kept.value(), store.folder() + u"/2020-01-01_10-00-00-000.dat"_qs);
+    QFile::copy(kept.value(), store.folder() + u"/2020-01-01_10-00-00-000-notes.dat"_qs);
+    const QList<BackupStore::Entry> listed = store.list();
+    QCOMPARE(listed.size(), 50);
+    QCOMPARE(listed.first().when, ahead.addSecs(49));
+    QCOMPARE(listed.last().path, kept.value());
+    BackupStore longer(store.folder(), 60);
+    QCOMPARE(longer.list().size(), 51);
+    QCOMPARE(longer.list().last().when, QDateTime(QDate(2020, 1, 1), QTime(10, 0)));
 }
 
 void TestSafeWrite::aBackupThatCannotBeWrittenIsToldOnce()

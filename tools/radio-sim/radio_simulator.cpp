@@ -41,7 +41,8 @@ void RadioSimulator::handle(const RadioProtocol::Message &message)
         return;
     const QByteArray reply = faulted(message.reply);
     if (!reply.isEmpty())
-        m_pacer.send(reply, message.requestLength);
+        m_pacer.send(
+            reply, message.requestLength, m_requests == m_options.lateAt ? m_options.lateByMs : 0);
 }
 
 QByteArray RadioSimulator::faulted(QByteArray reply)
@@ -51,6 +52,8 @@ QByteArray RadioSimulator::faulted(QByteArray reply)
         return {};
     if (m_requests == m_options.wrongFirstByteAt)
         reply[0] = 0x15; // a negative acknowledge in place of 0x06
+    if (m_requests == m_options.strayByteAfter)
+        reply.append(char(0x06)); // looks like the start of the next reply
     return reply;
 }
 

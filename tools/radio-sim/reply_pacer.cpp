@@ -45,15 +45,18 @@ ReplyPacer::ReplyPacer(int fd, int baud, QObject *parent)
     connect(&m_timer, &QTimer::timeout, this, &ReplyPacer::writeDue);
 }
 
-void ReplyPacer::send(const QByteArray &reply, qsizetype requestLength)
+void ReplyPacer::send(const QByteArray &reply, qsizetype requestLength, int delayMs)
 {
-    if (m_byteNs == 0) {
+    const qint64 now = monotonicNs();
+    if (delayMs > 0)
+        m_heldUntilNs = now + delayMs * 1'000'000LL;
+    if (m_byteNs == 0 && m_pending.isEmpty() && now >= m_heldUntilNs) {
         writeNow(reply);
         return;
     }
     if (m_pending.isEmpty()) {
         // The line is free: the reply starts once the request has arrived in full.
-        m_nextDueNs = monotonicNs() + (requestLength + 1) * m_byteNs;
+        m_nextDueNs = qMax(now + (requestLength + 1) * m_byteNs, m_heldUntilNs);
     }
     m_pending.append(reply);
     writeDue();

@@ -18,8 +18,10 @@ class ReplyPacer : public QObject
 public:
     ReplyPacer(int fd, int baud, QObject *parent = nullptr);
 
-    // The reply to a request of `requestLength` bytes that has just been received.
-    void send(const QByteArray &reply, qsizetype requestLength);
+    // The reply to a request of `requestLength` bytes that has just been received. A reply
+    // `delayMs` late holds the line: the replies after it wait their turn behind it, as
+    // behind a radio or a cable that holds bytes.
+    void send(const QByteArray &reply, qsizetype requestLength, int delayMs = 0);
 
 private:
     void writeDue();
@@ -30,4 +32,5 @@ private:
     QTimer m_timer;
     QByteArray m_pending;
     qint64 m_nextDueNs = 0; // monotonic clock time when the first pending byte has fully crossed
+    qint64 m_heldUntilNs = 0; // no byte leaves before this monotonic clock time
 };

@@ -4,6 +4,8 @@
 #include "model/image/memory_image.h"
 
 #include <QCommandLineParser>
+#include <tuple>
+#include <utility>
 
 namespace {
 
@@ -16,6 +18,22 @@ Result<int> positiveOption(const QCommandLineParser &parser, const QString &name
     if (!ok || value < 1)
         return Failure {QStringLiteral("--%1 needs a number of 1 or more").arg(name)};
     return value;
+}
+
+// "N:MS": request N answered MS milliseconds late.
+Result<std::pair<int, int>> parseLate(const QCommandLineParser &parser)
+{
+    if (!parser.isSet(u"late"_qs))
+        return std::pair {0, 0};
+    const QStringList parts = parser.value(u"late"_qs).split(u':');
+    bool requestOk = false;
+    bool delayOk = false;
+    const int request = parts.value(0).toInt(&requestOk);
+    const int delay = parts.value(1).toInt(&delayOk);
+    if (parts.size() != 2 || !requestOk || !delayOk || request < 1 || delay < 1)
+        return Failure {QStringLiteral("--late needs N:MS, a request 1 or more and a delay of "
+                                       "1 ms or more, for example 5:700")};
+    return std::pair {request, delay};
 }
 
 Result<BandLimits> parseBands(const QString &text)
@@ -63,6 +81,13 @@ Result<SimOptions> SimOptions::parse(const QStringList &arguments)
             QStringLiteral("Answer request N with a wrong first byte, once."), QStringLiteral("N")},
         {QStringLiteral("stop-after"), QStringLiteral("Answer N requests, then fall silent."),
             QStringLiteral("N")},
+        {QStringLiteral("late"),
+            QStringLiteral("Answer request N MS milliseconds late, once; the replies after it "
+                           "wait their turn behind it."),
+            QStringLiteral("N:MS")},
+        {QStringLiteral("stray-byte"),
+            QStringLiteral("Send one stray byte (0x06) after the reply to request N."),
+            QStringLiteral("N")},
         {QStringLiteral("corrupt"),
             QStringLiteral("Store a wrong value at image address ADDR (hex) whenever a write "
                            "brings it."),
@@ -93,9 +118,12 @@ Result<SimOptions> SimOptions::parse(const QStringList &arguments)
     const Result<int> wrong = positiveOption(parser, QStringLiteral("wrong-first-byte"));
     const Result<int> stop = positiveOption(parser, QStringLiteral("stop-after"));
     const Result<int> baud = positiveOption(parser, QStringLiteral("baud"));
+    const Result<int> stray = positiveOption(parser, QStringLiteral("stray-byte"));
+    const Result<std::pair<int, int>> late = parseLate(parser);
     for (const QString *error :
         {limits ? nullptr : &limits.error(), wrong ? nullptr : &wrong.error(),
-            stop ? nullptr : &stop.error(), baud ? nullptr : &baud.error()}) {
+            stop ? nullptr : &stop.error(), baud ? nullptr : &baud.error(),
+            stray ? nullptr : &stray.error(), late ? nullptr : &late.error()}) {
         if (error)
             return Failure {*error};
     }
@@ -108,6 +136,8 @@ Result<SimOptions> SimOptions::parse(const QStringList &arguments)
     options.bands = limits.value();
     options.wrongFirstByteAt = wrong.value();
     options.stopAfter = stop.value();
+    options.strayByteAfter = stray.value();
+    std::tie(options.lateAt, options.lateByMs) = late.value();
     if (parser.isSet(QStringLiteral("baud-pacing")))
         options.pacingBaud = parser.isSet(QStringLiteral("baud")) ? baud.value() : 2400;
     return options;

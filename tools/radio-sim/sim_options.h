@@ -20,6 +20,9 @@ struct SimOptions
     bool silent = false; // never answers
     int wrongFirstByteAt = 0; // the request with this number (from 1) gets a wrong first byte, once
     int stopAfter = 0; // answers this many requests, then falls silent (0: never)
+    int lateAt = 0; // the request with this number (from 1) is answered late, once (0: none)
+    int lateByMs = 0; // how late; the replies after it wait their turn behind it
+    int strayByteAfter = 0; // one stray byte follows the reply to this request (0: none)
     int corruptAddress = -1; // this memory address keeps a wrong value after every write (-1: none)
     int pacingBaud = 0; // 0: replies at once; else paced at this baud rate, 10 bits a byte
     bool trace = false; // one line on standard output for each message received
