@@ -43,7 +43,7 @@ int CommandSort::run(const QStringList &arguments, QTextStream &out, QTextStream
     const QList<int> numbers
         = parser.isSet(channels) ? *ChannelRange::parse(parser.value(channels)) : QList<int>();
     ChannelListEdits(*opened.workspace)
-        .sort(*sortKey(parser.value(by)), parser.isSet(descending), numbers);
+        .sortChannels(*sortKey(parser.value(by)), parser.isSet(descending), numbers);
     const QString target
         = parser.isSet(output) ? parser.value(output) : parser.positionalArguments().first();
     return CliSupport::saveImage(target, opened.workspace->image(), out, err) ? Success : Failed;

@@ -37,43 +37,43 @@ ChannelListTools::ChannelListTools(Workspace &workspace, UiServices &ui, Channel
     , m_dialogParent(dialogParent)
 {
     connect(&findBar, &FindBar::findRequested, this,
-        [this](const QString &, bool backwards) { find(backwards); });
+        [this](const QString &, bool backwards) { findFromCurrentRow(backwards); });
 }
 
-void ChannelListTools::run(ChannelEditing::ListTool tool)
+void ChannelListTools::runTool(ChannelEditing::ListTool tool)
 {
     using Tool = ChannelEditing::ListTool;
     ChannelListEdits edits(m_workspace);
     switch (tool) {
     case Tool::Sort:
-        return sort();
+        return sortWithDialog();
     case Tool::Insert:
-        return insert();
+        return insertAtCurrentRow();
     case Tool::DeleteAndClose:
         edits.deleteAndClose(m_grid.selectedChannels());
         return;
     case Tool::Clear:
-        edits.clear(m_grid.selectedChannels());
+        edits.emptyChannels(m_grid.selectedChannels());
         return;
     case Tool::Compact:
         edits.compact();
         return;
     case Tool::Find:
-        m_findBar.open();
+        m_findBar.openBar();
         return;
     case Tool::FindNext:
     case Tool::FindPrevious:
-        if (m_findBar.text().trimmed().isEmpty())
-            m_findBar.open();
+        if (m_findBar.searchText().trimmed().isEmpty())
+            m_findBar.openBar();
         else
-            find(tool == Tool::FindPrevious);
+            findFromCurrentRow(tool == Tool::FindPrevious);
         return;
     case Tool::Duplicates:
         return showDuplicates();
     }
 }
 
-void ChannelListTools::sort()
+void ChannelListTools::sortWithDialog()
 {
     const QList<int> selected = m_grid.selectedChannels();
     SortDialog dialog(m_workspace, selected.size() > 1, m_dialogParent);
@@ -81,10 +81,10 @@ void ChannelListTools::sort()
         return;
     const SortDialog::Choice choice = dialog.choice();
     ChannelListEdits(m_workspace)
-        .sort(choice.key, choice.descending, choice.selectedOnly ? selected : QList<int>());
+        .sortChannels(choice.key, choice.descending, choice.selectedOnly ? selected : QList<int>());
 }
 
-void ChannelListTools::insert()
+void ChannelListTools::insertAtCurrentRow()
 {
     bool refused = false;
     ChannelListEdits(m_workspace).insertEmpty(m_grid.currentCell().row, &refused);
@@ -98,7 +98,7 @@ void ChannelListTools::insert()
 void ChannelListTools::moveDropped(const QList<int> &channels, int before)
 {
     int first = 0;
-    if (!ChannelListEdits(m_workspace).move(channels, before, &first))
+    if (!ChannelListEdits(m_workspace).moveChannels(channels, before, &first))
         return;
     QList<int> moved;
     for (qsizetype i = 0; i < channels.size(); ++i)
@@ -107,34 +107,34 @@ void ChannelListTools::moveDropped(const QList<int> &channels, int before)
     m_grid.selectChannels(moved);
 }
 
-void ChannelListTools::find(bool backwards)
+void ChannelListTools::findFromCurrentRow(bool backwards)
 {
-    const QString typed = m_findBar.text().trimmed();
+    const QString typed = m_findBar.searchText().trimmed();
     const auto found = ChannelSearch::findNext(m_workspace.channels(), typed,
         m_workspace.loadText(TextId::NoneTone), m_grid.currentCell().row, backwards);
     if (!found) {
-        emit statusMessage(text(TextId::FindNoMatch).arg(typed));
+        emit statusMessage(interfaceText(TextId::FindNoMatch).arg(typed));
         return;
     }
     m_grid.setCurrentCell({*found, m_grid.currentCell().column});
     m_grid.scrollTo(m_grid.currentIndex());
-    emit statusMessage(text(TextId::FindFound).arg(*found).arg(typed));
+    emit statusMessage(interfaceText(TextId::FindFound).arg(*found).arg(typed));
 }
 
 void ChannelListTools::showDuplicates()
 {
     const ChannelSearch::Duplicates found = ChannelSearch::duplicates(m_workspace.channels());
     UiServices::Message message = textMessage(m_workspace, TextId::NoDuplicates,
-        text(TextId::DuplicatesCaption), UiServices::Icon::Information);
+        interfaceText(TextId::DuplicatesCaption), UiServices::Icon::Information);
     QStringList lines;
     QList<int> channels;
     for (const QList<int> &group : found.sameFrequenciesAndTones) {
-        lines.append(text(TextId::DuplicateFrequencies).arg(numberList(group)));
+        lines.append(interfaceText(TextId::DuplicateFrequencies).arg(numberList(group)));
         channels.append(group);
     }
     for (const QList<int> &group : found.sameName) {
         const QString name = m_workspace.channel(group.first()).name;
-        lines.append(text(TextId::DuplicateNames).arg(name, numberList(group)));
+        lines.append(interfaceText(TextId::DuplicateNames).arg(name, numberList(group)));
         channels.append(group);
     }
     if (!lines.isEmpty()) {
@@ -143,7 +143,7 @@ void ChannelListTools::showDuplicates()
         if (left > 0)
             lines.append(u"..."_qs);
         message.textId = TextId::DuplicatesSelected;
-        message.text = text(TextId::DuplicatesSelected);
+        message.text = interfaceText(TextId::DuplicatesSelected);
         message.informativeText = lines.join(u'\n');
         m_grid.selectChannels(channels);
     }
@@ -154,25 +154,25 @@ void ChannelListTools::showContextMenu(const QPoint &position)
 {
     using Tool = ChannelEditing::ListTool;
     QMenu menu(&m_grid);
-    menu.setAccessibleName(text(TextId::EditMenu).remove(u'&'));
+    menu.setAccessibleName(interfaceText(TextId::EditMenu).remove(u'&'));
     const auto add = [&](int textId, const std::function<void()> &action) {
-        QAction *item = menu.addAction(text(textId), action);
+        QAction *item = menu.addAction(interfaceText(textId), action);
         item->setObjectName(QString::number(textId));
     };
     add(TextId::MenuCut, [this] { m_editing.cut(); });
     add(TextId::MenuCopy, [this] { m_editing.copy(); });
     add(TextId::MenuPaste, [this] { m_editing.paste(); });
     menu.addSeparator();
-    add(TextId::MenuInsertChannel, [this] { run(Tool::Insert); });
-    add(TextId::MenuDeleteAndClose, [this] { run(Tool::DeleteAndClose); });
-    add(TextId::MenuClearChannels, [this] { run(Tool::Clear); });
-    add(TextId::MenuSortChannels, [this] { run(Tool::Sort); });
+    add(TextId::MenuInsertChannel, [this] { runTool(Tool::Insert); });
+    add(TextId::MenuDeleteAndClose, [this] { runTool(Tool::DeleteAndClose); });
+    add(TextId::MenuClearChannels, [this] { runTool(Tool::Clear); });
+    add(TextId::MenuSortChannels, [this] { runTool(Tool::Sort); });
     menu.addSeparator();
-    add(TextId::MenuFind, [this] { run(Tool::Find); });
+    add(TextId::MenuFind, [this] { runTool(Tool::Find); });
     menu.exec(m_grid.viewport()->mapToGlobal(position));
 }
 
-QString ChannelListTools::text(int id) const
+QString ChannelListTools::interfaceText(int id) const
 {
     return m_workspace.loadText(id);
 }

@@ -23,7 +23,7 @@ public:
     ChannelListTools(Workspace &workspace, UiServices &ui, ChannelGridView &grid, FindBar &findBar,
         ChannelEditing &editing, QWidget *dialogParent);
 
-    void run(ChannelEditing::ListTool tool);
+    void runTool(ChannelEditing::ListTool tool);
     // The grid's context menu at `position` (grid coordinates).
     void showContextMenu(const QPoint &position);
     // Selected channels dropped before channel `before`.
@@ -34,11 +34,11 @@ signals:
     void statusMessage(const QString &text);
 
 private:
-    void sort();
-    void insert();
-    void find(bool backwards);
+    void sortWithDialog();
+    void insertAtCurrentRow();
+    void findFromCurrentRow(bool backwards);
     void showDuplicates();
-    QString text(int id) const;
+    QString interfaceText(int id) const;
 
     Workspace &m_workspace;
     UiServices &m_ui;

@@ -133,7 +133,7 @@ void ChannelWindow::selectAll()
 void ChannelWindow::runListTool(ListTool tool)
 {
     m_editors->transferFocus();
-    m_listTools->run(tool);
+    m_listTools->runTool(tool);
 }
 
 void ChannelWindow::setGridTexts()

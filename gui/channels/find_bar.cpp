@@ -34,12 +34,12 @@ FindBar::FindBar(Workspace &workspace, QWidget *parent)
     hide();
 }
 
-QString FindBar::text() const
+QString FindBar::searchText() const
 {
     return m_box->text();
 }
 
-void FindBar::open()
+void FindBar::openBar()
 {
     show();
     m_box->setFocus(Qt::ShortcutFocusReason);

@@ -17,9 +17,9 @@ class FindBar : public QWidget
 public:
     explicit FindBar(Workspace &workspace, QWidget *parent = nullptr);
 
-    QString text() const;
+    QString searchText() const;
     // Shows the bar with its text selected and the keyboard in its box.
-    void open();
+    void openBar();
     void setInterfaceTexts();
 
 signals:

@@ -51,7 +51,7 @@ ChannelListEdits::ChannelListEdits(Workspace &workspace)
 {
 }
 
-bool ChannelListEdits::sort(SortKey key, bool descending, const QList<int> &numbers)
+bool ChannelListEdits::sortChannels(SortKey key, bool descending, const QList<int> &numbers)
 {
     const ChannelList &channels = m_workspace.channels();
     const auto less = [&](int a, int b) {
@@ -61,8 +61,8 @@ bool ChannelListEdits::sort(SortKey key, bool descending, const QList<int> &numb
     const auto programmed = [&](int slot) {
         return channels.at(std::size_t(slot)).isProgrammed();
     };
-    return store(ChannelOrder::sorted(ChannelCount, slotsOf(numbers), less, programmed),
-        text(TextId::SortChannelsStep).arg(keyCaption(key)));
+    return applyOrder(ChannelOrder::sorted(ChannelCount, slotsOf(numbers), less, programmed),
+        interfaceText(TextId::SortChannelsStep).arg(keyCaption(key)));
 }
 
 bool ChannelListEdits::insertEmpty(int number, bool *refused)
@@ -72,36 +72,36 @@ bool ChannelListEdits::insertEmpty(int number, bool *refused)
         [&](int slot) { return channels.at(std::size_t(slot)).isProgrammed(); });
     if (refused)
         *refused = !order && number >= 1 && number <= ChannelCount;
-    return order && store(*order, text(TextId::InsertChannelStep).arg(number));
+    return order && applyOrder(*order, interfaceText(TextId::InsertChannelStep).arg(number));
 }
 
 bool ChannelListEdits::deleteAndClose(const QList<int> &numbers)
 {
     if (numbers.isEmpty())
         return false;
-    return store(ChannelOrder::removedAndClosed(ChannelCount, slotsOf(numbers)),
-        text(TextId::DeleteAndCloseStep));
+    return applyOrder(ChannelOrder::removedAndClosed(ChannelCount, slotsOf(numbers)),
+        interfaceText(TextId::DeleteAndCloseStep));
 }
 
-bool ChannelListEdits::clear(const QList<int> &numbers)
+bool ChannelListEdits::emptyChannels(const QList<int> &numbers)
 {
     ChannelOrder::Order order = ChannelOrder::unchanged(ChannelCount);
     for (const int slot : slotsOf(numbers)) {
         if (m_workspace.channels().at(std::size_t(slot)) != Channel())
             order[slot] = ChannelOrder::NewEmptySlot;
     }
-    return !numbers.isEmpty() && store(order, text(TextId::ClearChannelsStep));
+    return !numbers.isEmpty() && applyOrder(order, interfaceText(TextId::ClearChannelsStep));
 }
 
 bool ChannelListEdits::compact()
 {
     const ChannelList &channels = m_workspace.channels();
-    return store(ChannelOrder::compacted(ChannelCount,
-                     [&](int slot) { return channels.at(std::size_t(slot)).isProgrammed(); }),
-        text(TextId::CompactChannelsStep));
+    return applyOrder(ChannelOrder::compacted(ChannelCount,
+                          [&](int slot) { return channels.at(std::size_t(slot)).isProgrammed(); }),
+        interfaceText(TextId::CompactChannelsStep));
 }
 
-bool ChannelListEdits::move(const QList<int> &numbers, int before, int *firstMoved)
+bool ChannelListEdits::moveChannels(const QList<int> &numbers, int before, int *firstMoved)
 {
     const QList<int> positions = slotsOf(numbers);
     if (numbers.isEmpty() || positions.isEmpty())
@@ -109,25 +109,25 @@ bool ChannelListEdits::move(const QList<int> &numbers, int before, int *firstMov
     const ChannelOrder::Order order = ChannelOrder::moved(ChannelCount, positions, before - 1);
     if (firstMoved)
         *firstMoved = int(order.indexOf(*std::min_element(positions.begin(), positions.end()))) + 1;
-    return store(order, text(TextId::MoveChannelsStep));
+    return applyOrder(order, interfaceText(TextId::MoveChannelsStep));
 }
 
 QString ChannelListEdits::keyCaption(SortKey key) const
 {
     switch (key) {
     case SortKey::Rx:
-        return text(TextId::RxFreqColumn);
+        return interfaceText(TextId::RxFreqColumn);
     case SortKey::Tx:
-        return text(TextId::TxFreqColumn);
+        return interfaceText(TextId::TxFreqColumn);
     case SortKey::Name:
-        return text(TextId::NameColumn);
+        return interfaceText(TextId::NameColumn);
     case SortKey::Tones:
-        return text(TextId::TonesSortKey);
+        return interfaceText(TextId::TonesSortKey);
     }
     return {};
 }
 
-bool ChannelListEdits::store(const QList<int> &order, const QString &stepName)
+bool ChannelListEdits::applyOrder(const QList<int> &order, const QString &stepName)
 {
     if (!ChannelOrder::firstChanged(order))
         return false;
@@ -141,7 +141,7 @@ bool ChannelListEdits::store(const QList<int> &order, const QString &stepName)
     return ChannelEdits(m_workspace).replaceAll(reordered, stepName);
 }
 
-QString ChannelListEdits::text(int id) const
+QString ChannelListEdits::interfaceText(int id) const
 {
     return m_workspace.loadText(id);
 }

@@ -21,27 +21,27 @@ public:
 
     // The channels `numbers` (all 128 when empty) sorted among their places: programmed ones
     // first, by the key, stably; empty ones after them.
-    bool sort(SortKey key, bool descending, const QList<int> &numbers = {});
+    bool sortChannels(SortKey key, bool descending, const QList<int> &numbers = {});
     // An empty channel at `number`, those from there on moving down one. Refused (false, and
     // `refused` set) when channel 128 is programmed.
     bool insertEmpty(int number, bool *refused = nullptr);
     // The channels `numbers` removed, those below moving up; empty channels fill the end.
     bool deleteAndClose(const QList<int> &numbers);
     // The channels `numbers` become empty, in one step.
-    bool clear(const QList<int> &numbers);
+    bool emptyChannels(const QList<int> &numbers);
     // Every programmed channel moved up over the empty ones, their order kept.
     bool compact();
     // The channels `numbers` moved, in their order, before the channel `before` (129: to the
     // end), the others keeping their order. Gives the number the first moved channel has
     // afterwards through `firstMoved`.
-    bool move(const QList<int> &numbers, int before, int *firstMoved = nullptr);
+    bool moveChannels(const QList<int> &numbers, int before, int *firstMoved = nullptr);
 
     // The caption of a sort key in the current language, as its grid column names it.
     QString keyCaption(SortKey key) const;
 
 private:
-    bool store(const QList<int> &order, const QString &stepName);
-    QString text(int id) const;
+    bool applyOrder(const QList<int> &order, const QString &stepName);
+    QString interfaceText(int id) const;
 
     Workspace &m_workspace;
 };

@@ -64,22 +64,23 @@ void TestChannelListEdits::sortIsOneNamedStep()
     program({{146520, u"C"_qs}, {145500, u"A"_qs}, {145500, u"B"_qs}});
     program({{144000, u"D"_qs}}, 5);
     ChannelListEdits edits(*m_workspace);
-    QVERIFY(edits.sort(ChannelListEdits::SortKey::Rx, false));
+    QVERIFY(edits.sortChannels(ChannelListEdits::SortKey::Rx, false));
     QCOMPARE(names(), u"D A B C . . . ."_qs); // 145.5 tie kept in order
     QCOMPARE(m_workspace->history().count(), 1);
     QCOMPARE(m_workspace->history().undoText(), u"Sort channels by Rx Freq"_qs);
     m_workspace->undo();
     QCOMPARE(names(), u"C A B . D . . ."_qs);
     m_workspace->redo();
-    QVERIFY(!edits.sort(ChannelListEdits::SortKey::Rx, false)); // sorted already: no step
-    QVERIFY(edits.sort(ChannelListEdits::SortKey::Name, true));
+    QVERIFY(!edits.sortChannels(ChannelListEdits::SortKey::Rx, false)); // sorted already: no step
+    QVERIFY(edits.sortChannels(ChannelListEdits::SortKey::Name, true));
     QCOMPARE(names(), u"D C B A . . . ."_qs);
 }
 
 void TestChannelListEdits::sortSelectionKeepsOthers()
 {
     program({{146000, u"C"_qs}, {145000, u"X"_qs}, {144000, u"A"_qs}, {143000, u"B"_qs}});
-    QVERIFY(ChannelListEdits(*m_workspace).sort(ChannelListEdits::SortKey::Name, false, {1, 3, 4}));
+    QVERIFY(ChannelListEdits(*m_workspace)
+                .sortChannels(ChannelListEdits::SortKey::Name, false, {1, 3, 4}));
     QCOMPARE(names(), u"A X B C . . . ."_qs);
 }
 
@@ -109,7 +110,7 @@ void TestChannelListEdits::deleteCloseCompactMove()
     QVERIFY(edits.compact());
     QCOMPARE(names(), u"A C D . . . . ."_qs);
     int first = 0;
-    QVERIFY(edits.move({1}, 4, &first));
+    QVERIFY(edits.moveChannels({1}, 4, &first));
     QCOMPARE(names(), u"C D A . . . . ."_qs);
     QCOMPARE(first, 3);
     QCOMPARE(m_workspace->history().count(), 3);
@@ -118,7 +119,7 @@ void TestChannelListEdits::deleteCloseCompactMove()
 void TestChannelListEdits::clearEmptiesInOneStep()
 {
     program({{145000, u"A"_qs}, {145100, u"B"_qs}, {145200, u"C"_qs}});
-    QVERIFY(ChannelListEdits(*m_workspace).clear({1, 3}));
+    QVERIFY(ChannelListEdits(*m_workspace).emptyChannels({1, 3}));
     QCOMPARE(names(), u". B . . . . . ."_qs);
     QCOMPARE(m_workspace->history().count(), 1);
     QCOMPARE(m_workspace->history().undoText(), u"Clear channels"_qs);
