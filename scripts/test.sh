@@ -56,5 +56,7 @@ for line in "${failed[@]}"; do
   echo "===== $logs/$line.log ====="
   cat "$logs/$line.log"
 done
+# The closing lines of each line's test runs, so the output says what ran.
+grep -h -E "tests passed|^check-package: " "$logs"/*.log || true
 [ ${#failed[@]} = 0 ] && echo "test: everything passed in $((SECONDS - started)) s"
 [ ${#failed[@]} = 0 ]
