@@ -2,6 +2,7 @@
 
 #include "gui/widgets/ui_services.h"
 #include "model/edits/workspace.h"
+#include "model/formats/file_replacement.h"
 #include "model/formats/radio_text.h"
 #include "model/image/image_map.h"
 #include "model/link/image_differ.h"
@@ -77,9 +78,9 @@ void TextCommands::exportText()
     if (QFileInfo(path).suffix().isEmpty())
         path += u".yaml"_qs;
     const QByteArray text = RadioText::write(m_workspace);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(text) != text.size()) {
-        inform(file.errorString(), 0, true);
+    // Through a temporary file beside it: a failed export leaves an old text as it was.
+    if (const Result<void> saved = replaceFile(path, text, m_workspace.state().language); !saved) {
+        inform(saved.error(), 0, true);
         return;
     }
     inform(m_workspace.loadText(TextId::TextExported), TextId::TextExported, false);

@@ -6,13 +6,11 @@
 #include "model/edits/channel_rows_edit.h"
 #include "model/edits/workspace.h"
 #include "model/formats/csv_records.h"
+#include "model/formats/ctcss_field.h"
 #include "model/texts/text_ids.h"
 
 #include <QHash>
 #include <QIODevice>
-#include <charconv>
-#include <cmath>
-#include <iterator>
 #include <optional>
 
 using namespace ChannelColumn;
@@ -35,34 +33,6 @@ const QStringList &requiredColumns()
         = {u"Location"_qs, u"Name"_qs, u"Frequency"_qs, u"Duplex"_qs, u"Offset"_qs, u"Tone"_qs,
             u"rToneFreq"_qs, u"cToneFreq"_qs, u"DtcsCode"_qs, u"DtcsPolarity"_qs, u"Mode"_qs};
     return required;
-}
-
-// A CTCSS tone field in tenths of a hertz: the number rounded to a tenth ("88.50" and "88.46"
-// give 885), or nothing when the field is not a number. from_chars and to_chars round
-// correctly, as QString's conversions do, at a fraction of their cost; a CSV import reads two
-// tones a line.
-std::optional<int> tenthsOfHertz(const QString &field)
-{
-    const QByteArray latin1 = field.toLatin1();
-    const char *begin = latin1.constData();
-    const char *end = begin + latin1.size();
-    if (begin != end && *begin == '+')
-        ++begin;
-    double hz = 0;
-    const auto parsed = std::from_chars(begin, end, hz);
-    if (parsed.ec != std::errc() || parsed.ptr != end || !std::isfinite(hz) || hz < 0 || hz > 10000)
-        return std::nullopt;
-    char text[32];
-    const auto written
-        = std::to_chars(std::begin(text), std::end(text), hz, std::chars_format::fixed, 1);
-    if (written.ec != std::errc())
-        return std::nullopt;
-    int tenths = 0;
-    for (const char *c = text; c != written.ptr; ++c) {
-        if (*c >= '0' && *c <= '9')
-            tenths = tenths * 10 + (*c - '0');
-    }
-    return tenths;
 }
 
 QString mhz6(F10 f10)
@@ -295,7 +265,7 @@ private:
     // The standard CTCSS tone of a frequency field, or DCS code and polarity, or nothing.
     std::optional<Tone> ctcssTone(const QString &column)
     {
-        const std::optional<int> decihertz = tenthsOfHertz(field(column));
+        const std::optional<int> decihertz = ctcssTenthsOfHertz(field(column));
         const std::optional<Tone> tone = decihertz ? Tone::ctcss(*decihertz) : std::nullopt;
         if (!tone)
             refuse(column, TextId::CsvUnknownValue);

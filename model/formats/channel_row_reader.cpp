@@ -10,13 +10,11 @@
 #include "model/edits/workspace.h"
 #include "model/formats/csv_header.h"
 #include "model/formats/csv_table.h"
+#include "model/formats/ctcss_field.h"
 #include "model/image/radio_model.h"
 #include "model/texts/text_ids.h"
 
 #include <QRegularExpression>
-#include <charconv>
-#include <cmath>
-#include <iterator>
 #include <optional>
 
 using Frequency::F10;
@@ -47,27 +45,6 @@ QString canonicalDecimal(QString text)
     while (text.size() > 1 && text.startsWith(u'0') && text.at(1) != u'.')
         text.remove(0, 1);
     return text;
-}
-
-// A CTCSS tone field in the tone table's form: the number rounded to a tenth of a hertz
-// ("88.50" and "88.46" give "88.5"), or nothing when the field is not a number.
-std::optional<QString> tenthsOfHertz(const QString &field)
-{
-    const QByteArray latin1 = field.toLatin1();
-    const char *begin = latin1.constData();
-    const char *end = begin + latin1.size();
-    if (begin != end && *begin == '+')
-        ++begin;
-    double hz = 0;
-    const auto parsed = std::from_chars(begin, end, hz);
-    if (parsed.ec != std::errc() || parsed.ptr != end || !std::isfinite(hz))
-        return std::nullopt;
-    char text[32];
-    const auto written
-        = std::to_chars(std::begin(text), std::end(text), hz, std::chars_format::fixed, 1);
-    if (written.ec != std::errc())
-        return std::nullopt;
-    return QString::fromLatin1(text, written.ptr - text);
 }
 
 // The model's band in whole MHz, from its band text "400 - 470(MHz)".
@@ -245,8 +222,8 @@ private:
     // A standard CTCSS tone of a frequency field, or nothing after refusing the row.
     std::optional<Tone> ctcss(int column)
     {
-        const std::optional<QString> name = tenthsOfHertz(number(column));
-        std::optional<Tone> tone = name ? Tone::fromName(*name, {}) : std::nullopt;
+        const std::optional<int> tenths = ctcssTenthsOfHertz(number(column));
+        std::optional<Tone> tone = tenths ? Tone::ctcss(*tenths) : std::nullopt;
         if (!tone || tone->kind() != Tone::Kind::Ctcss) {
             refuse(column, TextId::ImportUnknownTone);
             return std::nullopt;
