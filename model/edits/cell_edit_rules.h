@@ -89,6 +89,9 @@ public:
     GridCell nextAfterTextEnter(GridCell cell) const;
     GridCell nextAfterListEnter(GridCell cell) const;
 
+    // Why a text was refused, in the current language ("outside the band").
+    QString reason(Verdict verdict) const;
+
     // A user tone is refused while the non-standard tone function is off or its slot is empty.
     bool userToneRefused(Tone tone) const;
 

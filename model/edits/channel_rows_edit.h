@@ -45,8 +45,6 @@ public:
     int rowCount() const { return static_cast<int>(m_rows.size()); }
     // "Channel 5 Rx Freq "600": outside the band", in the current language.
     QString describe(const Problem &problem) const;
-    // Why a text was refused, in the current language.
-    QString reason(CellEditRules::Verdict verdict) const;
 
 private:
     Workspace &m_workspace;
