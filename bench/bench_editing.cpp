@@ -85,8 +85,9 @@ int main(int argc, char *argv[])
             std::exit(1);
         opened.value().applyAll(u"Import CSV"_qs);
     });
-    const double paste = timeOf(runs,
-        [&](int i) { ChannelPaste::plan(workspace, *copied[i % 2], 1, 1).apply(workspace, u"Paste"_qs); });
+    const double paste = timeOf(runs, [&](int i) {
+        ChannelPaste::plan(workspace, *copied[i % 2], 1, 1).apply(workspace, u"Paste"_qs);
+    });
     const double undo = timeOf(runs, [&](int i) {
         if (i % 2 == 0)
             workspace.undo();

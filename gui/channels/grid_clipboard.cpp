@@ -79,7 +79,10 @@ void GridClipboard::paste()
         return;
     const ChannelImport::Counts counts = paste.counts();
     const QString text = ws.loadText(TextId::PasteSummary).arg(written) + u' '
-        + ws.loadText(TextId::ImportCounts).arg(counts.taken).arg(counts.changed).arg(counts.refused)
+        + ws.loadText(TextId::ImportCounts)
+              .arg(counts.taken)
+              .arg(counts.changed)
+              .arg(counts.refused)
         + u'\n'
         + ImportNotes::summary(ws, notes, ListedLines, ImportNotes::Where::Channel).join(u'\n');
     show(TextId::PasteSummary, text,

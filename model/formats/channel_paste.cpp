@@ -35,7 +35,8 @@ public:
         , m_formats {ChannelFormat(ws.texts(), ws.state().language),
               ChannelFormat(ws.texts(), 1 - ws.state().language)}
         , m_header(CsvHeader::match(table, 0, columnNames()))
-        , m_firstShown(std::max(0, static_cast<int>(ChannelClipboard::shownColumns().indexOf(column))))
+        , m_firstShown(
+              std::max(0, static_cast<int>(ChannelClipboard::shownColumns().indexOf(column))))
     {
     }
 
@@ -75,9 +76,8 @@ private:
         for (int c = 0; c < ChannelColumn::Count; ++c)
             names.append({m_formats[0].headerText(c), m_formats[1].headerText(c)});
         names[ChannelColumn::Number] += {m_ws.texts().text(TextId::ImportColumnChannel, 0),
-            m_ws.texts().text(TextId::ImportColumnChannel, 1), ListColumn::names()
-                                                                   .at(ListColumn::Location)
-                                                                   .first()};
+            m_ws.texts().text(TextId::ImportColumnChannel, 1),
+            ListColumn::names().at(ListColumn::Location).first()};
         return names;
     }
 
@@ -118,8 +118,8 @@ private:
             const auto shown = std::count_if(given.begin(), given.end(), [](QChar c) {
                 return !CellEditRules::textEditorKey(ChannelColumn::Name, c).isNull();
             });
-            reason = ChannelRowReader::nameChange(
-                m_ws, given, static_cast<int>(shown), channel.name);
+            reason
+                = ChannelRowReader::nameChange(m_ws, given, static_cast<int>(shown), channel.name);
         }
         if (reason.isEmpty())
             return;

@@ -17,7 +17,8 @@ class Workspace;
 // Rows of the grid's texts are matched by their header row when they have one (the grid's
 // captions in either language, the channel-number column included), or else fill the grid's
 // shown columns; each cell goes through the checks of typing, and words of either interface
-// language are understood. A row with a cell that cannot be taken is refused whole. Every
+// language are understood. Frequencies are checked as typing checks them, so that whatever
+// the grid holds pastes back. A row with a cell that cannot be taken is refused whole. Every
 // value stored otherwise than pasted is noted with the value it became; rows past channel 128
 // are counted, so that the window can ask first.
 class ChannelPaste

@@ -409,7 +409,8 @@ private:
                 shown += upper;
         }
         channel().name = shown.left(ChannelName::MaxLength);
-        const QString reason = nameChange(m_ws, name, static_cast<int>(shown.size()), channel().name);
+        const QString reason
+            = nameChange(m_ws, name, static_cast<int>(shown.size()), channel().name);
         if (!reason.isEmpty())
             changed(ListColumn::Name, name, reason);
     }
@@ -478,7 +479,7 @@ QString ChannelRowReader::nameChange(
 {
     if (stored == given)
         return {};
-    const int reason
-        = shownLength > ChannelName::MaxLength ? TextId::ImportNameShortened : TextId::ImportStoredAs;
+    const int reason = shownLength > ChannelName::MaxLength ? TextId::ImportNameShortened
+                                                            : TextId::ImportStoredAs;
     return ws.loadText(reason).arg(stored);
 }

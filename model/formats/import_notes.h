@@ -41,7 +41,7 @@ QString describe(const Workspace &ws, const ImportNote &note, Where where = Wher
 // (Lines 130-200, Location: not a channel 1..128), in the order of their first rows, the
 // refusals first. With a positive `maxLines`, at most that many lines, the last saying how
 // many more there are.
-QStringList summary(const Workspace &ws, const QList<ImportNote> &notes, int maxLines,
-    Where where = Where::Line);
+QStringList summary(
+    const Workspace &ws, const QList<ImportNote> &notes, int maxLines, Where where = Where::Line);
 
 } // namespace ImportNotes

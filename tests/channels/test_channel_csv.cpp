@@ -71,8 +71,8 @@ void TestChannelCsv::lineBecomesChannel_data()
     QTest::newRow("Cross ->DTCS") << line(",145.5,,0,Cross,88.5,100.0,023,NN,754,->DTCS,FM,,,,")
                                   << row("145.50000", "D754N|67.0", plain, "")
                                   << 1; // the radio's rule, listed
-    QTest::newRow("unknown tone") << line(",145.5,,0,Tone,88.6,88.5,023,NN,023,,FM,,,,") << u"refused"_qs
-                                  << 1;
+    QTest::newRow("unknown tone") << line(",145.5,,0,Tone,88.6,88.5,023,NN,023,,FM,,,,")
+                                  << u"refused"_qs << 1;
     // A tone is a number rounded to a tenth of a hertz; anything else is refused.
     QTest::newRow("tone rounded") << line(",145.5,,0,Tone,+88.46,88.5,023,NN,023,,FM,,,,")
                                   << row("145.50000", "None|88.5", plain, "") << 0;
@@ -104,7 +104,8 @@ void TestChannelCsv::lineBecomesChannel_data()
     QTest::newRow("raster rounding")
         << line(",145.5031,,0,,,,,,,,FM,,,,")
         << u"145.50250|145.50250|None|None|High|Wide|Yes|Off|Off|Off|Off|"_qs << 1;
-    QTest::newRow("TX outside the band") << line(",145.5,split,900,,,,,,,,FM,,,,") << u"refused"_qs << 1;
+    QTest::newRow("TX outside the band")
+        << line(",145.5,split,900,,,,,,,,FM,,,,") << u"refused"_qs << 1;
 }
 
 void TestChannelCsv::lineBecomesChannel()
