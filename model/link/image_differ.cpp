@@ -22,7 +22,6 @@ struct NamedBits
     quint8 mask;
     int textId;
     int prefixTextId = 0; // a record name put before the field's name (VFO A, VFO B)
-    int column = -1; // the channel grid's column that shows the field, if one does
 };
 
 constexpr quint8 maskOf(const BitField &field)
@@ -30,14 +29,14 @@ constexpr quint8 maskOf(const BitField &field)
     return static_cast<quint8>(field.maximum() << field.lo);
 }
 
-constexpr NamedBits whole(int offset, int textId, int column = -1)
+constexpr NamedBits whole(int offset, int textId)
 {
-    return {offset, 0xFF, textId, 0, column};
+    return {offset, 0xFF, textId};
 }
 
-constexpr NamedBits bits(const BitField &field, int textId, int column = -1)
+constexpr NamedBits bits(const BitField &field, int textId)
 {
-    return {field.address, maskOf(field), textId, 0, column};
+    return {field.address, maskOf(field), textId};
 }
 
 // The fields of a 14-byte record, by offset in the record. The step code and the cleared bit
@@ -45,26 +44,26 @@ constexpr NamedBits bits(const BitField &field, int textId, int column = -1)
 namespace Field = ChannelRecord::Field;
 namespace Column = ChannelColumn;
 const std::array RecordFields {
-    whole(ChannelRecord::RxHigh, TextId::RxFreqColumn, Column::Rx),
-    whole(ChannelRecord::RxLow, TextId::RxFreqColumn, Column::Rx),
-    bits(Field::RxRemainder, TextId::RxFreqColumn, Column::Rx),
-    bits(Field::VoxOff, TextId::VoxColumn, Column::Vox),
-    bits(Field::Wide, TextId::BandwidthColumn, Column::Bandwidth),
-    whole(ChannelRecord::OffsetHigh, TextId::TxFreqColumn, Column::Tx),
-    whole(ChannelRecord::OffsetLow, TextId::TxFreqColumn, Column::Tx),
-    whole(ChannelRecord::TxFlags, TextId::TxFreqColumn, Column::Tx),
-    whole(ChannelRecord::DecodeTone, TextId::DecodeColumn, Column::Decode),
-    whole(ChannelRecord::EncodeTone, TextId::EncodeColumn, Column::Encode),
-    bits(Field::Option, TextId::OptionColumn, Column::Option),
-    bits(Field::BclOff, TextId::BclColumn, Column::Bcl),
-    bits(Field::ScanAdd, TextId::ScanAddColumn, Column::ScanAdd),
-    bits(Field::Power, TextId::TxPowerColumn, Column::Power),
+    whole(ChannelRecord::RxHigh, TextId::RxFreqColumn),
+    whole(ChannelRecord::RxLow, TextId::RxFreqColumn),
+    bits(Field::RxRemainder, TextId::RxFreqColumn),
+    bits(Field::VoxOff, TextId::VoxColumn),
+    bits(Field::Wide, TextId::BandwidthColumn),
+    whole(ChannelRecord::OffsetHigh, TextId::TxFreqColumn),
+    whole(ChannelRecord::OffsetLow, TextId::TxFreqColumn),
+    whole(ChannelRecord::TxFlags, TextId::TxFreqColumn),
+    whole(ChannelRecord::DecodeTone, TextId::DecodeColumn),
+    whole(ChannelRecord::EncodeTone, TextId::EncodeColumn),
+    bits(Field::Option, TextId::OptionColumn),
+    bits(Field::BclOff, TextId::BclColumn),
+    bits(Field::ScanAdd, TextId::ScanAddColumn),
+    bits(Field::Power, TextId::TxPowerColumn),
     bits(Field::StepAndCleared, TextId::Step),
     bits(Field::ToneMode, TextId::ToneModeField),
-    whole(ChannelRecord::Name, TextId::NameColumn, Column::Name),
-    whole(ChannelRecord::Name + 1, TextId::NameColumn, Column::Name),
-    whole(ChannelRecord::Name + 2, TextId::NameColumn, Column::Name),
-    whole(ChannelRecord::Name + 3, TextId::NameColumn, Column::Name),
+    whole(ChannelRecord::Name, TextId::NameColumn),
+    whole(ChannelRecord::Name + 1, TextId::NameColumn),
+    whole(ChannelRecord::Name + 2, TextId::NameColumn),
+    whole(ChannelRecord::Name + 3, TextId::NameColumn),
 };
 
 constexpr NamedBits vfoBits(const BitField &field, int textId, int vfo)
@@ -122,14 +121,14 @@ std::optional<std::pair<QString, int>> recordAt(const Workspace &workspace, int 
 }
 
 // A named part of one changed byte: the record it belongs to ("Channel 12", "VFO A"; empty for
-// a radio-wide option), the field's name, its changed bits, and the grid cell that shows it.
+// a radio-wide option), the field's name, its bits in the byte (an unnamed piece: the changed
+// bits), and the channel it belongs to.
 struct Piece
 {
     QString record;
     QString field;
     quint8 mask = 0;
     int channel = 0; // 1..128 for a channel record
-    int column = -1;
 };
 
 // The named parts of the changed bits `changed` of the byte at `address`.
@@ -141,7 +140,7 @@ QList<Piece> piecesAt(const Workspace &workspace, int address, quint8 changed)
         if (!(field.mask & changed))
             return;
         unnamed &= static_cast<quint8>(~field.mask);
-        piece.mask = static_cast<quint8>(field.mask & changed);
+        piece.mask = field.mask;
         pieces.append(piece);
     };
     if (const auto record = recordAt(workspace, address)) {
@@ -149,9 +148,7 @@ QList<Piece> piecesAt(const Workspace &workspace, int address, quint8 changed)
         const int channel = slot < ImageMap::ChannelCount ? slot + 1 : 0;
         for (const NamedBits &field : RecordFields) {
             if (record->second + field.address == address)
-                take(field,
-                    {record->first, workspace.loadText(field.textId), 0, channel,
-                        channel > 0 ? field.column : -1});
+                take(field, {record->first, workspace.loadText(field.textId), 0, channel});
         }
     } else if (ImageMap::Message.contains(address)) {
         take(whole(address, TextId::PowerOnMessageField),
@@ -194,6 +191,64 @@ QString storedValue(const MemoryImage &image, const QList<std::pair<int, quint8>
     return values.join(u' ');
 }
 
+// A named part of the changed bytes with every byte that carries its name.
+struct Found
+{
+    Piece piece;
+    QList<std::pair<int, quint8>> bytes;
+};
+
+// The named parts of the changed bytes, each name once, in the order of its first byte.
+QList<Found> foundPieces(const Workspace &workspace, const ImageDiff &diff)
+{
+    QList<Found> found;
+    QHash<QString, qsizetype> index;
+    for (const ImageDiff::Run &run : diff.runs()) {
+        for (qsizetype i = 0; i < run.after.size(); ++i) {
+            const auto changed = static_cast<quint8>(run.before.at(i) ^ run.after.at(i));
+            if (!changed)
+                continue;
+            const int address = run.address + static_cast<int>(i);
+            for (const Piece &piece : piecesAt(workspace, address, changed)) {
+                const QString name = nameOf(workspace, piece);
+                if (!index.contains(name)) {
+                    index.insert(name, found.size());
+                    found.append({piece, {}});
+                }
+                found[index.value(name)].bytes.append({address, piece.mask});
+            }
+        }
+    }
+    return found;
+}
+
+ImageDiffer::Change storedChange(
+    const Found &found, const MemoryImage &before, const MemoryImage &after)
+{
+    return {found.piece.record, found.piece.field, storedValue(before, found.bytes),
+        storedValue(after, found.bytes)};
+}
+
+// The grid's columns in which a channel's values differ, as the grid shows them. The values
+// are compared, not the bytes: a new RX keeps the TX the grid shows although the stored
+// offset changes, and the step code follows the RX. The beat shift is never stored.
+QList<ImageDiffer::Change> channelChanges(
+    const Workspace &before, const Workspace &after, int channel, const QString &record)
+{
+    const ChannelFormat beforeFormat(before.texts(), before.state().language);
+    const ChannelFormat afterFormat(after.texts(), after.state().language);
+    QList<ImageDiffer::Change> result;
+    for (int column = Column::Rx; column < Column::Count; ++column) {
+        if (column == Column::BeatShift)
+            continue;
+        const QString old = beforeFormat.text(before.channel(channel), column);
+        const QString now = afterFormat.text(after.channel(channel), column);
+        if (old != now)
+            result.append({record, beforeFormat.headerText(column), old, now});
+    }
+    return result;
+}
+
 } // namespace
 
 namespace ImageDiffer {
@@ -222,46 +277,40 @@ QList<Difference> describe(const Workspace &workspace, const ImageDiff &diff)
 
 QList<Change> changes(const Workspace &before, const Workspace &after)
 {
-    struct Found
-    {
-        Piece piece;
-        QList<std::pair<int, quint8>> bytes;
-    };
-    QList<Found> found;
-    QHash<QString, qsizetype> index;
-    const ImageDiff diff = ImageDiff::between(before.image(), after.image());
-    for (const ImageDiff::Run &run : diff.runs()) {
-        for (qsizetype i = 0; i < run.after.size(); ++i) {
-            const auto changed = static_cast<quint8>(run.before.at(i) ^ run.after.at(i));
-            if (!changed)
-                continue;
-            const int address = run.address + static_cast<int>(i);
-            for (const Piece &piece : piecesAt(before, address, changed)) {
-                const QString name = nameOf(before, piece);
-                if (!index.contains(name)) {
-                    index.insert(name, found.size());
-                    found.append({piece, {}});
-                }
-                found[index.value(name)].bytes.append({address, piece.mask});
+    const QList<Found> found
+        = foundPieces(before, ImageDiff::between(before.image(), after.image()));
+    QList<Change> result;
+    QSet<int> channelsDone;
+    for (const Found &each : found) {
+        const int channel = each.piece.channel;
+        if (channel == 0) {
+            result.append(storedChange(each, before.image(), after.image()));
+            continue;
+        }
+        if (channelsDone.contains(channel))
+            continue;
+        channelsDone.insert(channel);
+        QList<Change> values = channelChanges(before, after, channel, each.piece.record);
+        // Bytes of the record that change nothing the grid shows are told as they are stored.
+        if (values.isEmpty()) {
+            for (const Found &piece : found) {
+                if (piece.piece.channel == channel)
+                    values.append(storedChange(piece, before.image(), after.image()));
             }
         }
-    }
-    QList<Change> result;
-    for (const Found &each : found) {
-        const Piece &piece = each.piece;
-        Change change {piece.record, piece.field, {}, {}};
-        if (piece.column >= 0) {
-            const ChannelFormat beforeFormat(before.texts(), before.state().language);
-            const ChannelFormat afterFormat(after.texts(), after.state().language);
-            change.before = beforeFormat.text(before.channel(piece.channel), piece.column);
-            change.after = afterFormat.text(after.channel(piece.channel), piece.column);
-        } else {
-            change.before = storedValue(before.image(), each.bytes);
-            change.after = storedValue(after.image(), each.bytes);
-        }
-        result.append(change);
+        result.append(values);
     }
     return result;
+}
+
+QString changeName(const Change &change)
+{
+    return change.record.isEmpty() ? change.field : change.record + u' ' + change.field;
+}
+
+QString line(const Change &change)
+{
+    return changeName(change) + u": "_qs + change.before + u" -> "_qs + change.after;
 }
 
 QStringList names(const Workspace &workspace, const ImageDiff &diff)

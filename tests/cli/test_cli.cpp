@@ -5,6 +5,7 @@
 #include "model/common/build_info.h"
 #include "model/edits/workspace.h"
 #include "model/formats/data_file.h"
+#include "test_images.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -113,21 +114,26 @@ void TestCli::channelsPrintsTheGrid()
     QVERIFY(lines.at(1).startsWith(u"1,145.12500,145.12500,"_qs));
 }
 
+// A channel's changes are its values as the grid shows them: channel 13 transmits on its RX,
+// so a new RX byte moves both.
 void TestCli::diffNamesTheChanges()
 {
-    MemoryImage changed = defaultImage();
-    changed.set(0x0A8, 0x05); // channel 13's Rx Freq
+    MemoryImage changed = programmedImage();
+    changed.set(0x0A8, 0x06); // channel 13's Rx Freq
     changed.set(0xE9B, static_cast<quint8>(changed.at(0xE9B) ^ 0x02)); // beep
-    QVERIFY(saveDataFile(path("a.dat"), defaultImage()));
+    QVERIFY(saveDataFile(path("a.dat"), programmedImage()));
     QVERIFY(saveDataFile(path("b.dat"), changed));
     const Run equal = zr47ctl({u"diff"_qs, path("a.dat"), path("a.dat")});
     QCOMPARE(equal.exitCode, 0);
     QCOMPARE(equal.out, QString());
     const Run different = zr47ctl({u"diff"_qs, path("a.dat"), path("b.dat")});
     QCOMPARE(different.exitCode, 1);
-    QCOMPARE(different.out, u"Channel 13 Rx Freq:  -> 153.65750\nBeep: 01 -> 00\n"_qs);
+    QCOMPARE(different.out,
+        u"Channel 13 Rx Freq: 136.15000 -> 161.75000\nChannel 13 Tx Freq: 136.15000 -> "
+        "161.75000\nBeep: 01 -> 00\n"_qs);
     QCOMPARE(zr47ctl({u"diff"_qs, path("a.dat"), path("b.dat"), u"--lang"_qs, u"zh"_qs}).out,
-        u"信道 13 接收频率:  -> 153.65750\n哔音: 01 -> 00\n"_qs);
+        u"信道 13 接收频率: 136.15000 -> 161.75000\n信道 13 发射频率: 136.15000 -> "
+        "161.75000\n哔音: 01 -> 00\n"_qs);
 }
 
 // Help lists every command with its synopsis on standard output; both exit with 0.
