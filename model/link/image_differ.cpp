@@ -5,7 +5,10 @@
 #include "model/channels/channel_record.h"
 #include "model/edits/workspace.h"
 #include "model/image/image_map.h"
+#include "model/settings/settings_captions.h"
+#include "model/settings/settings_script.h"
 #include "model/texts/text_ids.h"
+#include "model/texts/text_table.h"
 
 #include <QHash>
 #include <QSet>
@@ -22,6 +25,9 @@ struct NamedBits
     quint8 mask;
     int textId;
     int prefixTextId = 0; // a record name put before the field's name (VFO A, VFO B)
+    // The settings script's key of the value a settings dialog shows for the field; in a record,
+    // the VFO field's key after "vfo-a." or "vfo-b.".
+    const char *setting = nullptr;
 };
 
 constexpr quint8 maskOf(const BitField &field)
@@ -29,14 +35,14 @@ constexpr quint8 maskOf(const BitField &field)
     return static_cast<quint8>(field.maximum() << field.lo);
 }
 
-constexpr NamedBits whole(int offset, int textId)
+constexpr NamedBits whole(int offset, int textId, const char *setting = nullptr)
 {
-    return {offset, 0xFF, textId};
+    return {offset, 0xFF, textId, 0, setting};
 }
 
-constexpr NamedBits bits(const BitField &field, int textId)
+constexpr NamedBits bits(const BitField &field, int textId, const char *setting = nullptr)
 {
-    return {field.address, maskOf(field), textId};
+    return {field.address, maskOf(field), textId, 0, setting};
 }
 
 // The fields of a 14-byte record, by offset in the record. The step code and the cleared bit
@@ -44,21 +50,21 @@ constexpr NamedBits bits(const BitField &field, int textId)
 namespace Field = ChannelRecord::Field;
 namespace Column = ChannelColumn;
 const std::array RecordFields {
-    whole(ChannelRecord::RxHigh, TextId::RxFreqColumn),
-    whole(ChannelRecord::RxLow, TextId::RxFreqColumn),
-    bits(Field::RxRemainder, TextId::RxFreqColumn),
+    whole(ChannelRecord::RxHigh, TextId::RxFreqColumn, "freq"),
+    whole(ChannelRecord::RxLow, TextId::RxFreqColumn, "freq"),
+    bits(Field::RxRemainder, TextId::RxFreqColumn, "freq"),
     bits(Field::VoxOff, TextId::VoxColumn),
-    bits(Field::Wide, TextId::BandwidthColumn),
+    bits(Field::Wide, TextId::BandwidthColumn, "bandwidth"),
     whole(ChannelRecord::OffsetHigh, TextId::TxFreqColumn),
     whole(ChannelRecord::OffsetLow, TextId::TxFreqColumn),
     whole(ChannelRecord::TxFlags, TextId::TxFreqColumn),
-    whole(ChannelRecord::DecodeTone, TextId::DecodeColumn),
-    whole(ChannelRecord::EncodeTone, TextId::EncodeColumn),
+    whole(ChannelRecord::DecodeTone, TextId::DecodeColumn, "rx-tone"),
+    whole(ChannelRecord::EncodeTone, TextId::EncodeColumn, "tx-tone"),
     bits(Field::Option, TextId::OptionColumn),
     bits(Field::BclOff, TextId::BclColumn),
     bits(Field::ScanAdd, TextId::ScanAddColumn),
-    bits(Field::Power, TextId::TxPowerColumn),
-    bits(Field::StepAndCleared, TextId::Step),
+    bits(Field::Power, TextId::TxPowerColumn, "power"),
+    bits(Field::StepAndCleared, TextId::Step, "step"),
     bits(Field::ToneMode, TextId::ToneModeField),
     whole(ChannelRecord::Name, TextId::NameColumn),
     whole(ChannelRecord::Name + 1, TextId::NameColumn),
@@ -66,33 +72,35 @@ const std::array RecordFields {
     whole(ChannelRecord::Name + 3, TextId::NameColumn),
 };
 
-constexpr NamedBits vfoBits(const BitField &field, int textId, int vfo)
+constexpr NamedBits vfoBits(const BitField &field, int textId, int vfo, const char *setting)
 {
-    return {field.address, maskOf(field), textId, vfo == 0 ? TextId::VfoAName : TextId::VfoBName};
+    return {field.address, maskOf(field), textId, vfo == 0 ? TextId::VfoAName : TextId::VfoBName,
+        setting};
 }
 
 // The named radio-wide options after the records.
 namespace Option = ImageMap::Option;
 const std::array SettingsFields {
-    bits(Option::Key[0], TextId::KeyAssignmentCaption),
-    bits(Option::Key[1], TextId::KeyAssignmentCaption),
-    bits(Option::WorkMode, TextId::WorkMode),
-    bits(Option::Key[2], TextId::KeyAssignmentCaption),
-    bits(Option::Key[3], TextId::KeyAssignmentCaption),
-    vfoBits(Option::Squelch[0], TextId::SquelchLevel, 0),
-    vfoBits(Option::Squelch[1], TextId::SquelchLevel, 1),
-    bits(Option::TimeOutTimer, TextId::TOT),
-    bits(Option::AutoPowerOff, TextId::AutoPowerOff),
-    bits(Option::VoxDelay, TextId::VoxDelayTime),
-    bits(Option::VoxGain, TextId::VoxGainLevel),
-    bits(Option::PowerOnDisplay, TextId::PowerOnDisplay),
-    bits(Option::Voice, TextId::VoiceAnnounce),
-    bits(Option::VoxInhibitOff, TextId::VoxInhibitOnReceive),
-    bits(Option::ScanMode, TextId::Scan),
-    bits(Option::PasswordOff, TextId::PowerOnPassword),
-    bits(Option::ChannelDisplay, TextId::ChannelDisplay),
-    bits(Option::Beep, TextId::Beep),
-    bits(Option::BatterySave, TextId::BatterySave),
+    bits(Option::Key[0], TextId::KeyAssignmentCaption, "key-p1"),
+    bits(Option::Key[1], TextId::KeyAssignmentCaption, "key-p2"),
+    bits(Option::WorkMode, TextId::WorkMode, "work-mode"),
+    bits(Option::Key[2], TextId::KeyAssignmentCaption, "key-p3"),
+    bits(Option::Key[3], TextId::KeyAssignmentCaption, "key-p4"),
+    vfoBits(Option::Squelch[0], TextId::SquelchLevel, 0, "vfo-a.squelch"),
+    vfoBits(Option::Squelch[1], TextId::SquelchLevel, 1, "vfo-b.squelch"),
+    bits(Option::UserTonesOn, TextId::NonstandardTone, "user-tones"),
+    bits(Option::TimeOutTimer, TextId::TOT, "tot"),
+    bits(Option::AutoPowerOff, TextId::AutoPowerOff, "apo"),
+    bits(Option::VoxDelay, TextId::VoxDelayTime, "vox-delay"),
+    bits(Option::VoxGain, TextId::VoxGainLevel, "vox-gain"),
+    bits(Option::PowerOnDisplay, TextId::PowerOnDisplay, "poweron-display"),
+    bits(Option::Voice, TextId::VoiceAnnounce, "voice"),
+    bits(Option::VoxInhibitOff, TextId::VoxInhibitOnReceive, "vox-inhibit"),
+    bits(Option::ScanMode, TextId::Scan, "scan-mode"),
+    bits(Option::PasswordOff, TextId::PowerOnPassword, "password-on"),
+    bits(Option::ChannelDisplay, TextId::ChannelDisplay, "channel-display"),
+    bits(Option::Beep, TextId::Beep, "beep"),
+    bits(Option::BatterySave, TextId::BatterySave, "battery-save"),
 };
 
 QString joined(const Workspace &workspace, const QString &record, const QString &field)
@@ -121,15 +129,28 @@ std::optional<std::pair<QString, int>> recordAt(const Workspace &workspace, int 
 }
 
 // A named part of one changed byte: the record it belongs to ("Channel 12", "VFO A"; empty for
-// a radio-wide option), the field's name, its bits in the byte (an unnamed piece: the changed
-// bits), and the channel it belongs to.
+// a radio-wide option), the field's name, its bits in the byte (a named field's all, so that its
+// value is shown whole; the changed ones of a byte without a name), and the channel it belongs
+// to.
 struct Piece
 {
     QString record;
     QString field;
     quint8 mask = 0;
     int channel = 0; // 1..128 for a channel record
+    QStringList settings; // the settings script's keys of the values the settings dialogs show
 };
+
+// The user tone table's slot keys: every slot's tone and empty bit lie in its bytes.
+QStringList userToneKeys()
+{
+    QStringList keys;
+    for (const QString &key : SettingsScript::keys()) {
+        if (SettingsCaptions::isUserToneSlot(key))
+            keys.append(key);
+    }
+    return keys;
+}
 
 // The named parts of the changed bits `changed` of the byte at `address`.
 QList<Piece> piecesAt(const Workspace &workspace, int address, quint8 changed)
@@ -146,30 +167,36 @@ QList<Piece> piecesAt(const Workspace &workspace, int address, quint8 changed)
     if (const auto record = recordAt(workspace, address)) {
         const int slot = ImageMap::recordSlotAt(address);
         const int channel = slot < ImageMap::ChannelCount ? slot + 1 : 0;
+        const QString vfoKey = slot == ImageMap::ChannelCount ? u"vfo-a."_qs : u"vfo-b."_qs;
         for (const NamedBits &field : RecordFields) {
-            if (record->second + field.address == address)
-                take(field, {record->first, workspace.loadText(field.textId), 0, channel});
+            if (record->second + field.address != address)
+                continue;
+            QStringList settings;
+            if (channel == 0 && field.setting)
+                settings.append(vfoKey + QLatin1String(field.setting));
+            take(field, {record->first, workspace.loadText(field.textId), 0, channel, settings});
         }
     } else if (ImageMap::Message.contains(address)) {
         take(whole(address, TextId::PowerOnMessageField),
-            {{}, workspace.loadText(TextId::PowerOnMessageField)});
+            {{}, workspace.loadText(TextId::PowerOnMessageField), 0, 0, {u"message"_qs}});
     } else if (ImageMap::Password.contains(address)) {
         take(whole(address, TextId::PasswordDigitsField),
-            {{}, workspace.loadText(TextId::PasswordDigitsField)});
+            {{}, workspace.loadText(TextId::PasswordDigitsField), 0, 0, {u"password"_qs}});
     } else if (ImageMap::UserTones.contains(address)) {
         take(whole(address, TextId::NonstandardTone),
-            {{}, workspace.loadText(TextId::NonstandardTone)});
+            {{}, workspace.loadText(TextId::NonstandardTone), 0, 0, userToneKeys()});
     } else {
         for (const NamedBits &field : SettingsFields) {
             if (field.address != address)
                 continue;
             const QString record
                 = field.prefixTextId ? workspace.loadText(field.prefixTextId) : QString();
-            take(field, {record, workspace.loadText(field.textId)});
+            take(field,
+                {record, workspace.loadText(field.textId), 0, 0, {QLatin1String(field.setting)}});
         }
     }
     if (unnamed)
-        pieces.append({{}, addressName(address), unnamed});
+        pieces.append({{}, addressName(address), unnamed, 0, {}});
     return pieces;
 }
 
@@ -191,11 +218,56 @@ QString storedValue(const MemoryImage &image, const QList<std::pair<int, quint8>
     return values.join(u' ');
 }
 
-// A named part of the changed bytes with every byte that carries its name.
+// The radio settings of an image as the settings dialogs show them, by the settings script's key.
+class SettingsShown
+{
+public:
+    SettingsShown(const Workspace &workspace, int language)
+        : m_texts(workspace.texts())
+        , m_language(language)
+    {
+        for (const auto &[key, value] : SettingsScript(workspace).lines(language))
+            m_values.insert(key, value);
+    }
+
+    // Those of `keys` whose values `other` shows differently, in the order of `keys`.
+    QStringList differing(const SettingsShown &other, const QStringList &keys) const
+    {
+        QStringList result;
+        for (const QString &key : keys) {
+            if (m_values.value(key) != other.m_values.value(key))
+                result.append(key);
+        }
+        return result;
+    }
+
+    // The caption beside the value, without the colon some captions end with.
+    QString caption(const QString &key) const
+    {
+        QString text = SettingsCaptions::caption(key, m_texts, m_language);
+        if (text.endsWith(u':') || text.endsWith(u'\uFF1A'))
+            text.chop(1);
+        return text;
+    }
+
+    QString value(const QString &key) const
+    {
+        return SettingsCaptions::shownValue(m_values.value(key), m_texts, m_language);
+    }
+
+private:
+    const TextTable &m_texts;
+    int m_language;
+    QHash<QString, QString> m_values;
+};
+
+// A named part of the changed bytes with every byte that carries its name, and the settings
+// script's keys of every piece with this name.
 struct Found
 {
     Piece piece;
     QList<std::pair<int, quint8>> bytes;
+    QStringList settings;
 };
 
 // The named parts of the changed bytes, each name once, in the order of its first byte.
@@ -213,9 +285,14 @@ QList<Found> foundPieces(const Workspace &workspace, const ImageDiff &diff)
                 const QString name = nameOf(workspace, piece);
                 if (!index.contains(name)) {
                     index.insert(name, found.size());
-                    found.append({piece, {}});
+                    found.append({piece, {}, {}});
                 }
-                found[index.value(name)].bytes.append({address, piece.mask});
+                Found &each = found[index.value(name)];
+                each.bytes.append({address, piece.mask});
+                for (const QString &key : piece.settings) {
+                    if (!each.settings.contains(key))
+                        each.settings.append(key);
+                }
             }
         }
     }
@@ -279,26 +356,43 @@ QList<Change> changes(const Workspace &before, const Workspace &after)
 {
     const QList<Found> found
         = foundPieces(before, ImageDiff::between(before.image(), after.image()));
-    QList<Change> result;
+    const SettingsShown beforeSettings(before, before.state().language);
+    const SettingsShown afterSettings(after, before.state().language);
+    QSet<QString> settingsShown;
     QSet<int> channelsDone;
+    QList<Change> result;
     for (const Found &each : found) {
-        const int channel = each.piece.channel;
-        if (channel == 0) {
+        const Piece &piece = each.piece;
+        if (piece.channel > 0) {
+            if (channelsDone.contains(piece.channel))
+                continue;
+            channelsDone.insert(piece.channel);
+            QList<Change> values = channelChanges(before, after, piece.channel, piece.record);
+            // Bytes of the record that change nothing the grid shows are told as stored.
+            if (values.isEmpty()) {
+                for (const Found &other : found) {
+                    if (other.piece.channel == piece.channel)
+                        values.append(storedChange(other, before.image(), after.image()));
+                }
+            }
+            result.append(values);
+            continue;
+        }
+        const QStringList settings = beforeSettings.differing(afterSettings, each.settings);
+        if (settings.isEmpty()) {
+            // Bits that no dialog shows differently (a stored value outside its list loads as
+            // the list's fallback on both sides) or that no dialog shows at all.
             result.append(storedChange(each, before.image(), after.image()));
             continue;
         }
-        if (channelsDone.contains(channel))
-            continue;
-        channelsDone.insert(channel);
-        QList<Change> values = channelChanges(before, after, channel, each.piece.record);
-        // Bytes of the record that change nothing the grid shows are told as they are stored.
-        if (values.isEmpty()) {
-            for (const Found &piece : found) {
-                if (piece.piece.channel == channel)
-                    values.append(storedChange(piece, before.image(), after.image()));
-            }
+        // The values as the settings dialogs show them, each once.
+        for (const QString &key : settings) {
+            if (settingsShown.contains(key))
+                continue;
+            settingsShown.insert(key);
+            result.append({piece.record, beforeSettings.caption(key), beforeSettings.value(key),
+                afterSettings.value(key)});
         }
-        result.append(values);
     }
     return result;
 }

@@ -226,7 +226,7 @@ void TestSafeWrite::previewAgainstWhatTheRadioHolds()
     ChannelEdits(*m_workspace).changeChannel(13, [](Channel &channel) { channel.rx = 14652000; });
     setByte(*m_workspace, 0xE9B, static_cast<quint8>(m_workspace->image().at(0xE9B) ^ 0x02));
     const QStringList changes
-        = {u"Channel 13 Rx Freq: 136.15000 -> 146.52000"_qs, u"Beep: 01 -> 00"_qs};
+        = {u"Channel 13 Rx Freq: 136.15000 -> 146.52000"_qs, u"Beep: On -> Off"_qs};
     QCOMPARE(confirmation(true), changes);
     QCOMPARE(confirmation(false), changes); // that write was not verified
 

@@ -133,7 +133,7 @@ void TestWriteReview::preview_data()
             workspace.edit({}, [](MemoryImage &image) { image.setBit(0xE9B, 1, false); });
         },
         {u"Channel 13 TX Power: Mid -> Low"_qs, u"Channel 13 Name: CH013 -> HOME"_qs,
-            u"Beep: 01 -> 00"_qs});
+            u"Beep: On -> Off"_qs});
     row("a stored change the grid does not show is told as stored", setByte(Ch13 + 9, 0xA1),
         {u"Channel 13 Step: 06 -> 0A"_qs});
     row("bytes a read never brings back", setByte(0x0FC, 0x00), {});
