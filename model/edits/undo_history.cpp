@@ -1,44 +1,34 @@
 #include "model/edits/undo_history.h"
 
-#include <utility>
-
 namespace {
 
-// The change is kept packed, a few bytes in one block, and unpacked when it is undone or redone;
-// the push applies the change it was given.
+// The step keeps the change itself: its bytes are shared with the diff it was made from, so the
+// step costs no copy. The push applies the change, as QUndoStack calls redo() once on push.
 class ImageStep final : public QUndoCommand
 {
 public:
     ImageStep(const QString &name, const ImageDiff &diff,
         std::optional<UndoHistory::ModelChange> model, const UndoHistory::Apply &apply)
         : QUndoCommand(name)
-        , m_change(diff.packed())
+        , m_change(diff)
         , m_model(model)
         , m_apply(apply)
-        , m_pushed(&diff)
     {
     }
 
     void redo() override
     {
-        const std::optional<int> model = m_model ? std::optional(m_model->after) : std::nullopt;
-        if (m_pushed) {
-            m_apply(*std::exchange(m_pushed, nullptr), model);
-            return;
-        }
-        m_apply(ImageDiff::unpacked(m_change), model);
+        m_apply(m_change, m_model ? std::optional(m_model->after) : std::nullopt);
     }
     void undo() override
     {
-        m_apply(ImageDiff::unpacked(m_change).inverted(),
-            m_model ? std::optional(m_model->before) : std::nullopt);
+        m_apply(m_change.inverted(), m_model ? std::optional(m_model->before) : std::nullopt);
     }
 
 private:
-    QByteArray m_change;
+    ImageDiff m_change;
     std::optional<UndoHistory::ModelChange> m_model;
     const UndoHistory::Apply &m_apply; // the history's, which outlives its steps
-    const ImageDiff *m_pushed; // the change being pushed, until the push has applied it
 };
 
 } // namespace

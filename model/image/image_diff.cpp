@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -19,6 +20,11 @@ int firstDifference(const quint8 *a, const quint8 *b, int address)
     return address;
 }
 
+QByteArrayView bytesAt(const quint8 *image, int address, int length)
+{
+    return {reinterpret_cast<const char *>(image) + address, length};
+}
+
 } // namespace
 
 ImageDiff ImageDiff::between(const MemoryImage &before, const MemoryImage &after)
@@ -31,91 +37,72 @@ ImageDiff ImageDiff::between(const MemoryImage &before, const MemoryImage &after
         int stop = address + 1;
         while (stop < MemoryImage::Size && a[stop] != b[stop])
             ++stop;
-        diff.m_runs.append(
-            {address, before.read(address, stop - address), after.read(address, stop - address)});
+        diff.append(
+            address, bytesAt(a, address, stop - address), bytesAt(b, address, stop - address));
         address = firstDifference(a, b, stop);
     }
     return diff;
 }
 
-int ImageDiff::byteCount() const
+void ImageDiff::append(int address, QByteArrayView before, QByteArrayView after)
 {
-    int count = 0;
-    for (const Run &run : m_runs)
-        count += static_cast<int>(run.after.size());
-    return count;
+    m_spans.append({address, static_cast<int>(m_after.size()), static_cast<int>(after.size())});
+    m_before.append(before);
+    m_after.append(after);
+}
+
+ImageDiff::Run ImageDiff::run(qsizetype index) const
+{
+    const Span &span = m_spans.at(index);
+    return {span.address, QByteArrayView(m_before).sliced(span.offset, span.length),
+        QByteArrayView(m_after).sliced(span.offset, span.length)};
 }
 
 bool ImageDiff::touches(const ImageRange &range) const
 {
-    return std::any_of(m_runs.cbegin(), m_runs.cend(),
-        [&range](const Run &run) { return run.range().overlaps(range); });
+    return std::any_of(m_spans.cbegin(), m_spans.cend(), [&range](const Span &span) {
+        return ImageRange {span.address, span.length}.overlaps(range);
+    });
 }
 
 void ImageDiff::applyTo(MemoryImage &image) const
 {
-    for (const Run &run : m_runs)
+    for (const Run run : runs())
         image.write(run.address, run.after);
 }
 
 ImageDiff ImageDiff::inverted() const
 {
-    ImageDiff diff;
-    for (const Run &run : m_runs)
-        diff.m_runs.append({run.address, run.after, run.before});
+    ImageDiff diff = *this;
+    std::swap(diff.m_before, diff.m_after);
     return diff;
 }
 
 ImageDiff ImageDiff::restrictedTo(const QList<ImageRange> &ranges) const
 {
-    ImageDiff diff;
-    for (const Run &run : m_runs) {
+    struct Piece
+    {
+        int start;
+        int stop;
+        Run run;
+    };
+    QList<Piece> pieces;
+    for (const Run run : runs()) {
         for (const ImageRange &range : ranges) {
             const int start = std::max(run.address, range.address);
             const int stop = std::min(run.range().end(), range.end());
-            if (start >= stop)
-                continue;
-            const int offset = start - run.address;
-            diff.m_runs.append(
-                {start, run.before.mid(offset, stop - start), run.after.mid(offset, stop - start)});
+            if (start < stop)
+                pieces.append({start, stop, run});
         }
     }
-    std::sort(diff.m_runs.begin(), diff.m_runs.end(),
-        [](const Run &x, const Run &y) { return x.address < y.address; });
-    return diff;
-}
-
-// Each run: address and length as two big-endian 16-bit numbers, then the bytes before, then
-// the bytes after.
-QByteArray ImageDiff::packed() const
-{
-    QByteArray bytes;
-    bytes.reserve(4 * m_runs.size() + 2 * byteCount());
-    for (const Run &run : m_runs) {
-        const int length = static_cast<int>(run.after.size());
-        for (const int number : {run.address, length}) {
-            bytes.append(static_cast<char>(number >> 8));
-            bytes.append(static_cast<char>(number & 0xFF));
-        }
-        bytes.append(run.before);
-        bytes.append(run.after);
-    }
-    return bytes;
-}
-
-ImageDiff ImageDiff::unpacked(const QByteArray &packed)
-{
+    std::sort(pieces.begin(), pieces.end(),
+        [](const Piece &x, const Piece &y) { return x.start < y.start; });
     ImageDiff diff;
-    const auto number = [&packed](qsizetype at) {
-        return static_cast<quint8>(packed.at(at)) << 8 | static_cast<quint8>(packed.at(at + 1));
-    };
-    qsizetype at = 0;
-    while (at + 4 <= packed.size()) {
-        const int address = number(at);
-        const int length = number(at + 2);
-        diff.m_runs.append(
-            {address, packed.mid(at + 4, length), packed.mid(at + 4 + length, length)});
-        at += 4 + 2 * length;
+    for (const Piece &piece : pieces) {
+        const int offset = piece.start - piece.run.address;
+        const int length = piece.stop - piece.start;
+        diff.append(piece.start, piece.run.before.sliced(offset, length),
+            piece.run.after.sliced(offset, length));
     }
     return diff;
 }

@@ -4,32 +4,72 @@
 #include "model/image/memory_image.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QList>
 
 // The bytes one change of the image changed, as runs of consecutive addresses with the bytes
 // before and after. It is what the workspace announces after every change, what an undo step
 // keeps (a few bytes, not a copy of the image), and what a view asks to learn whether a change
-// concerns it.
+// concerns it. The bytes of all runs lie in two shared buffers, so a diff of 128 changed
+// records costs a handful of allocations and a copy costs none.
 class ImageDiff
 {
 public:
+    // One run, viewing the diff's buffers: valid while the diff it came from lives.
     struct Run
     {
         int address;
-        QByteArray before;
-        QByteArray after;
+        QByteArrayView before;
+        QByteArrayView after;
 
         ImageRange range() const { return {address, static_cast<int>(after.size())}; }
-        bool operator==(const Run &) const = default;
+    };
+
+    // The runs in address order, for range-for and indexing.
+    class Runs
+    {
+    public:
+        class Iterator
+        {
+        public:
+            Iterator(const ImageDiff *diff, qsizetype index)
+                : m_diff(diff)
+                , m_index(index)
+            {
+            }
+            Run operator*() const { return m_diff->run(m_index); }
+            Iterator &operator++()
+            {
+                ++m_index;
+                return *this;
+            }
+            bool operator==(const Iterator &) const = default;
+
+        private:
+            const ImageDiff *m_diff;
+            qsizetype m_index;
+        };
+
+        explicit Runs(const ImageDiff *diff)
+            : m_diff(diff)
+        {
+        }
+        Iterator begin() const { return {m_diff, 0}; }
+        Iterator end() const { return {m_diff, size()}; }
+        qsizetype size() const { return m_diff->m_spans.size(); }
+        Run operator[](qsizetype index) const { return m_diff->run(index); }
+
+    private:
+        const ImageDiff *m_diff;
     };
 
     ImageDiff() = default;
     // Every byte that differs between two images, in address order.
     static ImageDiff between(const MemoryImage &before, const MemoryImage &after);
 
-    bool isEmpty() const { return m_runs.isEmpty(); }
-    const QList<Run> &runs() const { return m_runs; }
-    int byteCount() const;
+    bool isEmpty() const { return m_spans.isEmpty(); }
+    Runs runs() const { return Runs(this); }
+    int byteCount() const { return static_cast<int>(m_after.size()); }
     // True when a changed byte lies in `range`.
     bool touches(const ImageRange &range) const;
 
@@ -40,13 +80,22 @@ public:
     // Only the changed bytes that lie inside the ranges.
     ImageDiff restrictedTo(const QList<ImageRange> &ranges) const;
 
-    // The runs in a few bytes (address, length, before, after per run), as the undo history
-    // keeps them, and back.
-    QByteArray packed() const;
-    static ImageDiff unpacked(const QByteArray &packed);
-
     bool operator==(const ImageDiff &) const = default;
 
 private:
-    QList<Run> m_runs;
+    // Where a run's bytes lie: `offset` into both buffers, `length` bytes.
+    struct Span
+    {
+        int address;
+        int offset;
+        int length;
+        bool operator==(const Span &) const = default;
+    };
+
+    Run run(qsizetype index) const;
+    void append(int address, QByteArrayView before, QByteArrayView after);
+
+    QList<Span> m_spans;
+    QByteArray m_before;
+    QByteArray m_after;
 };

@@ -18,8 +18,6 @@ private slots:
     void doorAnnouncesEachChangeOnce();
 };
 
-using Runs = QList<ImageDiff::Run>;
-
 void TestImageDiff::runs_data()
 {
     QTest::addColumn<QList<int>>("changed"); // addresses set to 0x00 in an all-0xFF image
@@ -49,7 +47,7 @@ void TestImageDiff::runs()
     for (const ImageDiff::Run &run : diff.runs()) {
         starts.append(run.address);
         lengths.append(int(run.after.size()));
-        QCOMPARE(run.before, QByteArray(run.after.size(), '\xFF'));
+        QCOMPARE(run.before.toByteArray(), QByteArray(run.after.size(), '\xFF'));
     }
     QTEST(starts, "starts");
     QTEST(lengths, "lengths");
@@ -80,9 +78,9 @@ void TestImageDiff::restrictedToRanges()
     const ImageDiff inside = diff.restrictedTo({{0x18, 4}, {0x00, 0x12}});
     QCOMPARE(inside.runs().size(), 2);
     QCOMPARE(inside.runs()[0].address, 0x10);
-    QCOMPARE(inside.runs()[0].after, QByteArray(2, '\x01'));
+    QCOMPARE(inside.runs()[0].after.toByteArray(), QByteArray(2, '\x01'));
     QCOMPARE(inside.runs()[1].address, 0x18);
-    QCOMPARE(inside.runs()[1].before, QByteArray(4, '\xFF'));
+    QCOMPARE(inside.runs()[1].before.toByteArray(), QByteArray(4, '\xFF'));
     QVERIFY(diff.restrictedTo({{0x20, 0x100}}).isEmpty());
     QVERIFY(diff.touches({0x1F, 1}) && !diff.touches({0x20, 1}) && !diff.touches({0x0F, 1}));
 }
