@@ -5,7 +5,10 @@
 #include "model/channels/channel_record.h"
 #include "model/edits/workspace.h"
 #include "model/image/image_map.h"
+#include "model/settings/settings_captions.h"
+#include "model/settings/settings_script.h"
 #include "model/texts/text_ids.h"
+#include "model/texts/text_table.h"
 
 #include <QHash>
 #include <QSet>
@@ -22,7 +25,9 @@ struct NamedBits
     quint8 mask;
     int textId;
     int prefixTextId = 0; // a record name put before the field's name (VFO A, VFO B)
-    int column = -1; // the channel grid's column that shows the field, if one does
+    // The settings script's key of the value a settings dialog shows for the field; in a record,
+    // the VFO field's key after "vfo-a." or "vfo-b.".
+    const char *setting = nullptr;
 };
 
 constexpr quint8 maskOf(const BitField &field)
@@ -30,14 +35,14 @@ constexpr quint8 maskOf(const BitField &field)
     return static_cast<quint8>(field.maximum() << field.lo);
 }
 
-constexpr NamedBits whole(int offset, int textId, int column = -1)
+constexpr NamedBits whole(int offset, int textId, const char *setting = nullptr)
 {
-    return {offset, 0xFF, textId, 0, column};
+    return {offset, 0xFF, textId, 0, setting};
 }
 
-constexpr NamedBits bits(const BitField &field, int textId, int column = -1)
+constexpr NamedBits bits(const BitField &field, int textId, const char *setting = nullptr)
 {
-    return {field.address, maskOf(field), textId, 0, column};
+    return {field.address, maskOf(field), textId, 0, setting};
 }
 
 // The fields of a 14-byte record, by offset in the record. The step code and the cleared bit
@@ -45,55 +50,57 @@ constexpr NamedBits bits(const BitField &field, int textId, int column = -1)
 namespace Field = ChannelRecord::Field;
 namespace Column = ChannelColumn;
 const std::array RecordFields {
-    whole(ChannelRecord::RxHigh, TextId::RxFreqColumn, Column::Rx),
-    whole(ChannelRecord::RxLow, TextId::RxFreqColumn, Column::Rx),
-    bits(Field::RxRemainder, TextId::RxFreqColumn, Column::Rx),
-    bits(Field::VoxOff, TextId::VoxColumn, Column::Vox),
-    bits(Field::Wide, TextId::BandwidthColumn, Column::Bandwidth),
-    whole(ChannelRecord::OffsetHigh, TextId::TxFreqColumn, Column::Tx),
-    whole(ChannelRecord::OffsetLow, TextId::TxFreqColumn, Column::Tx),
-    whole(ChannelRecord::TxFlags, TextId::TxFreqColumn, Column::Tx),
-    whole(ChannelRecord::DecodeTone, TextId::DecodeColumn, Column::Decode),
-    whole(ChannelRecord::EncodeTone, TextId::EncodeColumn, Column::Encode),
-    bits(Field::Option, TextId::OptionColumn, Column::Option),
-    bits(Field::BclOff, TextId::BclColumn, Column::Bcl),
-    bits(Field::ScanAdd, TextId::ScanAddColumn, Column::ScanAdd),
-    bits(Field::Power, TextId::TxPowerColumn, Column::Power),
-    bits(Field::StepAndCleared, TextId::Step),
+    whole(ChannelRecord::RxHigh, TextId::RxFreqColumn, "freq"),
+    whole(ChannelRecord::RxLow, TextId::RxFreqColumn, "freq"),
+    bits(Field::RxRemainder, TextId::RxFreqColumn, "freq"),
+    bits(Field::VoxOff, TextId::VoxColumn),
+    bits(Field::Wide, TextId::BandwidthColumn, "bandwidth"),
+    whole(ChannelRecord::OffsetHigh, TextId::TxFreqColumn),
+    whole(ChannelRecord::OffsetLow, TextId::TxFreqColumn),
+    whole(ChannelRecord::TxFlags, TextId::TxFreqColumn),
+    whole(ChannelRecord::DecodeTone, TextId::DecodeColumn, "rx-tone"),
+    whole(ChannelRecord::EncodeTone, TextId::EncodeColumn, "tx-tone"),
+    bits(Field::Option, TextId::OptionColumn),
+    bits(Field::BclOff, TextId::BclColumn),
+    bits(Field::ScanAdd, TextId::ScanAddColumn),
+    bits(Field::Power, TextId::TxPowerColumn, "power"),
+    bits(Field::StepAndCleared, TextId::Step, "step"),
     bits(Field::ToneMode, TextId::ToneModeField),
-    whole(ChannelRecord::Name, TextId::NameColumn, Column::Name),
-    whole(ChannelRecord::Name + 1, TextId::NameColumn, Column::Name),
-    whole(ChannelRecord::Name + 2, TextId::NameColumn, Column::Name),
-    whole(ChannelRecord::Name + 3, TextId::NameColumn, Column::Name),
+    whole(ChannelRecord::Name, TextId::NameColumn),
+    whole(ChannelRecord::Name + 1, TextId::NameColumn),
+    whole(ChannelRecord::Name + 2, TextId::NameColumn),
+    whole(ChannelRecord::Name + 3, TextId::NameColumn),
 };
 
-constexpr NamedBits vfoBits(const BitField &field, int textId, int vfo)
+constexpr NamedBits vfoBits(const BitField &field, int textId, int vfo, const char *setting)
 {
-    return {field.address, maskOf(field), textId, vfo == 0 ? TextId::VfoAName : TextId::VfoBName};
+    return {field.address, maskOf(field), textId, vfo == 0 ? TextId::VfoAName : TextId::VfoBName,
+        setting};
 }
 
 // The named radio-wide options after the records.
 namespace Option = ImageMap::Option;
 const std::array SettingsFields {
-    bits(Option::Key[0], TextId::KeyAssignmentCaption),
-    bits(Option::Key[1], TextId::KeyAssignmentCaption),
-    bits(Option::WorkMode, TextId::WorkMode),
-    bits(Option::Key[2], TextId::KeyAssignmentCaption),
-    bits(Option::Key[3], TextId::KeyAssignmentCaption),
-    vfoBits(Option::Squelch[0], TextId::SquelchLevel, 0),
-    vfoBits(Option::Squelch[1], TextId::SquelchLevel, 1),
-    bits(Option::TimeOutTimer, TextId::TOT),
-    bits(Option::AutoPowerOff, TextId::AutoPowerOff),
-    bits(Option::VoxDelay, TextId::VoxDelayTime),
-    bits(Option::VoxGain, TextId::VoxGainLevel),
-    bits(Option::PowerOnDisplay, TextId::PowerOnDisplay),
-    bits(Option::Voice, TextId::VoiceAnnounce),
-    bits(Option::VoxInhibitOff, TextId::VoxInhibitOnReceive),
-    bits(Option::ScanMode, TextId::Scan),
-    bits(Option::PasswordOff, TextId::PowerOnPassword),
-    bits(Option::ChannelDisplay, TextId::ChannelDisplay),
-    bits(Option::Beep, TextId::Beep),
-    bits(Option::BatterySave, TextId::BatterySave),
+    bits(Option::Key[0], TextId::KeyAssignmentCaption, "key-p1"),
+    bits(Option::Key[1], TextId::KeyAssignmentCaption, "key-p2"),
+    bits(Option::WorkMode, TextId::WorkMode, "work-mode"),
+    bits(Option::Key[2], TextId::KeyAssignmentCaption, "key-p3"),
+    bits(Option::Key[3], TextId::KeyAssignmentCaption, "key-p4"),
+    vfoBits(Option::Squelch[0], TextId::SquelchLevel, 0, "vfo-a.squelch"),
+    vfoBits(Option::Squelch[1], TextId::SquelchLevel, 1, "vfo-b.squelch"),
+    bits(Option::UserTonesOn, TextId::NonstandardTone, "user-tones"),
+    bits(Option::TimeOutTimer, TextId::TOT, "tot"),
+    bits(Option::AutoPowerOff, TextId::AutoPowerOff, "apo"),
+    bits(Option::VoxDelay, TextId::VoxDelayTime, "vox-delay"),
+    bits(Option::VoxGain, TextId::VoxGainLevel, "vox-gain"),
+    bits(Option::PowerOnDisplay, TextId::PowerOnDisplay, "poweron-display"),
+    bits(Option::Voice, TextId::VoiceAnnounce, "voice"),
+    bits(Option::VoxInhibitOff, TextId::VoxInhibitOnReceive, "vox-inhibit"),
+    bits(Option::ScanMode, TextId::Scan, "scan-mode"),
+    bits(Option::PasswordOff, TextId::PowerOnPassword, "password-on"),
+    bits(Option::ChannelDisplay, TextId::ChannelDisplay, "channel-display"),
+    bits(Option::Beep, TextId::Beep, "beep"),
+    bits(Option::BatterySave, TextId::BatterySave, "battery-save"),
 };
 
 QString joined(const Workspace &workspace, const QString &record, const QString &field)
@@ -122,15 +129,28 @@ std::optional<std::pair<QString, int>> recordAt(const Workspace &workspace, int 
 }
 
 // A named part of one changed byte: the record it belongs to ("Channel 12", "VFO A"; empty for
-// a radio-wide option), the field's name, its changed bits, and the grid cell that shows it.
+// a radio-wide option), the field's name, its bits in the byte (a named field's all, so that its
+// value is shown whole; the changed ones of a byte without a name), and the channel it belongs
+// to.
 struct Piece
 {
     QString record;
     QString field;
     quint8 mask = 0;
     int channel = 0; // 1..128 for a channel record
-    int column = -1;
+    QStringList settings; // the settings script's keys of the values the settings dialogs show
 };
+
+// The user tone table's slot keys: every slot's tone and empty bit lie in its bytes.
+QStringList userToneKeys()
+{
+    QStringList keys;
+    for (const QString &key : SettingsScript::keys()) {
+        if (SettingsCaptions::isUserToneSlot(key))
+            keys.append(key);
+    }
+    return keys;
+}
 
 // The named parts of the changed bits `changed` of the byte at `address`.
 QList<Piece> piecesAt(const Workspace &workspace, int address, quint8 changed)
@@ -141,38 +161,42 @@ QList<Piece> piecesAt(const Workspace &workspace, int address, quint8 changed)
         if (!(field.mask & changed))
             return;
         unnamed &= static_cast<quint8>(~field.mask);
-        piece.mask = static_cast<quint8>(field.mask & changed);
+        piece.mask = field.mask;
         pieces.append(piece);
     };
     if (const auto record = recordAt(workspace, address)) {
         const int slot = ImageMap::recordSlotAt(address);
         const int channel = slot < ImageMap::ChannelCount ? slot + 1 : 0;
+        const QString vfoKey = slot == ImageMap::ChannelCount ? u"vfo-a."_qs : u"vfo-b."_qs;
         for (const NamedBits &field : RecordFields) {
-            if (record->second + field.address == address)
-                take(field,
-                    {record->first, workspace.loadText(field.textId), 0, channel,
-                        channel > 0 ? field.column : -1});
+            if (record->second + field.address != address)
+                continue;
+            QStringList settings;
+            if (channel == 0 && field.setting)
+                settings.append(vfoKey + QLatin1String(field.setting));
+            take(field, {record->first, workspace.loadText(field.textId), 0, channel, settings});
         }
     } else if (ImageMap::Message.contains(address)) {
         take(whole(address, TextId::PowerOnMessageField),
-            {{}, workspace.loadText(TextId::PowerOnMessageField)});
+            {{}, workspace.loadText(TextId::PowerOnMessageField), 0, 0, {u"message"_qs}});
     } else if (ImageMap::Password.contains(address)) {
         take(whole(address, TextId::PasswordDigitsField),
-            {{}, workspace.loadText(TextId::PasswordDigitsField)});
+            {{}, workspace.loadText(TextId::PasswordDigitsField), 0, 0, {u"password"_qs}});
     } else if (ImageMap::UserTones.contains(address)) {
         take(whole(address, TextId::NonstandardTone),
-            {{}, workspace.loadText(TextId::NonstandardTone)});
+            {{}, workspace.loadText(TextId::NonstandardTone), 0, 0, userToneKeys()});
     } else {
         for (const NamedBits &field : SettingsFields) {
             if (field.address != address)
                 continue;
             const QString record
                 = field.prefixTextId ? workspace.loadText(field.prefixTextId) : QString();
-            take(field, {record, workspace.loadText(field.textId)});
+            take(field,
+                {record, workspace.loadText(field.textId), 0, 0, {QLatin1String(field.setting)}});
         }
     }
     if (unnamed)
-        pieces.append({{}, addressName(address), unnamed});
+        pieces.append({{}, addressName(address), unnamed, 0, {}});
     return pieces;
 }
 
@@ -192,6 +216,114 @@ QString storedValue(const MemoryImage &image, const QList<std::pair<int, quint8>
                           .rightJustified(2, u'0'));
     }
     return values.join(u' ');
+}
+
+// The radio settings of an image as the settings dialogs show them, by the settings script's key.
+class SettingsShown
+{
+public:
+    SettingsShown(const Workspace &workspace, int language)
+        : m_texts(workspace.texts())
+        , m_language(language)
+    {
+        for (const auto &[key, value] : SettingsScript(workspace).lines(language))
+            m_values.insert(key, value);
+    }
+
+    // Those of `keys` whose values `other` shows differently, in the order of `keys`.
+    QStringList differing(const SettingsShown &other, const QStringList &keys) const
+    {
+        QStringList result;
+        for (const QString &key : keys) {
+            if (m_values.value(key) != other.m_values.value(key))
+                result.append(key);
+        }
+        return result;
+    }
+
+    // The caption beside the value, without the colon some captions end with.
+    QString caption(const QString &key) const
+    {
+        QString text = SettingsCaptions::caption(key, m_texts, m_language);
+        if (text.endsWith(u':') || text.endsWith(u'\uFF1A'))
+            text.chop(1);
+        return text;
+    }
+
+    QString value(const QString &key) const
+    {
+        return SettingsCaptions::shownValue(m_values.value(key), m_texts, m_language);
+    }
+
+private:
+    const TextTable &m_texts;
+    int m_language;
+    QHash<QString, QString> m_values;
+};
+
+// A named part of the changed bytes with every byte that carries its name, and the settings
+// script's keys of every piece with this name.
+struct Found
+{
+    Piece piece;
+    QList<std::pair<int, quint8>> bytes;
+    QStringList settings;
+};
+
+// The named parts of the changed bytes, each name once, in the order of its first byte.
+QList<Found> foundPieces(const Workspace &workspace, const ImageDiff &diff)
+{
+    QList<Found> found;
+    QHash<QString, qsizetype> index;
+    for (const ImageDiff::Run &run : diff.runs()) {
+        for (qsizetype i = 0; i < run.after.size(); ++i) {
+            const auto changed = static_cast<quint8>(run.before.at(i) ^ run.after.at(i));
+            if (!changed)
+                continue;
+            const int address = run.address + static_cast<int>(i);
+            for (const Piece &piece : piecesAt(workspace, address, changed)) {
+                const QString name = nameOf(workspace, piece);
+                if (!index.contains(name)) {
+                    index.insert(name, found.size());
+                    found.append({piece, {}, {}});
+                }
+                Found &each = found[index.value(name)];
+                each.bytes.append({address, piece.mask});
+                for (const QString &key : piece.settings) {
+                    if (!each.settings.contains(key))
+                        each.settings.append(key);
+                }
+            }
+        }
+    }
+    return found;
+}
+
+ImageDiffer::Change storedChange(
+    const Found &found, const MemoryImage &before, const MemoryImage &after)
+{
+    return {found.piece.record, found.piece.field, storedValue(before, found.bytes),
+        storedValue(after, found.bytes)};
+}
+
+// The grid's columns in which a channel's values differ, as the grid shows them. The values
+// are compared, not the bytes: a new RX keeps the TX the grid shows although the stored
+// offset changes, and the step code follows the RX. The beat shift is never stored.
+QList<ImageDiffer::Change> channelChanges(
+    const Workspace &before, const Workspace &after, int channel, const QString &record)
+{
+    const ChannelFormat beforeFormat(before.texts(), before.state().language);
+    const ChannelFormat afterFormat(after.texts(), after.state().language);
+    QList<ImageDiffer::Change> result;
+    for (int column = Column::Rx; column < Column::Count; ++column) {
+        if (column == Column::BeatShift)
+            continue;
+        const QString old = beforeFormat.text(before.channel(channel), column);
+        const QString now = afterFormat.text(after.channel(channel), column);
+        if (old != now)
+            result.append({record, beforeFormat.headerText(column), old, now});
+    }
+    return result;
 }
 
 } // namespace
@@ -222,46 +354,57 @@ QList<Difference> describe(const Workspace &workspace, const ImageDiff &diff)
 
 QList<Change> changes(const Workspace &before, const Workspace &after)
 {
-    struct Found
-    {
-        Piece piece;
-        QList<std::pair<int, quint8>> bytes;
-    };
-    QList<Found> found;
-    QHash<QString, qsizetype> index;
-    const ImageDiff diff = ImageDiff::between(before.image(), after.image());
-    for (const ImageDiff::Run &run : diff.runs()) {
-        for (qsizetype i = 0; i < run.after.size(); ++i) {
-            const auto changed = static_cast<quint8>(run.before.at(i) ^ run.after.at(i));
-            if (!changed)
-                continue;
-            const int address = run.address + static_cast<int>(i);
-            for (const Piece &piece : piecesAt(before, address, changed)) {
-                const QString name = nameOf(before, piece);
-                if (!index.contains(name)) {
-                    index.insert(name, found.size());
-                    found.append({piece, {}});
-                }
-                found[index.value(name)].bytes.append({address, piece.mask});
-            }
-        }
-    }
+    const QList<Found> found
+        = foundPieces(before, ImageDiff::between(before.image(), after.image()));
+    const SettingsShown beforeSettings(before, before.state().language);
+    const SettingsShown afterSettings(after, before.state().language);
+    QSet<QString> settingsShown;
+    QSet<int> channelsDone;
     QList<Change> result;
     for (const Found &each : found) {
         const Piece &piece = each.piece;
-        Change change {piece.record, piece.field, {}, {}};
-        if (piece.column >= 0) {
-            const ChannelFormat beforeFormat(before.texts(), before.state().language);
-            const ChannelFormat afterFormat(after.texts(), after.state().language);
-            change.before = beforeFormat.text(before.channel(piece.channel), piece.column);
-            change.after = afterFormat.text(after.channel(piece.channel), piece.column);
-        } else {
-            change.before = storedValue(before.image(), each.bytes);
-            change.after = storedValue(after.image(), each.bytes);
+        if (piece.channel > 0) {
+            if (channelsDone.contains(piece.channel))
+                continue;
+            channelsDone.insert(piece.channel);
+            QList<Change> values = channelChanges(before, after, piece.channel, piece.record);
+            // Bytes of the record that change nothing the grid shows are told as stored.
+            if (values.isEmpty()) {
+                for (const Found &other : found) {
+                    if (other.piece.channel == piece.channel)
+                        values.append(storedChange(other, before.image(), after.image()));
+                }
+            }
+            result.append(values);
+            continue;
         }
-        result.append(change);
+        const QStringList settings = beforeSettings.differing(afterSettings, each.settings);
+        if (settings.isEmpty()) {
+            // Bits that no dialog shows differently (a stored value outside its list loads as
+            // the list's fallback on both sides) or that no dialog shows at all.
+            result.append(storedChange(each, before.image(), after.image()));
+            continue;
+        }
+        // The values as the settings dialogs show them, each once.
+        for (const QString &key : settings) {
+            if (settingsShown.contains(key))
+                continue;
+            settingsShown.insert(key);
+            result.append({piece.record, beforeSettings.caption(key), beforeSettings.value(key),
+                afterSettings.value(key)});
+        }
     }
     return result;
+}
+
+QString changeName(const Change &change)
+{
+    return change.record.isEmpty() ? change.field : change.record + u' ' + change.field;
+}
+
+QString line(const Change &change)
+{
+    return changeName(change) + u": "_qs + change.before + u" -> "_qs + change.after;
 }
 
 QStringList names(const Workspace &workspace, const ImageDiff &diff)

@@ -21,8 +21,10 @@ struct Difference
 };
 
 // A difference of two images with the value on each side: a field the channel grid shows as
-// the grid's texts ("145.50000"), any other as its stored bits in hexadecimal, each byte
-// shifted to its lowest bit ("05", "0A 1B").
+// the grid's texts ("145.50000"), a radio setting as its settings dialog shows it, by the
+// dialog's caption ("TOT": "3m" -> "5m", "Beep": "On" -> "Off", "P2", "QT003"), and any other
+// as its stored bits in hexadecimal, each byte shifted to its lowest bit ("05", "0A 1B"); so is
+// a setting whose bits differ but which its dialog shows the same on both sides.
 struct Change
 {
     QString record; // "Channel 1", "VFO A"; empty for a radio-wide option
@@ -33,8 +35,14 @@ struct Change
 
 // The named differences of a change, in address order, each name once.
 QList<Difference> describe(const Workspace &workspace, const ImageDiff &diff);
-// The differences from `before` to `after` in address order, named in `before`'s language.
+// The differences from `before` to `after` in address order, named in `before`'s language. A
+// channel's are the grid columns whose values differ, in the grid's order; bytes of its record
+// that change none of them are told as stored.
 QList<Change> changes(const Workspace &before, const Workspace &after);
+// "Channel 1 Rx Freq", "VFO A Step", "TOT": the record and the field.
+QString changeName(const Change &change);
+// "Channel 1 Rx Freq: 145.50000 -> 146.52000": the name, the old and the new value.
+QString line(const Change &change);
 // The names alone.
 QStringList names(const Workspace &workspace, const ImageDiff &diff);
 // At most `limit` names, one a line, and a line with the count of the rest when there are more.
