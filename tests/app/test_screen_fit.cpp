@@ -149,10 +149,10 @@ void TestScreenFit::dialogsFit_data()
     QTest::addColumn<Factory>("make");
     QTest::newRow("optional features") << Factory(
         [](Fixture &f) -> QDialog * { return new OptionsDialog(f.workspace, f.ui, &f.window); });
-    QTest::newRow("key assignment")
-        << Factory([](Fixture &f) -> QDialog * { return new KeyDialog(f.workspace, &f.window); });
+    QTest::newRow("key assignment") << Factory(
+        [](Fixture &f) -> QDialog * { return new KeyDialog(f.workspace, f.ui, &f.window); });
     QTest::newRow("user tones") << Factory(
-        [](Fixture &f) -> QDialog * { return new UserToneDialog(f.workspace, &f.window); });
+        [](Fixture &f) -> QDialog * { return new UserToneDialog(f.workspace, f.ui, &f.window); });
     QTest::newRow("model") << Factory(
         [](Fixture &f) -> QDialog * { return new ModelDialog(f.workspace, f.ui, &f.window); });
     QTest::newRow("test mode") << Factory([](Fixture &f) -> QDialog * {
