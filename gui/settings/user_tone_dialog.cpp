@@ -288,7 +288,7 @@ void UserToneDialog::setGridColours()
     }
 }
 
-void UserToneDialog::transferFocus()
+void UserToneDialog::finishCellEdit()
 {
     for (QTableWidget *grid : {m_ctcssGrid, m_dcsGrid}) {
         if (QLineEdit *editor = delegateOf(grid)->editor()) {
@@ -312,7 +312,7 @@ UserToneTable::Slots UserToneDialog::slotTexts() const
 // The channel grid follows the image by itself: channels on user tones show the new slots.
 void UserToneDialog::accept()
 {
-    transferFocus();
+    finishCellEdit();
     const UserToneTable::Slots table = slotTexts();
     m_workspace.edit(
         windowTitle(), [&](MemoryImage &image) { UserToneTable::store(image, table); });
