@@ -9,6 +9,8 @@
 #include "model/edits/workspace.h"
 #include "model/formats/channel_clipboard.h"
 #include "model/formats/channel_csv.h"
+#include "model/formats/channel_import.h"
+#include "model/formats/channel_paste.h"
 #include "model/preferences/settings_store.h"
 #include "paint_counter.h"
 #include "scripted_ui_services.h"
@@ -78,11 +80,14 @@ int main(int argc, char *argv[])
     shown.form->grid().viewport()->installEventFilter(&counter);
 
     const double import = timeOf(runs, [&](int i) {
-        if (!ChannelCsv::importChannels(workspace, csv[i % 2], u"Import CSV"_qs))
+        const auto opened = ChannelImport::open(workspace, csv[i % 2]);
+        if (!opened)
             std::exit(1);
+        opened.value().applyAll(u"Import CSV"_qs);
     });
-    const double paste = timeOf(runs,
-        [&](int i) { ChannelClipboard::paste(workspace, *copied[i % 2], 1, 1, u"Paste"_qs); });
+    const double paste = timeOf(runs, [&](int i) {
+        ChannelPaste::plan(workspace, *copied[i % 2], 1, 1).apply(workspace, u"Paste"_qs);
+    });
     const double undo = timeOf(runs, [&](int i) {
         if (i % 2 == 0)
             workspace.undo();

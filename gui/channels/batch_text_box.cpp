@@ -1,5 +1,7 @@
 #include "gui/channels/batch_text_box.h"
 
+#include "gui/widgets/character_filter.h"
+
 #include <QKeyEvent>
 #include <QTimer>
 
@@ -9,6 +11,7 @@ BatchTextBox::BatchTextBox(BatchBoxes::Box box, const QString &name, QWidget *pa
 {
     setObjectName(name);
     setMaxLength(BatchBoxes::maxLength(box));
+    CharacterFilter::install(this, [box](QChar c) { return BatchBoxes::takenCharacter(box, c); });
     connect(this, &QLineEdit::textChanged, this,
         [this](const QString &text) { rewrite(BatchBoxes::changedText(m_box, text)); });
 }

@@ -4,10 +4,10 @@
 
 #include <QLineEdit>
 
-// A text box of the batch edit window: it takes only the keys its kind allows, steps with the
-// arrow keys where its kind does, rewrites itself on every change and selects its whole text
-// when it gets the focus. Enter asks the window to validate it and move on; Escape does
-// nothing.
+// A text box of the batch edit window: it takes only the keys its kind allows (and, from a
+// paste or a drop, only the characters typing them would have kept), steps with the arrow
+// keys where its kind does, rewrites itself on every change and selects its whole text when
+// it gets the focus. Enter asks the window to validate it and move on; Escape does nothing.
 class BatchTextBox : public QLineEdit
 {
     Q_OBJECT

@@ -5,14 +5,13 @@
 #include "model/channels/channel.h"
 #include "model/edits/workspace.h"
 #include "model/formats/channel_clipboard.h"
-#include "model/formats/csv_table.h"
+#include "model/formats/channel_paste.h"
 #include "model/texts/text_ids.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QItemSelectionModel>
 #include <QMimeData>
-#include <algorithm>
 
 GridClipboard::GridClipboard(
     Workspace &workspace, ChannelGridView &view, UiServices &ui, QWidget *dialogParent)
@@ -42,25 +41,14 @@ void GridClipboard::cut()
 
 namespace {
 
-// The problems a paste message lists at most; the rest are counted.
-constexpr int ListedProblems = 20;
-
-// The rows a paste would write: the CSV copy's rows after its header, or the text's lines.
-int pastedRowCount(const QMimeData &data)
-{
-    if (data.hasFormat(ChannelClipboard::CsvType)) {
-        const auto table = CsvTable::parse(data.data(ChannelClipboard::CsvType));
-        return table ? std::max(0, table.value().rowCount() - 1) : 0;
-    }
-    QStringList lines = data.text().split(u'\n');
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    return static_cast<int>(lines.size());
-}
+// The lines a paste message lists at most; the rest are counted.
+constexpr int ListedLines = 20;
 
 } // namespace
 
-// Rows that would go past channel 128 are counted first, and the user asked.
+// The paste is worked out first: a refused text changes nothing, rows that would go past
+// channel 128 are counted and the user asked, and what the paste changed or refused is listed
+// in one bounded message.
 void GridClipboard::paste()
 {
     const QMimeData *data = QGuiApplication::clipboard()->mimeData();
@@ -68,33 +56,46 @@ void GridClipboard::paste()
         return;
     const GridCell cell = m_view.currentCell();
     const Workspace &ws = m_workspace;
-    const int lost = pastedRowCount(*data) - (ChannelCount - cell.row + 1);
-    if (lost > 0) {
+    const ChannelPaste paste = ChannelPaste::plan(m_workspace, *data, cell.row, cell.column);
+    if (!paste.refusal().isEmpty()) {
+        show(TextId::PasteRefused, ws.loadText(TextId::PasteRefused).arg(paste.refusal()),
+            UiServices::Icon::Warning);
+        return;
+    }
+    if (paste.lostRows() > 0) {
         UiServices::Message question;
         question.title = u"ZR47"_qs;
         question.textId = TextId::PasteRowsLost;
-        question.text = ws.loadText(TextId::PasteRowsLost).arg(lost);
+        question.text = ws.loadText(TextId::PasteRowsLost).arg(paste.lostRows());
         question.icon = UiServices::Icon::Question;
         question.buttons = UiServices::Ok | UiServices::Cancel;
         question.defaultButton = UiServices::Cancel;
         if (m_ui.show(m_dialogParent, question) != UiServices::Ok)
             return;
     }
-    const ChannelClipboard::Pasted pasted = ChannelClipboard::paste(
-        m_workspace, *data, cell.row, cell.column, ws.loadText(TextId::PasteStep));
-    if (pasted.problems.isEmpty())
+    const int written = paste.apply(m_workspace, ws.loadText(TextId::PasteStep));
+    const QList<ImportNote> notes = paste.notes();
+    if (notes.isEmpty())
         return;
-    QStringList listed = pasted.problems.mid(0, ListedProblems);
-    if (pasted.problems.size() > ListedProblems) {
-        listed.removeLast();
-        listed.append(
-            ws.loadText(TextId::ImportMoreLines).arg(pasted.problems.size() - ListedProblems + 1));
-    }
+    const ChannelImport::Counts counts = paste.counts();
+    const QString text = ws.loadText(TextId::PasteSummary).arg(written) + u' '
+        + ws.loadText(TextId::ImportCounts)
+              .arg(counts.taken)
+              .arg(counts.changed)
+              .arg(counts.refused)
+        + u'\n'
+        + ImportNotes::summary(ws, notes, ListedLines, ImportNotes::Where::Channel).join(u'\n');
+    show(TextId::PasteSummary, text,
+        counts.refused > 0 ? UiServices::Icon::Warning : UiServices::Icon::Information);
+}
+
+void GridClipboard::show(int textId, const QString &text, UiServices::Icon icon)
+{
     UiServices::Message message;
     message.title = u"ZR47"_qs;
-    message.textId = TextId::CellsNotPasted;
-    message.text = ws.loadText(TextId::CellsNotPasted) + u'\n' + listed.join(u'\n');
-    message.icon = UiServices::Icon::Warning;
+    message.textId = textId;
+    message.text = text;
+    message.icon = icon;
     m_ui.show(m_dialogParent, message);
 }
 

@@ -1,15 +1,16 @@
 #pragma once
 
+#include "gui/widgets/ui_services.h"
+
 #include <QObject>
 
 class ChannelGridView;
 class QWidget;
-class UiServices;
 class Workspace;
 
 // Copy, Cut, Paste and Select All on the channel grid. The rows are those with a selected
 // cell, or the current row; a paste starts at the current cell. Each paste and cut is one undo
-// step, and the cells a paste left as they were are listed in one message.
+// step, and what a paste changed or refused is listed in one message.
 class GridClipboard : public QObject
 {
     Q_OBJECT
@@ -25,6 +26,7 @@ public:
 
 private:
     QList<int> selectedRows() const;
+    void show(int textId, const QString &text, UiServices::Icon icon);
 
     Workspace &m_workspace;
     ChannelGridView &m_view;

@@ -1,6 +1,7 @@
 #include "gui/memory_map/memory_map_window.h"
 
 #include "gui/memory_map/memory_map_table.h"
+#include "gui/widgets/character_filter.h"
 #include "gui/widgets/grid_table_view.h"
 #include "model/edits/workspace.h"
 
@@ -173,6 +174,10 @@ QWidget *MemoryMapWindow::buildContent()
     m_editor->setAccessibleName(u"Byte"_qs);
     m_editor->setAlignment(Qt::AlignCenter);
     m_editor->setFrame(false);
+    // Pasted or dropped text keeps its hex digits, at most the two a byte has.
+    m_editor->setMaxLength(2);
+    CharacterFilter::install(
+        m_editor, [](QChar c) { return MemoryMapTable::editorKey(c, 0, false); });
     m_editor->hide();
     m_editor->installEventFilter(this);
 
@@ -264,7 +269,8 @@ bool MemoryMapWindow::gridKey(QKeyEvent *event)
 }
 
 // The editor holds at most two hex digits; Enter commits and moves on, Escape restores the
-// cell. Keys that type no character (the caret keys, Delete) work as in any text box.
+// cell. Keys that type no character (the caret keys, Delete) and commands such as Ctrl+V work
+// as in any text box.
 bool MemoryMapWindow::editorKey(QKeyEvent *event)
 {
     if (isEnter(event->key())) {
@@ -278,7 +284,9 @@ bool MemoryMapWindow::editorKey(QKeyEvent *event)
         cancelEdit();
         return true;
     }
-    if (event->key() == Qt::Key_Backspace || event->text().isEmpty()
+    const bool command
+        = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    if (command || event->key() == Qt::Key_Backspace || event->text().isEmpty()
         || !event->text().at(0).isPrint())
         return false;
     const QChar taken = MemoryMapTable::editorKey(event->text().at(0),

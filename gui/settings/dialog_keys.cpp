@@ -24,6 +24,10 @@ void DialogKeys::selectOnFocus(QLineEdit *box)
 
 void DialogKeys::filterKeys(QWidget *control, Filter filter)
 {
+    if (auto *box = qobject_cast<QLineEdit *>(control)) {
+        CharacterFilter::install(box, std::move(filter));
+        return;
+    }
     m_filters.insert(control, std::move(filter));
     control->installEventFilter(this);
 }
@@ -64,20 +68,14 @@ bool DialogKeys::eventFilter(QObject *watched, QEvent *event)
     return QObject::eventFilter(watched, event);
 }
 
-// Control characters (Backspace, Tab, Escape) and keys without text (arrows) always pass.
+// Text boxes filter through their CharacterFilter; a list or other control only drops the
+// characters its rule refuses. Control characters (Backspace, Tab, Escape) and keys without
+// text (arrows) always pass.
 bool DialogKeys::filterKey(QObject *watched, QEvent *event)
 {
     const auto filter = m_filters.find(watched);
     const auto *key = static_cast<QKeyEvent *>(event);
     if (filter == m_filters.end() || key->text().size() != 1 || !key->text().at(0).isPrint())
         return false;
-    const QChar typed = key->text().at(0);
-    const QChar taken = (*filter)(typed);
-    if (taken.isNull())
-        return true;
-    if (taken == typed)
-        return false;
-    if (auto *box = qobject_cast<QLineEdit *>(watched))
-        box->insert(QString(taken));
-    return true;
+    return (*filter)(key->text().at(0)).isNull();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gui/widgets/character_filter.h"
+
 #include <QHash>
 #include <QObject>
 #include <functional>
@@ -8,16 +10,16 @@ class QLineEdit;
 class QWidget;
 
 // The keyboard habits the settings dialogs share: Enter moves the focus on as Tab does, a
-// text box selects its whole text when it gets the focus, a key filter drops the characters a
-// box does not take (or enters another one, a capital for a small letter), and leaving a box
-// runs its check.
+// text box selects its whole text when it gets the focus, a filter drops the characters a
+// control does not take (or enters another one, a capital for a small letter), and leaving a
+// box runs its check. A text box filters pasted and dropped text by the same rule as keys.
 class DialogKeys : public QObject
 {
     Q_OBJECT
 
 public:
-    // The character a box takes for a typed one, or a null character to drop it.
-    using Filter = std::function<QChar(QChar)>;
+    // The character a control takes for a typed one, or a null character to drop it.
+    using Filter = CharacterFilter::Rule;
 
     explicit DialogKeys(QObject *parent);
 

@@ -6,6 +6,7 @@
 #include "model/channels/frequency.h"
 #include "model/channels/user_tone_slots.h"
 #include "model/edits/workspace.h"
+#include "model/settings/box_characters.h"
 #include "model/settings/option_layout.h"
 #include "model/settings/option_lists.h"
 #include "model/settings/settings_captions.h"
@@ -43,22 +44,6 @@ void setItems(QComboBox *list, const QStringList &texts)
     }
     if (texts.size() > existing)
         list->addItems(texts.mid(existing));
-}
-
-QChar frequencyKey(QChar c)
-{
-    return c.isDigit() || c == u'.' || c == u',' ? c : QChar();
-}
-
-QChar messageKey(QChar c)
-{
-    const QChar upper = c.toUpper();
-    return OptionLayout::messageCode(upper) != OptionLayout::UnusedMessageChar ? upper : QChar();
-}
-
-QChar passwordKey(QChar c)
-{
-    return c >= u'0' && c <= u'9' ? c : QChar();
 }
 
 QLineEdit *newBox(QWidget *parent, const QString &name, int maxLength)
@@ -232,14 +217,14 @@ void OptionsDialog::setupKeys()
     for (int vfo = 0; vfo < 2; ++vfo) {
         QLineEdit *box = m_vfo[vfo].frequency;
         m_keys->selectOnFocus(box);
-        m_keys->filterKeys(box, frequencyKey);
+        m_keys->filterKeys(box, BoxCharacters::frequency);
         m_keys->onLeave(box, [this, vfo] { leaveFrequency(vfo); });
     }
     m_keys->selectOnFocus(m_message);
-    m_keys->filterKeys(m_message, messageKey);
+    m_keys->filterKeys(m_message, BoxCharacters::message);
     m_keys->onLeave(m_message, [this] { leaveMessage(); });
     m_keys->selectOnFocus(m_password);
-    m_keys->filterKeys(m_password, passwordKey);
+    m_keys->filterKeys(m_password, BoxCharacters::password);
     m_keys->onLeave(m_password, [this] { leavePassword(); });
 }
 

@@ -1,7 +1,9 @@
 #include "gui/settings/user_tone_dialog.h"
 
+#include "gui/widgets/character_filter.h"
 #include "gui/widgets/grid_tab_edges.h"
 #include "model/edits/workspace.h"
+#include "model/settings/box_characters.h"
 #include "model/settings/settings_captions.h"
 #include "model/texts/text_ids.h"
 
@@ -13,7 +15,6 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -64,10 +65,8 @@ public:
     {
         return m_ctcss ? UserToneTable::CtcssMaxLength : UserToneTable::DcsMaxLength;
     }
-    bool takes(QChar c) const
-    {
-        return m_ctcss ? c.isDigit() || c == u'.' : c >= u'0' && c <= u'7';
-    }
+    BoxCharacters::Rule rule() const { return m_ctcss ? BoxCharacters::ctcss : BoxCharacters::dcs; }
+    bool takes(QChar c) const { return !rule()(c).isNull(); }
 
     QWidget *createEditor(
         QWidget *parent, const QStyleOptionViewItem &, const QModelIndex &) const override
@@ -75,8 +74,7 @@ public:
         auto *editor = new QLineEdit(parent);
         editor->setMaxLength(maxLength());
         editor->setAlignment(Qt::AlignCenter);
-        const QString allowed = m_ctcss ? u"[0-9.]*"_qs : u"[0-7]*"_qs;
-        editor->setValidator(new QRegularExpressionValidator(QRegularExpression(allowed), editor));
+        CharacterFilter::install(editor, rule());
         m_editor = editor;
         return editor;
     }

@@ -126,6 +126,18 @@ QStringList ChannelFormat::listItems(int column) const
     }
 }
 
+QString ChannelFormat::listWordFrom(
+    const ChannelFormat &other, int column, const QString &text) const
+{
+    if (column == Decode || column == Encode) {
+        const std::optional<Tone> tone = toneOf(text) ? std::nullopt : other.toneOf(text);
+        return tone ? toneName(*tone) : text;
+    }
+    const QStringList items = listItems(column);
+    const qsizetype index = items.contains(text) ? -1 : other.listItems(column).indexOf(text);
+    return index < 0 ? text : items.value(index, text);
+}
+
 std::optional<Tone> ChannelFormat::toneOf(const QString &text) const
 {
     return Tone::fromName(text, m_words.none);

@@ -41,6 +41,10 @@ public:
     // On/Off (BCL, VOX) and Yes/No (scan add).
     std::optional<bool> onOffOf(const QString &text) const;
     std::optional<bool> yesNoOf(const QString &text) const;
+    // A word of a list column in this language for `text`, a word of `other`'s language (the
+    // item at the same place of the list; a tone by its value), or `text` itself when it is
+    // not an item of `other`'s list. Texts copied in one language are read in the other.
+    QString listWordFrom(const ChannelFormat &other, int column, const QString &text) const;
 
     // A channel from a row of texts as a record store reads them: an empty RX is a channel
     // without RX (that keeps its name), an empty TX is TX equal to RX, and a word matching no

@@ -138,4 +138,27 @@ QString roundToUnit(const QString &text, int unit)
     return mhzText(nearestOnRaster(scaledValue(text), unit));
 }
 
+namespace {
+
+// A decimal without the zeros that do not change its value.
+QString canonicalDecimal(QString text)
+{
+    if (text.contains(u'.')) {
+        while (text.endsWith(u'0'))
+            text.chop(1);
+        if (text.endsWith(u'.'))
+            text.chop(1);
+    }
+    while (text.size() > 1 && text.startsWith(u'0') && text.at(1) != u'.')
+        text.remove(0, 1);
+    return text;
+}
+
+} // namespace
+
+bool sameDecimal(const QString &a, const QString &b)
+{
+    return canonicalDecimal(a) == canonicalDecimal(b);
+}
+
 } // namespace Frequency

@@ -37,4 +37,8 @@ QString roundFrequency(const QString &text, int gridCol, QStringView rowRxText);
 // Snaps a MHz text to the nearest multiple of `unit` (in 10 Hz), halves going up.
 QString roundToUnit(const QString &text, int unit);
 
+// True when two decimal texts have the same value ("145.500000" and "145.5"; not "145.5003"),
+// which tells whether a frequency was stored as it was given.
+bool sameDecimal(const QString &a, const QString &b);
+
 } // namespace Frequency

@@ -88,25 +88,33 @@ int wholeValue(const QString &text)
     return static_cast<int>(std::clamp(std::trunc(leadingNumber(text)), -1e6, 1e6));
 }
 
-QChar takenKey(Box box, QChar key, const QString &text, bool selected)
+QChar takenCharacter(Box box, QChar c)
 {
     switch (box) {
     case Box::Name: {
-        const QChar upper = upperAscii(key);
-        const bool room = text.size() < ChannelName::MaxLength || selected;
-        return room && takesNameKey(upper) ? upper : QChar();
+        const QChar upper = upperAscii(c);
+        return takesNameKey(upper) ? upper : QChar();
     }
     case Box::Frequency:
     case Box::Offset:
-        return isDigit(key) || key == u'.' ? key : QChar();
     case Box::Step:
-        return (isDigit(key) || key == u'.') && leadingNumber(text) <= keyLimit(box) ? key
-                                                                                     : QChar();
+        return isDigit(c) || c == u'.' ? c : QChar();
     case Box::Range:
     case Box::Interval:
-        return isDigit(key) && leadingNumber(text) <= keyLimit(box) ? key : QChar();
+        return isDigit(c) ? c : QChar();
     }
     return QChar();
+}
+
+QChar takenKey(Box box, QChar key, const QString &text, bool selected)
+{
+    const QChar taken = takenCharacter(box, key);
+    const int limit = keyLimit(box);
+    if (box == Box::Name && text.size() >= ChannelName::MaxLength && !selected)
+        return QChar();
+    if (limit > 0 && leadingNumber(text) > limit)
+        return QChar();
+    return taken;
 }
 
 std::optional<QString> arrowText(Box box, const QString &text, bool up)

@@ -28,9 +28,12 @@ inline constexpr int MaxInterval = 20;
 
 int maxLength(Box box);
 
-// The character a box takes for a typed one (names upper-cased), or a null character when the
-// key is dropped. `text` is the box's text before the key, `selected` whether part of it is
-// selected.
+// The character a box takes for an incoming one, typed or pasted (names upper-cased), or a
+// null character when the box drops it.
+QChar takenCharacter(Box box, QChar c);
+// The character a box takes for a typed key: takenCharacter(), unless a full name box or a
+// number box already past its limit drops the key. `text` is the box's text before the key,
+// `selected` whether part of it is selected.
 QChar takenKey(Box box, QChar key, const QString &text, bool selected);
 
 // Up or Down in a range or interval box: the new text (Up counts down, Down counts up, both

@@ -361,3 +361,22 @@ GridCell CellEditRules::nextAfterListEnter(GridCell cell) const
     } while (isHidden(cell.column));
     return cell;
 }
+
+QString CellEditRules::reason(Verdict verdict) const
+{
+    switch (verdict) {
+    case Verdict::OutOfRange:
+        return m_workspace.loadText(TextId::OutsideTheBand);
+    case Verdict::RefusedUserTone:
+        return m_workspace.loadText(TextId::UserToneNotSet);
+    case Verdict::NotAFrequency:
+        return m_workspace.loadText(TextId::NotAFrequency);
+    case Verdict::NotInList:
+        return m_workspace.loadText(TextId::NotInTheList);
+    case Verdict::NotProgrammed:
+        return m_workspace.loadText(TextId::ChannelNotProgrammed);
+    case Verdict::Accepted:
+        break;
+    }
+    return {};
+}

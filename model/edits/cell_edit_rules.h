@@ -15,8 +15,8 @@ class Workspace;
 // which cell, which keys an editor takes, how an edited text becomes a channel's value (range
 // check, raster rounding, the defaults that make a channel programmed, refused user tones), and
 // where the current cell goes after Enter. A cell is a channel number (row 1..128) and a
-// ChannelColumn. The channel window, paste and CSV import use the same rules; a closed editor's
-// text is stored through ChannelEdits at once.
+// ChannelColumn. The channel window, paste and the radio text import use the same rules; a closed
+// editor's text is stored through ChannelEdits at once.
 class CellEditRules
 {
 public:
@@ -79,20 +79,22 @@ public:
     // user tone only while it is set. A refused text leaves the channel as it was. Paste goes
     // through here.
     Verdict enterText(Channel &channel, GridCell cell, const QString &text) const;
-    // The same for a frequency text of the RX or TX column, and for a tone and a name given as
-    // values (CSV import).
-    Verdict enterFrequency(Channel &channel, int column, const QString &text) const;
-    Verdict enterTone(Channel &channel, int column, Tone tone) const;
-    Verdict enterName(Channel &channel, const QString &text) const;
 
     // The current cell after Enter closed an editor on `cell`.
     GridCell nextAfterTextEnter(GridCell cell) const;
     GridCell nextAfterListEnter(GridCell cell) const;
 
+    // Why a text was refused, in the current language ("outside the band").
+    QString reason(Verdict verdict) const;
+
     // A user tone is refused while the non-standard tone function is off or its slot is empty.
     bool userToneRefused(Tone tone) const;
 
 private:
+    // The parts of enterText: a frequency text of the RX or TX column, a tone, a name.
+    Verdict enterFrequency(Channel &channel, int column, const QString &text) const;
+    Verdict enterTone(Channel &channel, int column, Tone tone) const;
+    Verdict enterName(Channel &channel, const QString &text) const;
     const Channel &channel(int number) const;
     bool isProgrammed(int number) const { return channel(number).isProgrammed(); }
     std::optional<Frequency::F10> validatedFrequency(

@@ -47,25 +47,5 @@ QString ChannelRowsEdit::describe(const Problem &problem) const
     const ChannelFormat format(m_workspace.texts(), m_workspace.state().language);
     return m_workspace.loadText(TextId::ChannelCellProblem)
         .arg(problem.row)
-        .arg(format.headerText(problem.column), problem.text, reason(problem.verdict));
-}
-
-QString ChannelRowsEdit::reason(CellEditRules::Verdict verdict) const
-{
-    using Verdict = CellEditRules::Verdict;
-    switch (verdict) {
-    case Verdict::OutOfRange:
-        return m_workspace.loadText(TextId::OutsideTheBand);
-    case Verdict::RefusedUserTone:
-        return m_workspace.loadText(TextId::UserToneNotSet);
-    case Verdict::NotAFrequency:
-        return m_workspace.loadText(TextId::NotAFrequency);
-    case Verdict::NotInList:
-        return m_workspace.loadText(TextId::NotInTheList);
-    case Verdict::NotProgrammed:
-        return m_workspace.loadText(TextId::ChannelNotProgrammed);
-    case Verdict::Accepted:
-        break;
-    }
-    return {};
+        .arg(format.headerText(problem.column), problem.text, m_rules.reason(problem.verdict));
 }

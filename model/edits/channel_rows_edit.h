@@ -10,7 +10,7 @@
 class Workspace;
 
 // Channels built cell by cell, each cell through the checks of typing, and stored as one
-// change (one undo step). Paste and CSV import build their channels here; the cells refused
+// change (one undo step). The radio text import builds its channels here; the cells refused
 // are left as they were and listed, each with the reason.
 class ChannelRowsEdit
 {
@@ -32,11 +32,8 @@ public:
     // Enters a text into a cell of the started channel (CellEditRules::enterText); a refused
     // text is listed.
     CellEditRules::Verdict enter(int column, const QString &text);
-    // The started channel as it stands, for the values a file gives (CSV import).
+    // The started channel as it stands.
     Channel &channel() { return m_rows[m_row]; }
-    const CellEditRules &rules() const { return m_rules; }
-    // Forgets the started channel: it stays as it is.
-    void dropRow() { m_rows.remove(m_row); }
 
     // Stores every started channel as one change named `name`.
     void commit(const QString &name);
@@ -45,8 +42,6 @@ public:
     int rowCount() const { return static_cast<int>(m_rows.size()); }
     // "Channel 5 Rx Freq "600": outside the band", in the current language.
     QString describe(const Problem &problem) const;
-    // Why a text was refused, in the current language.
-    QString reason(CellEditRules::Verdict verdict) const;
 
 private:
     Workspace &m_workspace;

@@ -38,49 +38,6 @@ QMimeData *copy(const Workspace &workspace, const QList<int> &rows)
     return data;
 }
 
-namespace {
-
-Pasted pasteText(
-    Workspace &workspace, const QString &text, int row, int column, const QString &stepName)
-{
-    QStringList lines = text.split(u'\n');
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    const int firstShown = std::max(0, static_cast<int>(shownColumns().indexOf(column)));
-    ChannelRowsEdit edit(workspace);
-    Pasted pasted;
-    for (const QString &line : lines) {
-        if (row > ChannelCount)
-            break;
-        QStringList cells = line.split(u'\t');
-        if (!cells.isEmpty() && cells.last().endsWith(u'\r'))
-            cells.last().chop(1);
-        const int from = cells.size() >= shownColumns().size() ? 0 : firstShown;
-        edit.startRow(row++, ChannelRowsEdit::Start::Current);
-        for (int i = 0; i < cells.size() && from + i < shownColumns().size(); ++i)
-            edit.enter(shownColumns().at(from + i), cells.at(i).trimmed());
-        ++pasted.rows;
-    }
-    edit.commit(stepName);
-    for (const ChannelRowsEdit::Problem &problem : edit.problems())
-        pasted.problems.append(edit.describe(problem));
-    return pasted;
-}
-
-} // namespace
-
-Pasted paste(
-    Workspace &workspace, const QMimeData &data, int row, int column, const QString &stepName)
-{
-    if (data.hasFormat(CsvType)) {
-        const auto imported
-            = ChannelCsv::importChannels(workspace, data.data(CsvType), stepName, row);
-        if (imported)
-            return {imported.value().channels, imported.value().problems};
-    }
-    return pasteText(workspace, data.text(), row, column, stepName);
-}
-
 void clear(Workspace &workspace, const QList<int> &rows, const QString &stepName)
 {
     ChannelRowsEdit edit(workspace);

@@ -33,21 +33,4 @@ QByteArray exportChannels(const Workspace &workspace, int *channelCount = nullpt
 // The header and one line for each of the channels numbered `numbers`, programmed or not.
 QByteArray exportRows(const Workspace &workspace, const QList<int> &numbers);
 
-struct Imported
-{
-    int channels = 0;
-    QStringList problems; // one line for each field not taken: its line number and why
-};
-
-// Stores the channels of a file as one change named `stepName`, each field through the checks
-// of typing; a channel not in the file stays as it is. A file that is not
-// UTF-8, has no header, lacks a column, repeats one or has a line with another number of
-// fields is refused with the reason, and nothing changes.
-// With `firstRow` the lines go to the channels from `firstRow` on, in their order, and
-// Location is not read (a paste); lines past channel 128 go nowhere.
-Result<Imported> importChannels(
-    Workspace &workspace, QIODevice &in, const QString &stepName, int firstRow = 0);
-Result<Imported> importChannels(
-    Workspace &workspace, const QByteArray &bytes, const QString &stepName, int firstRow = 0);
-
 } // namespace ChannelCsv

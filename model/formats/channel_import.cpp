@@ -23,8 +23,14 @@ Result<ChannelImport> ChannelImport::open(Workspace &workspace, const QByteArray
     return openTable(workspace, CsvTable::parse(bytes));
 }
 
+Result<ChannelImport> ChannelImport::open(
+    Workspace &workspace, CsvTable table, ChannelRowReader::Band band)
+{
+    return openTable(workspace, std::move(table), band);
+}
+
 Result<ChannelImport> ChannelImport::openTable(
-    Workspace &ws, Result<CsvTable, CsvTable::Error> file)
+    Workspace &ws, Result<CsvTable, CsvTable::Error> file, ChannelRowReader::Band band)
 {
     if (!file) {
         const CsvTable::Error &error = file.error();
@@ -39,6 +45,7 @@ Result<ChannelImport> ChannelImport::openTable(
         }
     }
     ChannelImport import(ws, std::move(file).value());
+    import.m_band = band;
     if (import.m_file->rowCount() > MaxRows + 1)
         return Failure {
             ws.loadText(TextId::CsvTooManyRows).arg(import.m_file->rowCount() - 1).arg(MaxRows)};
@@ -67,12 +74,13 @@ void ChannelImport::place(const Placement &placement)
         }
     }
     const Workspace &ws = *m_workspace;
-    const ChannelRowReader reader(ws, *m_file, m_header);
+    const ChannelRowReader reader(ws, *m_file, m_header, m_band);
     QHash<int, int> lineOfChannel;
     int next = byLocation ? 1 : placement.firstChannel;
     m_rows.clear();
+    const bool blankRowEmpties = placement.blankRowEmpties && !byLocation;
     for (int r = 1; r < m_file->rowCount(); ++r) {
-        if (m_file->isBlank(r))
+        if (m_file->isBlank(r) && !blankRowEmpties)
             continue;
         Row row {r, m_file->line(r), 0, Fate::Refused, {}, {}, {}};
         const QString location = m_file->field(r, m_header.column(ListColumn::Location)).toString();
@@ -95,6 +103,9 @@ void ChannelImport::place(const Placement &placement)
         if (channel != 0 && lineOfChannel.contains(channel)) {
             refuse(byLocation ? m_header.name(ListColumn::Location) : QString(),
                 ws.loadText(TextId::CsvRepeatedChannel).arg(lineOfChannel.value(channel)));
+        } else if (channel != 0 && m_file->isBlank(r)) {
+            row.fate = Fate::Taken; // an empty channel
+            lineOfChannel.insert(channel, row.line);
         } else if (channel != 0) {
             ChannelRowReader::Outcome outcome = reader.read(r, channel);
             row.fate = outcome.fate;
@@ -108,10 +119,10 @@ void ChannelImport::place(const Placement &placement)
     }
 }
 
-ChannelImport::Counts ChannelImport::counts() const
+ChannelImport::Counts ChannelImport::countsOf(const QList<Row> &rows)
 {
     Counts counts;
-    for (const Row &row : m_rows) {
+    for (const Row &row : rows) {
         if (row.fate == Fate::Taken)
             ++counts.taken;
         else if (row.fate == Fate::Changed)
@@ -130,26 +141,30 @@ QList<ImportNote> ChannelImport::notes() const
     return all;
 }
 
-int ChannelImport::apply(const QList<int> &chosen, const QString &stepName) const
+int ChannelImport::applyRows(Workspace &workspace, const QList<Row> &rows, const QString &stepName)
 {
-    ChannelList channels = m_workspace->channels();
+    ChannelList channels = workspace.channels();
     int written = 0;
-    for (const int index : chosen) {
-        const Row &row = m_rows.at(index);
+    for (const Row &row : rows) {
         if (row.fate != Fate::Refused && row.number > 0) {
             channels.at(row.number - 1) = row.channel;
             ++written;
         }
     }
     if (written > 0)
-        ChannelEdits(*m_workspace).replaceAll(channels, stepName);
+        ChannelEdits(workspace).replaceAll(channels, stepName);
     return written;
+}
+
+int ChannelImport::apply(const QList<int> &chosen, const QString &stepName) const
+{
+    QList<Row> rows;
+    for (const int index : chosen)
+        rows.append(m_rows.at(index));
+    return applyRows(*m_workspace, rows, stepName);
 }
 
 int ChannelImport::applyAll(const QString &stepName) const
 {
-    QList<int> all;
-    for (int i = 0; i < m_rows.size(); ++i)
-        all.append(i);
-    return apply(all, stepName);
+    return applyRows(*m_workspace, m_rows, stepName);
 }

@@ -24,6 +24,9 @@ public:
     {
         enum class Kind { ByLocation, FileOrder } kind = Kind::ByLocation;
         int firstChannel = 1; // FileOrder
+        // FileOrder: a row with every field empty empties its channel (the clipboard's copy of
+        // an empty channel) instead of being passed over.
+        bool blankRowEmpties = false;
     };
 
     using Fate = ChannelRowReader::Fate;
@@ -55,12 +58,16 @@ public:
     // reason, in the current language.
     static Result<ChannelImport> open(Workspace &workspace, QIODevice &device);
     static Result<ChannelImport> open(Workspace &workspace, const QByteArray &bytes);
+    // A table already read (pasted text); `band` chooses the frequencies its rows may have.
+    static Result<ChannelImport> open(Workspace &workspace, CsvTable table,
+        ChannelRowReader::Band band = ChannelRowReader::Band::Model);
 
     // Works out every row for a placement (again, when the user chooses another).
     void place(const Placement &placement);
 
     const QList<Row> &rows() const { return m_rows; }
-    Counts counts() const;
+    Counts counts() const { return countsOf(m_rows); }
+    static Counts countsOf(const QList<Row> &rows);
     const Placement &placement() const { return m_placement; }
     // The file numbers its channels from 0, so each row goes to Location + 1.
     bool zeroBased() const { return m_zeroBased; }
@@ -76,11 +83,14 @@ public:
     int apply(const QList<int> &rows, const QString &stepName) const;
     // Every taken and changed row.
     int applyAll(const QString &stepName) const;
+    // Writes the taken and changed rows of `rows` into their channels as one change.
+    static int applyRows(Workspace &workspace, const QList<Row> &rows, const QString &stepName);
 
 private:
     ChannelImport(Workspace &workspace, CsvTable file);
-    static Result<ChannelImport> openTable(
-        Workspace &workspace, Result<CsvTable, CsvTable::Error> file);
+    static Result<ChannelImport> openTable(Workspace &workspace,
+        Result<CsvTable, CsvTable::Error> file,
+        ChannelRowReader::Band band = ChannelRowReader::Band::Model);
     int locationOf(int fileRow, bool *ok) const;
 
     Workspace *m_workspace;
@@ -88,5 +98,6 @@ private:
     CsvHeader m_header;
     Placement m_placement;
     bool m_zeroBased = false;
+    ChannelRowReader::Band m_band = ChannelRowReader::Band::Model;
     QList<Row> m_rows;
 };

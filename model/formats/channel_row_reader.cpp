@@ -32,21 +32,6 @@ bool isDecimal(const QString &text)
         && std::all_of(text.begin(), text.end(), [](QChar c) { return c.isDigit() || c == u'.'; });
 }
 
-// A decimal without the zeros that do not change its value, so that "145.500000" and
-// "145.50000" compare equal and "145.5003" does not.
-QString canonicalDecimal(QString text)
-{
-    if (text.contains(u'.')) {
-        while (text.endsWith(u'0'))
-            text.chop(1);
-        if (text.endsWith(u'.'))
-            text.chop(1);
-    }
-    while (text.size() > 1 && text.startsWith(u'0') && text.at(1) != u'.')
-        text.remove(0, 1);
-    return text;
-}
-
 // The model's band in whole MHz, from its band text "400 - 470(MHz)".
 std::pair<int, int> modelBandMhz(int model)
 {
@@ -182,7 +167,7 @@ private:
             return refuse(ListColumn::Frequency, bandReason(TextId::ImportOutsideModelBand));
         const QString stored = Frequency::roundFrequency(rx, ChannelColumn::Rx, {});
         channel() = Channel::programmedAt(Frequency::f10FromText(stored));
-        if (canonicalDecimal(rx) != canonicalDecimal(stored))
+        if (!Frequency::sameDecimal(rx, stored))
             changed(ListColumn::Frequency, rx, m_ws.loadText(TextId::ImportRoundedTo).arg(stored));
         return true;
     }
@@ -213,7 +198,7 @@ private:
         const QString stored
             = Frequency::roundFrequency(tx, ChannelColumn::Tx, Frequency::mhzText(*channel().rx));
         channel().tx = Frequency::f10FromText(stored);
-        if (canonicalDecimal(tx) != canonicalDecimal(stored))
+        if (!Frequency::sameDecimal(tx, stored))
             changed(
                 ListColumn::Offset, offset, m_ws.loadText(TextId::ImportTxRoundedTo).arg(stored));
         return true;
@@ -424,34 +409,17 @@ private:
                 shown += upper;
         }
         channel().name = shown.left(ChannelName::MaxLength);
-        if (channel().name == name)
-            return;
-        const int reason = shown.size() > ChannelName::MaxLength ? TextId::ImportNameShortened
-                                                                 : TextId::ImportStoredAs;
-        changed(ListColumn::Name, name, m_ws.loadText(reason).arg(channel().name));
+        const QString reason
+            = nameChange(m_ws, name, static_cast<int>(shown.size()), channel().name);
+        if (!reason.isEmpty())
+            changed(ListColumn::Name, name, reason);
     }
 
-    // What the record stores may differ from the channel read (the radio keeps an encode tone
-    // with every decode tone): the channel is encoded and decoded again, and each difference
-    // is listed with the value the channel will hold.
     void noteStoredChanges()
     {
-        MemoryImage &scratch = m_reader.scratch();
-        const int record = ChannelRecord::address(m_channel);
-        ChannelCodec::encode(scratch, record, channel());
-        m_outcome.stored = ChannelCodec::decode(scratch, record);
-        const ChannelFormat format(m_ws.texts(), m_ws.state().language);
-        for (int c = ChannelColumn::Rx; c < ChannelColumn::Count; ++c) {
-            const QString wanted = format.text(channel(), c);
-            const QString stored = format.text(m_outcome.stored, c);
-            if (c == ChannelColumn::BeatShift || stored == wanted)
-                continue;
-            const bool encodeAdded = c == ChannelColumn::Encode && channel().encode.isNone();
-            const QString reason = encodeAdded
-                ? m_ws.loadText(TextId::ImportEncodeToneAdded).arg(stored)
-                : m_ws.loadText(TextId::ImportStoredAs).arg(stored);
-            note(ImportNote::Kind::Changed, format.headerText(c), wanted, reason);
-        }
+        m_outcome.stored = storedAs(m_ws, m_reader.scratch(), m_channel, channel(),
+            {ImportNote::Kind::Changed, m_row, m_reader.m_file.line(m_row), {}, {}, {}},
+            m_outcome.notes);
     }
 
     const ChannelRowReader &m_reader;
@@ -462,19 +430,56 @@ private:
 };
 
 ChannelRowReader::ChannelRowReader(
-    const Workspace &workspace, const CsvTable &file, const CsvHeader &header)
+    const Workspace &workspace, const CsvTable &file, const CsvHeader &header, Band band)
     : m_workspace(workspace)
     , m_file(file)
     , m_header(header)
     , m_scratch(workspace.image())
 {
     const AppState &state = workspace.state();
-    const auto [low, high] = modelBandMhz(state.model);
-    m_lowMhz = std::max(low, state.limits.checkLow);
-    m_highMhz = std::min(high, state.limits.checkHigh);
+    m_lowMhz = state.limits.checkLow;
+    m_highMhz = state.limits.checkHigh;
+    if (band == Band::Model) {
+        const auto [low, high] = modelBandMhz(state.model);
+        m_lowMhz = std::max(low, m_lowMhz);
+        m_highMhz = std::min(high, m_highMhz);
+    }
 }
 
 ChannelRowReader::Outcome ChannelRowReader::read(int row, int channel) const
 {
     return Reading(*this, row, channel).run();
+}
+
+Channel ChannelRowReader::storedAs(const Workspace &ws, MemoryImage &scratch, int number,
+    const Channel &channel, const ImportNote &where, QList<ImportNote> &notes)
+{
+    const int record = ChannelRecord::address(number);
+    ChannelCodec::encode(scratch, record, channel);
+    const Channel stored = ChannelCodec::decode(scratch, record);
+    const ChannelFormat format(ws.texts(), ws.state().language);
+    for (int c = ChannelColumn::Rx; c < ChannelColumn::Count; ++c) {
+        const QString wanted = format.text(channel, c);
+        const QString held = format.text(stored, c);
+        if (c == ChannelColumn::BeatShift || held == wanted)
+            continue;
+        const bool encodeAdded = c == ChannelColumn::Encode && channel.encode.isNone();
+        ImportNote note = where;
+        note.column = format.headerText(c);
+        note.value = wanted;
+        note.reason = encodeAdded ? ws.loadText(TextId::ImportEncodeToneAdded).arg(held)
+                                  : ws.loadText(TextId::ImportStoredAs).arg(held);
+        notes.append(note);
+    }
+    return stored;
+}
+
+QString ChannelRowReader::nameChange(
+    const Workspace &ws, const QString &given, int shownLength, const QString &stored)
+{
+    if (stored == given)
+        return {};
+    const int reason = shownLength > ChannelName::MaxLength ? TextId::ImportNameShortened
+                                                            : TextId::ImportStoredAs;
+    return ws.loadText(reason).arg(stored);
 }

@@ -58,9 +58,25 @@ public:
         QList<ImportNote> notes;
     };
 
-    ChannelRowReader(const Workspace &workspace, const CsvTable &file, const CsvHeader &header);
+    // The frequencies a row may have: the current model's band (a file), or the range typing
+    // takes in the grid (a paste, so that the grid's own copy pastes back whole).
+    enum class Band { Model, Typing };
+
+    ChannelRowReader(
+        const Workspace &workspace, const CsvTable &file, const CsvHeader &header, Band band);
 
     Outcome read(int row, int channel) const;
+
+    // What the record of channel `number` stores of `channel` (the radio keeps an encode tone
+    // with every decode tone): the channel is encoded into `scratch` and decoded again, and
+    // each grid column that differs is noted, from `where`, with the value the channel holds.
+    static Channel storedAs(const Workspace &ws, MemoryImage &scratch, int number,
+        const Channel &channel, const ImportNote &where, QList<ImportNote> &notes);
+    // Why a name given as `given` is stored as `stored` ("shortened to 5 characters: CALLI",
+    // or "stored as RSEAU" when characters the radio cannot show were left out), or nothing
+    // when it is stored as given. `shownLength` counts the characters the radio can show.
+    static QString nameChange(
+        const Workspace &ws, const QString &given, int shownLength, const QString &stored);
 
 private:
     class Reading;

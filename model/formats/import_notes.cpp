@@ -44,12 +44,12 @@ struct Run
     int count = 1;
 };
 
-QString describeRun(const Workspace &ws, const Run &run)
+QString describeRun(const Workspace &ws, const Run &run, Where where)
 {
     if (run.count == 1)
-        return describe(ws, run.first);
-    const QString lines
-        = ws.loadText(TextId::ImportLineRange).arg(run.first.line).arg(run.lastLine);
+        return describe(ws, run.first, where);
+    const int rangeId = where == Where::Line ? TextId::ImportLineRange : TextId::PasteChannelRange;
+    const QString lines = ws.loadText(rangeId).arg(run.first.line).arg(run.lastLine);
     if (run.first.column.isEmpty())
         return ws.loadText(TextId::ImportRangeProblem).arg(lines, run.first.reason);
     return ws.loadText(TextId::ImportRangeColumnProblem)
@@ -98,16 +98,17 @@ QString shownField(QStringView field)
     return shown;
 }
 
-QString describe(const Workspace &ws, const ImportNote &note)
+QString describe(const Workspace &ws, const ImportNote &note, Where place)
 {
-    const QString where = ws.loadText(TextId::ImportLine).arg(note.line);
+    const int whereId = place == Where::Line ? TextId::ImportLine : TextId::PasteChannel;
+    const QString where = ws.loadText(whereId).arg(note.line);
     if (note.column.isEmpty())
         return ws.loadText(TextId::ImportRangeProblem).arg(where, note.reason);
     return ws.loadText(TextId::ImportFieldProblem)
         .arg(where, shownField(note.column), shownField(note.value), note.reason);
 }
 
-QStringList summary(const Workspace &ws, const QList<ImportNote> &notes, int maxLines)
+QStringList summary(const Workspace &ws, const QList<ImportNote> &notes, int maxLines, Where where)
 {
     const QList<Run> runs = runsOf(notes);
     QStringList lines;
@@ -116,7 +117,7 @@ QStringList summary(const Workspace &ws, const QList<ImportNote> &notes, int max
             lines.append(ws.loadText(TextId::ImportMoreLines).arg(runs.size() - lines.size()));
             break;
         }
-        lines.append(describeRun(ws, run));
+        lines.append(describeRun(ws, run, where));
     }
     return lines;
 }

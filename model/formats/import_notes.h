@@ -31,13 +31,17 @@ constexpr int ShownFieldLength = 40;
 // to ShownFieldLength characters with "…" after them.
 QString shownField(QStringView field);
 
+// What a note's `line` counts: the lines of a file, or the channels a paste went to.
+enum class Where { Line, Channel };
+
 // One note as a line: Line 5, Name "CALLING": shortened to 5 characters: CALLI
-QString describe(const Workspace &ws, const ImportNote &note);
+QString describe(const Workspace &ws, const ImportNote &note, Where where = Where::Line);
 
 // The notes grouped: each run of adjacent rows with one kind, column and reason is one line
 // (Lines 130-200, Location: not a channel 1..128), in the order of their first rows, the
 // refusals first. With a positive `maxLines`, at most that many lines, the last saying how
 // many more there are.
-QStringList summary(const Workspace &ws, const QList<ImportNote> &notes, int maxLines);
+QStringList summary(
+    const Workspace &ws, const QList<ImportNote> &notes, int maxLines, Where where = Where::Line);
 
 } // namespace ImportNotes

@@ -46,7 +46,7 @@ QString SettingsCaptions::caption(const QString &key, const TextTable &texts, in
     // The keys P1..P4 and the user tone slots QT001..QT016, DT001..DT016.
     if (key.startsWith(u"key-p"))
         return key.mid(4).toUpper();
-    if (key.size() == 4 && (key.startsWith(u"qt") || key.startsWith(u"dt")))
+    if (isUserToneSlot(key))
         return key.left(2).toUpper() + u'0' + key.mid(2);
     // A VFO field has the same caption in both frames.
     const QString field = key.startsWith(u"vfo-") ? key.mid(6) : key;
@@ -57,4 +57,18 @@ QString SettingsCaptions::caption(const QString &key, const TextTable &texts, in
 QString SettingsCaptions::vfoTitle(int vfo)
 {
     return vfo == 0 ? u"VFO-A"_qs : u"VFO-B"_qs;
+}
+
+QString SettingsCaptions::shownValue(const QString &value, const TextTable &texts, int language)
+{
+    if (value == u"on")
+        return texts.text(TextId::On, language);
+    if (value == u"off")
+        return texts.text(TextId::Off, language);
+    return value;
+}
+
+bool SettingsCaptions::isUserToneSlot(const QString &key)
+{
+    return key.size() == 4 && (key.startsWith(u"qt") || key.startsWith(u"dt"));
 }

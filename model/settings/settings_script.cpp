@@ -3,6 +3,7 @@
 #include "model/channels/frequency.h"
 #include "model/channels/user_tone_slots.h"
 #include "model/edits/workspace.h"
+#include "model/settings/box_characters.h"
 #include "model/settings/option_layout.h"
 #include "model/texts/text_ids.h"
 
@@ -51,13 +52,6 @@ int slotOfKey(const QString &key, QStringView prefix)
     const int number = key.mid(2).toInt(&ok);
     return ok && number >= 1 && number <= UserToneTable::SlotCount ? number - 1 : -1;
 }
-
-bool onlyChars(const QString &text, const QString &allowed)
-{
-    return std::all_of(text.begin(), text.end(), [&](QChar c) { return allowed.contains(c); });
-}
-
-const QString Digits = u"0123456789"_qs;
 
 } // namespace
 
@@ -196,7 +190,8 @@ std::optional<QString> SettingsScript::setUserTone(const QString &key, const QSt
     m_tonesSet = true;
     const bool isCtcss = ctcss >= 0;
     const int maxLength = isCtcss ? UserToneTable::CtcssMaxLength : UserToneTable::DcsMaxLength;
-    if (value.size() > maxLength || !onlyChars(value, isCtcss ? Digits + u'.' : u"01234567"_qs))
+    const auto rule = isCtcss ? BoxCharacters::ctcss : BoxCharacters::dcs;
+    if (value.size() > maxLength || !BoxCharacters::takenWhole(value, rule))
         return error(TextId::CannotBeTyped, key, value);
     const auto cell = isCtcss ? UserToneTable::ctcssCell(value) : UserToneTable::dcsCell(value);
     if (!cell)
@@ -213,7 +208,7 @@ std::optional<QString> SettingsScript::setVfo(
     VfoValues &v = m_options.vfo[vfo];
     if (field == u"freq") {
         if (value.size() > OptionLayout::FrequencyTextLength
-            || !onlyChars(value, Digits + u".,"_qs))
+            || !BoxCharacters::takenWhole(value, BoxCharacters::frequency))
             return error(TextId::CannotBeTyped, key, value);
         v.frequency = OptionLayout::checkedFrequency(
             value, OptionLayout::unitOfStep(v.step), m_workspace.state());
@@ -237,19 +232,16 @@ std::optional<QString> SettingsScript::setVfo(
 // password box at most four digits, padded to four.
 std::optional<QString> SettingsScript::setBoxText(const QString &key, const QString &value)
 {
-    if (key == u"message") {
-        const QString text = value.toUpper();
-        const bool typable = std::all_of(text.begin(), text.end(), [](QChar c) {
-            return OptionLayout::messageCode(c) != OptionLayout::UnusedMessageChar;
-        });
-        if (text.size() > OptionLayout::MessageLength || !typable)
-            return error(TextId::CannotBeTyped, key, value);
-        m_options.message = text;
-        return std::nullopt;
-    }
-    if (value.size() > OptionLayout::PasswordLength || !onlyChars(value, Digits))
+    const bool message = key == u"message";
+    const std::optional<QString> text = BoxCharacters::takenWhole(
+        value, message ? BoxCharacters::message : BoxCharacters::password);
+    if (!text
+        || text->size() > (message ? OptionLayout::MessageLength : OptionLayout::PasswordLength))
         return error(TextId::CannotBeTyped, key, value);
-    m_options.password = OptionLayout::paddedPassword(value);
+    if (message)
+        m_options.message = *text;
+    else
+        m_options.password = OptionLayout::paddedPassword(*text);
     return std::nullopt;
 }
 

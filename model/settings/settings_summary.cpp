@@ -27,11 +27,7 @@ QString shownValue(const Workspace &workspace, const QString &key, const QString
 {
     if (key == u"password")
         return value.isEmpty() ? value : Masked;
-    if (value == u"on")
-        return workspace.loadText(TextId::On);
-    if (value == u"off")
-        return workspace.loadText(TextId::Off);
-    return value;
+    return SettingsCaptions::shownValue(value, workspace.texts(), workspace.state().language);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "gui/channels/channel_window.h"
 #include "model/channels/channel_record.h"
 #include "model/formats/channel_clipboard.h"
+#include "model/formats/channel_paste.h"
 #include "model/texts/text_ids.h"
 #include "test_images.h"
 #include "window_with_grid.h"
@@ -26,7 +27,7 @@ private slots:
     void cleanup();
     void copyPasteUndoRedoWithTheKeyboard();
     void cutIsCopyThenDeleteInOneStep();
-    void pastedCellsPassTheChecksOfTyping();
+    void pastedRowsPassTheChecksOfTyping();
     void selectAllCopiesEveryRow();
     void pasteThatDoesNotFitAsks();
 
@@ -131,36 +132,37 @@ void TestGridClipboard::cutIsCopyThenDeleteInOneStep()
     QCOMPARE(m_w->workspace.image(), programmedImage());
 }
 
-// Text from elsewhere: an RX outside the band, a list word the grid does not have and a user
-// tone that is not set are left as they were, listed in one message; the rest goes in, and
-// one undo takes all of it back.
-void TestGridClipboard::pastedCellsPassTheChecksOfTyping()
+// Text from elsewhere: a row with a cell that cannot be taken (an RX outside the band, a
+// user tone that is not set) is refused whole and the channel left as it was; a row taken
+// with values other than pasted is listed with what they became; one message says it all, and
+// one undo takes the paste back.
+void TestGridClipboard::pastedRowsPassTheChecksOfTyping()
 {
     ChannelRows table(m_w->workspace);
     const QString twelve = rowCells(table, 12);
+    const QString fourteen = rowCells(table, 14);
     auto *data = new QMimeData;
     data->setText(u"600\t\tNone\tNone\tHigh\tWide\tYes\tOff\tOff\tAB\n"
-                  "145.5031\t145.5\tQT001\tNone\tLoud\tNarrow\tYes\tOff\tOff\tok*1\n"
-                  "999\t999\tNone\tNone\tHigh\tWide\tYes\tOff\tOff\tXY\n"_qs);
-    table.clearRows(14, 1); // an empty channel: only its refused RX is listed
+                  "145.5031\t145.5\tNone\tNone\tHigh\tNarrow\tYes\tOff\tOff\tok*1\n"
+                  "145.5\t145.5\tQT001\tNone\tHigh\tWide\tYes\tOff\tOff\tXY\n"_qs);
     QApplication::clipboard()->setMimeData(data);
     m_w->form->grid().setCurrentCell({12, ChannelColumn::Rx});
     key(Qt::Key_V, Qt::ControlModifier);
-    QCOMPARE(table.text(12, ChannelColumn::Rx), twelve.section(u'|', 0, 0));
-    QCOMPARE(table.text(12, ChannelColumn::Name), u"AB"_qs);
+    QCOMPARE(rowCells(table, 12), twelve);
     QCOMPARE(table.text(13, ChannelColumn::Rx), u"145.50250"_qs);
     QCOMPARE(table.text(13, ChannelColumn::Bandwidth), u"Narrow"_qs);
     QCOMPARE(table.text(13, ChannelColumn::Name), u"OK1"_qs);
+    QCOMPARE(rowCells(table, 14), fourteen);
     QCOMPARE(m_w->ui.shown.size(), 1);
-    QCOMPARE(m_w->ui.shown[0].textId, TextId::CellsNotPasted);
-    const QStringList listed = m_w->ui.shown[0].text.split(u'\n');
-    QCOMPARE(listed.size(), 5);
-    QCOMPARE(listed[1], u"Channel 12 Rx Freq \"600\": outside the band"_qs);
-    QCOMPARE(listed[2], u"Channel 13 Dec. \"QT001\": user tone not set"_qs);
-    QCOMPARE(listed[3], u"Channel 13 TX Power \"Loud\": not one of the choices"_qs);
-    QCOMPARE(listed[4], u"Channel 14 Rx Freq \"999\": outside the band"_qs);
-    QVERIFY(!table.isProgrammed(14));
-    key(Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(m_w->ui.shown[0].textId, TextId::PasteSummary);
+    QCOMPARE(m_w->ui.shown[0].icon, UiServices::Icon::Warning);
+    QCOMPARE(m_w->ui.shown[0].text.split(u'\n'),
+        QStringList({u"1 channels pasted. Rows: 0 taken, 1 changed, 2 refused."_qs,
+            u"Channel 12, Rx Freq \"600\": outside the band"_qs,
+            u"Channel 14, Dec. \"QT001\": user tone not set"_qs,
+            u"Channel 13, Name \"ok*1\": stored as OK1"_qs,
+            u"Channel 13, Rx Freq \"145.5031\": rounded to 145.50250"_qs}));
+    QCOMPARE(m_w->workspace.history().count(), 1);
     key(Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(m_w->workspace.image(), programmedImage());
 }
@@ -195,9 +197,10 @@ void TestGridClipboard::selectAllCopiesEveryRow()
     key(Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QApplication::clipboard()->text().count(u'\n'), 128);
     Workspace other;
-    const auto pasted
-        = ChannelClipboard::paste(other, *QApplication::clipboard()->mimeData(), 1, 1, u"Paste"_qs);
-    QVERIFY(pasted.problems.isEmpty());
+    const ChannelPaste pasted
+        = ChannelPaste::plan(other, *QApplication::clipboard()->mimeData(), 1, 1);
+    QVERIFY(pasted.notes().isEmpty());
+    QCOMPARE(pasted.apply(other, u"Paste"_qs), ChannelCount);
     for (int row = 1; row <= ChannelCount; ++row)
         QCOMPARE(shownCells(other, row), shownCells(m_w->workspace, row));
 }

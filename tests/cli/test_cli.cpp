@@ -25,7 +25,8 @@ private slots:
     void dumpPrintsRows();
     void channelsPrintsTheGrid_data();
     void channelsPrintsTheGrid();
-    void diffNamesTheChanges();
+    void diffShowsValuesAsTheWindowsDo_data();
+    void diffShowsValuesAsTheWindowsDo();
     void helpAndVersion_data();
     void helpAndVersion();
     void errors_data();
@@ -113,21 +114,64 @@ void TestCli::channelsPrintsTheGrid()
     QVERIFY(lines.at(1).startsWith(u"1,145.12500,145.12500,"_qs));
 }
 
-void TestCli::diffNamesTheChanges()
+// diff names each change and shows its two values as the window that edits it does: a channel
+// as the grid, a setting by its dialog's caption as the dialog shows it. The edits are settings
+// given to zr47ctl set and bytes written; lines of bytes without a name are left out here.
+using Bytes = QMap<int, int>; // address -> value
+
+void TestCli::diffShowsValuesAsTheWindowsDo_data()
 {
-    MemoryImage changed = defaultImage();
-    changed.set(0x0A8, 0x05); // channel 13's Rx Freq
-    changed.set(0xE9B, static_cast<quint8>(changed.at(0xE9B) ^ 0x02)); // beep
+    QTest::addColumn<QStringList>("settings");
+    QTest::addColumn<Bytes>("bytes");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("lines");
+    const Bytes channelAndBeep = {{0x0A8, 0x05}, {0xE9B, 0xFD}};
+    QTest::newRow("channel and check box")
+        << QStringList() << channelAndBeep << u"en"_qs
+        << QStringList {u"Channel 13 Rx Freq:  -> 153.65750"_qs, u"Beep: On -> Off"_qs};
+    QTest::newRow("in Chinese") << QStringList() << channelAndBeep << u"zh"_qs
+                                << QStringList {
+                                       u"信道 13 接收频率:  -> 153.65750"_qs, u"哔音: 开 -> 关"_qs};
+    QTest::newRow("list") << QStringList {u"tot=5m"_qs} << Bytes() << u"en"_qs
+                          << QStringList {u"TOT: 3m -> 5m"_qs};
+    QTest::newRow("VFO fields in the record and in the options")
+        << QStringList {u"vfo-a.step=10K"_qs, u"vfo-b.squelch=7"_qs} << Bytes() << u"en"_qs
+        << QStringList {u"VFO A Step: 25K -> 10K"_qs, u"VFO B SQ Level: 5 -> 7"_qs};
+    QTest::newRow("key and user tone")
+        << QStringList {u"key-p2=FM Radio"_qs, u"qt03=100"_qs} << Bytes() << u"en"_qs
+        << QStringList {u"P2: TDR -> FM Radio"_qs, u"QT003:  -> 100.0"_qs};
+    QTest::newRow("box text, caption without its colon")
+        << QStringList {u"message=HI"_qs, u"password=2468"_qs} << Bytes() << u"en"_qs
+        << QStringList {u"Dis. Information:  -> HI"_qs, u"PassWord:  -> 2468"_qs};
+    // TOT 9 is past the list's end: the dialog shows the fallback, 3m, as for the stored 3.
+    QTest::newRow("bits the dialog shows the same")
+        << QStringList() << Bytes {{0xE98, 0x90}} << u"en"_qs << QStringList {u"TOT: 03 -> 09"_qs};
+}
+
+void TestCli::diffShowsValuesAsTheWindowsDo()
+{
+    QFETCH(QStringList, settings);
+    QFETCH(Bytes, bytes);
+    QFETCH(QString, language);
     QVERIFY(saveDataFile(path("a.dat"), defaultImage()));
-    QVERIFY(saveDataFile(path("b.dat"), changed));
-    const Run equal = zr47ctl({u"diff"_qs, path("a.dat"), path("a.dat")});
-    QCOMPARE(equal.exitCode, 0);
-    QCOMPARE(equal.out, QString());
-    const Run different = zr47ctl({u"diff"_qs, path("a.dat"), path("b.dat")});
-    QCOMPARE(different.exitCode, 1);
-    QCOMPARE(different.out, u"Channel 13 Rx Freq:  -> 153.65750\nBeep: 01 -> 00\n"_qs);
-    QCOMPARE(zr47ctl({u"diff"_qs, path("a.dat"), path("b.dat"), u"--lang"_qs, u"zh"_qs}).out,
-        u"信道 13 接收频率:  -> 153.65750\n哔音: 01 -> 00\n"_qs);
+    if (settings.isEmpty()) {
+        MemoryImage changed = defaultImage();
+        for (const auto &[address, value] : bytes.asKeyValueRange())
+            changed.set(address, static_cast<quint8>(value));
+        QVERIFY(saveDataFile(path("b.dat"), changed));
+    } else {
+        QCOMPARE(zr47ctl(QStringList {u"set"_qs, path("a.dat"), u"-o"_qs, path("b.dat")} + settings)
+                     .exitCode,
+            0);
+    }
+    const Run same = zr47ctl({u"diff"_qs, path("a.dat"), path("a.dat")});
+    QCOMPARE(same.exitCode, 0);
+    QCOMPARE(same.out, QString());
+    const Run run = zr47ctl({u"diff"_qs, path("a.dat"), path("b.dat"), u"--lang"_qs, language});
+    QCOMPARE(run.exitCode, 1);
+    QStringList named = run.out.split(u'\n', Qt::SkipEmptyParts);
+    named.removeIf([](const QString &line) { return line.startsWith(u"0x"); });
+    QTEST(named, "lines");
 }
 
 // Help lists every command with its synopsis on standard output; both exit with 0.
@@ -319,6 +363,7 @@ void TestCli::jsonShapes()
     QFETCH(QStringList, arguments);
     MemoryImage changed = defaultImage();
     changed.write(0x000, QByteArray::fromHex("05ABCA000AC00000FE6E2A0FFFFF"));
+    changed.set(0xE9B, 0xFD); // beep off
     QVERIFY(saveDataFile(path("A"), defaultImage()));
     QVERIFY(saveDataFile(path("B"), changed));
     arguments.replace(1, path("A"));
@@ -345,6 +390,10 @@ void TestCli::jsonShapes()
         QCOMPARE(first.value(u"name"_qs).toString(), u"Channel 1 Rx Freq"_qs);
         QCOMPARE(first.value(u"old"_qs).toString(), QString());
         QCOMPARE(first.value(u"new"_qs).toString(), u"145.12500"_qs);
+        const QJsonObject last = differences.last().toObject();
+        QCOMPARE(last,
+            (QJsonObject {
+                {u"name"_qs, u"Beep"_qs}, {u"old"_qs, u"On"_qs}, {u"new"_qs, u"Off"_qs}}));
     }
 }
 

@@ -70,13 +70,12 @@ void TestCliText::oneEditedLine_data()
                                << u"  vox-inhibit: off"_qs
                                << QStringList {u"VOX inhibit on Receive"_qs, u"0xEBA"_qs};
     QTest::newRow("VFO frequency") << u"  freq: 400.02500  # Current"_qs << u"  freq: 145.5"_qs
-                                   << QStringList {u"VFO A Rx Freq"_qs};
-    QTest::newRow("key") << u"  p2: TDR  # P2"_qs << u"  p2: FM Radio"_qs
-                         << QStringList {u"Key Assignment"_qs};
+                                   << QStringList {u"VFO A Current"_qs};
+    QTest::newRow("key") << u"  p2: TDR  # P2"_qs << u"  p2: FM Radio"_qs << QStringList {u"P2"_qs};
     QTest::newRow("user tone") << u"  qt03: \"\"  # QT003"_qs << u"  qt03: 100"_qs
-                               << QStringList {u"Nonstandard CTS/DCS"_qs};
+                               << QStringList {u"QT003"_qs};
     QTest::newRow("message") << u"  message: \"\"  # Dis. Information"_qs << u"  message: hi"_qs
-                             << QStringList {u"Power-on message"_qs};
+                             << QStringList {u"Dis. Information"_qs};
     QTest::newRow("a line removed") << u"  beep: On  # Beep"_qs << QString() << QStringList {};
 }
 
@@ -148,7 +147,7 @@ void TestCliText::passwordOnlyOnRequest()
             path("base.dat"), u"-o"_qs, path("applied.dat")});
         QCOMPARE(applied.exitCode, 0);
         const CliRun diff = runZr47ctl({u"diff"_qs, path("secret.dat"), path("applied.dat")});
-        QCOMPARE(diff.out.contains(u"Power-on password"_qs), withPassword ? false : true);
+        QCOMPARE(diff.out.contains(u"PassWord: "_qs), withPassword ? false : true);
     }
 }
 
