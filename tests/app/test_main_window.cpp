@@ -106,7 +106,8 @@ void TestMainWindow::dispatcherCommitOrder_data()
     QTest::newRow("model") << u"miModel"_qs << plain;
     QTest::newRow("chinese") << u"miChinese"_qs << plain;
     QTest::newRow("channel window hides")
-        << u"miCH-Information"_qs << QStringList {u"finishCellEdit"_qs, u"hide"_qs, u"focusGrid"_qs};
+        << u"miCH-Information"_qs
+        << QStringList {u"finishCellEdit"_qs, u"hide"_qs, u"focusGrid"_qs};
 }
 
 void TestMainWindow::dispatcherCommitOrder()
