@@ -7,16 +7,6 @@
 #include <QJsonObject>
 #include <QTextStream>
 
-namespace {
-
-// "Channel 1 Rx Freq", "VFO A Step", "TOT": the record and the field, as a line starts.
-QString nameOf(const ImageDiffer::Change &change)
-{
-    return change.record.isEmpty() ? change.field : change.record + u' ' + change.field;
-}
-
-} // namespace
-
 int CommandDiff::run(const QStringList &arguments, QTextStream &out, QTextStream &err)
 {
     QCommandLineParser parser;
@@ -42,13 +32,12 @@ int CommandDiff::run(const QStringList &arguments, QTextStream &out, QTextStream
     if (parser.isSet(json)) {
         QJsonArray differences;
         for (const ImageDiffer::Change &change : changes)
-            differences.append(QJsonObject {{u"name"_qs, nameOf(change)},
+            differences.append(QJsonObject {{u"name"_qs, ImageDiffer::changeName(change)},
                 {u"old"_qs, change.before}, {u"new"_qs, change.after}});
         CliSupport::printJson(QJsonDocument(QJsonObject {{u"differences"_qs, differences}}), out);
     } else {
         for (const ImageDiffer::Change &change : changes)
-            out << nameOf(change) << u": "_qs << change.before << u" -> "_qs << change.after
-                << u'\n';
+            out << ImageDiffer::line(change) << u'\n';
     }
     out.flush();
     return changes.isEmpty() ? Success : Failed;

@@ -454,7 +454,9 @@ void MainWindow::exportText()
 
 ChannelWindow *MainWindow::createChannelWindow()
 {
-    auto *window = new ChannelWindow(m_workspace, m_ui);
+    // Built inside the area that shows it, so that its widgets take the area's font and palette
+    // once, not a second time when it joins the area.
+    auto *window = new ChannelWindow(m_workspace, m_ui, m_mdiArea->viewport());
     m_mdiArea->addSubWindow(window);
     connect(window, &ChannelWindow::closedByUser, this, [this] { setChannelWindowChecked(false); });
     connect(window, &ChannelWindow::memoryMapRequested, this, &MainWindow::openMemoryMap);

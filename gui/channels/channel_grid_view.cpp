@@ -2,6 +2,7 @@
 
 #include "gui/channels/channel_cell_delegate.h"
 #include "gui/channels/grid_corner_header.h"
+#include "gui/widgets/fixed_width_header.h"
 #include "model/channels/channel_columns.h"
 
 #include <QAbstractButton>
@@ -67,10 +68,12 @@ ChannelGridView::ChannelGridView(QWidget *parent)
     setItemDelegate(new ChannelCellDelegate(this));
     horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     horizontalHeader()->setSectionsClickable(false);
+    // The channel numbers' header, with the settings the table gives its own.
+    setVerticalHeader(new FixedWidthHeader(pixels(ChannelColumn::Number, frequencyWidth()), this));
+    verticalHeader()->setHighlightSections(true);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setSectionsClickable(true);
     verticalHeader()->setDefaultAlignment(Qt::AlignCenter);
-    verticalHeader()->setFixedWidth(pixels(ChannelColumn::Number));
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
     if (auto *button = findChild<QAbstractButton *>())
         m_corner = new GridCornerHeader(button);
@@ -84,18 +87,27 @@ void ChannelGridView::setModel(QAbstractItemModel *model)
 
 // The widths are those of the standard font; a larger font widens every column alike, as much
 // as a frequency with its margins needs in the RX column.
-int ChannelGridView::pixels(int column) const
+int ChannelGridView::pixels(int column, int frequencyWidth)
 {
     constexpr int Margins = 8;
     const int standard = standardWidths[ChannelColumn::Rx];
     const int needed = fontMetrics().horizontalAdvance(u"000.00000"_qs) + Margins;
     return standardWidths[column] * qMax(standard, needed) / standard;
+    const int standard = columnTwips[ChannelColumn::Rx] / TwipsPerPixel;
+    const int needed = frequencyWidth + Margins;
+    return columnTwips[column] * qMax(standard, needed) / standard / TwipsPerPixel;
+}
+
+int ChannelGridView::frequencyWidth() const
+{
+    return fontMetrics().horizontalAdvance(u"000.00000"_qs);
 }
 
 void ChannelGridView::applyLayout()
 {
+    const int frequency = frequencyWidth(); // measured once: each measure shapes the text anew
     for (int c = 0; c < ChannelColumn::Count; ++c) {
-        setColumnWidth(c, pixels(c));
+        setColumnWidth(c, pixels(c, frequency));
         setColumnHidden(c, c == ChannelColumn::Number || ChannelColumn::isHidden(c));
     }
 }

@@ -77,8 +77,8 @@ bool CloneCommands::run(QWidget *parent, CloneDirection direction)
     return true;
 }
 
-// One confirmation for a session. A write's also shows what it changes against the last read
-// and carries the verify check box; the box's answer is kept for the next write.
+// One confirmation for a session. A write's also shows what it changes in the radio as last
+// read or verified, and carries the verify check box; the box's answer is kept for the next write.
 bool CloneCommands::confirm(QWidget *parent, CloneDirection direction, bool &verify)
 {
     const bool write = direction == CloneDirection::Write;
@@ -91,8 +91,7 @@ bool CloneCommands::confirm(QWidget *parent, CloneDirection direction, bool &ver
     message.buttons = UiServices::Ok | UiServices::Cancel;
     message.defaultButton = UiServices::Ok;
     if (write) {
-        message.informativeText
-            = WriteReview::preview(m_workspace, m_lastRead, m_workspace.image());
+        message.informativeText = WriteReview::preview(m_workspace, m_radioHolds);
         message.checkBoxText = m_workspace.loadText(TextId::VerifyAfterWrite);
         message.checkBoxChecked = &verify;
     }
@@ -107,7 +106,7 @@ bool CloneCommands::confirm(QWidget *parent, CloneDirection direction, bool &ver
 // backup. A backup that cannot be saved is told once in a run; the read stands.
 void CloneCommands::keepRead(QWidget *parent)
 {
-    m_lastRead = m_workspace.image();
+    m_radioHolds = m_workspace.image();
     const Result<QString> saved = m_backups.keepRead(m_workspace.image());
     if (saved || m_backupFailureReported)
         return;
@@ -137,6 +136,8 @@ bool CloneCommands::verifyWrite(QWidget *parent, SerialLink &link, const MemoryI
         check->setReportsCompletion(false);
     }
     if (check && check->exec() == QDialog::Accepted) {
+        // The read-back is what the radio holds now, whether or not it is what was sent.
+        m_radioHolds = check->session().transfer().staging();
         const ImageDiff mismatches = check->session().transfer().mismatches();
         message.informativeText = WriteReview::verifyReport(m_workspace, mismatches);
         if (mismatches.isEmpty()) {

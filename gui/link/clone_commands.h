@@ -23,9 +23,10 @@ class Workspace;
 // number at 2400,N,8,1, and run the clone dialog. A port that cannot be opened is reported
 // with what the user can do about it and no session runs. A write whose radio reports bands
 // that leave programmed channels out asks again, with their number, before it sends anything.
-// A completed read is kept as a backup and as the image the next write's confirmation compares
-// with; a write with verify on (the confirmation's check box) reads back what it sent and
-// reports what differs.
+// A completed read is kept as a backup. A write with verify on (the confirmation's check box)
+// reads back what it sent and reports what differs. What the radio holds after a completed
+// read or verify is what the next write's confirmation compares with; a write that was not
+// verified leaves that as it was, as nothing shows what the radio took.
 class CloneCommands : public QObject
 {
     Q_OBJECT
@@ -40,8 +41,8 @@ public:
     void setLinkFactory(LinkFactory factory) { m_linkFactory = std::move(factory); }
     void setTiming(const CloneTiming &timing) { m_timing = timing; }
     void setBackupStore(const BackupStore &store) { m_backups = store; }
-    // The image of the last completed read in this run.
-    const std::optional<MemoryImage> &lastRead() const { return m_lastRead; }
+    // What the radio held after the last completed read or verify in this run.
+    const std::optional<MemoryImage> &radioHolds() const { return m_radioHolds; }
 
     // True when a read completed: the image, snapshot and frequency limits are new, and the
     // views showed it before the completion message.
@@ -67,5 +68,5 @@ private:
     CloneTiming m_timing;
     BackupStore m_backups;
     bool m_backupFailureReported = false;
-    std::optional<MemoryImage> m_lastRead;
+    std::optional<MemoryImage> m_radioHolds;
 };

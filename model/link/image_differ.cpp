@@ -25,7 +25,6 @@ struct NamedBits
     quint8 mask;
     int textId;
     int prefixTextId = 0; // a record name put before the field's name (VFO A, VFO B)
-    int column = -1; // the channel grid's column that shows the field, if one does
     // The settings script's key of the value a settings dialog shows for the field; in a record,
     // the VFO field's key after "vfo-a." or "vfo-b.".
     const char *setting = nullptr;
@@ -36,20 +35,14 @@ constexpr quint8 maskOf(const BitField &field)
     return static_cast<quint8>(field.maximum() << field.lo);
 }
 
-constexpr NamedBits whole(int offset, int textId, int column = -1, const char *setting = nullptr)
+constexpr NamedBits whole(int offset, int textId, const char *setting = nullptr)
 {
-    return {offset, 0xFF, textId, 0, column, setting};
+    return {offset, 0xFF, textId, 0, setting};
 }
 
-constexpr NamedBits bits(
-    const BitField &field, int textId, int column = -1, const char *setting = nullptr)
+constexpr NamedBits bits(const BitField &field, int textId, const char *setting = nullptr)
 {
-    return {field.address, maskOf(field), textId, 0, column, setting};
-}
-
-constexpr NamedBits option(const BitField &field, int textId, const char *setting)
-{
-    return bits(field, textId, -1, setting);
+    return {field.address, maskOf(field), textId, 0, setting};
 }
 
 // The fields of a 14-byte record, by offset in the record. The step code and the cleared bit
@@ -57,57 +50,57 @@ constexpr NamedBits option(const BitField &field, int textId, const char *settin
 namespace Field = ChannelRecord::Field;
 namespace Column = ChannelColumn;
 const std::array RecordFields {
-    whole(ChannelRecord::RxHigh, TextId::RxFreqColumn, Column::Rx, "freq"),
-    whole(ChannelRecord::RxLow, TextId::RxFreqColumn, Column::Rx, "freq"),
-    bits(Field::RxRemainder, TextId::RxFreqColumn, Column::Rx, "freq"),
-    bits(Field::VoxOff, TextId::VoxColumn, Column::Vox),
-    bits(Field::Wide, TextId::BandwidthColumn, Column::Bandwidth, "bandwidth"),
-    whole(ChannelRecord::OffsetHigh, TextId::TxFreqColumn, Column::Tx),
-    whole(ChannelRecord::OffsetLow, TextId::TxFreqColumn, Column::Tx),
-    whole(ChannelRecord::TxFlags, TextId::TxFreqColumn, Column::Tx),
-    whole(ChannelRecord::DecodeTone, TextId::DecodeColumn, Column::Decode, "rx-tone"),
-    whole(ChannelRecord::EncodeTone, TextId::EncodeColumn, Column::Encode, "tx-tone"),
-    bits(Field::Option, TextId::OptionColumn, Column::Option),
-    bits(Field::BclOff, TextId::BclColumn, Column::Bcl),
-    bits(Field::ScanAdd, TextId::ScanAddColumn, Column::ScanAdd),
-    bits(Field::Power, TextId::TxPowerColumn, Column::Power, "power"),
-    bits(Field::StepAndCleared, TextId::Step, -1, "step"),
+    whole(ChannelRecord::RxHigh, TextId::RxFreqColumn, "freq"),
+    whole(ChannelRecord::RxLow, TextId::RxFreqColumn, "freq"),
+    bits(Field::RxRemainder, TextId::RxFreqColumn, "freq"),
+    bits(Field::VoxOff, TextId::VoxColumn),
+    bits(Field::Wide, TextId::BandwidthColumn, "bandwidth"),
+    whole(ChannelRecord::OffsetHigh, TextId::TxFreqColumn),
+    whole(ChannelRecord::OffsetLow, TextId::TxFreqColumn),
+    whole(ChannelRecord::TxFlags, TextId::TxFreqColumn),
+    whole(ChannelRecord::DecodeTone, TextId::DecodeColumn, "rx-tone"),
+    whole(ChannelRecord::EncodeTone, TextId::EncodeColumn, "tx-tone"),
+    bits(Field::Option, TextId::OptionColumn),
+    bits(Field::BclOff, TextId::BclColumn),
+    bits(Field::ScanAdd, TextId::ScanAddColumn),
+    bits(Field::Power, TextId::TxPowerColumn, "power"),
+    bits(Field::StepAndCleared, TextId::Step, "step"),
     bits(Field::ToneMode, TextId::ToneModeField),
-    whole(ChannelRecord::Name, TextId::NameColumn, Column::Name),
-    whole(ChannelRecord::Name + 1, TextId::NameColumn, Column::Name),
-    whole(ChannelRecord::Name + 2, TextId::NameColumn, Column::Name),
-    whole(ChannelRecord::Name + 3, TextId::NameColumn, Column::Name),
+    whole(ChannelRecord::Name, TextId::NameColumn),
+    whole(ChannelRecord::Name + 1, TextId::NameColumn),
+    whole(ChannelRecord::Name + 2, TextId::NameColumn),
+    whole(ChannelRecord::Name + 3, TextId::NameColumn),
 };
 
 constexpr NamedBits vfoBits(const BitField &field, int textId, int vfo, const char *setting)
 {
     return {field.address, maskOf(field), textId, vfo == 0 ? TextId::VfoAName : TextId::VfoBName,
-        -1, setting};
+        setting};
 }
 
 // The named radio-wide options after the records.
 namespace Option = ImageMap::Option;
 const std::array SettingsFields {
-    option(Option::Key[0], TextId::KeyAssignmentCaption, "key-p1"),
-    option(Option::Key[1], TextId::KeyAssignmentCaption, "key-p2"),
-    option(Option::WorkMode, TextId::WorkMode, "work-mode"),
-    option(Option::Key[2], TextId::KeyAssignmentCaption, "key-p3"),
-    option(Option::Key[3], TextId::KeyAssignmentCaption, "key-p4"),
+    bits(Option::Key[0], TextId::KeyAssignmentCaption, "key-p1"),
+    bits(Option::Key[1], TextId::KeyAssignmentCaption, "key-p2"),
+    bits(Option::WorkMode, TextId::WorkMode, "work-mode"),
+    bits(Option::Key[2], TextId::KeyAssignmentCaption, "key-p3"),
+    bits(Option::Key[3], TextId::KeyAssignmentCaption, "key-p4"),
     vfoBits(Option::Squelch[0], TextId::SquelchLevel, 0, "vfo-a.squelch"),
     vfoBits(Option::Squelch[1], TextId::SquelchLevel, 1, "vfo-b.squelch"),
-    option(Option::UserTonesOn, TextId::NonstandardTone, "user-tones"),
-    option(Option::TimeOutTimer, TextId::TOT, "tot"),
-    option(Option::AutoPowerOff, TextId::AutoPowerOff, "apo"),
-    option(Option::VoxDelay, TextId::VoxDelayTime, "vox-delay"),
-    option(Option::VoxGain, TextId::VoxGainLevel, "vox-gain"),
-    option(Option::PowerOnDisplay, TextId::PowerOnDisplay, "poweron-display"),
-    option(Option::Voice, TextId::VoiceAnnounce, "voice"),
-    option(Option::VoxInhibitOff, TextId::VoxInhibitOnReceive, "vox-inhibit"),
-    option(Option::ScanMode, TextId::Scan, "scan-mode"),
-    option(Option::PasswordOff, TextId::PowerOnPassword, "password-on"),
-    option(Option::ChannelDisplay, TextId::ChannelDisplay, "channel-display"),
-    option(Option::Beep, TextId::Beep, "beep"),
-    option(Option::BatterySave, TextId::BatterySave, "battery-save"),
+    bits(Option::UserTonesOn, TextId::NonstandardTone, "user-tones"),
+    bits(Option::TimeOutTimer, TextId::TOT, "tot"),
+    bits(Option::AutoPowerOff, TextId::AutoPowerOff, "apo"),
+    bits(Option::VoxDelay, TextId::VoxDelayTime, "vox-delay"),
+    bits(Option::VoxGain, TextId::VoxGainLevel, "vox-gain"),
+    bits(Option::PowerOnDisplay, TextId::PowerOnDisplay, "poweron-display"),
+    bits(Option::Voice, TextId::VoiceAnnounce, "voice"),
+    bits(Option::VoxInhibitOff, TextId::VoxInhibitOnReceive, "vox-inhibit"),
+    bits(Option::ScanMode, TextId::Scan, "scan-mode"),
+    bits(Option::PasswordOff, TextId::PowerOnPassword, "password-on"),
+    bits(Option::ChannelDisplay, TextId::ChannelDisplay, "channel-display"),
+    bits(Option::Beep, TextId::Beep, "beep"),
+    bits(Option::BatterySave, TextId::BatterySave, "battery-save"),
 };
 
 QString joined(const Workspace &workspace, const QString &record, const QString &field)
@@ -137,15 +130,14 @@ std::optional<std::pair<QString, int>> recordAt(const Workspace &workspace, int 
 
 // A named part of one changed byte: the record it belongs to ("Channel 12", "VFO A"; empty for
 // a radio-wide option), the field's name, its bits in the byte (a named field's all, so that its
-// value is shown whole; the changed ones of a byte without a name), and the grid cell that
-// shows it.
+// value is shown whole; the changed ones of a byte without a name), and the channel it belongs
+// to.
 struct Piece
 {
     QString record;
     QString field;
     quint8 mask = 0;
     int channel = 0; // 1..128 for a channel record
-    int column = -1;
     QStringList settings; // the settings script's keys of the values the settings dialogs show
 };
 
@@ -182,19 +174,17 @@ QList<Piece> piecesAt(const Workspace &workspace, int address, quint8 changed)
             QStringList settings;
             if (channel == 0 && field.setting)
                 settings.append(vfoKey + QLatin1String(field.setting));
-            take(field,
-                {record->first, workspace.loadText(field.textId), 0, channel,
-                    channel > 0 ? field.column : -1, settings});
+            take(field, {record->first, workspace.loadText(field.textId), 0, channel, settings});
         }
     } else if (ImageMap::Message.contains(address)) {
         take(whole(address, TextId::PowerOnMessageField),
-            {{}, workspace.loadText(TextId::PowerOnMessageField), 0, 0, -1, {u"message"_qs}});
+            {{}, workspace.loadText(TextId::PowerOnMessageField), 0, 0, {u"message"_qs}});
     } else if (ImageMap::Password.contains(address)) {
         take(whole(address, TextId::PasswordDigitsField),
-            {{}, workspace.loadText(TextId::PasswordDigitsField), 0, 0, -1, {u"password"_qs}});
+            {{}, workspace.loadText(TextId::PasswordDigitsField), 0, 0, {u"password"_qs}});
     } else if (ImageMap::UserTones.contains(address)) {
         take(whole(address, TextId::NonstandardTone),
-            {{}, workspace.loadText(TextId::NonstandardTone), 0, 0, -1, userToneKeys()});
+            {{}, workspace.loadText(TextId::NonstandardTone), 0, 0, userToneKeys()});
     } else {
         for (const NamedBits &field : SettingsFields) {
             if (field.address != address)
@@ -202,12 +192,11 @@ QList<Piece> piecesAt(const Workspace &workspace, int address, quint8 changed)
             const QString record
                 = field.prefixTextId ? workspace.loadText(field.prefixTextId) : QString();
             take(field,
-                {record, workspace.loadText(field.textId), 0, 0, -1,
-                    {QLatin1String(field.setting)}});
+                {record, workspace.loadText(field.textId), 0, 0, {QLatin1String(field.setting)}});
         }
     }
     if (unnamed)
-        pieces.append({{}, addressName(address), unnamed, 0, -1, {}});
+        pieces.append({{}, addressName(address), unnamed, 0, {}});
     return pieces;
 }
 
@@ -272,6 +261,71 @@ private:
     QHash<QString, QString> m_values;
 };
 
+// A named part of the changed bytes with every byte that carries its name, and the settings
+// script's keys of every piece with this name.
+struct Found
+{
+    Piece piece;
+    QList<std::pair<int, quint8>> bytes;
+    QStringList settings;
+};
+
+// The named parts of the changed bytes, each name once, in the order of its first byte.
+QList<Found> foundPieces(const Workspace &workspace, const ImageDiff &diff)
+{
+    QList<Found> found;
+    QHash<QString, qsizetype> index;
+    for (const ImageDiff::Run &run : diff.runs()) {
+        for (qsizetype i = 0; i < run.after.size(); ++i) {
+            const auto changed = static_cast<quint8>(run.before.at(i) ^ run.after.at(i));
+            if (!changed)
+                continue;
+            const int address = run.address + static_cast<int>(i);
+            for (const Piece &piece : piecesAt(workspace, address, changed)) {
+                const QString name = nameOf(workspace, piece);
+                if (!index.contains(name)) {
+                    index.insert(name, found.size());
+                    found.append({piece, {}, {}});
+                }
+                Found &each = found[index.value(name)];
+                each.bytes.append({address, piece.mask});
+                for (const QString &key : piece.settings) {
+                    if (!each.settings.contains(key))
+                        each.settings.append(key);
+                }
+            }
+        }
+    }
+    return found;
+}
+
+ImageDiffer::Change storedChange(
+    const Found &found, const MemoryImage &before, const MemoryImage &after)
+{
+    return {found.piece.record, found.piece.field, storedValue(before, found.bytes),
+        storedValue(after, found.bytes)};
+}
+
+// The grid's columns in which a channel's values differ, as the grid shows them. The values
+// are compared, not the bytes: a new RX keeps the TX the grid shows although the stored
+// offset changes, and the step code follows the RX. The beat shift is never stored.
+QList<ImageDiffer::Change> channelChanges(
+    const Workspace &before, const Workspace &after, int channel, const QString &record)
+{
+    const ChannelFormat beforeFormat(before.texts(), before.state().language);
+    const ChannelFormat afterFormat(after.texts(), after.state().language);
+    QList<ImageDiffer::Change> result;
+    for (int column = Column::Rx; column < Column::Count; ++column) {
+        if (column == Column::BeatShift)
+            continue;
+        const QString old = beforeFormat.text(before.channel(channel), column);
+        const QString now = afterFormat.text(after.channel(channel), column);
+        if (old != now)
+            result.append({record, beforeFormat.headerText(column), old, now});
+    }
+    return result;
+}
+
 } // namespace
 
 namespace ImageDiffer {
@@ -300,69 +354,57 @@ QList<Difference> describe(const Workspace &workspace, const ImageDiff &diff)
 
 QList<Change> changes(const Workspace &before, const Workspace &after)
 {
-    struct Found
-    {
-        Piece piece;
-        QList<std::pair<int, quint8>> bytes;
-        QStringList settings; // of every piece with this name
-    };
-    QList<Found> found;
-    QHash<QString, qsizetype> index;
-    const ImageDiff diff = ImageDiff::between(before.image(), after.image());
-    for (const ImageDiff::Run &run : diff.runs()) {
-        for (qsizetype i = 0; i < run.after.size(); ++i) {
-            const auto changed = static_cast<quint8>(run.before.at(i) ^ run.after.at(i));
-            if (!changed)
-                continue;
-            const int address = run.address + static_cast<int>(i);
-            for (const Piece &piece : piecesAt(before, address, changed)) {
-                const QString name = nameOf(before, piece);
-                if (!index.contains(name)) {
-                    index.insert(name, found.size());
-                    found.append({piece, {}, {}});
-                }
-                Found &each = found[index.value(name)];
-                each.bytes.append({address, piece.mask});
-                for (const QString &key : piece.settings) {
-                    if (!each.settings.contains(key))
-                        each.settings.append(key);
-                }
-            }
-        }
-    }
+    const QList<Found> found
+        = foundPieces(before, ImageDiff::between(before.image(), after.image()));
     const SettingsShown beforeSettings(before, before.state().language);
     const SettingsShown afterSettings(after, before.state().language);
     QSet<QString> settingsShown;
+    QSet<int> channelsDone;
     QList<Change> result;
     for (const Found &each : found) {
         const Piece &piece = each.piece;
-        const QStringList settings = beforeSettings.differing(afterSettings, each.settings);
-        if (!settings.isEmpty()) {
-            // The values as the settings dialogs show them, each once.
-            for (const QString &key : settings) {
-                if (settingsShown.contains(key))
-                    continue;
-                settingsShown.insert(key);
-                result.append({piece.record, beforeSettings.caption(key), beforeSettings.value(key),
-                    afterSettings.value(key)});
+        if (piece.channel > 0) {
+            if (channelsDone.contains(piece.channel))
+                continue;
+            channelsDone.insert(piece.channel);
+            QList<Change> values = channelChanges(before, after, piece.channel, piece.record);
+            // Bytes of the record that change nothing the grid shows are told as stored.
+            if (values.isEmpty()) {
+                for (const Found &other : found) {
+                    if (other.piece.channel == piece.channel)
+                        values.append(storedChange(other, before.image(), after.image()));
+                }
             }
+            result.append(values);
             continue;
         }
-        Change change {piece.record, piece.field, {}, {}};
-        if (piece.column >= 0) {
-            const ChannelFormat beforeFormat(before.texts(), before.state().language);
-            const ChannelFormat afterFormat(after.texts(), after.state().language);
-            change.before = beforeFormat.text(before.channel(piece.channel), piece.column);
-            change.after = afterFormat.text(after.channel(piece.channel), piece.column);
-        } else {
+        const QStringList settings = beforeSettings.differing(afterSettings, each.settings);
+        if (settings.isEmpty()) {
             // Bits that no dialog shows differently (a stored value outside its list loads as
             // the list's fallback on both sides) or that no dialog shows at all.
-            change.before = storedValue(before.image(), each.bytes);
-            change.after = storedValue(after.image(), each.bytes);
+            result.append(storedChange(each, before.image(), after.image()));
+            continue;
         }
-        result.append(change);
+        // The values as the settings dialogs show them, each once.
+        for (const QString &key : settings) {
+            if (settingsShown.contains(key))
+                continue;
+            settingsShown.insert(key);
+            result.append({piece.record, beforeSettings.caption(key), beforeSettings.value(key),
+                afterSettings.value(key)});
+        }
     }
     return result;
+}
+
+QString changeName(const Change &change)
+{
+    return change.record.isEmpty() ? change.field : change.record + u' ' + change.field;
+}
+
+QString line(const Change &change)
+{
+    return changeName(change) + u": "_qs + change.before + u" -> "_qs + change.after;
 }
 
 QStringList names(const Workspace &workspace, const ImageDiff &diff)

@@ -35,8 +35,14 @@ struct Change
 
 // The named differences of a change, in address order, each name once.
 QList<Difference> describe(const Workspace &workspace, const ImageDiff &diff);
-// The differences from `before` to `after` in address order, named in `before`'s language.
+// The differences from `before` to `after` in address order, named in `before`'s language. A
+// channel's are the grid columns whose values differ, in the grid's order; bytes of its record
+// that change none of them are told as stored.
 QList<Change> changes(const Workspace &before, const Workspace &after);
+// "Channel 1 Rx Freq", "VFO A Step", "TOT": the record and the field.
+QString changeName(const Change &change);
+// "Channel 1 Rx Freq: 145.50000 -> 146.52000": the name, the old and the new value.
+QString line(const Change &change);
 // The names alone.
 QStringList names(const Workspace &workspace, const ImageDiff &diff);
 // At most `limit` names, one a line, and a line with the count of the rest when there are more.

@@ -24,23 +24,33 @@ QList<ImageRange> readRanges()
 
 namespace WriteReview {
 
-ImageDiff changes(const MemoryImage &lastRead, const MemoryImage &toWrite)
+ImageDiff changes(const MemoryImage &radioHolds, const MemoryImage &toWrite)
 {
-    return ImageDiff::between(lastRead, toWrite)
+    return ImageDiff::between(radioHolds, toWrite)
         .restrictedTo(writtenRanges())
         .restrictedTo(readRanges());
 }
 
-QString preview(const Workspace &workspace, const std::optional<MemoryImage> &lastRead,
-    const MemoryImage &toWrite, int limit)
+QString preview(const Workspace &workspace, const std::optional<MemoryImage> &radioHolds, int limit)
 {
-    if (!lastRead)
+    if (!radioHolds)
         return workspace.loadText(TextId::PreviewNothingRead);
-    const ImageDiff diff = changes(*lastRead, toWrite);
-    if (diff.isEmpty())
+    // The radio as a workspace of its own: the image to write with the bytes that can be
+    // compared as the radio holds them, so that its channels decode as the radio's.
+    MemoryImage held = workspace.image();
+    changes(*radioHolds, held).inverted().applyTo(held);
+    Workspace radio;
+    radio.setLanguage(workspace.state().language);
+    radio.replaceImage(held, Workspace::Replacement::Clean);
+    const QList<ImageDiffer::Change> found = ImageDiffer::changes(radio, workspace);
+    if (found.isEmpty())
         return workspace.loadText(TextId::PreviewNoChanges);
-    return workspace.loadText(TextId::PreviewChanges) + u'\n'
-        + ImageDiffer::summary(workspace, diff, limit);
+    QStringList lines {workspace.loadText(TextId::PreviewChanges)};
+    for (const ImageDiffer::Change &change : found.mid(0, limit))
+        lines.append(ImageDiffer::line(change));
+    if (found.size() > limit)
+        lines.append(workspace.loadText(TextId::MoreDifferences).arg(found.size() - limit));
+    return lines.join(u'\n');
 }
 
 QString verifyReport(const Workspace &workspace, const ImageDiff &mismatches, int limit)

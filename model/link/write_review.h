@@ -8,19 +8,21 @@
 
 class Workspace;
 
-// What a person is told about a write before and after it: the changes it makes against the
-// image last read from the radio, and what the read-back after it found. Both name the
-// changed bytes through the image differ and show at most `limit` names.
+// What a person is told about a write before and after it: the changes it makes against what
+// the radio holds, and what the read-back after it found. Both speak through the image differ
+// and show at most `limit` lines.
 namespace WriteReview {
 
 constexpr int ScreenfulOfNames = 20;
 
-// The bytes a write of `toWrite` changes in a radio that held `lastRead`: only bytes a read
+// The bytes a write of `toWrite` changes in a radio that holds `radioHolds`: only bytes a read
 // brings back and a write sends can be compared.
-ImageDiff changes(const MemoryImage &lastRead, const MemoryImage &toWrite);
-// The preview paragraph of the write confirmation; it says so when nothing was read yet.
-QString preview(const Workspace &workspace, const std::optional<MemoryImage> &lastRead,
-    const MemoryImage &toWrite, int limit = ScreenfulOfNames);
+ImageDiff changes(const MemoryImage &radioHolds, const MemoryImage &toWrite);
+// The preview paragraph of the write confirmation: what writing the workspace's image changes
+// in a radio that holds `radioHolds` (its last read or verified write), each value as old ->
+// new ("Channel 5 Rx Freq: 145.50000 -> 146.52000"). It says so when that is not known.
+QString preview(const Workspace &workspace, const std::optional<MemoryImage> &radioHolds,
+    int limit = ScreenfulOfNames);
 // The verify result: clean, or the names of the bytes the radio holds otherwise.
 QString verifyReport(
     const Workspace &workspace, const ImageDiff &mismatches, int limit = ScreenfulOfNames);

@@ -235,9 +235,9 @@ enum : int {
     VerifyDifferences = 5612, // Verify: the radio holds other data than was written:
     VerifyingCaption = 5613, // Verifying
     VerifyFailed = 5614, // Verify could not read the radio back; what it holds is not known.
-    PreviewChanges = 5620, // Against the last read from the radio, this write changes:
+    PreviewChanges = 5620, // Against what the radio held after the last read or ... changes:
     PreviewNothingRead = 5621, // Nothing was read from the radio yet, so ...
-    PreviewNoChanges = 5622, // Against the last read from the radio, this write changes nothing.
+    PreviewNoChanges = 5622, // Against what the radio held ..., this write changes nothing.
     BackupFailed = 5630, // The backup of this read could not be saved: %1
     MenuOpenBackup = 5631, // Open &Backup...
     OpenBackupCaption = 5632, // Open Backup

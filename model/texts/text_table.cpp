@@ -1,5 +1,6 @@
 #include "model/texts/text_table.h"
 
+#include <QByteArrayView>
 #include <QFile>
 #include <QList>
 #include <QtGlobal>
@@ -21,21 +22,38 @@ TextTable::TextTable()
 
 static QString unescape(QByteArrayView field)
 {
-    return QString::fromUtf8(field).replace(QStringLiteral("\\n"), QStringLiteral("\n"));
+    QString text = QString::fromUtf8(field);
+    if (field.contains("\\n"))
+        text.replace(QStringLiteral("\\n"), QStringLiteral("\n"));
+    return text;
 }
 
+// The text up to the next `separator` (all of it when there is none); `rest` keeps what follows.
+static QByteArrayView takeUntil(QByteArrayView &rest, char separator)
+{
+    const qsizetype end = rest.indexOf(separator);
+    const QByteArrayView taken = end < 0 ? rest : rest.first(end);
+    rest = end < 0 ? QByteArrayView() : rest.sliced(end + 1);
+    return taken;
+}
+
+// The table is read at every start before the first window shows, so it is parsed in place
+// rather than split into lists of copies.
 TextTable::TextTable(const QByteArray &tsv)
 {
-    for (const QByteArray &line : tsv.split('\n')) {
-        if (line.isEmpty() || line.startsWith('#'))
+    const qsizetype lines = tsv.count('\n') + 1;
+    m_texts.reserve(2 * lines);
+    m_englishIds.reserve(lines);
+    for (QByteArrayView rest(tsv); !rest.isEmpty();) {
+        QByteArrayView line = takeUntil(rest, '\n');
+        if (line.isEmpty() || line.startsWith('#') || line.count('\t') < 2)
             continue;
-        const QList<QByteArray> fields = line.split('\t');
         bool ok = false;
-        const int id = fields.value(0).toInt(&ok);
-        if (!ok || fields.size() < 3)
+        const int id = takeUntil(line, '\t').toInt(&ok);
+        if (!ok)
             continue;
-        m_texts.insert(id, unescape(fields.at(1)));
-        m_texts.insert(id + 1000, unescape(fields.at(2)));
+        m_texts.insert(id, unescape(takeUntil(line, '\t')));
+        m_texts.insert(id + 1000, unescape(takeUntil(line, '\t')));
         m_englishIds.append(id);
     }
     std::sort(m_englishIds.begin(), m_englishIds.end());

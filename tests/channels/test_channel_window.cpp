@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -46,6 +47,7 @@ private slots:
     void transferFocusValidatesTheOpenEditor();
     void commitAfterDelete();
     void reorderButtons();
+    void channelNumbersHeadTheRows();
     void closeBoxHidesAndCommits();
     void deactivationCommits();
     void memoryMapGesture();
@@ -352,6 +354,21 @@ void TestChannelWindow::reorderButtons()
     QTest::mouseClick(m_form->moveDownButton(), Qt::LeftButton);
     QCOMPARE(rowCells(table(), 3), second);
     QCOMPARE(current(), u"3,5"_qs);
+}
+
+// The channel numbers stand in a header of their own, wide enough for "128", with the cells
+// starting right after it; a click on a number selects that channel's row.
+void TestChannelWindow::channelNumbersHeadTheRows()
+{
+    const QHeaderView *numbers = grid().verticalHeader();
+    QVERIFY(numbers->width() >= numbers->fontMetrics().horizontalAdvance(u"128"_qs)
+            + 2 * numbers->style()->pixelMetric(QStyle::PM_HeaderMargin));
+    QCOMPARE(grid().viewport()->x(), numbers->geometry().right() + 1);
+    QTest::mouseClick(numbers->viewport(), Qt::LeftButton, {},
+        QPoint(numbers->width() / 2,
+            numbers->sectionViewportPosition(4) + numbers->sectionSize(4) / 2));
+    QCOMPARE(grid().selectedChannels(), QList<int>({5}));
+    QCOMPARE(grid().selectionModel()->selectedIndexes().size(), grid().model()->columnCount());
 }
 
 void TestChannelWindow::closeBoxHidesAndCommits()

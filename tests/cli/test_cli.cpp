@@ -5,6 +5,7 @@
 #include "model/common/build_info.h"
 #include "model/edits/workspace.h"
 #include "model/formats/data_file.h"
+#include "test_images.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -115,7 +116,8 @@ void TestCli::channelsPrintsTheGrid()
 }
 
 // diff names each change and shows its two values as the window that edits it does: a channel
-// as the grid, a setting by its dialog's caption as the dialog shows it. The edits are settings
+// as the grid, a setting by its dialog's caption as the dialog shows it. Channel 13 transmits on
+// its RX, so a new RX byte moves both. The edits are settings
 // given to zr47ctl set and bytes written; lines of bytes without a name are left out here.
 using Bytes = QMap<int, int>; // address -> value
 
@@ -125,13 +127,15 @@ void TestCli::diffShowsValuesAsTheWindowsDo_data()
     QTest::addColumn<Bytes>("bytes");
     QTest::addColumn<QString>("language");
     QTest::addColumn<QStringList>("lines");
-    const Bytes channelAndBeep = {{0x0A8, 0x05}, {0xE9B, 0xFD}};
+    const Bytes channelAndBeep = {{0x0A8, 0x06}, {0xE9B, 0xFD}};
     QTest::newRow("channel and check box")
         << QStringList() << channelAndBeep << u"en"_qs
-        << QStringList {u"Channel 13 Rx Freq:  -> 153.65750"_qs, u"Beep: On -> Off"_qs};
+        << QStringList {u"Channel 13 Rx Freq: 136.15000 -> 161.75000"_qs,
+               u"Channel 13 Tx Freq: 136.15000 -> 161.75000"_qs, u"Beep: On -> Off"_qs};
     QTest::newRow("in Chinese") << QStringList() << channelAndBeep << u"zh"_qs
-                                << QStringList {
-                                       u"信道 13 接收频率:  -> 153.65750"_qs, u"哔音: 开 -> 关"_qs};
+                                << QStringList {u"信道 13 接收频率: 136.15000 -> 161.75000"_qs,
+                                       u"信道 13 发射频率: 136.15000 -> 161.75000"_qs,
+                                       u"哔音: 开 -> 关"_qs};
     QTest::newRow("list") << QStringList {u"tot=5m"_qs} << Bytes() << u"en"_qs
                           << QStringList {u"TOT: 3m -> 5m"_qs};
     QTest::newRow("VFO fields in the record and in the options")
@@ -153,9 +157,9 @@ void TestCli::diffShowsValuesAsTheWindowsDo()
     QFETCH(QStringList, settings);
     QFETCH(Bytes, bytes);
     QFETCH(QString, language);
-    QVERIFY(saveDataFile(path("a.dat"), defaultImage()));
+    QVERIFY(saveDataFile(path("a.dat"), programmedImage()));
     if (settings.isEmpty()) {
-        MemoryImage changed = defaultImage();
+        MemoryImage changed = programmedImage();
         for (const auto &[address, value] : bytes.asKeyValueRange())
             changed.set(address, static_cast<quint8>(value));
         QVERIFY(saveDataFile(path("b.dat"), changed));

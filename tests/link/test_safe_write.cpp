@@ -2,6 +2,7 @@
 #include "gui/app/backup_dialog.h"
 #include "gui/app/data_file_commands.h"
 #include "gui/link/clone_commands.h"
+#include "model/edits/channel_edits.h"
 #include "model/edits/workspace.h"
 #include "model/formats/backup_store.h"
 #include "model/formats/data_file.h"
@@ -42,7 +43,7 @@ private slots:
     void verifyOffIsKeptForTheNextWrite();
     void failedVerifyOffersToWriteAgain();
     void writeStoppedPartWaySaysWhatTheRadioHolds();
-    void previewAgainstTheLastRead();
+    void previewAgainstWhatTheRadioHolds();
     void everyReadIsBackedUp();
     void backupsArePrunedAndListedNewestFirst();
     void theNewBackupStaysWhenTheClockIsBehind();
@@ -193,22 +194,55 @@ void TestSafeWrite::verifyOffIsKeptForTheNextWrite()
     QVERIFY(!startedChecked);
 }
 
-// The confirmation shows what the write changes in the radio as it was last read in this run.
-void TestSafeWrite::previewAgainstTheLastRead()
+// The confirmation shows what the write changes in the radio as it was after the last read or
+// verify of this run: a write without a verify leaves that as it was, a verify's read-back
+// takes its place, also when it is not what was sent.
+void TestSafeWrite::previewAgainstWhatTheRadioHolds()
 {
     CloneCommands &clone = commands();
-    QVERIFY(clone.writeToRadio(nullptr));
-    QCOMPARE(m_ui->shown.first().informativeText,
-        u"Nothing was read from the radio yet, so what this write changes is not known."_qs);
+    bool verify = false;
+    m_ui->onShow = [&verify](const UiServices::Message &message) {
+        if (message.checkBoxChecked)
+            *message.checkBoxChecked = verify;
+    };
+    // The preview lines of a write's confirmation, or the whole text when it lists none; the
+    // write goes ahead when `write` says so.
+    const auto confirmation = [this, &clone](bool write) -> QStringList {
+        m_ui->shown.clear();
+        m_ui->answers.clear();
+        m_ui->answers.enqueue(write ? UiServices::Ok : UiServices::Cancel);
+        m_ui->answers.enqueue(UiServices::Cancel);
+        if (clone.writeToRadio(nullptr) != write)
+            return {u"the write did not go as answered"_qs};
+        const QStringList lines = m_ui->shown.first().informativeText.split(u'\n');
+        return lines.size() == 1 ? lines : lines.mid(1);
+    };
+    QCOMPARE(confirmation(false),
+        {u"Nothing was read from the radio yet, so what this write changes is not known."_qs});
 
+    m_ui->answers.clear();
     QVERIFY(clone.readFromRadio(nullptr));
-    QCOMPARE(clone.lastRead(), m_workspace->image());
-    setByte(*m_workspace, 0x0A8 + 6, 0x21); // channel 13's decode tone
-    setByte(*m_workspace, 0xE98, 0x55); // time-out timer and automatic power off
-    m_ui->shown.clear();
-    QVERIFY(clone.writeToRadio(nullptr));
-    QCOMPARE(m_ui->shown.first().informativeText,
-        u"Against the last read from the radio, this write changes:\nChannel 13: Dec.\nTOT\nAPO[H]"_qs);
+    QCOMPARE(clone.radioHolds(), m_workspace->image());
+    ChannelEdits(*m_workspace).changeChannel(13, [](Channel &channel) { channel.rx = 14652000; });
+    setByte(*m_workspace, 0xE9B, static_cast<quint8>(m_workspace->image().at(0xE9B) ^ 0x02));
+    const QStringList changes
+        = {u"Channel 13 Rx Freq: 136.15000 -> 146.52000"_qs, u"Beep: On -> Off"_qs};
+    QCOMPARE(confirmation(true), changes);
+    QCOMPARE(confirmation(false), changes); // that write was not verified
+
+    verify = true;
+    QCOMPARE(confirmation(true), changes);
+    const QStringList nothing
+        = {u"Against what the radio held after the last read or verified write, this write "
+           "changes nothing."_qs};
+    QCOMPARE(confirmation(false), nothing);
+
+    m_radio->setCorruptAddress(0x0A8); // channel 13's RX is stored wrong
+    QCOMPARE(confirmation(true), nothing);
+    QCOMPARE(m_ui->shownIds().last(), 7305); // verify failed, Retry declined
+    QCOMPARE(confirmation(false),
+        (QStringList {u"Channel 13 Rx Freq: 120.92000 -> 146.52000"_qs,
+            u"Channel 13 Tx Freq: 110.55000 -> 136.15000"_qs}));
 }
 
 void TestSafeWrite::everyReadIsBackedUp()
@@ -290,7 +324,7 @@ void TestSafeWrite::aBackupThatCannotBeWrittenIsToldOnce()
     QCOMPARE(m_ui->shownIds(), (QList<int> {1246, 1332, 5630, 1246, 1332}));
     QVERIFY(m_ui->shown.at(2).text.startsWith(u"The backup of this read could not be saved: "_qs));
     QCOMPARE(m_ui->shown.at(2).icon, UiServices::Icon::Warning);
-    QVERIFY(clone.lastRead().has_value());
+    QVERIFY(clone.radioHolds().has_value());
 }
 
 void TestSafeWrite::openBackupListsThemAndOpensOneUntitled()

@@ -1,4 +1,5 @@
 #include "model/channels/channel_record.h"
+#include "model/edits/channel_edits.h"
 #include "model/edits/workspace.h"
 #include "model/link/clone_protocol.h"
 #include "model/link/clone_transfer.h"
@@ -7,6 +8,7 @@
 #include "test_images.h"
 
 #include <QTest>
+#include <functional>
 
 // Changed bytes named as a person reads them, the write preview and the verify read-back.
 class TestWriteReview : public QObject
@@ -17,7 +19,9 @@ private slots:
     void names_data();
     void names();
     void eachNameOnceInAddressOrder();
+    void preview_data();
     void preview();
+    void previewInChineseAndUnknown();
     void previewShowsAScreenfulAndCountsTheRest();
     void verifyReadsBackWhatTheWriteSent();
 };
@@ -28,7 +32,12 @@ namespace {
 constexpr int Ch13 = 0x0A8;
 constexpr int VfoA = 0xE1C;
 
+// A change of the workspace after what the radio holds.
+using Edit = std::function<void(Workspace &)>;
+
 } // namespace
+
+Q_DECLARE_METATYPE(Edit)
 
 void TestWriteReview::names_data()
 {
@@ -91,37 +100,84 @@ void TestWriteReview::eachNameOnceInAddressOrder()
     QCOMPARE(found[2].name, u"Battery Save"_qs);
 }
 
+// The preview lists each value the write changes in the radio, old -> new, as the grid and
+// the dialogs show it: channels by their decoded values, not their bytes.
+void TestWriteReview::preview_data()
+{
+    QTest::addColumn<Edit>("edit");
+    QTest::addColumn<QStringList>("expected");
+    const auto row = [](const char *name, Edit edit, const QStringList &expected) {
+        QTest::newRow(name) << edit << expected;
+    };
+    const auto setByte = [](int address, quint8 value) {
+        return [address, value](Workspace &workspace) {
+            workspace.edit({}, [&](MemoryImage &image) { image.set(address, value); });
+        };
+    };
+    row("a new rx keeps the tx the grid shows",
+        [](Workspace &workspace) {
+            ChannelEdits(workspace).changeChannel(
+                13, [](Channel &channel) { channel.rx = 14652000; });
+        },
+        {u"Channel 13 Rx Freq: 136.15000 -> 146.52000"_qs});
+    // Channel 13 transmits on its RX: a new RX alone in the record moves its TX too.
+    row("tx on the rx follows it", setByte(Ch13, 0x06),
+        {u"Channel 13 Rx Freq: 136.15000 -> 161.75000"_qs,
+            u"Channel 13 Tx Freq: 136.15000 -> 161.75000"_qs});
+    row("two fields of a channel and a setting",
+        [](Workspace &workspace) {
+            ChannelEdits(workspace).changeChannel(13, [](Channel &channel) {
+                channel.power = Channel::Power::Low;
+                channel.name = u"HOME"_qs;
+            });
+            workspace.edit({}, [](MemoryImage &image) { image.setBit(0xE9B, 1, false); });
+        },
+        {u"Channel 13 TX Power: Mid -> Low"_qs, u"Channel 13 Name: CH013 -> HOME"_qs,
+            u"Beep: On -> Off"_qs});
+    row("a stored change the grid does not show is told as stored", setByte(Ch13 + 9, 0xA1),
+        {u"Channel 13 Step: 06 -> 0A"_qs});
+    row("bytes a read never brings back", setByte(0x0FC, 0x00), {});
+}
+
 void TestWriteReview::preview()
 {
+    QFETCH(Edit, edit);
+    QFETCH(QStringList, expected);
     Workspace workspace;
-    const MemoryImage read = programmedImage();
-    MemoryImage changed = read;
-    changed.set(ChannelRecord::address(12), 0x06); // channel 12's Rx Freq
-    changed.setBit(0xE9B, 1, !changed.bit(0xE9B, 1)); // beep
-    // Bytes a write sends but a read never brings back cannot be compared.
-    MemoryImage unreadOnly = read;
-    unreadOnly.set(0x0FC, 0x00);
-    unreadOnly.set(0xE38, 0x00);
+    workspace.replaceImage(programmedImage(), Workspace::Replacement::Clean);
+    const MemoryImage radio = workspace.image();
+    edit(workspace);
+    const QString text = WriteReview::preview(workspace, radio);
+    const QString heading = workspace.loadText(
+        expected.isEmpty() ? TextId::PreviewNoChanges : TextId::PreviewChanges);
+    QCOMPARE(text, (QStringList {heading} + expected).join(u'\n'));
+}
 
-    const QString text = WriteReview::preview(workspace, read, changed);
-    QVERIFY(text.startsWith(workspace.loadText(TextId::PreviewChanges)));
-    QVERIFY2(text.endsWith(u"\nChannel 12: Rx Freq\nBeep"_qs), qPrintable(text));
-    QCOMPARE(WriteReview::preview(workspace, std::nullopt, changed),
+void TestWriteReview::previewInChineseAndUnknown()
+{
+    Workspace workspace;
+    workspace.setLanguage(1);
+    workspace.replaceImage(programmedImage(), Workspace::Replacement::Clean);
+    const MemoryImage radio = workspace.image();
+    ChannelEdits(workspace).changeChannel(13, [](Channel &channel) { channel.rx = 14652000; });
+    QVERIFY(WriteReview::preview(workspace, radio)
+                .endsWith(u"\n信道 13 接收频率: 136.15000 -> 146.52000"_qs));
+    QCOMPARE(WriteReview::preview(workspace, std::nullopt),
         workspace.loadText(TextId::PreviewNothingRead));
-    QCOMPARE(WriteReview::preview(workspace, read, unreadOnly),
-        workspace.loadText(TextId::PreviewNoChanges));
 }
 
 void TestWriteReview::previewShowsAScreenfulAndCountsTheRest()
 {
     Workspace workspace;
-    const MemoryImage read = programmedImage();
-    MemoryImage changed = read;
+    workspace.replaceImage(programmedImage(), Workspace::Replacement::Clean);
+    const MemoryImage radio = workspace.image();
+    ChannelList renamed = workspace.channels();
     for (int channel = 1; channel <= 30; ++channel)
-        changed.set(ChannelRecord::address(channel) + ChannelRecord::Name, 0x01);
-    const QStringList lines = WriteReview::preview(workspace, read, changed, 20).split(u'\n');
+        renamed[channel - 1].name = u"X"_qs;
+    ChannelEdits(workspace).replaceAll(renamed, {});
+    const QStringList lines = WriteReview::preview(workspace, radio, 20).split(u'\n');
     QCOMPARE(lines.size(), 1 + 20 + 1);
-    QCOMPARE(lines[20], u"Channel 20: Name"_qs);
+    QCOMPARE(lines[20], u"Channel 20 Name: CH020 -> X"_qs);
     QCOMPARE(lines.last(), workspace.loadText(TextId::MoreDifferences).arg(10));
 }
 
