@@ -91,11 +91,8 @@ int ChannelGridView::pixels(int column, int frequencyWidth)
 {
     constexpr int Margins = 8;
     const int standard = standardWidths[ChannelColumn::Rx];
-    const int needed = fontMetrics().horizontalAdvance(u"000.00000"_qs) + Margins;
-    return standardWidths[column] * qMax(standard, needed) / standard;
-    const int standard = columnTwips[ChannelColumn::Rx] / TwipsPerPixel;
     const int needed = frequencyWidth + Margins;
-    return columnTwips[column] * qMax(standard, needed) / standard / TwipsPerPixel;
+    return standardWidths[column] * qMax(standard, needed) / standard;
 }
 
 int ChannelGridView::frequencyWidth() const
