@@ -604,13 +604,13 @@ void MainWindow::showOptionalFeatures()
 
 void MainWindow::showKeyAssignment()
 {
-    KeyDialog dialog(m_workspace, this);
+    KeyDialog dialog(m_workspace, m_ui, this);
     dialog.exec();
 }
 
 void MainWindow::showUserTones()
 {
-    UserToneDialog dialog(m_workspace, this);
+    UserToneDialog dialog(m_workspace, m_ui, this);
     dialog.exec();
 }
 

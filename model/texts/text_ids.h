@@ -324,6 +324,8 @@ enum : int {
     DuplicateNames = 6442, // Same name %1: channels %2
     NoDuplicates = 6443, // No two channels have the same frequencies and tones or the same name.
     DuplicatesSelected = 6444, // The duplicate channels are selected in the grid.
+    SameUserTones = 6810, // Some slots hold the same tone:\n%1\nStore them anyway?
+    SameKeyFunctions = 6811, // Some keys have the same function:\n%1\nStore them anyway?
     MenuExportText = 5950, // Export as &Text...
     MenuImportText = 5951, // I&mport Text...
     ImportTextStep = 5952, // Import Text

@@ -62,7 +62,8 @@ OpenBox batchBox(const char *name, const char *enabledBy = nullptr)
 OpenBox userToneEditor(const char *grid)
 {
     return [grid](Fixture &f) {
-        auto *tones = namedChild<QTableWidget>(shown(f, new UserToneDialog(f.workspace)), grid);
+        auto *tones
+            = namedChild<QTableWidget>(shown(f, new UserToneDialog(f.workspace, f.ui)), grid);
         tones->setFocus();
         QTest::keyClick(tones, Qt::Key_Return);
         return qobject_cast<QLineEdit *>(tones->indexWidget(tones->currentIndex()));
