@@ -367,7 +367,7 @@ bool UserToneDialog::sameTonesAccepted(const UserToneTable::Slots &table)
 void UserToneDialog::accept()
 {
     finishCellEdit();
-    transferFocus();
+    finishCellEdit();
     if (showRefusal())
         return;
     const UserToneTable::Slots table = slotTexts();

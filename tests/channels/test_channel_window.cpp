@@ -44,7 +44,7 @@ private slots:
     void listsChooseAndMoveOn();
     void refusedUserTone();
     void nameEditorOnTheLastRow();
-    void transferFocusValidatesTheOpenEditor();
+    void finishCellEditValidatesTheOpenEditor();
     void commitAfterDelete();
     void reorderButtons();
     void channelNumbersHeadTheRows();
@@ -300,7 +300,7 @@ void TestChannelWindow::nameEditorOnTheLastRow()
         m_ws->image().read(ChannelRecord::address(127) + 10, 4).toHex(), QByteArray("fcaffffc"));
 }
 
-void TestChannelWindow::transferFocusValidatesTheOpenEditor()
+void TestChannelWindow::finishCellEditValidatesTheOpenEditor()
 {
     type(u"7"_qs);
     m_form->finishCellEdit();
