@@ -222,7 +222,7 @@ void MainWindow::saveWindowState()
 void MainWindow::openPath(const QString &path)
 {
     if (m_channels)
-        m_channels->transferFocus();
+        m_channels->finishCellEdit();
     if (QFileInfo(path).suffix().compare(u"csv", Qt::CaseInsensitive) == 0)
         m_csv->importFile(path, currentChannel());
     else
@@ -323,7 +323,7 @@ void MainWindow::toggleTestModeTool()
 void MainWindow::dispatch(const QString &key)
 {
     if (m_channels)
-        m_channels->transferFocus();
+        m_channels->finishCellEdit();
     for (const ListToolCommand &command : listToolCommands) {
         if (m_channels && key == QLatin1String(command.key))
             m_channels->runListTool(command.tool);
@@ -625,7 +625,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
 {
     // An open cell editor's text counts as an unsaved change.
     if (m_channels)
-        m_channels->transferFocus();
+        m_channels->finishCellEdit();
     if (!m_files->saveChangesFirst()) {
         event->ignore();
         return;
