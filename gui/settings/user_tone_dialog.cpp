@@ -300,7 +300,7 @@ void UserToneDialog::setGridColours()
     }
 }
 
-void UserToneDialog::transferFocus()
+void UserToneDialog::finishCellEdit()
 {
     for (QTableWidget *grid : {m_ctcssGrid, m_dcsGrid}) {
         if (QLineEdit *editor = delegateOf(grid)->editor()) {
@@ -366,7 +366,8 @@ bool UserToneDialog::sameTonesAccepted(const UserToneTable::Slots &table)
 // The channel grid follows the image by itself: channels on user tones show the new slots.
 void UserToneDialog::accept()
 {
-    transferFocus();
+    finishCellEdit();
+    finishCellEdit();
     if (showRefusal())
         return;
     const UserToneTable::Slots table = slotTexts();

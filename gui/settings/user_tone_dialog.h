@@ -24,7 +24,7 @@ public:
     UserToneDialog(Workspace &workspace, UiServices &ui, QWidget *parent = nullptr);
 
     // Closes an open cell editor, committing its text, and gives the focus back to its grid.
-    void transferFocus();
+    void finishCellEdit();
     // What the grids and the check box show.
     UserToneTable::Slots slotTexts() const;
 

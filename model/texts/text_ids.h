@@ -135,9 +135,9 @@ enum : int {
     HoursUnit = 1394, // H
     Alias = 1398, // Alias
     Mid = 1399, // Mid
-    CHUp = 1400, // CH Up
-    CHDown = 1401, // CH Down
-    CHDel = 1402, // CH Del
+    MoveChannelUp = 1400, // CH Up
+    MoveChannelDown = 1401, // CH Down
+    DeleteChannel = 1402, // CH Del
     TestModeCaption = 1403, // Test Mode
     TuningItems = 1404, // Tuning Items
     RFMidPower = 1405, // RF Mid Power
