@@ -100,7 +100,7 @@ KeyLayout::Keys KeyDialog::keys() const
 void KeyDialog::accept()
 {
     const KeyLayout::Keys chosen = keys();
-    m_workspace.edit(
-        windowTitle(), [&](MemoryImage &image) { KeyLayout::storeKeys(image, chosen); });
+    m_workspace.edit(InterfaceText(TextId::KeyAssignmentCaption),
+        [&](MemoryImage &image) { KeyLayout::storeKeys(image, chosen); });
     QDialog::accept();
 }

@@ -312,7 +312,7 @@ void UserToneDialog::accept()
 {
     transferFocus();
     const UserToneTable::Slots table = slotTexts();
-    m_workspace.edit(
-        windowTitle(), [&](MemoryImage &image) { UserToneTable::store(image, table); });
+    m_workspace.edit(InterfaceText(TextId::NonstandardTone),
+        [&](MemoryImage &image) { UserToneTable::store(image, table); });
     QDialog::accept();
 }
