@@ -1,16 +1,19 @@
 // Import of channel lists at the largest accepted size: a 1 MB list of channel rows read,
 // placed and written as one step, a list of the most rows accepted (each of one field, every
 // one refused with its reason), and a 1 MB file of such rows, refused by its row count; then a
-// 100 MB file, which must be refused by its size before it is read. Prints the median time of each
-// and the growth of the peak memory of the process.
+// 100 MB file, which must be refused by its size before it is read; and a paste on the grid of
+// 1 MB of text, as grid rows and as a channel list (the rows past channel 128 counted). Prints
+// the median time of each and the growth of the peak memory of the process.
 #include "model/edits/workspace.h"
 #include "model/formats/channel_import.h"
+#include "model/formats/channel_paste.h"
 #include "model/texts/text_ids.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QMimeData>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
@@ -100,6 +103,38 @@ void measureRefusal(const QString &path)
         "%-34s %.3f ms median: %s\n", "100 MB file refused", medianMs(times), qPrintable(error));
 }
 
+// Rows of the grid's texts, tab-separated, up to `size` characters.
+QString gridRows(qsizetype size)
+{
+    const QString row = u"446.00625\t446.00625\t88.5\tNone\tHigh\tWide\tYes\tOff\tOff\tPMR\n"_qs;
+    QString text;
+    while (text.size() + row.size() <= size)
+        text += row;
+    return text;
+}
+
+void measurePaste(const char *what, const QString &text)
+{
+    const long before = peakKilobytes();
+    QList<double> times;
+    QMimeData data;
+    data.setText(text);
+    int written = 0;
+    int lost = 0;
+    for (int run = 0; run < Runs; ++run) {
+        Workspace ws;
+        QElapsedTimer timer;
+        timer.start();
+        const ChannelPaste paste = ChannelPaste::plan(ws, data, 1, 1);
+        written = paste.apply(ws, ws.loadText(TextId::PasteStep));
+        lost = paste.lostRows();
+        times.append(double(timer.nsecsElapsed()) / 1e6);
+    }
+    std::printf("%-34s %7lld chars, %d pasted, %d lost: %.1f ms median, peak memory +%.1f MB\n",
+        what, static_cast<long long>(text.size()), written, lost, medianMs(times),
+        double(peakKilobytes() - before) / 1024.0);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -115,5 +150,8 @@ int main(int argc, char **argv)
         return 1;
     huge.close();
     measureRefusal(path);
+    measurePaste("1 MB of grid rows pasted", gridRows(CsvDialect::MaxFileBytes));
+    measurePaste(
+        "1 MB channel list pasted", QString::fromUtf8(channelList(CsvDialect::MaxFileBytes)));
     return 0;
 }

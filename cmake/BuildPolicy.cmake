@@ -50,5 +50,11 @@ endfunction()
 function(zr47_reuse_precompiled target)
   if(ZR47_PRECOMPILED_HEADERS)
     target_precompile_headers(${target} REUSE_FROM zr47testsupport)
+    # A test's own moc output is included by its source; the file the code generator compiles
+    # besides is empty, and loading the large precompiled header into it would cost more than
+    # compiling it.
+    get_target_property(binary_dir ${target} BINARY_DIR)
+    set_source_files_properties(${binary_dir}/${target}_autogen/mocs_compilation.cpp
+      TARGET_DIRECTORY ${target} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
   endif()
 endfunction()

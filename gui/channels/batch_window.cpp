@@ -148,10 +148,10 @@ QWidget *BatchWindow::buildFrequencies(QWidget *parent)
     m_txDefault->setObjectName(u"OptBatch3(0)"_qs);
     m_txOffset = new QRadioButton(frame);
     m_txOffset->setObjectName(u"OptBatch3(1)"_qs);
-    m_txIncept = new QRadioButton(frame);
-    m_txIncept->setObjectName(u"OptBatch3(2)"_qs);
+    m_txFromStart = new QRadioButton(frame);
+    m_txFromStart->setObjectName(u"OptBatch3(2)"_qs);
     auto *mode = new QButtonGroup(frame);
-    for (QRadioButton *button : {m_txDefault, m_txOffset, m_txIncept})
+    for (QRadioButton *button : {m_txDefault, m_txOffset, m_txFromStart})
         mode->addButton(button);
     connect(mode, &QButtonGroup::buttonToggled, this, &BatchWindow::enableTx);
     m_offset = makeBox(Box::Offset, u"TxtBatch1(2)"_qs, frame);
@@ -171,7 +171,7 @@ QWidget *BatchWindow::buildFrequencies(QWidget *parent)
     grid->addWidget(m_offset, 2, 2);
     grid->addWidget(m_offsetSign.first, 2, 6);
     grid->addWidget(m_offsetSign.second, 2, 7);
-    grid->addWidget(m_txIncept, 3, 1);
+    grid->addWidget(m_txFromStart, 3, 1);
     for (auto [controls, row] : {std::pair {&m_rx, 0}, std::pair {&m_tx, 3}}) {
         grid->addWidget(controls->start, row, 2);
         grid->addWidget(controls->stepLabel, row, 3);
@@ -192,7 +192,7 @@ QWidget *BatchWindow::buildTones(QWidget *parent)
     // The encode choices before the encode controls, so that Tab reaches them as they read.
     const Pair encode = makePair(u"OptBatch5"_qs, frame, &BatchWindow::enableEncode);
     m_encodeDefault = encode.first;
-    m_encodeIncept = encode.second;
+    m_encodeFromStart = encode.second;
     m_encode = makeTone(frame, 5);
     connect(m_decode.random, &QCheckBox::toggled, this, &BatchWindow::enableDecode);
     connect(m_encode.random, &QCheckBox::toggled, this, &BatchWindow::enableEncode);
@@ -211,7 +211,7 @@ QWidget *BatchWindow::buildTones(QWidget *parent)
     }
     grid->addWidget(m_decode.startLabel, 1, 1);
     grid->addWidget(m_encodeDefault, 2, 1);
-    grid->addWidget(m_encodeIncept, 3, 1);
+    grid->addWidget(m_encodeFromStart, 3, 1);
     grid->setColumnStretch(8, 1);
     return frame;
 }
@@ -313,13 +313,13 @@ void BatchWindow::refreshBatchFace()
     m_txOffset->setText(text(TextId::OffsetFreq) + Mhz);
     m_offsetSign.first->setText(text(TextId::Plus));
     m_offsetSign.second->setText(text(TextId::Minus));
-    m_txIncept->setText(joined({TextId::Start, TextId::Freq}, Mhz));
+    m_txFromStart->setText(joined({TextId::Start, TextId::Freq}, Mhz));
     m_tx.stepLabel->setText(joined({TextId::TX, TextId::Step}, Khz));
     m_decode.label->setText(text(TextId::DECODE) + u':');
     m_decode.startLabel->setText(text(TextId::Start));
     m_encode.label->setText(text(TextId::ENCODE) + u':');
     m_encodeDefault->setText(text(TextId::Default));
-    m_encodeIncept->setText(text(TextId::Start));
+    m_encodeFromStart->setText(text(TextId::Start));
     for (const Pair &pair :
         {m_rx.direction, m_tx.direction, m_decode.direction, m_encode.direction}) {
         pair.first->setText(text(TextId::ASC));
@@ -340,7 +340,7 @@ void BatchWindow::refreshBatchFace()
     // Boxes that stand beside an option button rather than a label are named after it.
     m_first->setAccessibleName(m_fromChannel->text());
     m_offset->setAccessibleName(m_txOffset->text());
-    m_tx.start->setAccessibleName(m_txIncept->text());
+    m_tx.start->setAccessibleName(m_txFromStart->text());
     m_encode.list->setAccessibleName(m_encode.label->text());
     m_apply->setText(text(TextId::ApplyButton));
     m_close->setText(text(TextId::CloseBatchWindow));
@@ -383,7 +383,7 @@ void BatchWindow::enableRange()
 void BatchWindow::enableTx()
 {
     const bool offset = m_txOffset->isChecked();
-    const bool incept = m_txIncept->isChecked();
+    const bool incept = m_txFromStart->isChecked();
     enableAll({m_offset, m_offsetSign.first, m_offsetSign.second}, offset);
     enableAll({m_tx.start, m_tx.step, m_tx.direction.first, m_tx.direction.second}, incept);
     if (!m_txDefault->isChecked())
@@ -405,7 +405,7 @@ void BatchWindow::enableDecode()
 
 void BatchWindow::enableEncode()
 {
-    const bool incept = m_encodeIncept->isChecked();
+    const bool incept = m_encodeFromStart->isChecked();
     if (!incept) {
         m_encode.list->setCurrentIndex(0);
         m_encode.interval->setText(u"0"_qs);
@@ -446,9 +446,10 @@ BatchSettings BatchWindow::settings() const
     s.rxStart = m_rx.start->text();
     s.rxStepKhz = m_rx.step->text();
     s.rxDescending = m_rx.direction.second->isChecked();
-    s.txMode = m_txOffset->isChecked() ? BatchSettings::TxMode::Offset
-                                       : (m_txIncept->isChecked() ? BatchSettings::TxMode::OwnStart
-                                                                  : BatchSettings::TxMode::Default);
+    s.txMode = m_txOffset->isChecked()
+        ? BatchSettings::TxMode::Offset
+        : (m_txFromStart->isChecked() ? BatchSettings::TxMode::OwnStart
+                                      : BatchSettings::TxMode::Default);
     s.offset = m_offset->text();
     s.offsetMinus = m_offsetSign.second->isChecked();
     s.txStart = m_tx.start->text();

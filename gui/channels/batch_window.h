@@ -104,13 +104,13 @@ private:
     FrequencyControls m_rx {};
     QRadioButton *m_txDefault = nullptr;
     QRadioButton *m_txOffset = nullptr;
-    QRadioButton *m_txIncept = nullptr;
+    QRadioButton *m_txFromStart = nullptr;
     BatchTextBox *m_offset = nullptr;
     Pair m_offsetSign {};
     FrequencyControls m_tx {};
     ToneControls m_decode {};
     QRadioButton *m_encodeDefault = nullptr;
-    QRadioButton *m_encodeIncept = nullptr;
+    QRadioButton *m_encodeFromStart = nullptr;
     ToneControls m_encode {};
     std::array<OptionControl, 7> m_options;
     QLabel *m_nameLabel = nullptr;

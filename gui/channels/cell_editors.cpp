@@ -164,7 +164,7 @@ void CellEditors::place(QWidget *editor, bool list)
     editor->setGeometry(list ? cell.adjusted(-1, -1, 1, 0) : cell.adjusted(1, 1, -1, -1));
 }
 
-void CellEditors::transferFocus()
+void CellEditors::finishCellEdit()
 {
     if (isOpen())
         close(true);

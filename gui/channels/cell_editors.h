@@ -15,7 +15,7 @@ class Workspace;
 // The four editors the channel window places over the current cell: the text box for the
 // frequencies and the name, the tone list, the two-choice list and the three-choice list. At
 // most one is open; its text becomes the channel's value (through CellEditRules) when it closes
-// by Enter, by losing the focus or by transferFocus, and Escape closes the text box without a
+// by Enter, by losing the focus or by finishCellEdit, and Escape closes the text box without a
 // change.
 class CellEditors : public QObject
 {
@@ -32,7 +32,7 @@ public:
     void openCellEditor(const QString &typed = QString());
 
     // Closes an open editor through its validation and gives the grid the focus.
-    void transferFocus();
+    void finishCellEdit();
     bool isOpen() const { return m_open != CellEditRules::Editor::None; }
 
     QLineEdit *textEditor() const { return m_text; }

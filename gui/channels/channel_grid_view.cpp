@@ -1,6 +1,7 @@
 #include "gui/channels/channel_grid_view.h"
 
 #include "gui/channels/channel_cell_delegate.h"
+#include "gui/channels/grid_corner_header.h"
 #include "gui/widgets/fixed_width_header.h"
 #include "model/channels/channel_columns.h"
 
@@ -22,21 +23,21 @@
 
 namespace {
 
-// Column widths in twips; the channel number column is the row header.
-constexpr int columnTwips[ChannelColumn::Count] = {
-    600,
-    1200,
-    1200,
-    1350,
-    1350,
-    1200,
-    1200,
-    1200,
+// Column widths in pixels at the standard font; the channel number column is the row header.
+constexpr int standardWidths[ChannelColumn::Count] = {
+    40,
+    80,
+    80,
+    90,
+    90,
+    80,
+    80,
+    80,
     0,
-    1200,
-    1200,
+    80,
+    80,
     0,
-    1200,
+    80,
 };
 
 // The channels a drag inside the grid carries: the grid's own tag (the process and the grid,
@@ -74,9 +75,8 @@ ChannelGridView::ChannelGridView(QWidget *parent)
     verticalHeader()->setSectionsClickable(true);
     verticalHeader()->setDefaultAlignment(Qt::AlignCenter);
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
-    m_corner = findChild<QAbstractButton *>();
-    if (m_corner)
-        m_corner->installEventFilter(this);
+    if (auto *button = findChild<QAbstractButton *>())
+        m_corner = new GridCornerHeader(button);
 }
 
 void ChannelGridView::setModel(QAbstractItemModel *model)
@@ -90,9 +90,9 @@ void ChannelGridView::setModel(QAbstractItemModel *model)
 int ChannelGridView::pixels(int column, int frequencyWidth)
 {
     constexpr int Margins = 8;
-    const int standard = columnTwips[ChannelColumn::Rx] / TwipsPerPixel;
+    const int standard = standardWidths[ChannelColumn::Rx];
     const int needed = frequencyWidth + Margins;
-    return columnTwips[column] * qMax(standard, needed) / standard / TwipsPerPixel;
+    return standardWidths[column] * qMax(standard, needed) / standard;
 }
 
 int ChannelGridView::frequencyWidth() const
@@ -111,9 +111,8 @@ void ChannelGridView::applyLayout()
 
 void ChannelGridView::setCornerText(const QString &text)
 {
-    m_cornerText = text;
     if (m_corner)
-        m_corner->update();
+        m_corner->setText(text);
 }
 
 GridCell ChannelGridView::currentCell() const
@@ -305,30 +304,4 @@ void ChannelGridView::paintEvent(QPaintEvent *event)
 bool ChannelGridView::paintsItself() const
 {
     return qobject_cast<ChannelCellDelegate *>(itemDelegate()) != nullptr;
-}
-
-bool ChannelGridView::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == m_corner && event->type() == QEvent::Paint) {
-        paintCorner();
-        return true;
-    }
-    return QTableView::eventFilter(watched, event);
-}
-
-// The corner above the channel numbers carries the header of the number column.
-void ChannelGridView::paintCorner()
-{
-    QStylePainter painter(m_corner);
-    QStyleOptionHeader option;
-    option.initFrom(m_corner);
-    // The corner is not clickable, but it is a header like the others, not a disabled one.
-    option.state |= QStyle::State_Enabled;
-    option.palette.setCurrentColorGroup(QPalette::Active);
-    option.rect = m_corner->rect();
-    option.text = m_cornerText;
-    option.textAlignment = Qt::AlignCenter;
-    option.position = QStyleOptionHeader::OnlyOneSection;
-    option.orientation = Qt::Horizontal;
-    painter.drawControl(QStyle::CE_Header, option);
 }

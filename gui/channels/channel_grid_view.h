@@ -5,7 +5,7 @@
 
 #include <optional>
 
-class QAbstractButton;
+class GridCornerHeader;
 class QMimeData;
 
 // The channel grid on screen: a table view over a ChannelGridModel whose channel numbers are
@@ -19,7 +19,6 @@ class ChannelGridView : public GridTableView
     Q_OBJECT
 
 public:
-    static constexpr int TwipsPerPixel = 15;
     static constexpr int VisibleRows = 28;
 
     explicit ChannelGridView(QWidget *parent = nullptr);
@@ -58,11 +57,11 @@ protected:
     void dragLeaveEvent(QDragLeaveEvent *event) override;
     void dropEvent(QDropEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
     bool paintsItself() const override;
 
 private:
     void applyLayout();
+    int pixels(int column) const;
     // A column's width in pixels, from the width of a frequency's text in the grid's font.
     static int pixels(int column, int frequencyWidth);
     int frequencyWidth() const;
@@ -73,7 +72,6 @@ private:
     int dropTarget(int y) const;
     void showDropLine(int before);
 
-    QAbstractButton *m_corner = nullptr;
-    QString m_cornerText;
+    GridCornerHeader *m_corner = nullptr;
     int m_dropBefore = 0; // 0: no drag over the grid
 };

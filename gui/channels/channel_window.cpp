@@ -84,7 +84,8 @@ QPushButton *ChannelWindow::makeButton(
     QWidget *parent, int (ChannelEdits::*command)(int), QKeySequence key)
 {
     auto *button = new QPushButton(parent);
-    button->setMinimumWidth(975 / ChannelGridView::TwipsPerPixel);
+    constexpr int MinimumButtonWidth = 65;
+    button->setMinimumWidth(MinimumButtonWidth);
     button->setFocusPolicy(Qt::TabFocus);
     connect(button, &QPushButton::clicked, this, [this, command] { reorder(command); });
     auto *shortcut = new QAction(button);
@@ -95,9 +96,9 @@ QPushButton *ChannelWindow::makeButton(
     return button;
 }
 
-void ChannelWindow::transferFocus()
+void ChannelWindow::finishCellEdit()
 {
-    m_editors->transferFocus();
+    m_editors->finishCellEdit();
 }
 
 // The find bar keeps the keyboard while it is open and has it.
@@ -132,7 +133,7 @@ void ChannelWindow::selectAll()
 
 void ChannelWindow::runListTool(ListTool tool)
 {
-    m_editors->transferFocus();
+    m_editors->finishCellEdit();
     m_listTools->runTool(tool);
 }
 
@@ -141,9 +142,9 @@ void ChannelWindow::setGridTexts()
     m_findBar->setInterfaceTexts();
     setWindowTitle(m_workspace.loadText(TextId::ChannelWindowCaption));
     m_grid->setAccessibleName(windowTitle());
-    m_moveUp->setText(m_workspace.loadText(TextId::CHUp));
-    m_moveDown->setText(m_workspace.loadText(TextId::CHDown));
-    m_delete->setText(m_workspace.loadText(TextId::CHDel));
+    m_moveUp->setText(m_workspace.loadText(TextId::MoveChannelUp));
+    m_moveDown->setText(m_workspace.loadText(TextId::MoveChannelDown));
+    m_delete->setText(m_workspace.loadText(TextId::DeleteChannel));
     m_grid->setCornerText(m_model->headerData(ChannelColumn::Number, Qt::Horizontal).toString());
 }
 
@@ -184,7 +185,7 @@ void ChannelWindow::fitIntoArea(QSize wanted)
 
 void ChannelWindow::closeEvent(QCloseEvent *event)
 {
-    transferFocus();
+    finishCellEdit();
     event->ignore();
     hide();
     emit closedByUser();
@@ -193,13 +194,13 @@ void ChannelWindow::closeEvent(QCloseEvent *event)
 void ChannelWindow::followActivation(Qt::WindowStates oldState, Qt::WindowStates newState)
 {
     if (oldState.testFlag(Qt::WindowActive) && !newState.testFlag(Qt::WindowActive))
-        transferFocus();
+        finishCellEdit();
 }
 
 bool ChannelWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_delete && isMemoryMapGesture(event)) {
-        transferFocus();
+        finishCellEdit();
         emit memoryMapRequested();
         return true;
     }
@@ -208,7 +209,7 @@ bool ChannelWindow::eventFilter(QObject *watched, QEvent *event)
         fitIntoArea(size());
     // A click on the window's empty area closes an open editor.
     if (watched == m_content && event->type() == QEvent::MouseButtonPress)
-        transferFocus();
+        finishCellEdit();
     return QMdiSubWindow::eventFilter(watched, event);
 }
 
@@ -227,7 +228,7 @@ bool ChannelWindow::isMemoryMapGesture(QEvent *event) const
 // channel the user sees selected; the grid keeps the keyboard.
 void ChannelWindow::reorder(int (ChannelEdits::*command)(int))
 {
-    transferFocus();
+    finishCellEdit();
     const GridCell cell = m_grid->currentCell();
     ChannelEdits edits(m_workspace);
     const int row = (edits.*command)(cell.row);

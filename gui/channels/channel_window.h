@@ -29,7 +29,7 @@ public:
     ChannelWindow(Workspace &workspace, UiServices &ui, QWidget *parent = nullptr);
     ~ChannelWindow() override;
 
-    void transferFocus() override;
+    void finishCellEdit() override;
     void setWindowShown(bool shown) override;
     void focusGrid() override;
     void copy() override;
@@ -39,7 +39,7 @@ public:
     void runListTool(ListTool tool) override;
 
     Workspace &workspace() const { return m_workspace; }
-    ChannelGridModel &model() const { return *m_model; }
+    ChannelGridModel &gridModel() const { return *m_model; }
     ChannelGridView &grid() const { return *m_grid; }
     CellEditors &editors() const { return *m_editors; }
     QPushButton *moveUpButton() const { return m_moveUp; }

@@ -1,6 +1,8 @@
 #include "gui/settings/key_dialog.h"
 
 #include "gui/settings/dialog_keys.h"
+#include "gui/widgets/message_text.h"
+#include "gui/widgets/ui_services.h"
 #include "model/edits/workspace.h"
 #include "model/settings/settings_captions.h"
 #include "model/texts/text_ids.h"
@@ -13,11 +15,12 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-KeyDialog::KeyDialog(Workspace &workspace, QWidget *parent)
+KeyDialog::KeyDialog(Workspace &workspace, UiServices &ui, QWidget *parent)
     : QDialog(parent,
         Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
             | Qt::WindowCloseButtonHint)
     , m_workspace(workspace)
+    , m_ui(ui)
 {
     setObjectName(u"frmKey"_qs);
     auto *frame = new QGroupBox(this);
@@ -100,7 +103,29 @@ KeyLayout::Keys KeyDialog::keys() const
 void KeyDialog::accept()
 {
     const KeyLayout::Keys chosen = keys();
+    if (!sameFunctionsAccepted(chosen))
+        return;
     m_workspace.edit(InterfaceText(TextId::KeyAssignmentCaption),
         [&](MemoryImage &image) { KeyLayout::storeKeys(image, chosen); });
     QDialog::accept();
+}
+
+// Two keys on one function waste a key but may be meant: OK stores them, Cancel goes back to
+// the dialog.
+bool KeyDialog::sameFunctionsAccepted(const KeyLayout::Keys &chosen)
+{
+    QStringList lines;
+    for (const QList<int> &group : KeyLayout::sameFunctions(chosen)) {
+        QStringList keys;
+        for (int key : group)
+            keys.append(m_keyLabels[key]->text());
+        const int function = chosen[group.first()];
+        lines.append(keys.join(u", "_qs) + u": "_qs + m_functionLists[0]->itemText(function));
+    }
+    if (lines.isEmpty())
+        return true;
+    UiServices::Message message = textMessage(m_workspace, TextId::SameKeyFunctions, u"ZR47"_qs,
+        UiServices::Icon::Warning, UiServices::Ok | UiServices::Cancel, UiServices::Cancel);
+    message.text = message.text.arg(lines.join(u'\n'));
+    return m_ui.show(this, message) == UiServices::Ok;
 }

@@ -2,6 +2,8 @@
 
 #include "gui/widgets/character_filter.h"
 #include "gui/widgets/grid_tab_edges.h"
+#include "gui/widgets/message_text.h"
+#include "gui/widgets/ui_services.h"
 #include "model/edits/workspace.h"
 #include "model/settings/box_characters.h"
 #include "model/settings/settings_captions.h"
@@ -17,8 +19,10 @@
 #include <QPushButton>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <functional>
+#include <utility>
 
 namespace {
 
@@ -46,17 +50,17 @@ GridSizes gridSizes(const QWidget *grid)
 }
 
 // The in-cell editor of a slot grid: it takes only the characters of its kind, commits through
-// the table's check (a refused text leaves the cell as it was), and Enter commits and hands
-// over to the dialog, which moves the current cell.
+// the table's check (a refused text leaves the cell as it was and is handed to the dialog),
+// and Enter commits and hands over to the dialog, which moves the current cell.
 class SlotCellDelegate final : public QStyledItemDelegate
 {
 public:
-    using Check = std::optional<QString> (*)(const QString &);
-
-    SlotCellDelegate(bool ctcss, std::function<void()> enterCommitted, QObject *parent)
+    SlotCellDelegate(bool ctcss, std::function<void()> enterCommitted,
+        std::function<void(int row, const QString &text)> refused, QObject *parent)
         : QStyledItemDelegate(parent)
         , m_ctcss(ctcss)
         , m_enterCommitted(std::move(enterCommitted))
+        , m_refused(std::move(refused))
     {
     }
 
@@ -93,6 +97,8 @@ public:
         const auto cell = m_ctcss ? UserToneTable::ctcssCell(text) : UserToneTable::dcsCell(text);
         if (cell)
             model->setData(index, *cell);
+        else
+            m_refused(index.row(), text);
     }
 
     void updateEditorGeometry(
@@ -120,6 +126,7 @@ protected:
 private:
     bool m_ctcss;
     std::function<void()> m_enterCommitted;
+    std::function<void(int row, const QString &text)> m_refused;
     mutable QPointer<QLineEdit> m_editor;
 };
 
@@ -148,11 +155,12 @@ bool isNavigation(int key)
 
 } // namespace
 
-UserToneDialog::UserToneDialog(Workspace &workspace, QWidget *parent)
+UserToneDialog::UserToneDialog(Workspace &workspace, UiServices &ui, QWidget *parent)
     : QDialog(parent,
         Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
             | Qt::WindowCloseButtonHint)
     , m_workspace(workspace)
+    , m_ui(ui)
 {
     setObjectName(u"frmNon"_qs);
     const QString caption = workspace.loadText(TextId::NonstandardTone);
@@ -199,7 +207,8 @@ QTableWidget *UserToneDialog::buildGrid(const QString &name, const QString &pref
     auto *grid = new QTableWidget(UserToneTable::SlotCount, 1, this);
     grid->setObjectName(name);
     grid->setItemDelegate(new SlotCellDelegate(
-        ctcss, [this, grid] { moveAfterEnter(grid); }, grid));
+        ctcss, [this, grid] { moveAfterEnter(grid); },
+        [this, grid](int row, const QString &text) { refuseCell(grid, row, text); }, grid));
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
     GridTabEdges::install(grid);
@@ -266,9 +275,14 @@ void UserToneDialog::openEditor(QTableWidget *grid, const QString &typed)
     }
 }
 
-// From the last slot Enter goes to the second one, as on the radio's own editor.
+// From the last slot Enter goes to the second one, as on the radio's own editor. After a
+// refused text the current cell stays, to be typed again.
 void UserToneDialog::moveAfterEnter(QTableWidget *grid)
 {
+    if (showRefusal()) {
+        grid->setFocus();
+        return;
+    }
     const int row = grid->currentRow();
     grid->setCurrentCell(row >= UserToneTable::SlotCount - 1 ? 1 : row + 1, 0);
     grid->setFocus();
@@ -286,7 +300,7 @@ void UserToneDialog::setGridColours()
     }
 }
 
-void UserToneDialog::transferFocus()
+void UserToneDialog::finishCellEdit()
 {
     for (QTableWidget *grid : {m_ctcssGrid, m_dcsGrid}) {
         if (QLineEdit *editor = delegateOf(grid)->editor()) {
@@ -307,11 +321,58 @@ UserToneTable::Slots UserToneDialog::slotTexts() const
     return table;
 }
 
+// The message waits until the editor has closed: a commit happens inside Enter's key event or
+// inside the focus change that left the editor, where a message box must not open.
+void UserToneDialog::refuseCell(QTableWidget *grid, int row, const QString &text)
+{
+    m_refusal = Refusal {grid, row, text};
+    QTimer::singleShot(0, this, [this] { showRefusal(); });
+}
+
+// The refused text as zr47ctl names it for the same slot; true when there was one.
+bool UserToneDialog::showRefusal()
+{
+    if (!m_refusal)
+        return false;
+    const Refusal refusal = *std::exchange(m_refusal, std::nullopt);
+    UiServices::Message message
+        = textMessage(m_workspace, TextId::NotAValidValue, u"ZR47"_qs, UiServices::Icon::Warning);
+    message.text
+        = message.text.arg(refusal.grid->verticalHeaderItem(refusal.row)->text(), refusal.text);
+    m_ui.show(this, message);
+    return true;
+}
+
+// Two slots on one tone waste a slot but may be meant: OK stores them, Cancel goes back to the
+// dialog.
+bool UserToneDialog::sameTonesAccepted(const UserToneTable::Slots &table)
+{
+    QStringList lines;
+    for (const UserToneTable::SameTone &same : UserToneTable::sameTones(table)) {
+        const QTableWidget *grid = same.ctcss ? m_ctcssGrid : m_dcsGrid;
+        QStringList labels;
+        for (int slot : same.slotIndexes)
+            labels.append(grid->verticalHeaderItem(slot)->text());
+        lines.append(labels.join(u", "_qs) + u": "_qs + same.tone);
+    }
+    if (lines.isEmpty())
+        return true;
+    UiServices::Message message = textMessage(m_workspace, TextId::SameUserTones, u"ZR47"_qs,
+        UiServices::Icon::Warning, UiServices::Ok | UiServices::Cancel, UiServices::Cancel);
+    message.text = message.text.arg(lines.join(u'\n'));
+    return m_ui.show(this, message) == UiServices::Ok;
+}
+
 // The channel grid follows the image by itself: channels on user tones show the new slots.
 void UserToneDialog::accept()
 {
-    transferFocus();
+    finishCellEdit();
+    finishCellEdit();
+    if (showRefusal())
+        return;
     const UserToneTable::Slots table = slotTexts();
+    if (!sameTonesAccepted(table))
+        return;
     m_workspace.edit(InterfaceText(TextId::NonstandardTone),
         [&](MemoryImage &image) { UserToneTable::store(image, table); });
     QDialog::accept();

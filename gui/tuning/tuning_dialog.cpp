@@ -1,5 +1,6 @@
 #include "gui/tuning/tuning_dialog.h"
 
+#include "gui/widgets/character_filter.h"
 #include "gui/widgets/message_text.h"
 #include "gui/widgets/ui_services.h"
 #include "gui/widgets/up_down_control.h"
@@ -18,7 +19,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpressionValidator>
 #include <QSettings>
 #include <QSlider>
 #include <QSplitter>
@@ -155,8 +155,9 @@ QGroupBox *TuningDialog::buildValueControls()
     m_slider->setAccessibleName(m_workspace.loadText(TextId::DataSlider));
     m_valueText = new QLineEdit(u"0"_qs, frame);
     m_valueText->setMaxLength(3);
-    m_valueText->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(u"\\d{0,3}"_qs), m_valueText));
+    // Typed, pasted or dropped, the box keeps the digits of what comes in.
+    CharacterFilter::install(
+        m_valueText, [](QChar c) { return c >= u'0' && c <= u'9' ? c : QChar(); });
     m_valueText->setFixedWidth(m_valueText->fontMetrics().horizontalAdvance(u"0000"_qs) + 12);
     m_valueText->setAccessibleName(m_workspace.loadText(TextId::Data));
     m_valueText->installEventFilter(this);

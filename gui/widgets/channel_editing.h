@@ -19,7 +19,9 @@ public:
     };
 
     virtual ~ChannelEditing() = default;
-    virtual void transferFocus() = 0;
+    // Stores the open cell editor's text through its checks and closes it, so that a command
+    // run next sees the image current.
+    virtual void finishCellEdit() = 0;
     virtual void setWindowShown(bool shown) = 0;
     virtual void focusGrid() = 0;
     virtual void copy() = 0;

@@ -159,10 +159,13 @@ Validated validated(Box box, const QString &text, const AppState &state)
         if (const auto limit = state.limits.clamped(text))
             return {*limit, true};
         return {Frequency::roundFrequency(text, RxColumn, QStringView())};
-    case Box::Offset:
-        if (Frequency::compareWithMhz(text, MaxOffsetMhz) >= 0)
+    case Box::Offset: {
+        // Checked after rounding: 99.999 would otherwise become the refused 100.00000.
+        const QString rounded = Frequency::roundFrequency(text, RxColumn, QStringView());
+        if (Frequency::compareWithMhz(rounded, MaxOffsetMhz) >= 0)
             return {Frequency::mhzText(MaxOffsetMhz * Frequency::PerMhz - 500), true};
-        return {Frequency::roundFrequency(text, RxColumn, QStringView())};
+        return {rounded};
+    }
     case Box::Step:
         return {validatedStep(text)};
     case Box::Interval:

@@ -31,6 +31,21 @@ void storeKeys(MemoryImage &image, const Keys &keys)
     }
 }
 
+QList<QList<int>> sameFunctions(const Keys &keys)
+{
+    QList<QList<int>> groups;
+    for (int function = 0; function < FunctionCount; ++function) {
+        QList<int> group;
+        for (int key = 0; key < KeyCount; ++key) {
+            if (keys[key] == function)
+                group.append(key);
+        }
+        if (group.size() > 1)
+            groups.append(group);
+    }
+    return groups;
+}
+
 // "TDR" and "1750Hz" read the same in both languages.
 QStringList functionNames(const TextTable &texts, int language)
 {

@@ -25,6 +25,10 @@ Keys readKeys(const MemoryImage &image);
 // a selection (NoSelection) keeps its stored code.
 void storeKeys(MemoryImage &image, const Keys &keys);
 
+// Keys that share their function with another key: one group of keys (0 = P1) per function
+// chosen more than once, in key order. Keys without a selection share nothing.
+QList<QList<int>> sameFunctions(const Keys &keys);
+
 // The six entries of every key list in the current language.
 QStringList functionNames(const TextTable &texts, int language);
 

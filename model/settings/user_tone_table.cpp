@@ -138,6 +138,32 @@ std::optional<QString> dcsCell(const QString &text)
     return QString::number(value).rightJustified(3, u'0');
 }
 
+QList<SameTone> sameTones(const Slots &table)
+{
+    QList<SameTone> same;
+    for (const bool ctcss : {true, false}) {
+        const auto &cells = ctcss ? table.ctcss : table.dcs;
+        QList<SameTone> grid;
+        for (int slot = 0; slot < SlotCount; ++slot) {
+            const std::optional<QString> tone
+                = ctcss ? ctcssCell(cells[slot]) : dcsCell(cells[slot]);
+            if (!tone || tone->isEmpty())
+                continue;
+            const auto found = std::find_if(grid.begin(), grid.end(),
+                [&](const SameTone &group) { return group.tone == *tone; });
+            if (found != grid.end())
+                found->slotIndexes.append(slot);
+            else
+                grid.append({ctcss, {slot}, *tone});
+        }
+        for (const SameTone &group : grid) {
+            if (group.slotIndexes.size() > 1)
+                same.append(group);
+        }
+    }
+    return same;
+}
+
 int rangeIndex(int tenths)
 {
     int index = 0;

@@ -2,6 +2,7 @@
 
 #include "model/channels/user_tone_slots.h"
 
+#include <QList>
 #include <QString>
 #include <array>
 #include <optional>
@@ -41,6 +42,16 @@ std::optional<QString> ctcssCell(const QString &text);
 // A committed DCS cell: empty stays empty, octal digits are clamped to 0..777 and written
 // with three digits; anything else is refused.
 std::optional<QString> dcsCell(const QString &text);
+
+// Slots of one grid that hold the same tone, as their committed cells read.
+struct SameTone
+{
+    bool ctcss = true;
+    QList<int> slotIndexes; // 0 = slot 1, in slot order
+    QString tone; // "88.5", "023"
+};
+// Every tone held by more than one slot, the CTCSS grid's first; empty slots share nothing.
+QList<SameTone> sameTones(const Slots &table);
 
 // The range index the radio keeps beside a CTCSS frequency given in tenths of Hz.
 int rangeIndex(int tenths);

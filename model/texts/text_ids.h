@@ -135,9 +135,9 @@ enum : int {
     HoursUnit = 1394, // H
     Alias = 1398, // Alias
     Mid = 1399, // Mid
-    CHUp = 1400, // CH Up
-    CHDown = 1401, // CH Down
-    CHDel = 1402, // CH Del
+    MoveChannelUp = 1400, // CH Up
+    MoveChannelDown = 1401, // CH Down
+    DeleteChannel = 1402, // CH Del
     TestModeCaption = 1403, // Test Mode
     TuningItems = 1404, // Tuning Items
     RFMidPower = 1405, // RF Mid Power
@@ -324,6 +324,8 @@ enum : int {
     DuplicateNames = 6442, // Same name %1: channels %2
     NoDuplicates = 6443, // No two channels have the same frequencies and tones or the same name.
     DuplicatesSelected = 6444, // The duplicate channels are selected in the grid.
+    SameUserTones = 6810, // Some slots hold the same tone:\n%1\nStore them anyway?
+    SameKeyFunctions = 6811, // Some keys have the same function:\n%1\nStore them anyway?
     MenuExportText = 5950, // Export as &Text...
     MenuImportText = 5951, // I&mport Text...
     ImportTextStep = 5952, // Import Text

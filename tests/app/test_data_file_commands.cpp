@@ -109,7 +109,7 @@ void TestDataFileCommands::saveUntitledAsksForNameAndRenewsSnapshot()
     const auto loaded = loadDataFile(path("radio.dat"));
     QVERIFY(loaded);
     QCOMPARE(loaded.value(), oneChannelImage());
-    QCOMPARE(m_channels->log.value(0), u"transferFocus"_qs);
+    QCOMPARE(m_channels->log.value(0), u"finishCellEdit"_qs);
 
     // A named file is saved again without a dialog.
     m_window->dispatch(u"miSave"_qs);
@@ -389,7 +389,7 @@ void TestDataFileCommands::closingWithUnsavedChangesAsks()
     m_window->close();
     QVERIFY(m_window->isVisible());
     QCOMPARE(m_ui->shownIds(), QList<int> {1320});
-    QCOMPARE(m_channels->log.value(0), u"transferFocus"_qs);
+    QCOMPARE(m_channels->log.value(0), u"finishCellEdit"_qs);
     m_ui->answers.enqueue(UiServices::No);
     m_window->close();
     QVERIFY(!m_window->isVisible());

@@ -176,7 +176,7 @@ void TestImageChanges::viewsShowTheImage() const
         QCOMPARE(m_ws->channel(row), channel);
         const ChannelRow decoded = format.row(channel, row);
         QCOMPARE(table.row(row), decoded);
-        const QModelIndex cell = m_form->model().indexOf({row, ChannelColumn::Rx});
+        const QModelIndex cell = m_form->gridModel().indexOf({row, ChannelColumn::Rx});
         QCOMPARE(cell.data().toString(), decoded[ChannelColumn::Rx]);
     }
     QCOMPARE(m_window->windowTitle(), m_ws->title());

@@ -102,7 +102,7 @@ void TestMainWindow::dispatcherCommitOrder_data()
 {
     QTest::addColumn<QString>("key");
     QTest::addColumn<QStringList>("calls");
-    const QStringList plain = {u"transferFocus"_qs, u"focusGrid"_qs};
+    const QStringList plain = {u"finishCellEdit"_qs, u"focusGrid"_qs};
     QTest::newRow("print") << u"miPrint"_qs << plain;
     QTest::newRow("write") << u"miWrite"_qs << plain;
     QTest::newRow("key") << u"miKey"_qs << plain;
@@ -110,7 +110,8 @@ void TestMainWindow::dispatcherCommitOrder_data()
     QTest::newRow("model") << u"miModel"_qs << plain;
     QTest::newRow("chinese") << u"miChinese"_qs << plain;
     QTest::newRow("channel window hides")
-        << u"miCH-Information"_qs << QStringList {u"transferFocus"_qs, u"hide"_qs, u"focusGrid"_qs};
+        << u"miCH-Information"_qs
+        << QStringList {u"finishCellEdit"_qs, u"hide"_qs, u"focusGrid"_qs};
 }
 
 void TestMainWindow::dispatcherCommitOrder()
@@ -132,7 +133,7 @@ void TestMainWindow::unknownKeyDoesNothing()
     m_window->show();
     m_window->dispatch(u"miNoSuchTool"_qs);
     QVERIFY(m_window->isVisible());
-    QCOMPARE(m_channels->log, (QStringList {u"transferFocus"_qs, u"focusGrid"_qs}));
+    QCOMPARE(m_channels->log, (QStringList {u"finishCellEdit"_qs, u"focusGrid"_qs}));
 }
 
 void TestMainWindow::newAsksAndKeepsFileName()
@@ -349,7 +350,7 @@ void TestMainWindow::startExitStart()
     const auto *form = second.mainWindow().findChild<ChannelWindow *>();
     QVERIFY(form);
     QCOMPARE(
-        form->model().headerData(ChannelColumn::Rx, Qt::Horizontal).toString(), u"接收频率"_qs);
+        form->gridModel().headerData(ChannelColumn::Rx, Qt::Horizontal).toString(), u"接收频率"_qs);
     QCOMPARE(second.workspace().tones().name(0), u"无"_qs);
 }
 
@@ -427,9 +428,11 @@ void TestMainWindow::windowFitsTheScreen()
 {
     const QRect available(0, 0, 1066, 666);
     m_window->fitInto(available);
+    // Before the first show the position is the frame's corner; the frame has a title bar and
+    // borders of four pixels.
     const int title = m_window->style()->pixelMetric(QStyle::PM_TitleBarHeight);
-    QVERIFY(available.contains(m_window->geometry()));
-    QVERIFY(m_window->geometry().top() - available.top() >= title);
+    QVERIFY(!m_window->isVisible());
+    QVERIFY(available.contains(QRect(m_window->pos(), m_window->size() + QSize(8, title + 8))));
 }
 
 // In both languages: the menu bar's menus, and the entries of each menu, each with an access

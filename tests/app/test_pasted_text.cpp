@@ -1,7 +1,9 @@
+#include "fake_serial_link.h"
 #include "gui/channels/batch_window.h"
 #include "gui/memory_map/memory_map_window.h"
 #include "gui/settings/options_dialog.h"
 #include "gui/settings/user_tone_dialog.h"
+#include "gui/tuning/tuning_dialog.h"
 #include "model/edits/workspace.h"
 #include "named_child.h"
 #include "scripted_ui_services.h"
@@ -12,8 +14,10 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QRadioButton>
+#include <QSettings>
 #include <QTableView>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <functional>
 #include <memory>
@@ -22,8 +26,11 @@ namespace {
 
 struct Fixture
 {
+    QTemporaryDir dir;
     Workspace workspace;
     ScriptedUiServices ui;
+    QSettings settings {dir.filePath(u"zr47.ini"_qs), QSettings::IniFormat};
+    FakeSerialLink link;
     std::unique_ptr<QWidget> window;
 };
 
@@ -62,11 +69,18 @@ OpenBox batchBox(const char *name, const char *enabledBy = nullptr)
 OpenBox userToneEditor(const char *grid)
 {
     return [grid](Fixture &f) {
-        auto *tones = namedChild<QTableWidget>(shown(f, new UserToneDialog(f.workspace)), grid);
+        auto *tones
+            = namedChild<QTableWidget>(shown(f, new UserToneDialog(f.workspace, f.ui)), grid);
         tones->setFocus();
         QTest::keyClick(tones, Qt::Key_Return);
         return qobject_cast<QLineEdit *>(tones->indexWidget(tones->currentIndex()));
     };
+}
+
+QLineEdit *tuningValue(Fixture &f)
+{
+    auto *dialog = new TuningDialog(f.workspace, f.ui, f.settings, f.link);
+    return shown(f, dialog) ? dialog->valueText() : nullptr;
 }
 
 QLineEdit *memoryMapEditor(Fixture &f)
@@ -138,6 +152,7 @@ void TestPastedText::pasteAndDropKeepWhatTypingKeeps_data()
     QTest::newRow("batch interval") << batchBox("TxtBatch3(1)") << u"x5"_qs << u"5"_qs;
     QTest::newRow("user CTCSS") << userToneEditor("MSHFlexGrid1") << u"88.5Hz"_qs << u"88.5"_qs;
     QTest::newRow("user DCS") << userToneEditor("MSHFlexGrid2") << u"D0823N"_qs << u"023"_qs;
+    QTest::newRow("test mode value") << OpenBox(tuningValue) << u"v 1a23 4"_qs << u"123"_qs;
     QTest::newRow("memory map byte") << OpenBox(memoryMapEditor) << u"0xff"_qs << u"0F"_qs;
 }
 

@@ -134,9 +134,9 @@ void TestWindowLayout::tabFollowsTheLayout_data()
     QTest::newRow("optional features")
         << Factory([](Fixture &f) { return new OptionsDialog(f.workspace, f.ui); });
     QTest::newRow("key assignment")
-        << Factory([](Fixture &f) { return new KeyDialog(f.workspace); });
+        << Factory([](Fixture &f) { return new KeyDialog(f.workspace, f.ui); });
     QTest::newRow("user tones") << Factory(
-        [](Fixture &f) { return new UserToneDialog(f.workspace); });
+        [](Fixture &f) { return new UserToneDialog(f.workspace, f.ui); });
     QTest::newRow("model") << Factory(
         [](Fixture &f) { return new ModelDialog(f.workspace, f.ui); });
     QTest::newRow("batch edit") << Factory(

@@ -281,6 +281,9 @@ void TestBatchEdit::validation_data()
     QTest::newRow("freq raster") << Box::Frequency << u"145.0061"_qs << u"145.00625"_qs << false;
     QTest::newRow("offset max") << Box::Offset << u"100"_qs << u"99.99500"_qs << true;
     QTest::newRow("offset typo") << Box::Offset << u"600"_qs << u"99.99500"_qs << true;
+    QTest::newRow("offset rounding to max")
+        << Box::Offset << u"99.999"_qs << u"99.99500"_qs << true;
+    QTest::newRow("offset below max") << Box::Offset << u"99.995"_qs << u"99.99500"_qs << false;
     QTest::newRow("offset") << Box::Offset << u"0.6"_qs << u"0.60000"_qs << false;
     QTest::newRow("offset empty") << Box::Offset << u""_qs << u"0.00000"_qs << false;
     QTest::newRow("step 12.5") << Box::Step << u"12.5"_qs << u"12.5"_qs << false;

@@ -187,6 +187,13 @@ void TestBatchWindow::enterValidatesWarnsAndMovesOn()
     QCOMPARE(m_ui->shown.at(0).icon, UiServices::Icon::Warning);
     QVERIFY(!box("TxtBatch1(1)")->hasFocus());
 
+    // An offset that would round up to the refused 100 MHz gets the same warning.
+    click("OptBatch3(1)");
+    typeInto("TxtBatch1(2)", u"99.999"_qs);
+    QCOMPARE(box("TxtBatch1(2)")->text(), u"99.99500"_qs);
+    QCOMPARE(m_ui->shownIds(),
+        QList<int>({TextId::FrequencyIsOutOfRange, TextId::FrequencyIsOutOfRange}));
+
     typeInto("TxtBatch1(1)", u"14x5.0031"_qs); // the letter is dropped
     QCOMPARE(box("TxtBatch1(1)")->text(), u"145.00250"_qs);
     typeInto("TxtBatch7", u"ab*c%de"_qs, false); // five characters at most, "*" dropped

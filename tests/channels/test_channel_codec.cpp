@@ -3,8 +3,11 @@
 #include "model/channels/channel_name.h"
 #include "model/channels/channel_record.h"
 #include "model/channels/tone_table.h"
+#include "model/formats/data_file.h"
 #include "model/texts/text_table.h"
 
+#include <QFile>
+#include <QMap>
 #include <QRandomGenerator>
 #include <QTest>
 
@@ -73,6 +76,7 @@ private slots:
     void everyTonePairRoundTrips();
     void namesPackAndRoundTrip();
     void decodeStaysInsideTheRecord();
+    void keptFileReadsAsEntered();
 };
 
 void TestChannelCodec::recordAddresses()
@@ -281,6 +285,33 @@ void TestChannelCodec::decodeStaysInsideTheRecord()
         image.write(ChannelRecord::address(19), record);
         QCOMPARE(decodeAt(image, 19), first);
     }
+}
+
+// A data file kept by a user (four channels on a UHF radio, a user tone, a decode tone that
+// got the radio's 67.0 encode tone, a split and channel 128): its channels read as they were
+// entered, every other channel is empty, and saving it again gives the same file.
+void TestChannelCodec::keptFileReadsAsEntered()
+{
+    const QString path = QStringLiteral(ZR47_SOURCE_DIR "/tests/data/dat/five_channels.dat");
+    const Result<MemoryImage, DataFileError> loaded = loadDataFile(path);
+    QVERIFY(loaded.ok());
+    const MemoryImage &image = loaded.value();
+    const QMap<int, QString> entered = {
+        {1, u"440.02500|440.02500|88.5|88.5|High|Wide|Yes|Off|Off|Off|Off|CALL"_qs},
+        {2, u"445.50000|440.50000|D023I|D023N|Low|Narrow|No|Off|On|On|Off|REP1"_qs},
+        {3, u"446.00625|446.00625|None|QT003|Mid|Wide|Yes|Off|Off|Off|Off|USER"_qs},
+        {4, u"446.10000|446.10000|100.0|67.0|High|Wide|Yes|Off|Off|Off|Off|DECO"_qs},
+        {128, u"470.00000|480.00000|None|None|High|Wide|Yes|Off|Off|Off|Off|LAST"_qs},
+    };
+    for (int channel = 1; channel <= ChannelCount; ++channel) {
+        const Channel decoded = decodeAt(image, channel);
+        QCOMPARE(decoded.isProgrammed(), entered.contains(channel));
+        if (decoded.isProgrammed())
+            QCOMPARE(cellsOf(decoded), entered.value(channel));
+    }
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(encodeDataFile(image).value(), file.readAll());
 }
 
 QTEST_APPLESS_MAIN(TestChannelCodec)

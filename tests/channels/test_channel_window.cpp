@@ -44,7 +44,7 @@ private slots:
     void listsChooseAndMoveOn();
     void refusedUserTone();
     void nameEditorOnTheLastRow();
-    void transferFocusValidatesTheOpenEditor();
+    void finishCellEditValidatesTheOpenEditor();
     void commitAfterDelete();
     void reorderButtons();
     void channelNumbersHeadTheRows();
@@ -103,7 +103,7 @@ void TestChannelWindow::cleanup()
 
 void TestChannelWindow::clickCell(int row, int column)
 {
-    const QModelIndex index = m_form->model().indexOf({row, column});
+    const QModelIndex index = m_form->gridModel().indexOf({row, column});
     grid().scrollTo(index);
     QTest::mouseClick(grid().viewport(), Qt::LeftButton, {}, grid().visualRect(index).center());
 }
@@ -300,10 +300,10 @@ void TestChannelWindow::nameEditorOnTheLastRow()
         m_ws->image().read(ChannelRecord::address(127) + 10, 4).toHex(), QByteArray("fcaffffc"));
 }
 
-void TestChannelWindow::transferFocusValidatesTheOpenEditor()
+void TestChannelWindow::finishCellEditValidatesTheOpenEditor()
 {
     type(u"7"_qs);
-    m_form->transferFocus();
+    m_form->finishCellEdit();
     QVERIFY(!m_form->editors().isOpen());
     QCOMPARE(table().text(1, ChannelColumn::Rx), u"100.00000"_qs);
     QCOMPARE(m_ui->shownIds(), QList<int> {1321});
@@ -415,12 +415,12 @@ void TestChannelWindow::memoryMapGesture()
 void TestChannelWindow::languageSwitch()
 {
     type(u"145.5"_qs);
-    m_form->transferFocus();
+    m_form->finishCellEdit();
     m_ws->setLanguage(1);
     QCOMPARE(m_form->windowTitle(), u"信道信息"_qs);
     QCOMPARE(m_form->moveUpButton()->text(), u"信道上移"_qs);
     QCOMPARE(m_form->deleteButton()->text(), u"信道删除"_qs);
-    QCOMPARE(m_form->model().headerData(ChannelColumn::Power, Qt::Horizontal).toString(),
+    QCOMPARE(m_form->gridModel().headerData(ChannelColumn::Power, Qt::Horizontal).toString(),
         u"发射功率"_qs);
     QCOMPARE(rowCells(table(), 1), u"145.50000|145.50000|无|无|高|宽带|是|关|关|关|关|"_qs);
     clickCell(1, ChannelColumn::Decode);

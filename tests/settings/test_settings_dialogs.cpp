@@ -8,7 +8,9 @@
 #include "model/channels/channel_record.h"
 #include "model/edits/cell_edit_rules.h"
 #include "model/edits/workspace.h"
+#include "model/settings/key_layout.h"
 #include "model/settings/option_layout.h"
+#include "model/texts/text_ids.h"
 #include "named_child.h"
 #include "scripted_ui_services.h"
 #include "test_images.h"
@@ -56,8 +58,11 @@ private slots:
     void toolCheckedWhileOpenAndLanguageFollows();
 
     void keyAssignment();
+    void sameKeyFunctionsAskFirst();
 
     void userToneGridEditing();
+    void userToneOkWithRefusedTextStays();
+    void sameUserTonesAskFirst();
     void userToneUncheckedOpensNoEditor();
     void tabLeavesTheUserToneGridsAtTheirEnds();
     void userToneOkUpdatesChannelGrid();
@@ -229,7 +234,7 @@ void TestSettingsDialogs::toolCheckedWhileOpenAndLanguageFollows()
 void TestSettingsDialogs::keyAssignment()
 {
     {
-        KeyDialog dialog(*m_workspace);
+        KeyDialog dialog(*m_workspace, m_ui);
         const QStringList shown
             = {u"Change A/B Freq"_qs, u"TDR"_qs, u"FM Radio"_qs, u"FlashLight"_qs};
         for (int key = 0; key < 4; ++key) {
@@ -244,13 +249,14 @@ void TestSettingsDialogs::keyAssignment()
         QCOMPARE(p3->currentIndex(), 1);
         p3->setCurrentIndex(3);
         namedChild<QComboBox>(&dialog, "Combo1_3")->setCurrentIndex(2);
+        m_ui.answers.enqueue(UiServices::Ok); // P4 on TDR as P2: stored after the warning
         QTest::mouseClick(namedChild<QPushButton>(&dialog, "Command1"), Qt::LeftButton);
         QCOMPARE(m_workspace->image().at(0xE94), quint8(0x32));
         QCOMPARE(m_workspace->image().at(0xE90), quint8(0x52));
     }
     {
         m_workspace->setLanguage(1);
-        KeyDialog dialog(*m_workspace);
+        KeyDialog dialog(*m_workspace, m_ui);
         auto *p1 = namedChild<QComboBox>(&dialog, "Combo1_0");
         QCOMPARE(p1->itemText(0), u"扫描添加删除"_qs);
         QCOMPARE(p1->itemText(2), u"TDR"_qs);
@@ -262,9 +268,30 @@ void TestSettingsDialogs::keyAssignment()
     }
 }
 
+// Two keys on one function is a warning: Cancel goes back, OK stores.
+void TestSettingsDialogs::sameKeyFunctionsAskFirst()
+{
+    KeyDialog dialog(*m_workspace, m_ui);
+    QVERIFY(showActive(dialog));
+    namedChild<QComboBox>(&dialog, "Combo1_2")->setCurrentIndex(2); // P3 on TDR, as P2
+    m_ui.answers.enqueue(UiServices::Cancel);
+    QTest::mouseClick(namedChild<QPushButton>(&dialog, "Command1"), Qt::LeftButton);
+    QCOMPARE(m_ui.shownIds(), QList<int> {TextId::SameKeyFunctions});
+    QCOMPARE(m_ui.shown.at(0).text,
+        u"Some keys have the same function:\nP2, P3: TDR\nStore them anyway?"_qs);
+    QCOMPARE(m_ui.shown.at(0).buttons, UiServices::Ok | UiServices::Cancel);
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(m_workspace->image(), defaultImage());
+
+    m_ui.answers.enqueue(UiServices::Ok);
+    QTest::mouseClick(namedChild<QPushButton>(&dialog, "Command1"), Qt::LeftButton);
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(KeyLayout::readKeys(m_workspace->image())[2], 2);
+}
+
 void TestSettingsDialogs::userToneGridEditing()
 {
-    UserToneDialog dialog(*m_workspace);
+    UserToneDialog dialog(*m_workspace, m_ui);
     QVERIFY(showActive(dialog));
     auto *grid = namedChild<QTableWidget>(&dialog, "MSHFlexGrid1");
     QCOMPARE(grid->verticalHeaderItem(0)->text(), u"QT001"_qs);
@@ -287,9 +314,19 @@ void TestSettingsDialogs::userToneGridEditing()
     QTest::keyClicks(editor, u"99"_qs);
     QTest::keyClick(editor, Qt::Key_Escape);
     QCOMPARE(grid->item(1, 0)->text(), u"88.5"_qs);
-    QTest::keyClick(grid, Qt::Key_Period);
-    QTest::keyClick(grid->indexWidget(grid->currentIndex()), Qt::Key_Return);
-    QCOMPARE(grid->item(1, 0)->text(), u"88.5"_qs);
+    for (const QString &typed : {u"."_qs, u"1.2.3"_qs}) {
+        m_ui.shown.clear();
+        QTest::keyClick(grid, Qt::Key_Return);
+        QTest::keyClicks(grid->indexWidget(grid->currentIndex()), typed);
+        QTest::keyClick(grid->indexWidget(grid->currentIndex()), Qt::Key_Return);
+        QCOMPARE(grid->item(1, 0)->text(), u"88.5"_qs);
+        QCOMPARE(m_ui.shownIds(), QList<int> {TextId::NotAValidValue});
+        QCOMPARE(m_ui.shown.at(0).text, u"QT002: \"%1\" is not a valid value"_qs.arg(typed));
+        QCOMPARE(m_ui.shown.at(0).icon, UiServices::Icon::Warning);
+        QCOMPARE(grid->currentRow(), 1); // to be typed again
+    }
+    QCoreApplication::processEvents(); // the message is not shown twice
+    QCOMPARE(m_ui.shown.size(), 1);
 
     // Enter in slot 16 goes on to slot 2.
     auto *dcs = namedChild<QTableWidget>(&dialog, "MSHFlexGrid2");
@@ -317,7 +354,7 @@ void TestSettingsDialogs::userToneGridEditing()
 // the first slot goes back: the DCS grid, the check box, OK and Cancel are reached by Tab.
 void TestSettingsDialogs::tabLeavesTheUserToneGridsAtTheirEnds()
 {
-    UserToneDialog dialog(*m_workspace);
+    UserToneDialog dialog(*m_workspace, m_ui);
     QVERIFY(showActive(dialog));
     auto *ctcss = namedChild<QTableWidget>(&dialog, "MSHFlexGrid1");
     auto *dcs = namedChild<QTableWidget>(&dialog, "MSHFlexGrid2");
@@ -340,9 +377,54 @@ void TestSettingsDialogs::tabLeavesTheUserToneGridsAtTheirEnds()
     QVERIFY(qobject_cast<QAbstractButton *>(after));
 }
 
+// OK with a refused text in an open editor says so and stays; nothing is stored.
+void TestSettingsDialogs::userToneOkWithRefusedTextStays()
+{
+    UserToneDialog dialog(*m_workspace, m_ui);
+    QVERIFY(showActive(dialog));
+    auto *grid = namedChild<QTableWidget>(&dialog, "MSHFlexGrid1");
+    grid->setFocus();
+    QTest::keyClick(grid, Qt::Key_Period);
+    QTest::mouseClick(namedChild<QPushButton>(&dialog, "CmdOk"), Qt::LeftButton);
+    QCOMPARE(m_ui.shownIds(), QList<int> {TextId::NotAValidValue});
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(m_workspace->image(), defaultImage());
+}
+
+// The same tone in two slots of a grid is a warning: Cancel goes back, OK stores.
+void TestSettingsDialogs::sameUserTonesAskFirst()
+{
+    UserToneDialog dialog(*m_workspace, m_ui);
+    QVERIFY(showActive(dialog));
+    auto *ctcss = namedChild<QTableWidget>(&dialog, "MSHFlexGrid1");
+    auto *dcs = namedChild<QTableWidget>(&dialog, "MSHFlexGrid2");
+    ctcss->item(1, 0)->setText(u"88.5"_qs);
+    ctcss->item(4, 0)->setText(u"88.5"_qs);
+    ctcss->item(6, 0)->setText(u"88.6"_qs);
+    dcs->item(0, 0)->setText(u"023"_qs);
+    dcs->item(2, 0)->setText(u"023"_qs);
+    m_ui.answers.enqueue(UiServices::Cancel);
+    QTest::mouseClick(namedChild<QPushButton>(&dialog, "CmdOk"), Qt::LeftButton);
+    QCOMPARE(m_ui.shownIds(), QList<int> {TextId::SameUserTones});
+    const UiServices::Message &asked = m_ui.shown.at(0);
+    QCOMPARE(asked.text,
+        u"Some slots hold the same tone:\nQT002, QT005: 88.5\nDT001, DT003: 023\n"
+        "Store them anyway?"_qs);
+    QCOMPARE(asked.buttons, UiServices::Ok | UiServices::Cancel);
+    QCOMPARE(asked.icon, UiServices::Icon::Warning);
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(m_workspace->image(), defaultImage());
+
+    m_ui.answers.enqueue(UiServices::Ok);
+    QTest::mouseClick(namedChild<QPushButton>(&dialog, "CmdOk"), Qt::LeftButton);
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(m_workspace->image().read(0xF03, 3), QByteArray::fromHex("088501"));
+    QCOMPARE(m_workspace->image().read(0xF0C, 3), QByteArray::fromHex("088501"));
+}
+
 void TestSettingsDialogs::userToneUncheckedOpensNoEditor()
 {
-    UserToneDialog dialog(*m_workspace);
+    UserToneDialog dialog(*m_workspace, m_ui);
     QVERIFY(showActive(dialog));
     auto *check = namedChild<QCheckBox>(&dialog, "Check1");
     QVERIFY(check->isChecked());
@@ -369,7 +451,7 @@ void TestSettingsDialogs::userToneOkUpdatesChannelGrid()
     const GridCell decode {2, ChannelColumn::Decode};
     QCOMPARE(rules.validateList(decode, u"QT003"_qs), CellEditRules::Verdict::RefusedUserTone);
 
-    UserToneDialog dialog(*m_workspace);
+    UserToneDialog dialog(*m_workspace, m_ui);
     namedChild<QTableWidget>(&dialog, "MSHFlexGrid1")->item(2, 0)->setText(u"123.4"_qs);
     QTest::mouseClick(namedChild<QPushButton>(&dialog, "CmdOk"), Qt::LeftButton);
     QCOMPARE(grid.text(1, ChannelColumn::Encode), u"QT003"_qs);

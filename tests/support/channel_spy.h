@@ -8,7 +8,7 @@
 class ChannelSpy final : public ChannelEditing
 {
 public:
-    void transferFocus() override { log.append(QStringLiteral("transferFocus")); }
+    void finishCellEdit() override { log.append(QStringLiteral("finishCellEdit")); }
     void setWindowShown(bool shown) override
     {
         log.append(shown ? QStringLiteral("show") : QStringLiteral("hide"));
