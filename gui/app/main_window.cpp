@@ -179,16 +179,15 @@ void MainWindow::start()
 // The window with its frame inside the screen's free area, at any scale: a standard or saved
 // size larger than the screen becomes smaller, and a window reaching past an edge is centred.
 // Before the first show the window manager's frame is not known, so room is left for a title
-// bar and borders.
+// bar and borders; until then the window's position is that of its frame's top left corner.
 void MainWindow::fitInto(const QRect &available)
 {
     const QSize frame(
         2 * FrameBorder, style()->pixelMetric(QStyle::PM_TitleBarHeight) + 2 * FrameBorder);
     resize(size().boundedTo(available.size() - frame));
-    const QRect framed(pos() - QPoint(FrameBorder, frame.height() - FrameBorder), size() + frame);
+    const QRect framed(pos(), size() + frame);
     if (!available.contains(framed))
-        move(available.center() - QRect(QPoint(0, 0), size() + frame).center()
-            + QPoint(FrameBorder, frame.height() - FrameBorder));
+        move(available.center() - QRect(QPoint(0, 0), framed.size()).center());
 }
 
 void MainWindow::restoreWindowState()
@@ -563,7 +562,9 @@ void MainWindow::toggleBatchEdit()
     }
     m_batchWindow = new BatchWindow(m_workspace, m_ui);
     m_mdiArea->addSubWindow(m_batchWindow);
-    connect(m_batchWindow, &QObject::destroyed, this, [tool] { tool->setChecked(false); });
+    // With the tool as the context the connection ends with the tool, which the main window's
+    // teardown deletes before the batch window.
+    connect(m_batchWindow, &QObject::destroyed, tool, [tool] { tool->setChecked(false); });
     m_batchWindow->show();
     m_mdiArea->setActiveSubWindow(m_batchWindow);
     tool->setChecked(true);

@@ -402,9 +402,11 @@ void TestMainWindow::windowFitsTheScreen()
 {
     const QRect available(0, 0, 1066, 666);
     m_window->fitInto(available);
+    // Before the first show the position is the frame's corner; the frame has a title bar and
+    // borders of four pixels.
     const int title = m_window->style()->pixelMetric(QStyle::PM_TitleBarHeight);
-    QVERIFY(available.contains(m_window->geometry()));
-    QVERIFY(m_window->geometry().top() - available.top() >= title);
+    QVERIFY(!m_window->isVisible());
+    QVERIFY(available.contains(QRect(m_window->pos(), m_window->size() + QSize(8, title + 8))));
 }
 
 // In both languages: the menu bar's menus, and the entries of each menu, each with an access
