@@ -373,7 +373,7 @@ void UserToneDialog::accept()
     const UserToneTable::Slots table = slotTexts();
     if (!sameTonesAccepted(table))
         return;
-    m_workspace.edit(
-        windowTitle(), [&](MemoryImage &image) { UserToneTable::store(image, table); });
+    m_workspace.edit(InterfaceText(TextId::NonstandardTone),
+        [&](MemoryImage &image) { UserToneTable::store(image, table); });
     QDialog::accept();
 }
