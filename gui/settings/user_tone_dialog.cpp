@@ -367,7 +367,6 @@ bool UserToneDialog::sameTonesAccepted(const UserToneTable::Slots &table)
 void UserToneDialog::accept()
 {
     finishCellEdit();
-    finishCellEdit();
     if (showRefusal())
         return;
     const UserToneTable::Slots table = slotTexts();
