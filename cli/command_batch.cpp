@@ -37,7 +37,7 @@ int CommandBatch::run(const QStringList &arguments, QTextStream &out, QTextStrea
         }
     }
     BatchEdit::apply(workspace, script.settings(), *QRandomGenerator::global(),
-        workspace.loadText(TextId::BatchChannelEdit));
+        InterfaceText(TextId::BatchChannelEdit));
     const QString target = parser.isSet(output) ? parser.value(output) : positional.first();
     return CliSupport::saveImage(target, workspace.image(), out, err) ? Success : Failed;
 }

@@ -69,7 +69,7 @@ int CommandImport::run(const QStringList &arguments, QTextStream &out, QTextStre
         else if (import.zeroBased())
             CliSupport::status(err) << workspace.loadText(TextId::ImportZeroBased) << u'\n';
     }
-    const int written = import.applyAll(workspace.loadText(TextId::ImportCsvStep));
+    const int written = import.applyAll(InterfaceText(TextId::ImportCsvStep));
     const QString target = parser.isSet(output) ? parser.value(output) : files[0];
     if (!CliSupport::saveImage(target, workspace.image(), opened, out, err))
         return Failed;

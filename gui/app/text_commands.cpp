@@ -65,7 +65,7 @@ void TextCommands::importText()
     const int modelByte = ImageMap::ModelByte;
     if (read.value().at(modelByte) != m_workspace.image().at(modelByte))
         model = read.value().at(modelByte) & 0x0F;
-    m_workspace.apply({m_workspace.loadText(TextId::ImportTextStep), diff, model});
+    m_workspace.apply({InterfaceText(TextId::ImportTextStep), diff, model});
 }
 
 // A name typed without an extension gets ".yaml".

@@ -36,7 +36,7 @@ void GridClipboard::copy()
 void GridClipboard::cut()
 {
     copy();
-    ChannelClipboard::clear(m_workspace, selectedRows(), m_workspace.loadText(TextId::CutStep));
+    ChannelClipboard::clear(m_workspace, selectedRows(), InterfaceText(TextId::CutStep));
 }
 
 namespace {
@@ -73,7 +73,7 @@ void GridClipboard::paste()
         if (m_ui.show(m_dialogParent, question) != UiServices::Ok)
             return;
     }
-    const int written = paste.apply(m_workspace, ws.loadText(TextId::PasteStep));
+    const int written = paste.apply(m_workspace, InterfaceText(TextId::PasteStep));
     const QList<ImportNote> notes = paste.notes();
     if (notes.isEmpty())
         return;

@@ -161,6 +161,6 @@ void ImportPreviewDialog::importRows()
         for (int row = 0; row < m_import.rows().size(); ++row)
             rows.append(row);
     }
-    m_import.apply(rows, m_workspace.loadText(TextId::ImportCsvStep));
+    m_import.apply(rows, InterfaceText(TextId::ImportCsvStep));
     accept();
 }

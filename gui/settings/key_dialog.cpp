@@ -105,8 +105,8 @@ void KeyDialog::accept()
     const KeyLayout::Keys chosen = keys();
     if (!sameFunctionsAccepted(chosen))
         return;
-    m_workspace.edit(
-        windowTitle(), [&](MemoryImage &image) { KeyLayout::storeKeys(image, chosen); });
+    m_workspace.edit(InterfaceText(TextId::KeyAssignmentCaption),
+        [&](MemoryImage &image) { KeyLayout::storeKeys(image, chosen); });
     QDialog::accept();
 }
 

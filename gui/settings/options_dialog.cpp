@@ -363,16 +363,16 @@ void OptionsDialog::stepChosen(int vfo)
 void OptionsDialog::leaveMessage()
 {
     const QString text = m_message->text();
-    m_workspace.edit(
-        windowTitle(), [&](MemoryImage &image) { OptionLayout::writeMessage(image, text); });
+    m_workspace.edit(InterfaceText(TextId::OptionalFeaturesCaption),
+        [&](MemoryImage &image) { OptionLayout::writeMessage(image, text); });
 }
 
 void OptionsDialog::leavePassword()
 {
     m_password->setText(OptionLayout::paddedPassword(m_password->text()));
     const QString text = m_password->text();
-    m_workspace.edit(
-        windowTitle(), [&](MemoryImage &image) { OptionLayout::writePassword(image, text); });
+    m_workspace.edit(InterfaceText(TextId::OptionalFeaturesCaption),
+        [&](MemoryImage &image) { OptionLayout::writePassword(image, text); });
 }
 
 // A box that still has the focus is left first, so its check or write happens as on a click.
@@ -381,6 +381,7 @@ void OptionsDialog::accept()
     if (QWidget *focused = focusWidget())
         focused->clearFocus();
     const OptionValues v = values();
-    m_workspace.edit(windowTitle(), [&](MemoryImage &image) { OptionLayout::store(image, v); });
+    m_workspace.edit(InterfaceText(TextId::OptionalFeaturesCaption),
+        [&](MemoryImage &image) { OptionLayout::store(image, v); });
     QDialog::accept();
 }

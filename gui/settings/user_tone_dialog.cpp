@@ -367,13 +367,12 @@ bool UserToneDialog::sameTonesAccepted(const UserToneTable::Slots &table)
 void UserToneDialog::accept()
 {
     finishCellEdit();
-    finishCellEdit();
     if (showRefusal())
         return;
     const UserToneTable::Slots table = slotTexts();
     if (!sameTonesAccepted(table))
         return;
-    m_workspace.edit(
-        windowTitle(), [&](MemoryImage &image) { UserToneTable::store(image, table); });
+    m_workspace.edit(InterfaceText(TextId::NonstandardTone),
+        [&](MemoryImage &image) { UserToneTable::store(image, table); });
     QDialog::accept();
 }

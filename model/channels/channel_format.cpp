@@ -41,8 +41,13 @@ ChannelFormat::ChannelFormat(const TextTable &texts, int language)
 
 QString ChannelFormat::headerText(int column) const
 {
-    return column >= 0 && column < Count ? m_texts->text(headerTextIds[column], m_language)
-                                         : QString();
+    const int id = headerTextId(column);
+    return id ? m_texts->text(id, m_language) : QString();
+}
+
+int ChannelFormat::headerTextId(int column)
+{
+    return column >= 0 && column < Count ? headerTextIds[column] : 0;
 }
 
 QString ChannelFormat::text(const Channel &channel, int column) const

@@ -19,8 +19,9 @@ public:
     ChannelFormat(const TextTable &texts, int language);
 
     const ChannelWords &words() const { return m_words; }
-    // The caption of a grid column ("Rx Freq").
+    // The caption of a grid column ("Rx Freq"), and its text id (0 outside the grid).
     QString headerText(int column) const;
+    static int headerTextId(int column);
 
     // The text of column 1..12 (ChannelColumn); every column of a channel that is not
     // programmed is empty.

@@ -179,7 +179,7 @@ QList<Channel> BatchEdit::channels(
 }
 
 void BatchEdit::apply(Workspace &workspace, const BatchSettings &settings, QRandomGenerator &random,
-    const QString &name)
+    const InterfaceText &name)
 {
     const QList<Channel> filled = channels(settings, workspace, random);
     if (!filled.isEmpty())

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/channels/channel.h"
+#include "model/texts/interface_text.h"
 
 #include <QList>
 #include <QString>
@@ -75,6 +76,6 @@ QList<Channel> channels(
 // Stores the channels as one edit named `name`. A range outside 1..128 is clipped; an empty
 // one stores nothing.
 void apply(Workspace &workspace, const BatchSettings &settings, QRandomGenerator &random,
-    const QString &name);
+    const InterfaceText &name);
 
 } // namespace BatchEdit

@@ -131,11 +131,11 @@ QString CellEditRules::cellText(GridCell cell) const
     return format().text(channel(cell.row), cell.column);
 }
 
-QString CellEditRules::cellStepName(GridCell cell) const
+InterfaceText CellEditRules::cellStepName(GridCell cell) const
 {
-    return m_workspace.loadText(TextId::EditChannelStep)
+    return InterfaceText(TextId::EditChannelStep)
         .arg(cell.row)
-        .arg(format().headerText(cell.column));
+        .argText(ChannelFormat::headerTextId(cell.column));
 }
 
 // A programmed row always shows a TX (a cleared one is stored and shown as TX equal to RX), so

@@ -4,6 +4,7 @@
 #include "model/channels/channel_columns.h"
 #include "model/channels/channel_format.h"
 #include "model/channels/grid_cell.h"
+#include "model/texts/interface_text.h"
 
 #include <QString>
 #include <QStringList>
@@ -49,7 +50,7 @@ public:
     // The text a cell shows, in the current language.
     QString cellText(GridCell cell) const;
     // The name of the undo step that edits one cell: "Edit channel 5 Rx Freq".
-    QString cellStepName(GridCell cell) const;
+    InterfaceText cellStepName(GridCell cell) const;
 
     // A left click on a cell: an unprogrammed row edits its RX.
     GridCell cellForClick(GridCell cell) const;

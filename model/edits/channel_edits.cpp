@@ -10,13 +10,13 @@ ChannelEdits::ChannelEdits(Workspace &workspace)
 {
 }
 
-bool ChannelEdits::setChannel(int number, const Channel &channel, const QString &stepName)
+bool ChannelEdits::setChannel(int number, const Channel &channel, const InterfaceText &stepName)
 {
     return m_workspace.storeChannels(stepName, number, {&channel, 1});
 }
 
 bool ChannelEdits::changeChannel(
-    int number, const std::function<void(Channel &)> &change, const QString &stepName)
+    int number, const std::function<void(Channel &)> &change, const InterfaceText &stepName)
 {
     if (number < 1 || number > ChannelCount)
         return false;
@@ -25,12 +25,13 @@ bool ChannelEdits::changeChannel(
     return setChannel(number, channel, stepName);
 }
 
-bool ChannelEdits::writeChannels(int first, const QList<Channel> &channels, const QString &stepName)
+bool ChannelEdits::writeChannels(
+    int first, const QList<Channel> &channels, const InterfaceText &stepName)
 {
     return m_workspace.storeChannels(stepName, first, channels);
 }
 
-bool ChannelEdits::clearChannels(int first, int count, const QString &stepName)
+bool ChannelEdits::clearChannels(int first, int count, const InterfaceText &stepName)
 {
     const int from = std::max(1, first);
     const int to = std::min(ChannelCount, first + count - 1);
@@ -39,7 +40,7 @@ bool ChannelEdits::clearChannels(int first, int count, const QString &stepName)
     return writeChannels(from, QList<Channel>(to - from + 1), stepName);
 }
 
-bool ChannelEdits::moveChannel(int from, int to, const QString &stepName)
+bool ChannelEdits::moveChannel(int from, int to, const InterfaceText &stepName)
 {
     const int first = std::min(from, to);
     const int last = std::max(from, to);
@@ -54,7 +55,7 @@ bool ChannelEdits::moveChannel(int from, int to, const QString &stepName)
     return writeChannels(first, moved, stepName);
 }
 
-bool ChannelEdits::replaceAll(const ChannelList &channels, const QString &stepName)
+bool ChannelEdits::replaceAll(const ChannelList &channels, const InterfaceText &stepName)
 {
     return m_workspace.storeChannels(stepName, 1, channels);
 }
@@ -63,7 +64,7 @@ int ChannelEdits::moveUp(int number)
 {
     if (number < 2 || number > ChannelCount)
         return number;
-    moveChannel(number, number - 1, m_workspace.loadText(TextId::MoveChannelUpStep).arg(number));
+    moveChannel(number, number - 1, InterfaceText(TextId::MoveChannelUpStep).arg(number));
     return number - 1;
 }
 
@@ -71,13 +72,13 @@ int ChannelEdits::moveDown(int number)
 {
     if (number < 1 || number >= ChannelCount)
         return number;
-    moveChannel(number, number + 1, m_workspace.loadText(TextId::MoveChannelDownStep).arg(number));
+    moveChannel(number, number + 1, InterfaceText(TextId::MoveChannelDownStep).arg(number));
     return number + 1;
 }
 
 int ChannelEdits::deleteChannel(int number)
 {
     if (number >= 1 && number <= ChannelCount)
-        clearChannels(number, 1, m_workspace.loadText(TextId::DeleteChannelStep).arg(number));
+        clearChannels(number, 1, InterfaceText(TextId::DeleteChannelStep).arg(number));
     return number;
 }

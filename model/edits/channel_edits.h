@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/channels/channel.h"
+#include "model/texts/interface_text.h"
 
 #include <QList>
 #include <QString>
@@ -22,18 +23,19 @@ public:
     explicit ChannelEdits(Workspace &workspace);
 
     // One channel's new value.
-    bool setChannel(int number, const Channel &channel, const QString &stepName = {});
+    bool setChannel(int number, const Channel &channel, const InterfaceText &stepName = {});
     // Changes fields of one channel on a copy of its value, then stores it.
-    bool changeChannel(
-        int number, const std::function<void(Channel &)> &change, const QString &stepName = {});
+    bool changeChannel(int number, const std::function<void(Channel &)> &change,
+        const InterfaceText &stepName = {});
     // Channels first, first + 1, ... (those past 128 are dropped).
-    bool writeChannels(int first, const QList<Channel> &channels, const QString &stepName = {});
+    bool writeChannels(
+        int first, const QList<Channel> &channels, const InterfaceText &stepName = {});
     // `count` channels from `first` become empty (no RX, no name).
-    bool clearChannels(int first, int count, const QString &stepName = {});
+    bool clearChannels(int first, int count, const InterfaceText &stepName = {});
     // Moves channel `from` to slot `to`, the channels between shifting by one slot.
-    bool moveChannel(int from, int to, const QString &stepName = {});
+    bool moveChannel(int from, int to, const InterfaceText &stepName = {});
     // All 128 slots at once, channel 1 first.
-    bool replaceAll(const ChannelList &channels, const QString &stepName);
+    bool replaceAll(const ChannelList &channels, const InterfaceText &stepName);
 
     // The channel window's three buttons, with their own step names ("Move channel 7 up").
     // Each gives the number the channel has afterwards (for a delete, the number itself); a

@@ -62,7 +62,7 @@ bool ChannelListEdits::sortChannels(SortKey key, bool descending, const QList<in
         return channels.at(std::size_t(slot)).isProgrammed();
     };
     return applyOrder(ChannelOrder::sorted(ChannelCount, slotsOf(numbers), less, programmed),
-        interfaceText(TextId::SortChannelsStep).arg(keyCaption(key)));
+        InterfaceText(TextId::SortChannelsStep).argText(keyCaptionId(key)));
 }
 
 bool ChannelListEdits::insertEmpty(int number, bool *refused)
@@ -72,7 +72,7 @@ bool ChannelListEdits::insertEmpty(int number, bool *refused)
         [&](int slot) { return channels.at(std::size_t(slot)).isProgrammed(); });
     if (refused)
         *refused = !order && number >= 1 && number <= ChannelCount;
-    return order && applyOrder(*order, interfaceText(TextId::InsertChannelStep).arg(number));
+    return order && applyOrder(*order, InterfaceText(TextId::InsertChannelStep).arg(number));
 }
 
 bool ChannelListEdits::deleteAndClose(const QList<int> &numbers)
@@ -80,7 +80,7 @@ bool ChannelListEdits::deleteAndClose(const QList<int> &numbers)
     if (numbers.isEmpty())
         return false;
     return applyOrder(ChannelOrder::removedAndClosed(ChannelCount, slotsOf(numbers)),
-        interfaceText(TextId::DeleteAndCloseStep));
+        InterfaceText(TextId::DeleteAndCloseStep));
 }
 
 bool ChannelListEdits::emptyChannels(const QList<int> &numbers)
@@ -90,7 +90,7 @@ bool ChannelListEdits::emptyChannels(const QList<int> &numbers)
         if (m_workspace.channels().at(std::size_t(slot)) != Channel())
             order[slot] = ChannelOrder::NewEmptySlot;
     }
-    return !numbers.isEmpty() && applyOrder(order, interfaceText(TextId::ClearChannelsStep));
+    return !numbers.isEmpty() && applyOrder(order, InterfaceText(TextId::ClearChannelsStep));
 }
 
 bool ChannelListEdits::compact()
@@ -98,7 +98,7 @@ bool ChannelListEdits::compact()
     const ChannelList &channels = m_workspace.channels();
     return applyOrder(ChannelOrder::compacted(ChannelCount,
                           [&](int slot) { return channels.at(std::size_t(slot)).isProgrammed(); }),
-        interfaceText(TextId::CompactChannelsStep));
+        InterfaceText(TextId::CompactChannelsStep));
 }
 
 bool ChannelListEdits::moveChannels(const QList<int> &numbers, int before, int *firstMoved)
@@ -109,25 +109,30 @@ bool ChannelListEdits::moveChannels(const QList<int> &numbers, int before, int *
     const ChannelOrder::Order order = ChannelOrder::moved(ChannelCount, positions, before - 1);
     if (firstMoved)
         *firstMoved = int(order.indexOf(*std::min_element(positions.begin(), positions.end()))) + 1;
-    return applyOrder(order, interfaceText(TextId::MoveChannelsStep));
+    return applyOrder(order, InterfaceText(TextId::MoveChannelsStep));
 }
 
 QString ChannelListEdits::keyCaption(SortKey key) const
 {
-    switch (key) {
-    case SortKey::Rx:
-        return interfaceText(TextId::RxFreqColumn);
-    case SortKey::Tx:
-        return interfaceText(TextId::TxFreqColumn);
-    case SortKey::Name:
-        return interfaceText(TextId::NameColumn);
-    case SortKey::Tones:
-        return interfaceText(TextId::TonesSortKey);
-    }
-    return {};
+    return m_workspace.loadText(keyCaptionId(key));
 }
 
-bool ChannelListEdits::applyOrder(const QList<int> &order, const QString &stepName)
+int ChannelListEdits::keyCaptionId(SortKey key)
+{
+    switch (key) {
+    case SortKey::Rx:
+        return TextId::RxFreqColumn;
+    case SortKey::Tx:
+        return TextId::TxFreqColumn;
+    case SortKey::Name:
+        return TextId::NameColumn;
+    case SortKey::Tones:
+        return TextId::TonesSortKey;
+    }
+    return TextId::RxFreqColumn;
+}
+
+bool ChannelListEdits::applyOrder(const QList<int> &order, const InterfaceText &stepName)
 {
     if (!ChannelOrder::firstChanged(order))
         return false;
@@ -139,9 +144,4 @@ bool ChannelListEdits::applyOrder(const QList<int> &order, const QString &stepNa
             = from == ChannelOrder::NewEmptySlot ? Channel() : channels.at(std::size_t(from));
     }
     return ChannelEdits(m_workspace).replaceAll(reordered, stepName);
-}
-
-QString ChannelListEdits::interfaceText(int id) const
-{
-    return m_workspace.loadText(id);
 }

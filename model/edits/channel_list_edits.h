@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/channels/channel.h"
+#include "model/texts/interface_text.h"
 
 #include <QList>
 #include <QString>
@@ -40,8 +41,8 @@ public:
     QString keyCaption(SortKey key) const;
 
 private:
-    bool applyOrder(const QList<int> &order, const QString &stepName);
-    QString interfaceText(int id) const;
+    bool applyOrder(const QList<int> &order, const InterfaceText &stepName);
+    static int keyCaptionId(SortKey key);
 
     Workspace &m_workspace;
 };

@@ -30,7 +30,7 @@ CellEditRules::Verdict ChannelRowsEdit::enter(int column, const QString &text)
     return verdict;
 }
 
-void ChannelRowsEdit::commit(const QString &name)
+void ChannelRowsEdit::commit(const InterfaceText &name)
 {
     if (m_rows.isEmpty())
         return;

@@ -2,6 +2,7 @@
 
 #include "model/channels/channel.h"
 #include "model/edits/cell_edit_rules.h"
+#include "model/texts/interface_text.h"
 
 #include <QList>
 #include <QMap>
@@ -36,7 +37,7 @@ public:
     Channel &channel() { return m_rows[m_row]; }
 
     // Stores every started channel as one change named `name`.
-    void commit(const QString &name);
+    void commit(const InterfaceText &name);
 
     const QList<Problem> &problems() const { return m_problems; }
     int rowCount() const { return static_cast<int>(m_rows.size()); }

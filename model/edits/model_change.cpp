@@ -7,6 +7,6 @@
 void RadioModel::changeModel(Workspace &workspace, int model)
 {
     workspace.setFrequencyLimits();
-    workspace.apply({workspace.loadText(TextId::ModelStep),
+    workspace.apply({InterfaceText(TextId::ModelStep),
         ImageDiff::between(workspace.image(), defaultImageFor(model)), model});
 }

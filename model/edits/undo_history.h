@@ -1,12 +1,14 @@
 #pragma once
 
 #include "model/image/image_diff.h"
+#include "model/texts/interface_text.h"
 
 #include <QUndoStack>
 #include <functional>
 #include <optional>
 
-// The undo history of one document. A step keeps the name the user knows it by and the bytes
+// The undo history of one document. A step keeps the name the user knows it by (as an interface
+// text, put into words by `words` in the current language, again after a switch) and the bytes
 // it changed, before and after (an ImageDiff: a few bytes, never a copy of the image). Doing,
 // undoing and redoing a step hands its forward or backward change (and the model of a model
 // change) to `apply`, the workspace's
@@ -26,11 +28,16 @@ public:
     // Hands on the bytes to change and, for a step with a model change, the model they are for.
     using Apply = std::function<void(const ImageDiff &, std::optional<int> model)>;
 
-    explicit UndoHistory(Apply apply);
+    // A step's name in the current language.
+    using Words = std::function<QString(const InterfaceText &)>;
+
+    UndoHistory(Apply apply, Words words);
 
     // Records the step and does it. An empty diff makes no step.
-    void record(const QString &name, const ImageDiff &diff,
+    void record(const InterfaceText &name, const ImageDiff &diff,
         std::optional<ModelChange> model = std::nullopt);
+    // Puts every step's name into words again, after a language switch.
+    void retranslate();
     // Forgets every step; `clean` tells whether the image is the saved one.
     void restart(bool clean);
     void markClean() { m_stack.setClean(); }
@@ -42,5 +49,6 @@ public:
 
 private:
     Apply m_apply;
+    Words m_words;
     QUndoStack m_stack;
 };

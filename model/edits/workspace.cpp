@@ -37,7 +37,8 @@ Workspace::Workspace(QObject *parent)
     , m_image(defaultImage())
     , m_snapshot(m_image)
     , m_tones(m_texts.text(TextId::NoneTone, 0))
-    , m_history([this](const ImageDiff &diff, std::optional<int> model) { applyStep(diff, model); })
+    , m_history([this](const ImageDiff &diff, std::optional<int> model) { applyStep(diff, model); },
+          [this](const InterfaceText &name) { return loadText(name); })
 {
     for (int number = 1; number <= ChannelCount; ++number)
         m_channels[number - 1] = ChannelCodec::decode(m_image, ChannelRecord::address(number));
@@ -55,7 +56,7 @@ bool Workspace::apply(const ImageEdit &edit)
         return false;
     }
     m_history.record(
-        edit.name.isEmpty() ? loadText(TextId::EditStep) : edit.name, edit.diff, model);
+        edit.name.isEmpty() ? InterfaceText(TextId::EditStep) : edit.name, edit.diff, model);
     return true;
 }
 
@@ -111,7 +112,8 @@ QList<int> Workspace::followImage(const ImageDiff &diff)
     return changed;
 }
 
-bool Workspace::storeChannels(const QString &name, int first, std::span<const Channel> channels)
+bool Workspace::storeChannels(
+    const InterfaceText &name, int first, std::span<const Channel> channels)
 {
     QList<int> stored;
     QList<int> beatShifted;
@@ -136,7 +138,7 @@ bool Workspace::storeChannels(const QString &name, int first, std::span<const Ch
     return changed || !beatShifted.isEmpty();
 }
 
-bool Workspace::edit(const QString &name, const std::function<void(MemoryImage &)> &change)
+bool Workspace::edit(const InterfaceText &name, const std::function<void(MemoryImage &)> &change)
 {
     MemoryImage changed = m_image;
     change(changed);
@@ -148,7 +150,7 @@ void Workspace::replaceImage(const MemoryImage &image, Replacement replacement)
     const ImageDiff diff = ImageDiff::between(m_image, image);
     if (replacement == Replacement::Read) {
         m_snapshot = image;
-        m_history.record(loadText(TextId::ReadFromRadioStep), diff);
+        m_history.record(InterfaceText(TextId::ReadFromRadioStep), diff);
         m_history.markClean();
         return;
     }
@@ -171,6 +173,7 @@ void Workspace::setLanguage(int language, LanguageChoice choice)
     m_state.language = language == 1 ? 1 : 0;
     m_state.languageForThisRun = choice == LanguageChoice::ForThisRun;
     m_tones.setNoneText(loadText(TextId::NoneTone));
+    m_history.retranslate();
     emit languageChanged();
 }
 

@@ -6,6 +6,7 @@
 #include "model/edits/undo_history.h"
 #include "model/image/image_diff.h"
 #include "model/image/memory_image.h"
+#include "model/texts/interface_text.h"
 #include "model/texts/text_ids.h"
 #include "model/texts/text_table.h"
 
@@ -14,12 +15,13 @@
 #include <optional>
 #include <span>
 
-// One change of the image and its name, as the user would call it ("Edit channel 5 Rx Freq").
+// One change of the image and its name, as the user would call it ("Edit channel 5 Rx Freq"),
+// kept as an interface text so that the undo history follows a language switch.
 // A model change also names the model the changed image is for; undoing it gives back the
 // model before.
 struct ImageEdit
 {
-    QString name;
+    InterfaceText name;
     ImageDiff diff;
     std::optional<int> model = std::nullopt;
 };
@@ -66,13 +68,13 @@ public:
     // `name`, skipping those equal to what they replace; ChannelEdits is its caller. The beat
     // shift, which the image does not hold, is kept with the channels. False when nothing
     // changed.
-    bool storeChannels(const QString &name, int first, std::span<const Channel> channels);
+    bool storeChannels(const InterfaceText &name, int first, std::span<const Channel> channels);
 
     // Applies the change as one undo step; false when it changes no byte. A change without a
     // name is called "Edit".
     bool apply(const ImageEdit &edit);
     // Runs `change` on a copy of the image and applies what it changed under `name`.
-    bool edit(const QString &name, const std::function<void(MemoryImage &)> &change);
+    bool edit(const InterfaceText &name, const std::function<void(MemoryImage &)> &change);
     // The whole image at once. `Clean` also makes it the snapshot, what a file holds, and
     // starts a fresh history, as `Unsaved` (New) does. `Read` makes it the snapshot, what the
     // radio holds, as the undoable step "Read from radio" after the steps before it: undoing
@@ -82,6 +84,10 @@ public:
 
     // The interface text of an English text id in the current language.
     QString loadText(int id) const { return m_texts.text(id, m_state.language); }
+    QString loadText(const InterfaceText &text) const
+    {
+        return text.text(m_texts, m_state.language);
+    }
     // Sets the language and renames the tone table's "None" entry to match. A language given
     // for this run only (the command line's) is not saved at exit; any other choice is.
     enum class LanguageChoice { Saved, ForThisRun };

@@ -38,7 +38,7 @@ QMimeData *copy(const Workspace &workspace, const QList<int> &rows)
     return data;
 }
 
-void clear(Workspace &workspace, const QList<int> &rows, const QString &stepName)
+void clear(Workspace &workspace, const QList<int> &rows, const InterfaceText &stepName)
 {
     ChannelRowsEdit edit(workspace);
     for (const int row : rows)

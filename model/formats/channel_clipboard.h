@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/texts/interface_text.h"
+
 #include <QList>
 #include <QString>
 
@@ -18,7 +20,7 @@ inline const QString CsvType = QStringLiteral("text/csv");
 QMimeData *copy(const Workspace &workspace, const QList<int> &rows);
 
 // Empties the channels as one change.
-void clear(Workspace &workspace, const QList<int> &rows, const QString &stepName);
+void clear(Workspace &workspace, const QList<int> &rows, const InterfaceText &stepName);
 
 // The columns the grid shows, in order.
 const QList<int> &shownColumns();

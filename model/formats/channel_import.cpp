@@ -141,7 +141,8 @@ QList<ImportNote> ChannelImport::notes() const
     return all;
 }
 
-int ChannelImport::applyRows(Workspace &workspace, const QList<Row> &rows, const QString &stepName)
+int ChannelImport::applyRows(
+    Workspace &workspace, const QList<Row> &rows, const InterfaceText &stepName)
 {
     ChannelList channels = workspace.channels();
     int written = 0;
@@ -156,7 +157,7 @@ int ChannelImport::applyRows(Workspace &workspace, const QList<Row> &rows, const
     return written;
 }
 
-int ChannelImport::apply(const QList<int> &chosen, const QString &stepName) const
+int ChannelImport::apply(const QList<int> &chosen, const InterfaceText &stepName) const
 {
     QList<Row> rows;
     for (const int index : chosen)
@@ -164,7 +165,7 @@ int ChannelImport::apply(const QList<int> &chosen, const QString &stepName) cons
     return applyRows(*m_workspace, rows, stepName);
 }
 
-int ChannelImport::applyAll(const QString &stepName) const
+int ChannelImport::applyAll(const InterfaceText &stepName) const
 {
     return applyRows(*m_workspace, m_rows, stepName);
 }

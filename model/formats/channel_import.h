@@ -4,6 +4,7 @@
 #include "model/formats/channel_row_reader.h"
 #include "model/formats/csv_header.h"
 #include "model/formats/csv_table.h"
+#include "model/texts/interface_text.h"
 
 #include <QList>
 #include <QString>
@@ -80,11 +81,12 @@ public:
     // Writes the taken and changed rows among `rows` (indexes into rows()) as one change named
     // `stepName`; rows refused or not chosen leave their channels as they are. Gives the
     // number of channels written.
-    int apply(const QList<int> &rows, const QString &stepName) const;
+    int apply(const QList<int> &rows, const InterfaceText &stepName) const;
     // Every taken and changed row.
-    int applyAll(const QString &stepName) const;
+    int applyAll(const InterfaceText &stepName) const;
     // Writes the taken and changed rows of `rows` into their channels as one change.
-    static int applyRows(Workspace &workspace, const QList<Row> &rows, const QString &stepName);
+    static int applyRows(
+        Workspace &workspace, const QList<Row> &rows, const InterfaceText &stepName);
 
 private:
     ChannelImport(Workspace &workspace, CsvTable file);

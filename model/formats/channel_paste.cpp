@@ -208,7 +208,7 @@ QList<ImportNote> ChannelPaste::notes() const
     return all;
 }
 
-int ChannelPaste::apply(Workspace &workspace, const QString &stepName) const
+int ChannelPaste::apply(Workspace &workspace, const InterfaceText &stepName) const
 {
     return ChannelImport::applyRows(workspace, m_rows, stepName);
 }

@@ -2,6 +2,7 @@
 
 #include "model/formats/channel_import.h"
 #include "model/formats/import_notes.h"
+#include "model/texts/interface_text.h"
 
 #include <QList>
 #include <QString>
@@ -42,7 +43,7 @@ public:
     QList<ImportNote> notes() const;
 
     // Writes the rows taken and changed as one change named `stepName`; the number written.
-    int apply(Workspace &workspace, const QString &stepName) const;
+    int apply(Workspace &workspace, const InterfaceText &stepName) const;
 
 private:
     void planList(Workspace &workspace, CsvTable table, int first);

@@ -20,26 +20,29 @@ int firstDifference(const quint8 *a, const quint8 *b, int address)
     return address;
 }
 
-QByteArrayView bytesAt(const quint8 *image, int address, int length)
-{
-    return {reinterpret_cast<const char *>(image) + address, length};
-}
-
 } // namespace
 
+// The runs are found first and their bytes copied after, so that each buffer is allocated once.
 ImageDiff ImageDiff::between(const MemoryImage &before, const MemoryImage &after)
 {
     ImageDiff diff;
     const quint8 *a = before.bytes().data();
     const quint8 *b = after.bytes().data();
+    int length = 0;
     int address = firstDifference(a, b, 0);
     while (address < MemoryImage::Size) {
         int stop = address + 1;
         while (stop < MemoryImage::Size && a[stop] != b[stop])
             ++stop;
-        diff.append(
-            address, bytesAt(a, address, stop - address), bytesAt(b, address, stop - address));
+        diff.m_spans.append({address, length, stop - address});
+        length += stop - address;
         address = firstDifference(a, b, stop);
+    }
+    diff.m_before.resize(length);
+    diff.m_after.resize(length);
+    for (const Span &span : std::as_const(diff.m_spans)) {
+        std::memcpy(diff.m_before.data() + span.offset, a + span.address, span.length);
+        std::memcpy(diff.m_after.data() + span.offset, b + span.address, span.length);
     }
     return diff;
 }

@@ -8,11 +8,14 @@
 #include "gui/tuning/tuning_dialog.h"
 #include "main_window_fixture.h"
 #include "mnemonics.h"
+#include "model/edits/cell_edit_rules.h"
+#include "model/edits/channel_edits.h"
 #include "model/edits/workspace.h"
 #include "model/preferences/mouse_gesture.h"
 #include "model/preferences/preferences.h"
 #include "model/preferences/settings_keys.h"
 #include "scripted_ui_services.h"
+#include "test_images.h"
 
 #include <QAction>
 #include <QApplication>
@@ -43,6 +46,7 @@ private slots:
     void unknownKeyDoesNothing();
     void newAsksAndKeepsFileName();
     void languageSwitchAndBack();
+    void undoStepsFollowTheLanguage();
     void portPanel();
     void titleAndPanelFollowTheWorkspace();
     void channelWindowToggle();
@@ -182,6 +186,28 @@ void TestMainWindow::languageSwitchAndBack()
     QVERIFY(collect() == english);
     QVERIFY(tool("miLanguage", "miEnglish")->isChecked());
     QVERIFY(!tool("miLanguage", "miChinese")->isChecked());
+}
+
+// Steps made in Chinese are named in English after a switch, in the Edit menu and the toolbar,
+// and back: a step's name is kept as its text and arguments (a number, a column's caption).
+void TestMainWindow::undoStepsFollowTheLanguage()
+{
+    m_workspace->replaceImage(programmedImage(), Workspace::Replacement::Clean);
+    m_window->dispatch(u"miChinese"_qs);
+    ChannelEdits(*m_workspace).moveDown(3);
+    CellEditRules(*m_workspace).validateText({5, ChannelColumn::Rx}, u"146.52"_qs);
+    m_workspace->undo();
+    QCOMPARE(tool("miEdit", "miUndo")->text(), u"撤销 信道 3 下移(&U)"_qs);
+    QCOMPARE(tool("miEdit", "miRedo")->text(), u"重做 编辑信道 5 接收频率(&R)"_qs);
+
+    m_window->dispatch(u"miEnglish"_qs);
+    QCOMPARE(tool("miEdit", "miUndo")->text(), u"&Undo Move channel 3 down"_qs);
+    QCOMPARE(tool("miEdit", "miRedo")->text(), u"&Redo Edit channel 5 Rx Freq"_qs);
+    QCOMPARE(tool("tlbAction", "miUndo")->toolTip(), u"Undo Move channel 3 down"_qs);
+    m_workspace->redo();
+    QCOMPARE(m_workspace->history().undoText(), u"Edit channel 5 Rx Freq"_qs);
+    m_window->dispatch(u"miChinese"_qs);
+    QCOMPARE(m_workspace->history().undoText(), u"编辑信道 5 接收频率"_qs);
 }
 
 void TestMainWindow::portPanel()

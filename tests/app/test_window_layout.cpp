@@ -27,6 +27,7 @@
 #include <QMdiSubWindow>
 #include <QRadioButton>
 #include <QSettings>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
 #include <functional>
@@ -74,9 +75,17 @@ QString nameOf(QWidget *w)
 QStringList clippedHeaders(QHeaderView *header)
 {
     const QString grid = nameOf(header->parentWidget());
-    if (header->orientation() == Qt::Vertical)
-        return header->width() < header->sizeHint().width() ? QStringList {grid + u" row labels"_qs}
-                                                            : QStringList {};
+    // Measured from the labels, not the header's size hint: a fixed-width header reports its
+    // width as its hint.
+    const int margins = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin);
+    if (header->orientation() == Qt::Vertical) {
+        for (int r = 0; r < header->count(); ++r) {
+            const QString label = header->model()->headerData(r, Qt::Vertical).toString();
+            if (header->width() < header->fontMetrics().horizontalAdvance(label) + margins)
+                return {grid + u" row labels"_qs};
+        }
+        return {};
+    }
     QStringList clipped;
     for (int c = 0; c < header->count(); ++c) {
         const QString title = header->model()->headerData(c, Qt::Horizontal).toString();
