@@ -15,14 +15,18 @@ logs=build-logs
 rm -rf "$logs"
 mkdir -p "$logs"
 
+# Line tables are all the debug information a test run reads (the sanitizers' stack traces name
+# file and line by them); the full information would cost a fifth of the compile time.
+debug_info=-DCMAKE_CXX_FLAGS_DEBUG=-g1
+
 debug() {
-  cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug
+  cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug "$debug_info"
   cmake --build build-test -j "$jobs"
   ctest --test-dir build-test --output-on-failure -j "$jobs"
 }
 package() { nice -n 5 scripts/check-package.sh; }
 sanitizer() {
-  cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZR47_SANITIZE=ON \
+  cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug "$debug_info" -DZR47_SANITIZE=ON \
     -DZR47_BENCHMARKS=OFF
   cmake --build build-sanitize -j "$jobs"
   # Qt's font and platform caches live until exit; leak reports there are not ours.
