@@ -58,3 +58,15 @@ function(zr47_reuse_precompiled target)
       TARGET_DIRECTORY ${target} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
   endif()
 endfunction()
+
+# Unity builds: the sources of a library are compiled in batches, one translation unit per eight
+# files, so that the headers they share are parsed and their inline functions compiled once per
+# batch instead of once per file. Each batch is one file to the compiler: names in anonymous
+# namespaces must differ between the sources of a library (or the source is left out of the
+# batches with SKIP_UNITY_BUILD_INCLUSION).
+option(ZR47_UNITY_BUILD "Compile the libraries in batches of sources" ON)
+function(zr47_unity target)
+  if(ZR47_UNITY_BUILD)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+  endif()
+endfunction()

@@ -3,11 +3,11 @@
 # registers each as a test of its own, NAME.FUNCTION or NAME.FUNCTION:ROW, run as
 # "PROGRAM FUNCTION" or "PROGRAM FUNCTION:ROW". So a function added to the program is a test at
 # its next build, with no list kept by hand.
-#   cmake -DPROGRAM=... -DNAME=... -DROWS=ON|OFF -DPROCESSORS=N -DHOMES=DIR -DENVIRONMENT=...
-#         -DOUTPUT=... -P QtTestList.cmake
+#   cmake -DPROGRAM=... -DNAME=... -DROWS=ON|OFF -DPROCESSORS=N -DCOST=N -DHOMES=DIR
+#         -DENVIRONMENT=... -DOUTPUT=... -P QtTestList.cmake
 # ENVIRONMENT is the tests' environment with "|" between variables; each test gets its own
 # HOME under HOMES, so that tests running at the same time never share a settings file.
-foreach(variable PROGRAM NAME PROCESSORS HOMES OUTPUT)
+foreach(variable PROGRAM NAME PROCESSORS COST HOMES OUTPUT)
   if(NOT DEFINED ${variable})
     message(FATAL_ERROR "QtTestList.cmake: ${variable} is not set")
   endif()
@@ -63,7 +63,7 @@ foreach(selector IN LISTS tests)
   set(home "${HOMES}/${folder}.home")
   file(MAKE_DIRECTORY "${home}")
   string(APPEND text "add_test([==[${test}]==] [==[${PROGRAM}]==] [==[${selector}]==])\n"
-    "set_tests_properties([==[${test}]==] PROPERTIES TIMEOUT 600 PROCESSORS ${PROCESSORS} "
+    "set_tests_properties([==[${test}]==] PROPERTIES TIMEOUT 600 PROCESSORS ${PROCESSORS} COST ${COST} "
     "ENVIRONMENT "
     "[==[${environment};HOME=${home};XDG_CONFIG_HOME=${home}/.config]==])\n")
 endforeach()
