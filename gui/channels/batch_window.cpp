@@ -2,6 +2,7 @@
 
 #include "gui/channels/batch_text_box.h"
 #include "gui/widgets/message_text.h"
+#include "gui/widgets/sub_window_fit.h"
 #include "gui/widgets/ui_services.h"
 #include "model/channels/channel_record.h"
 #include "model/channels/channel_words.h"
@@ -64,7 +65,7 @@ BatchWindow::BatchWindow(Workspace &workspace, UiServices &ui, QWidget *parent)
 {
     setObjectName(u"FrmBatch"_qs);
     setAttribute(Qt::WA_DeleteOnClose);
-    setWidget(buildContent());
+    setWidget(new ContentSizedScrollArea(buildContent()));
     for (QWidget *control : findChildren<QWidget *>()) {
         if (qobject_cast<QAbstractButton *>(control) || qobject_cast<QComboBox *>(control)) {
             if (!qobject_cast<QPushButton *>(control))
@@ -346,10 +347,15 @@ void BatchWindow::refreshBatchFace()
     m_close->setText(text(TextId::CloseBatchWindow));
     // The window fits its texts after every switch, as when it opens: once the lists and
     // labels have posted their new sizes.
-    QTimer::singleShot(0, this, [this] {
-        widget()->adjustSize();
-        adjustSize();
-    });
+    QTimer::singleShot(0, this, [this] { fitIntoArea(*this, sizeHint()); });
+}
+
+// On a small screen or at a large scale the window is bounded by the main window's area and
+// its content scrolls.
+void BatchWindow::showEvent(QShowEvent *event)
+{
+    QMdiSubWindow::showEvent(event);
+    fitIntoArea(*this, sizeHint());
 }
 
 void BatchWindow::setInitialState()

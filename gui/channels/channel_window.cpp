@@ -6,6 +6,7 @@
 #include "gui/channels/channel_list_tools.h"
 #include "gui/channels/find_bar.h"
 #include "gui/channels/grid_clipboard.h"
+#include "gui/widgets/sub_window_fit.h"
 #include "model/edits/channel_edits.h"
 #include "model/edits/workspace.h"
 #include "model/preferences/settings_keys.h"
@@ -170,17 +171,7 @@ void ChannelWindow::showEvent(QShowEvent *event)
         return;
     m_sized = true;
     mdiArea()->viewport()->installEventFilter(this);
-    fitIntoArea(sizeHint());
-}
-
-void ChannelWindow::fitIntoArea(QSize wanted)
-{
-    const QSize room = mdiArea()->viewport()->size();
-    resize(wanted.boundedTo(room));
-    const QPoint inside(qBound(0, x(), qMax(0, room.width() - width())),
-        qBound(0, y(), qMax(0, room.height() - height())));
-    if (inside != pos())
-        move(inside);
+    fitIntoArea(*this, sizeHint());
 }
 
 void ChannelWindow::closeEvent(QCloseEvent *event)
@@ -206,7 +197,7 @@ bool ChannelWindow::eventFilter(QObject *watched, QEvent *event)
     }
     if (mdiArea() && watched == mdiArea()->viewport() && event->type() == QEvent::Resize
         && !isMaximized())
-        fitIntoArea(size());
+        fitIntoArea(*this, size());
     // A click on the window's empty area closes an open editor.
     if (watched == m_content && event->type() == QEvent::MouseButtonPress)
         finishCellEdit();

@@ -63,7 +63,6 @@ private:
     QWidget *buildContent();
     QPushButton *makeButton(QWidget *parent, int (ChannelEdits::*command)(int), QKeySequence key);
     void setGridTexts();
-    void fitIntoArea(QSize wanted);
     void followActivation(Qt::WindowStates oldState, Qt::WindowStates newState);
     bool isMemoryMapGesture(QEvent *event) const;
     void reorder(int (ChannelEdits::*command)(int));

@@ -35,7 +35,7 @@ ImportPreviewDialog::ImportPreviewDialog(Workspace &workspace, ChannelImport imp
     m_firstChannel = new QSpinBox(this);
     m_firstChannel->setRange(1, ChannelCount);
     m_firstChannel->setValue(qBound(1, currentChannel, ChannelCount));
-    m_firstChannel->setAccessibleName(workspace.loadText(TextId::ImportInFileOrder));
+    m_firstChannel->setAccessibleName(workspace.loadText(TextId::ImportInFileOrder).remove(u'&'));
     auto *placement = new QButtonGroup(this);
     placement->addButton(m_byLocation);
     placement->addButton(m_fileOrder);

@@ -3,6 +3,7 @@
 #include "gui/memory_map/memory_map_table.h"
 #include "gui/widgets/character_filter.h"
 #include "gui/widgets/grid_table_view.h"
+#include "gui/widgets/sub_window_fit.h"
 #include "model/edits/workspace.h"
 
 #include <QHBoxLayout>
@@ -138,8 +139,7 @@ MemoryMapWindow::MemoryMapWindow(Workspace &workspace, QWidget *parent)
     setObjectName(u"frmMemoryMap"_qs);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(Caption);
-    setWidget(buildContent());
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    setWidget(new ContentSizedScrollArea(buildContent()));
     m_byteGrid->setCurrentIndex(m_table->index(0, 0));
     m_addressLabel->setText(u"0000"_qs);
     m_byteGrid->setFocus(Qt::OtherFocusReason);
@@ -206,6 +206,16 @@ QWidget *MemoryMapWindow::buildContent()
     layout->addWidget(m_byteGrid);
     layout->addLayout(bottom);
     return content;
+}
+
+// On a small screen or at a large scale the window is bounded by the main window's area and
+// its content scrolls.
+void MemoryMapWindow::showEvent(QShowEvent *event)
+{
+    QMdiSubWindow::showEvent(event);
+    // The window is as large as its grid at most; smaller, its content scrolls.
+    setMaximumSize(sizeHint());
+    fitIntoArea(*this, sizeHint());
 }
 
 // The header row and sixteen image rows are visible; the rest is reached by scrolling. The

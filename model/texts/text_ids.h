@@ -370,10 +370,10 @@ enum : int {
     ImportNoChannelLeft = 7124, // no channel left after channel 128
     ImportPreviewFile = 7130, // %1: %2 rows, read as %3, fields separated by %4
     ImportZeroBased = 7131, // The file numbers its channels from 0: Location 0 goes to channel 1.
-    ImportByLocation = 7132, // By the file's Location
-    ImportInFileOrder = 7133, // In file order from channel
-    ImportOnlySelected = 7134, // Only the selected rows
-    ImportButton = 7135, // Import
+    ImportByLocation = 7132, // By the file's &Location
+    ImportInFileOrder = 7133, // In file &order from channel
+    ImportOnlySelected = 7134, // Only the &selected rows
+    ImportButton = 7135, // &Import
     ImportCounts = 7136, // Rows: %1 taken, %2 changed, %3 refused.
     ImportColumnLine = 7137, // Line
     ImportColumnChannel = 7138, // Channel

@@ -6,6 +6,8 @@
 #include "gui/app/model_dialog.h"
 #include "gui/channels/batch_window.h"
 #include "gui/channels/channel_window.h"
+#include "gui/channels/import_preview_dialog.h"
+#include "gui/channels/sort_dialog.h"
 #include "gui/link/port_dialog.h"
 #include "gui/memory_map/memory_map_window.h"
 #include "gui/settings/key_dialog.h"
@@ -15,11 +17,13 @@
 #include "mnemonics.h"
 #include "model/edits/workspace.h"
 #include "model/formats/backup_store.h"
+#include "model/formats/channel_import.h"
 #include "model/link/port_map.h"
 #include "scripted_ui_services.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QBuffer>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -27,6 +31,7 @@
 #include <QMdiSubWindow>
 #include <QRadioButton>
 #include <QSettings>
+#include <QSpinBox>
 #include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
@@ -167,6 +172,14 @@ void TestWindowLayout::tabFollowsTheLayout_data()
     QTest::newRow("about") << Factory([](Fixture &f) { return new AboutDialog(f.workspace); });
     QTest::newRow("backups") << Factory(
         [](Fixture &f) { return new BackupDialog(f.workspace, f.backups); });
+    QTest::newRow("sort") << Factory([](Fixture &f) { return new SortDialog(f.workspace, true); });
+    QTest::newRow("import preview") << Factory([](Fixture &f) {
+        QBuffer list;
+        list.setData("Location,Name,Frequency\n1,CALL,146.520000\n");
+        list.open(QIODevice::ReadOnly);
+        return new ImportPreviewDialog(
+            f.workspace, ChannelImport::open(f.workspace, list).value(), u"list.csv"_qs, 1);
+    });
 }
 
 void TestWindowLayout::tabFollowsTheLayout()
@@ -200,11 +213,14 @@ void TestWindowLayout::largeFontClipsNoText()
     QApplication::setFont(standard);
     QStringList clipped;
     for (QWidget *w : window->findChildren<QWidget *>()) {
-        // A list's own box is sized by the list, which is checked itself.
-        if (!w->isVisibleTo(window.get()) || qobject_cast<QComboBox *>(w->parentWidget()))
+        // A list's or a spin box's own text box is sized by its owner, which sizes it for its
+        // longest value.
+        if (!w->isVisibleTo(window.get()) || qobject_cast<QComboBox *>(w->parentWidget())
+            || qobject_cast<QAbstractSpinBox *>(w->parentWidget()))
             continue;
         const bool text = qobject_cast<QLabel *>(w) || qobject_cast<QAbstractButton *>(w)
-            || qobject_cast<QComboBox *>(w) || qobject_cast<QLineEdit *>(w);
+            || qobject_cast<QComboBox *>(w) || qobject_cast<QLineEdit *>(w)
+            || qobject_cast<QAbstractSpinBox *>(w);
         const QSize need = w->minimumSizeHint();
         if (text && (w->width() < need.width() || w->height() < need.height()))
             clipped.append(nameOf(w));
