@@ -97,10 +97,12 @@ void TestChannelImport::fixtures_data()
         << QStringList {u"2>3 changed 446.00625|446.00625|None|None|Mid|Narrow|Yes|Off|Off|Off|RSEAU"_qs,
                u"3>4 taken 446.01250|446.61250|None|None|Low|Wide|Yes|Off|Off|Off|TWO"_qs}
         << QStringList {u"Line 2, Name \"Réseau\": stored as RSEAU"_qs};
-    QTest::newRow("tabs, BOM, CR line ends, optional columns missing")
+    // The last row stands on the upper edge of the radio's band, which is taken as typed.
+    QTest::newRow("tabs, BOM, CR line ends, optional columns missing, the band's edge")
         << u"tab_bom_cr.csv"_qs << 0
         << QStringList {u"2>7 taken 446.10000|446.10000|None|None|"_qs + plain + u"TABS"_qs,
-               u"3>8 taken 446.20000|446.20000|None|None|"_qs + plain + u"MORE"_qs}
+               u"3>8 taken 446.20000|446.20000|None|None|"_qs + plain + u"MORE"_qs,
+               u"4>9 taken 470.00000|470.00000|None|None|"_qs + plain + u"EDGE"_qs}
         << QStringList();
     QTest::newRow("rows the radio cannot hold as they are")
         << u"not_as_they_are.csv"_qs << 0

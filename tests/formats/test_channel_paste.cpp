@@ -108,6 +108,11 @@ void TestChannelPaste::pastedText_data()
         << QStringList {u"3 changed 136.02500|136.02500|74.4|136.5|Low|Wide|Yes|Off|Off|Off|AB"_qs,
                u"4 taken 136.03750|136.03750|77.0|165.5|Mid|Wide|No|Off|Off|Off|CD"_qs}
         << QStringList {u"Channel 3, Name \"ab\": stored as AB"_qs} << 0;
+    QTest::newRow("the upper edge of the band is taken, as typed")
+        << gridRow(u"550|550.00000|None|None|High|Wide|Yes|Off|Off|EDGE"_qs) << 50
+        << int(ChannelColumn::Rx)
+        << QStringList {u"50 taken 550.00000|550.00000|None|None|High|Wide|Yes|Off|Off|Off|EDGE"_qs}
+        << QStringList {} << 0;
     QTest::newRow("a row with a cell refused is refused whole")
         << gridRow(u"146.5|abc|None|None|High|Wide|Yes|Off|Off|AB"_qs)
             + gridRow(u"146.5|146.5|None|None|Loud|Wide|Yes|Off|Off|CD"_qs)
