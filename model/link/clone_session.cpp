@@ -114,9 +114,10 @@ void CloneSession::sendRequest()
         return;
     }
     const ClonePacket packet = m_transfer.buildClonePacket(m_step);
-    // Cleared before the request goes out, never after: a reply that comes back at once
-    // must not be thrown away with stale bytes.
-    m_link.clearInput();
+    // The input is not cleared here: a byte the system has received but the link has not yet
+    // handed on (the tail of the last reply, a stray acknowledgement) would be thrown away
+    // unseen, and the reply taken before it could not be known as short or shifted. Left in
+    // place, such a byte shows up before the next reply and the step is fetched again.
     m_link.write(packet.bytes);
     m_sinceRequest.start();
     if (m_timing.requestSpacing > 0)
