@@ -1,5 +1,6 @@
 #include "model/image/image_diff.h"
 
+#include <QVarLengthArray>
 #include <algorithm>
 #include <cstring>
 #include <utility>
@@ -22,25 +23,28 @@ int firstDifference(const quint8 *a, const quint8 *b, int address)
 
 } // namespace
 
-// The runs are found first and their bytes copied after, so that each buffer is allocated once.
+// The runs are found first, on the stack, and then stored with their bytes, so that the run
+// list and each buffer are allocated once, at their size.
 ImageDiff ImageDiff::between(const MemoryImage &before, const MemoryImage &after)
 {
-    ImageDiff diff;
     const quint8 *a = before.bytes().data();
     const quint8 *b = after.bytes().data();
+    QVarLengthArray<Span, 256> spans;
     int length = 0;
     int address = firstDifference(a, b, 0);
     while (address < MemoryImage::Size) {
         int stop = address + 1;
         while (stop < MemoryImage::Size && a[stop] != b[stop])
             ++stop;
-        diff.m_spans.append({address, length, stop - address});
+        spans.append({address, length, stop - address});
         length += stop - address;
         address = firstDifference(a, b, stop);
     }
+    ImageDiff diff;
+    diff.m_spans = QList<Span>(spans.cbegin(), spans.cend());
     diff.m_before.resize(length);
     diff.m_after.resize(length);
-    for (const Span &span : std::as_const(diff.m_spans)) {
+    for (const Span &span : spans) {
         std::memcpy(diff.m_before.data() + span.offset, a + span.address, span.length);
         std::memcpy(diff.m_after.data() + span.offset, b + span.address, span.length);
     }
