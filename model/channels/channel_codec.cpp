@@ -124,7 +124,7 @@ void writeChannelFrequency(MemoryImage &image, int record, int unit, Kind kind, 
     image.set(record + OffsetLow, byteOf(high));
 }
 
-Channel decode(const MemoryImage &image, int record, const QString &knownName)
+Channel decodeWithName(const MemoryImage &image, int record, const QString &name)
 {
     Channel channel;
     const int unit = unitOf(image, record);
@@ -136,12 +136,18 @@ Channel decode(const MemoryImage &image, int record, const QString &knownName)
     channel.decode = toneOf(image, ToneMode::decodeKind(mode), image.at(record + DecodeTone));
     channel.encode = toneOf(image, ToneMode::encodeKind(mode), image.at(record + EncodeTone));
     decodeFlags(image, record, channel);
-    const quint8 *name = image.bytes().data() + record + Name;
-    const std::array<quint8, ChannelName::PackedSize> known = ChannelName::packedBytes(knownName);
-    channel.name = std::equal(known.begin(), known.end(), name)
-        ? knownName
-        : ChannelName::unpack(QByteArrayView(name, ChannelName::PackedSize));
+    channel.name = name;
     return channel;
+}
+
+Channel decode(const MemoryImage &image, int record, const QString &knownName)
+{
+    const quint8 *bytes = image.bytes().data() + record + Name;
+    const std::array<quint8, ChannelName::PackedSize> known = ChannelName::packedBytes(knownName);
+    return decodeWithName(image, record,
+        std::equal(known.begin(), known.end(), bytes)
+            ? knownName
+            : ChannelName::unpack(QByteArrayView(bytes, ChannelName::PackedSize)));
 }
 
 void encode(MemoryImage &image, int record, const Channel &channel)

@@ -32,6 +32,9 @@ int unitOf(const MemoryImage &image, int record);
 // record may hold already (the channel's before a change), is shared when it does rather than
 // read again.
 Channel decode(const MemoryImage &image, int record, const QString &knownName = {});
+// As decode, for a caller that knows the record's name bytes are those `name` was read from:
+// the name is taken as it is, without reading the bytes again.
+Channel decodeWithName(const MemoryImage &image, int record, const QString &name);
 // Stores a channel into its record. A programmed channel sets every field of the record it
 // owns and keeps the bits it does not; a channel without RX empties the record (fourteen
 // 0xFF bytes) and then stores its name, which may be empty.

@@ -8,25 +8,36 @@
 
 namespace {
 
+// A channel whose values a change of the image can alter, and whether its name bytes changed.
+struct TouchedChannel
+{
+    int number;
+    bool nameBytes;
+};
+
 // The channels whose values a change of the image can alter: those whose records it touched,
 // or all of them when it touched the slot-empty bits that every tone of a channel reads.
-QList<int> channelsTouched(const ImageDiff &diff)
+QList<TouchedChannel> channelsTouched(const ImageDiff &diff)
 {
     const bool all = diff.touches(UserToneSlots::emptyBits());
     std::array<bool, ChannelCount> touched {};
+    std::array<bool, ChannelCount> nameBytes {};
     for (const ImageDiff::Run &run : diff.runs()) {
         for (int address = run.address; address < run.address + run.after.size(); ++address) {
             const int slot = ImageMap::recordSlotAt(address);
-            if (slot >= 0 && slot < ChannelCount)
-                touched[slot] = true;
+            if (slot < 0 || slot >= ChannelCount)
+                continue;
+            touched[slot] = true;
+            if (address - ChannelRecord::address(slot + 1) >= ChannelRecord::Name)
+                nameBytes[slot] = true;
         }
     }
-    QList<int> numbers;
+    QList<TouchedChannel> channels;
     for (int number = 1; number <= ChannelCount; ++number) {
         if (all || touched[number - 1])
-            numbers.append(number);
+            channels.append({number, nameBytes[number - 1]});
     }
-    return numbers;
+    return channels;
 }
 
 } // namespace
@@ -99,9 +110,14 @@ void Workspace::announceChange(const ImageDiff &diff)
 QList<int> Workspace::followImage(const ImageDiff &diff)
 {
     QList<int> changed;
-    for (int number : channelsTouched(diff)) {
+    for (const auto [number, nameBytes] : channelsTouched(diff)) {
         Channel &held = m_channels[number - 1];
-        Channel decoded = ChannelCodec::decode(m_image, ChannelRecord::address(number), held.name);
+        const int record = ChannelRecord::address(number);
+        // A programmed channel's name was read from its record: unless those bytes changed,
+        // it is still the record's.
+        Channel decoded = held.isProgrammed() && !nameBytes
+            ? ChannelCodec::decodeWithName(m_image, record, held.name)
+            : ChannelCodec::decode(m_image, record, held.name);
         if (decoded.isProgrammed())
             decoded.beatShift = held.beatShift;
         if (decoded == held)
