@@ -33,6 +33,7 @@ QList<TouchedChannel> channelsTouched(const ImageDiff &diff)
         }
     }
     QList<TouchedChannel> channels;
+    channels.reserve(ChannelCount);
     for (int number = 1; number <= ChannelCount; ++number) {
         if (all || touched[number - 1])
             channels.append({number, nameBytes[number - 1]});
@@ -109,8 +110,10 @@ void Workspace::announceChange(const ImageDiff &diff)
 // A channel that stays programmed keeps its beat shift.
 QList<int> Workspace::followImage(const ImageDiff &diff)
 {
+    const QList<TouchedChannel> touched = channelsTouched(diff);
     QList<int> changed;
-    for (const auto [number, nameBytes] : channelsTouched(diff)) {
+    changed.reserve(touched.size());
+    for (const auto [number, nameBytes] : touched) {
         Channel &held = m_channels[number - 1];
         const int record = ChannelRecord::address(number);
         // A programmed channel's name was read from its record: unless those bytes changed,
