@@ -128,8 +128,9 @@ class Check:
             if port:
                 ini.write(f"[Ports]\nCOM1={port}\n")
 
-    def application(self, pid):
-        deadline = time.monotonic() + 30
+    def application(self, pid, wait=30):
+        """The program's application on the bus, or None when it does not show up in time."""
+        deadline = time.monotonic() + wait
         while time.monotonic() < deadline:
             desktop = pyatspi.Registry.getDesktop(0)
             for i in range(desktop.childCount):
@@ -140,6 +141,19 @@ class Check:
                 except Exception:
                     pass
             time.sleep(0.3)
+        return None
+
+    def launch(self, env):
+        """Starts the program and waits for it on the bus. On a loaded machine a program can
+        miss the accessibility bus while the bus is still starting (it then never registers),
+        so a program that has not shown up is started once more before the check fails."""
+        for _ in range(2):
+            program = start([self.zr47], env=env, stdout=subprocess.DEVNULL,
+                            stderr=subprocess.DEVNULL)
+            app = self.application(program.pid)
+            if app is not None:
+                return program, app
+            stop(program)
         raise RuntimeError("zr47 did not show up on the accessibility bus")
 
     def settled(self, app, windows, replacing=None):
@@ -224,15 +238,16 @@ class Check:
             self.settings(0)
         env = dict(os.environ, HOME=self.home, XDG_CONFIG_HOME=os.path.join(self.home, ".config"),
                    ZR47_START_COMMANDS=commands)
-        program = start([self.zr47], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        program = None
         try:
-            app = self.application(program.pid)
+            program, app = self.launch(env)
             self.settled(app, windows)
             self.inspect(app, label, window, language)
             if radio:
                 self.walk_progress(app, label, window, language)
         finally:
-            stop(program)
+            if program:
+                stop(program)
             if radio:
                 stop(radio)
 
