@@ -1,6 +1,7 @@
 #include "gui/app/csv_commands.h"
 
 #include "gui/channels/import_preview_dialog.h"
+#include "gui/widgets/export_file_name.h"
 #include "gui/widgets/ui_services.h"
 #include "model/edits/workspace.h"
 #include "model/formats/channel_csv.h"
@@ -10,7 +11,6 @@
 #include "model/texts/text_ids.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QWidget>
 
 CsvCommands::CsvCommands(Workspace &workspace, UiServices &ui, QWidget *window)
@@ -49,12 +49,10 @@ void CsvCommands::importFile(const QString &path, int currentChannel)
 // A name typed without an extension gets ".csv".
 void CsvCommands::exportCsv()
 {
-    QString path = m_ui.saveFileName(m_window, m_workspace.loadText(TextId::CsvFilesFilter),
-        QFileInfo(m_workspace.state().fileName).completeBaseName() + u".csv"_qs);
+    const QString path = exportFileName(m_ui, m_window,
+        m_workspace.loadText(TextId::CsvFilesFilter), m_workspace.state().fileName, u".csv"_qs);
     if (path.isEmpty())
         return;
-    if (QFileInfo(path).suffix().isEmpty())
-        path += u".csv"_qs;
     if (isSameFile(path, m_workspace.state().fileName)) {
         inform(m_workspace.loadText(TextId::CsvWouldReplaceDataFile).arg(path),
             TextId::CsvWouldReplaceDataFile, true);

@@ -1,5 +1,6 @@
 #include "gui/app/print_commands.h"
 
+#include "gui/widgets/export_file_name.h"
 #include "gui/widgets/message_text.h"
 #include "model/edits/workspace.h"
 #include "model/texts/text_ids.h"
@@ -45,12 +46,10 @@ void PrintCommands::preview()
 // A name typed without an extension gets ".pdf"; a written file is confirmed with its path.
 bool PrintCommands::exportPdf()
 {
-    const QString base = QFileInfo(m_workspace.state().fileName).completeBaseName();
-    QString path = m_ui.saveFileName(m_window, PdfFilter, base + u".pdf"_qs);
+    const QString path
+        = exportFileName(m_ui, m_window, PdfFilter, m_workspace.state().fileName, u".pdf"_qs);
     if (path.isEmpty())
         return false;
-    if (QFileInfo(path).suffix().isEmpty())
-        path += u".pdf"_qs;
     if (ChannelReport(m_workspace).writePdf(path)) {
         UiServices::Message written = textMessage(
             m_workspace, TextId::PdfWritten, u"ZR47"_qs, UiServices::Icon::Information);

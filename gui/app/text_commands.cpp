@@ -1,5 +1,6 @@
 #include "gui/app/text_commands.h"
 
+#include "gui/widgets/export_file_name.h"
 #include "gui/widgets/ui_services.h"
 #include "model/edits/workspace.h"
 #include "model/formats/file_replacement.h"
@@ -9,7 +10,6 @@
 #include "model/texts/text_ids.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QWidget>
 
 namespace {
@@ -71,12 +71,10 @@ void TextCommands::importText()
 // A name typed without an extension gets ".yaml".
 void TextCommands::exportText()
 {
-    QString path = m_ui.saveFileName(m_window, m_workspace.loadText(TextId::TextFilesFilter),
-        QFileInfo(m_workspace.state().fileName).completeBaseName() + u".yaml"_qs);
+    const QString path = exportFileName(m_ui, m_window,
+        m_workspace.loadText(TextId::TextFilesFilter), m_workspace.state().fileName, u".yaml"_qs);
     if (path.isEmpty())
         return;
-    if (QFileInfo(path).suffix().isEmpty())
-        path += u".yaml"_qs;
     const QByteArray text = RadioText::write(m_workspace);
     // Through a temporary file beside it: a failed export leaves an old text as it was.
     if (const Result<void> saved = replaceFile(path, text, m_workspace.state().language); !saved) {

@@ -266,6 +266,7 @@ private:
 struct Found
 {
     Piece piece;
+    QString name;
     QList<std::pair<int, quint8>> bytes;
     QStringList settings;
 };
@@ -285,7 +286,7 @@ QList<Found> foundPieces(const Workspace &workspace, const ImageDiff &diff)
                 const QString name = nameOf(workspace, piece);
                 if (!index.contains(name)) {
                     index.insert(name, found.size());
-                    found.append({piece, {}, {}});
+                    found.append({piece, name, {}, {}});
                 }
                 Found &each = found[index.value(name)];
                 each.bytes.append({address, piece.mask});
@@ -333,22 +334,8 @@ namespace ImageDiffer {
 QList<Difference> describe(const Workspace &workspace, const ImageDiff &diff)
 {
     QList<Difference> differences;
-    QSet<QString> seen;
-    for (const ImageDiff::Run &run : diff.runs()) {
-        for (qsizetype i = 0; i < run.after.size(); ++i) {
-            const auto changed = static_cast<quint8>(run.before.at(i) ^ run.after.at(i));
-            if (!changed)
-                continue;
-            const int address = run.address + static_cast<int>(i);
-            for (const Piece &piece : piecesAt(workspace, address, changed)) {
-                const QString name = nameOf(workspace, piece);
-                if (seen.contains(name))
-                    continue;
-                seen.insert(name);
-                differences.append({name, address});
-            }
-        }
-    }
+    for (const Found &each : foundPieces(workspace, diff))
+        differences.append({each.name, each.bytes.first().first});
     return differences;
 }
 

@@ -1,4 +1,5 @@
 #include "channel_test_rows.h"
+#include "import_rows.h"
 #include "model/channels/channel_format.h"
 #include "model/channels/channel_record.h"
 #include "model/edits/workspace.h"
@@ -33,36 +34,13 @@ QByteArray fixture(const QString &name)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-QString fateWord(ChannelImport::Fate fate)
-{
-    switch (fate) {
-    case ChannelImport::Fate::Taken:
-        return u"taken"_qs;
-    case ChannelImport::Fate::Changed:
-        return u"changed"_qs;
-    case ChannelImport::Fate::Refused:
-        break;
-    }
-    return u"refused"_qs;
-}
-
 // "line>channel fate RX|TX|Dec|Enc|Power|Band|Scan|BCL|VOX|OPTION|Name" for each row.
 QStringList rowsOf(const Workspace &ws, const ChannelImport &import)
 {
     const ChannelFormat format(ws.texts(), 0);
     QStringList rows;
-    for (const ChannelImport::Row &row : import.rows()) {
-        QString text = u"%1>%2 %3"_qs.arg(row.line).arg(row.number).arg(fateWord(row.fate));
-        if (row.fate != ChannelImport::Fate::Refused) {
-            QStringList cells;
-            for (int c = ChannelColumn::Rx; c < ChannelColumn::Count; ++c) {
-                if (c != ChannelColumn::BeatShift)
-                    cells.append(format.text(row.stored, c));
-            }
-            text += u' ' + cells.join(u'|');
-        }
-        rows.append(text);
-    }
+    for (const ChannelImport::Row &row : import.rows())
+        rows.append(u"%1>%2 "_qs.arg(row.line).arg(row.number) + ImportRows::outcome(format, row));
     return rows;
 }
 

@@ -1,4 +1,5 @@
 #include "channel_test_rows.h"
+#include "import_rows.h"
 #include "model/channels/channel_format.h"
 #include "model/channels/channel_record.h"
 #include "model/edits/workspace.h"
@@ -34,37 +35,14 @@ QString gridRow(const QString &cells)
     return QString(cells).replace(u'|', u'\t') + u'\n';
 }
 
-QString fateWord(ChannelImport::Fate fate)
-{
-    switch (fate) {
-    case ChannelImport::Fate::Taken:
-        return u"taken"_qs;
-    case ChannelImport::Fate::Changed:
-        return u"changed"_qs;
-    case ChannelImport::Fate::Refused:
-        break;
-    }
-    return u"refused"_qs;
-}
-
 // "channel fate RX|TX|Dec|Enc|Power|Band|Scan|BCL|VOX|OPTION|Name" for each row, the cells as
 // the channel will hold them.
 QStringList rowsOf(const Workspace &ws, const ChannelPaste &paste)
 {
     const ChannelFormat format(ws.texts(), 0);
     QStringList rows;
-    for (const ChannelPaste::Row &row : paste.rows()) {
-        QString text = u"%1 %2"_qs.arg(row.number).arg(fateWord(row.fate));
-        if (row.fate != ChannelImport::Fate::Refused) {
-            QStringList cells;
-            for (int c = ChannelColumn::Rx; c < ChannelColumn::Count; ++c) {
-                if (c != ChannelColumn::BeatShift)
-                    cells.append(format.text(row.stored, c));
-            }
-            text += u' ' + cells.join(u'|');
-        }
-        rows.append(text);
-    }
+    for (const ChannelPaste::Row &row : paste.rows())
+        rows.append(u"%1 "_qs.arg(row.number) + ImportRows::outcome(format, row));
     return rows;
 }
 
