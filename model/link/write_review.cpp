@@ -31,7 +31,8 @@ ImageDiff changes(const MemoryImage &radioHolds, const MemoryImage &toWrite)
         .restrictedTo(readRanges());
 }
 
-QString preview(const Workspace &workspace, const std::optional<MemoryImage> &radioHolds, int limit)
+QString preview(const Workspace &workspace, const std::optional<MemoryImage> &radioHolds,
+    Against against, int limit)
 {
     if (!radioHolds)
         return workspace.loadText(TextId::PreviewNothingRead);
@@ -44,8 +45,10 @@ QString preview(const Workspace &workspace, const std::optional<MemoryImage> &ra
     radio.replaceImage(held, Workspace::Replacement::Clean);
     const QList<ImageDiffer::Change> found = ImageDiffer::changes(radio, workspace);
     if (found.isEmpty())
-        return workspace.loadText(TextId::PreviewNoChanges);
-    QStringList lines {workspace.loadText(TextId::PreviewChanges)};
+        return workspace.loadText(against == Against::JustRead ? TextId::PreviewNoChangesJustRead
+                                                               : TextId::PreviewNoChanges);
+    QStringList lines {workspace.loadText(
+        against == Against::JustRead ? TextId::PreviewChangesJustRead : TextId::PreviewChanges)};
     for (const ImageDiffer::Change &change : found.mid(0, limit))
         lines.append(ImageDiffer::line(change));
     if (found.size() > limit)

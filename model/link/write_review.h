@@ -15,14 +15,19 @@ namespace WriteReview {
 
 constexpr int ScreenfulOfNames = 20;
 
+// What the radio's bytes in a preview are: the read of the radio on the cable just before the
+// write, or the last read or verified write of this run.
+enum class Against { JustRead, LastRead };
+
 // The bytes a write of `toWrite` changes in a radio that holds `radioHolds`: only bytes a read
 // brings back and a write sends can be compared.
 ImageDiff changes(const MemoryImage &radioHolds, const MemoryImage &toWrite);
 // The preview paragraph of the write confirmation: what writing the workspace's image changes
-// in a radio that holds `radioHolds` (its last read or verified write), each value as old ->
-// new ("Channel 5 Rx Freq: 145.50000 -> 146.52000"). It says so when that is not known.
+// in a radio that holds `radioHolds` (as just read, or its last read or verified write), each
+// value as old -> new ("Channel 5 Rx Freq: 145.50000 -> 146.52000"), under a heading that says
+// which. It says so when that is not known.
 QString preview(const Workspace &workspace, const std::optional<MemoryImage> &radioHolds,
-    int limit = ScreenfulOfNames);
+    Against against = Against::LastRead, int limit = ScreenfulOfNames);
 // The verify result: clean, or the names of the bytes the radio holds otherwise.
 QString verifyReport(
     const Workspace &workspace, const ImageDiff &mismatches, int limit = ScreenfulOfNames);

@@ -175,7 +175,8 @@ void TestWriteReview::previewShowsAScreenfulAndCountsTheRest()
     for (int channel = 1; channel <= 30; ++channel)
         renamed[channel - 1].name = u"X"_qs;
     ChannelEdits(workspace).replaceAll(renamed, {});
-    const QStringList lines = WriteReview::preview(workspace, radio, 20).split(u'\n');
+    const QStringList lines
+        = WriteReview::preview(workspace, radio, WriteReview::Against::LastRead, 20).split(u'\n');
     QCOMPARE(lines.size(), 1 + 20 + 1);
     QCOMPARE(lines[20], u"Channel 20 Name: CH020 -> X"_qs);
     QCOMPARE(lines.last(), workspace.loadText(TextId::MoreDifferences).arg(10));
