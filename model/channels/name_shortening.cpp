@@ -61,8 +61,8 @@ Shortened shorten(const QString &given, Mode mode)
     Shortened result;
     bool droppedSpace = false;
     for (const QChar c : given) {
-        const QChar upper = c.toUpper();
-        if (upper.unicode() < 0x80 && ChannelName::codeOf(upper) != ChannelName::NoCharacter)
+        const QChar upper = c.unicode() < 0x80 ? c.toUpper() : c;
+        if (ChannelName::codeOf(upper) != ChannelName::NoCharacter)
             result.showable += upper;
         else if (c == u' ')
             droppedSpace = true;
