@@ -30,6 +30,8 @@ public:
         // leaves its channel as it is. Otherwise blank rows are passed over and the rows taken
         // go to one channel after another.
         bool keepsPlaces = false;
+        // How names longer than the radio's five characters are shortened.
+        NameShortening::Mode names = NameShortening::Mode::Shorten;
     };
 
     using Fate = ChannelRowReader::Fate;
