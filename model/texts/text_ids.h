@@ -278,6 +278,8 @@ enum : int {
     PortStatusPermission = 5714, // no permission
     PortStatusBusy = 5715, // busy
     PortStatusCannotOpen = 5716, // cannot be opened
+    PortStatusNotDevice = 5717, // not a device
+    PortNotDevice = 5718, // %1 is not a serial device (it is a regular file, a folder or ...
     ModelStep = 5800, // Model
     PdfWritten = 5900, // The PDF file was written:\n%1
     RadioLeftTestMode = 5901, // The radio on %1 stopped answering. It has been taken out of test
