@@ -27,8 +27,8 @@ class ChannelPaste
 public:
     using Row = ChannelImport::Row;
 
-    // `data` pasted at channel `first` (1..128, else refused); text shorter than a grid row fills the shown columns
-    // from `column` on.
+    // `data` pasted at channel `first` (1..128, else refused); text shorter than a grid row fills
+    // the shown columns from `column` on.
     static ChannelPaste plan(Workspace &workspace, const QMimeData &data, int first, int column);
 
     // Why nothing can be pasted (no such channel, the text is too large, has an open quote or

@@ -103,7 +103,8 @@ QString PortAccess::statusText(const Workspace &workspace) const
     static const QHash<Cause, int> texts {{Cause::Usable, TextId::PortUsable},
         {Cause::Missing, TextId::PortStatusMissing},
         {Cause::Permission, TextId::PortStatusPermission}, {Cause::Busy, TextId::PortStatusBusy},
-        {Cause::NotDevice, TextId::PortStatusNotDevice}, {Cause::Other, TextId::PortStatusCannotOpen}};
+        {Cause::NotDevice, TextId::PortStatusNotDevice},
+        {Cause::Other, TextId::PortStatusCannotOpen}};
     return workspace.loadText(texts.value(cause));
 }
 
