@@ -229,7 +229,6 @@ enum : int {
     ToneModeField = 5604, // Tone mode
     PowerOnMessageField = 5605, // Power-on message
     PasswordDigitsField = 5606, // Power-on password digits
-    MoreDifferences = 5607, // ... and %1 more
     VerifyAfterWrite = 5610, // &Verify after writing
     VerifyClean = 5611, // Verify: the radio holds every byte that was written.
     VerifyDifferences = 5612, // Verify: the radio holds other data than was written:
