@@ -184,32 +184,52 @@ CliSupport::OpenedFile CliSupport::openFile(QCommandLineParser &parser,
     if (opening.language == FileOpening::Language::Option)
         parser.addOption(lang);
     if (const auto ended = parse(parser, arguments, command, out, err))
-        return {nullptr, *ended, {}, {}};
+        return {nullptr, *ended, {}, {}, {}};
     const QString language
         = opening.language == FileOpening::Language::Option ? parser.value(lang) : u"en"_qs;
     const bool accepted
         = opening.accepts ? opening.accepts(parser) : parser.positionalArguments().size() == 1;
     if (!accepted || parser.positionalArguments().isEmpty()
         || (language != u"en" && language != u"zh"))
-        return {nullptr, usageError(command, err), {}, {}};
+        return {nullptr, usageError(command, err), {}, {}, {}};
     const QString path = parser.positionalArguments().first();
+    // Another save of the same file waits until this command has saved, or the one that saves
+    // last would write back an image without the other's change.
+    FileLock lock;
+    if (opening.savesBack && path != StandardStream) {
+        Result<FileLock> locked = FileLock::acquire(path);
+        if (!locked) {
+            err << locked.error() << u'\n';
+            return {nullptr, CliCommand::Failed, {}, {}, {}};
+        }
+        lock = std::move(locked).value();
+    }
     // Looked at before reading: a change made while it is read counts as a change.
     const std::optional<FileIdentity> file = FileIdentity::of(path);
     const auto image = loadImage(path, err);
     if (!image)
-        return {nullptr, opening.loadFailure, {}, {}};
+        return {nullptr, opening.loadFailure, {}, {}, {}};
     auto workspace = std::make_unique<Workspace>();
     workspace->setLanguage(language == u"zh" ? 1 : 0);
     workspace->replaceImage(*image, Workspace::Replacement::Clean);
     if (path == StandardStream)
-        return {std::move(workspace), CliCommand::Success, {}, {}};
+        return {std::move(workspace), CliCommand::Success, {}, {}, {}};
     const QString absolute = QFileInfo(path).absoluteFilePath();
     workspace->setFileName(absolute);
-    return {std::move(workspace), CliCommand::Success, absolute, file};
+    return {std::move(workspace), CliCommand::Success, absolute, file, std::move(lock)};
 }
 
-bool CliSupport::saveImage(const QString &path, const MemoryImage &image, const OpenedFile &opened,
-    QTextStream &out, QTextStream &err)
+bool CliSupport::saveWorkspace(
+    const QString &path, Workspace &workspace, QTextStream &out, QTextStream &err)
+{
+    if (!saveImage(path, workspace.image(), out, err))
+        return false;
+    workspace.takeSnapshot();
+    return true;
+}
+
+bool CliSupport::saveWorkspace(
+    const QString &path, const OpenedFile &opened, QTextStream &out, QTextStream &err)
 {
     const bool backToInput = !opened.path.isEmpty() && path != StandardStream
         && (QFileInfo(path).absoluteFilePath() == opened.path || isSameFile(path, opened.path));
@@ -217,5 +237,20 @@ bool CliSupport::saveImage(const QString &path, const MemoryImage &image, const 
         err << opened.workspace->loadText(TextId::FileChangedMeanwhile).arg(path) << u'\n';
         return false;
     }
-    return saveImage(path, image, out, err);
+    return saveWorkspace(path, *opened.workspace, out, err);
+}
+
+std::optional<int> CliSupport::takeAssignments(const QStringList &assignments,
+    const TakeValue &take, const CliCommand &command, QTextStream &err)
+{
+    for (const QString &assignment : assignments) {
+        const qsizetype equals = assignment.indexOf(u'=');
+        if (equals <= 0)
+            return usageError(command, err);
+        if (const auto refused = take(assignment.left(equals), assignment.mid(equals + 1))) {
+            err << *refused << u'\n';
+            return CliCommand::UsageError;
+        }
+    }
+    return std::nullopt;
 }

@@ -49,7 +49,7 @@ int CommandImport::run(const QStringList &arguments, QTextStream &out, QTextStre
             && first <= ChannelCount && !(parsed.isSet(from) && parsed.isSet(byLocation));
     };
     const CliSupport::OpenedFile opened = CliSupport::openFile(
-        parser, arguments, *this, out, err, {CliSupport::Language::English, accepts});
+        parser, arguments, *this, out, err, CliSupport::FileOpening::savingBack(accepts));
     if (!opened.workspace)
         return opened.exitCode;
     Workspace &workspace = *opened.workspace;
@@ -71,7 +71,7 @@ int CommandImport::run(const QStringList &arguments, QTextStream &out, QTextStre
     }
     const int written = import.applyAll(InterfaceText(TextId::ImportCsvStep));
     const QString target = parser.isSet(output) ? parser.value(output) : files[0];
-    if (!CliSupport::saveImage(target, workspace.image(), opened, out, err))
+    if (!CliSupport::saveWorkspace(target, opened, out, err))
         return Failed;
     const ChannelImport::Counts counts = import.counts();
     CliSupport::status(err) << workspace.loadText(TextId::CsvImported).arg(written) << u' '

@@ -1,5 +1,6 @@
 #include "gui/app/backup_dialog.h"
 
+#include "gui/widgets/screen_fit.h"
 #include "model/edits/workspace.h"
 #include "model/texts/text_ids.h"
 
@@ -44,7 +45,8 @@ BackupDialog::BackupDialog(const Workspace &workspace, const BackupStore &store,
     m_list->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     // Each column as wide as its title and values; a stretched last one could be narrower.
     m_list->header()->setStretchLastSection(false);
-    m_list->setMinimumSize(560, 300);
+    // Three backups at the least, on a small screen; more scroll.
+    m_list->setMinimumSize(420, 4 * m_list->fontMetrics().height());
     for (const BackupStore::Entry &entry : store.list()) {
         const BackupRecord &record = entry.record;
         auto *item = new QTreeWidgetItem(m_list,
@@ -88,8 +90,9 @@ BackupDialog::BackupDialog(const Workspace &workspace, const BackupStore &store,
         empty->setWordWrap(true);
         layout->addWidget(empty);
     }
-    layout->addWidget(m_list);
+    layout->addWidget(m_list, 1);
     layout->addWidget(buttons);
+    keepOnScreen(*this);
 }
 
 void BackupDialog::updateRestore()

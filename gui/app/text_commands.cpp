@@ -5,19 +5,12 @@
 #include "model/edits/workspace.h"
 #include "model/formats/file_replacement.h"
 #include "model/formats/radio_text.h"
-#include "model/image/image_map.h"
 #include "model/link/image_differ.h"
+#include "model/settings/settings_edits.h"
 #include "model/texts/text_ids.h"
 
 #include <QFile>
 #include <QWidget>
-
-namespace {
-
-// How many named differences the preview lists before it counts the rest.
-constexpr int PreviewLimit = 20;
-
-} // namespace
 
 TextCommands::TextCommands(Workspace &workspace, UiServices &ui, QWidget *window)
     : QObject(window)
@@ -54,18 +47,13 @@ void TextCommands::importText()
     preview.title = m_workspace.loadText(TextId::ImportTextStep);
     preview.text = m_workspace.loadText(TextId::TextImportChanges);
     preview.textId = TextId::TextImportChanges;
-    preview.informativeText = ImageDiffer::summary(m_workspace, diff, PreviewLimit);
+    preview.list = ImageDiffer::names(m_workspace, diff);
     preview.icon = UiServices::Icon::Question;
     preview.buttons = UiServices::Ok | UiServices::Cancel;
     preview.defaultButton = UiServices::Ok;
     if (m_ui.show(m_window, preview) != UiServices::Ok)
         return;
-    // A text that records another model changes the model as the model dialog does.
-    std::optional<int> model;
-    const int modelByte = ImageMap::ModelByte;
-    if (read.value().at(modelByte) != m_workspace.image().at(modelByte))
-        model = read.value().at(modelByte) & 0x0F;
-    m_workspace.apply({InterfaceText(TextId::ImportTextStep), diff, model});
+    SettingsEdits(m_workspace).storeImage(read.value(), InterfaceText(TextId::ImportTextStep));
 }
 
 // A name typed without an extension gets ".yaml".

@@ -212,8 +212,10 @@ bool CloneCommands::confirmWrite(
     message.icon = UiServices::Icon::Question;
     message.buttons = UiServices::Ok | UiServices::Cancel;
     message.defaultButton = UiServices::Ok;
-    message.informativeText = WriteReview::preview(job.source, m_radioHolds,
+    const WriteReview::Review review = WriteReview::preview(job.source, m_radioHolds,
         againstJustRead ? WriteReview::Against::JustRead : WriteReview::Against::LastRead);
+    message.informativeText = review.heading;
+    message.list = review.lines;
     message.checkBoxText = m_workspace.loadText(TextId::VerifyAfterWrite);
     message.checkBoxChecked = &verify;
     if (m_ui.show(parent, message) != UiServices::Ok)
@@ -253,7 +255,9 @@ bool CloneCommands::verifyWrite(
         // The read-back is what the radio holds now, whether or not it is what was sent.
         m_radioHolds = check->session().transfer().staging();
         const ImageDiff mismatches = check->session().transfer().mismatches();
-        message.informativeText = WriteReview::verifyReport(m_workspace, mismatches);
+        const WriteReview::Review report = WriteReview::verifyReport(m_workspace, mismatches);
+        message.informativeText = report.heading;
+        message.list = report.lines;
         if (mismatches.isEmpty()) {
             reportWritten(parent, job, message.informativeText);
             return false;
@@ -262,7 +266,8 @@ bool CloneCommands::verifyWrite(
         message.informativeText = check->session().failure().text(m_workspace);
     }
     message.text = m_workspace.loadText(message.textId);
-    message.informativeText += u'\n' + m_workspace.loadText(TextId::RetryWritesAgain);
+    message.informativeText
+        = m_workspace.loadText(TextId::RetryWritesAgain) + u'\n' + message.informativeText;
     message.buttons = UiServices::Retry | UiServices::Cancel;
     message.defaultButton = UiServices::Retry;
     return m_ui.show(parent, message) == UiServices::Retry;

@@ -2,6 +2,7 @@
 
 #include "model/channels/channel_codec.h"
 #include "model/channels/channel_columns.h"
+#include "model/channels/name_shortening.h"
 #include "model/formats/import_notes.h"
 #include "model/image/memory_image.h"
 
@@ -62,8 +63,8 @@ public:
     // takes in the grid (a paste, so that the grid's own copy pastes back whole).
     enum class Band { Model, Typing };
 
-    ChannelRowReader(
-        const Workspace &workspace, const CsvTable &file, const CsvHeader &header, Band band);
+    ChannelRowReader(const Workspace &workspace, const CsvTable &file, const CsvHeader &header,
+        Band band, NameShortening::Mode nameMode = NameShortening::Mode::Shorten);
 
     Outcome read(int row, int channel) const;
 
@@ -73,8 +74,9 @@ public:
     static Channel storedAs(const Workspace &ws, MemoryImage &scratch, int number,
         const Channel &channel, const ImportNote &where, QList<ImportNote> &notes);
     // Why a name given as `given` is stored as `stored` ("shortened to 5 characters: CALLI",
-    // or "stored as RSEAU" when characters the radio cannot show were left out), or nothing
-    // when it is stored as given. `shownLength` counts the characters the radio can show.
+    // "stored as RSEAU" when characters the radio cannot show were left out, or that it has
+    // none the radio can show and is stored empty), or nothing when it is stored as given.
+    // `shownLength` counts the characters the radio can show.
     static QString nameChange(
         const Workspace &ws, const QString &given, int shownLength, const QString &stored);
 
@@ -88,6 +90,7 @@ private:
     const CsvTable &m_file;
     const CsvHeader &m_header;
     mutable MemoryImage m_scratch;
+    NameShortening::Mode m_nameMode;
     int m_lowMhz = 0; // the model's band, inside the checked range
     int m_highMhz = 0;
 };

@@ -1,7 +1,7 @@
 #pragma once
 
-// The numbered interface texts by name: the English id of each text in resources/texts.tsv.
-// Code asks for a text only through these names; the Chinese text of an id is at id + 1000.
+// The numbered interface texts by name: the id of each message in resources/translations.
+// Code asks for a text only through these names.
 namespace TextId {
 
 enum : int {
@@ -229,7 +229,6 @@ enum : int {
     ToneModeField = 5604, // Tone mode
     PowerOnMessageField = 5605, // Power-on message
     PasswordDigitsField = 5606, // Power-on password digits
-    MoreDifferences = 5607, // ... and %1 more
     VerifyAfterWrite = 5610, // &Verify after writing
     VerifyClean = 5611, // Verify: the radio holds every byte that was written.
     VerifyDifferences = 5612, // Verify: the radio holds other data than was written:
@@ -278,6 +277,8 @@ enum : int {
     PortStatusPermission = 5714, // no permission
     PortStatusBusy = 5715, // busy
     PortStatusCannotOpen = 5716, // cannot be opened
+    PortStatusNotDevice = 5717, // not a device
+    PortNotDevice = 5718, // %1 is not a serial device (it is a regular file, a folder or ...
     ModelStep = 5800, // Model
     PdfWritten = 5900, // The PDF file was written:\n%1
     RadioLeftTestMode = 5901, // The radio on %1 stopped answering. It has been taken out of test
@@ -366,6 +367,7 @@ enum : int {
     ImportCommentDropped = 7120, // comment text the radio cannot keep; not read
     ImportNameShortened = 7121, // shortened to 5 characters: %1
     ImportStoredAs = 7122, // stored as %1
+    ImportNameNothingShown = 7350, // %1 has no characters the radio can show; stored empty
     ImportEncodeToneAdded = 7123, // the radio adds the encode tone %1 to a decode tone
     ImportNoChannelLeft = 7124, // no channel left after channel 128
     ImportPreviewFile = 7130, // %1: %2 rows, read as %3, fields separated by %4
@@ -392,9 +394,12 @@ enum : int {
     PasteChannelRange = 7181, // Channels %1-%2
     PasteRefused = 7182, // Nothing was pasted: %1
     PasteTooLarge = 7183, // The pasted text has %1 characters; a channel list has at most %2.
+    PasteNoSuchChannel = 7184, // There is no channel %1 to paste at: the channels are 1-128.
     CsvWouldReplaceDataFile = 7300, // %1 is the data file being exported; choose another file ...
     FileChangedOnDisk = 7301, // %1 has been changed on disk since it was opened or saved. ...
     FileChangedMeanwhile = 7302, // %1 was changed by another program meanwhile; it was left ...
+    FileLockedByAnotherSave = 7450, // %1 is being saved by another program, which has held ...
+    FileCannotBeLocked = 7451, // %1 cannot be locked for saving: %2. Nothing was saved.
     PortGivenTwice = 7303, // %1 and %2 are the same device: give each radio once.
     VerifyFailedHeading = 7305, // Verify failed!
     RetryWritesAgain = 7306, // Retry writes the radio again.

@@ -1,9 +1,9 @@
-#include "../link/sim_process.h"
 #include "cli_run.h"
 #include "model/formats/backup_store.h"
 #include "model/formats/data_file.h"
 #include "model/link/clone_protocol.h"
 #include "model/link/qt_serial_link.h"
+#include "sim_process.h"
 #include "test_images.h"
 
 #include <QCoreApplication>

@@ -1,0 +1,108 @@
+#include "main_window_fixture.h"
+#include "model/formats/radio_text.h"
+#include "model/settings/settings_script.h"
+#include "model/texts/text_ids.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUndoStack>
+
+// File > Export as Text and Import Text in the window: the import previews what it changes and
+// is one undo step; a refused or cancelled import changes nothing.
+class TestTextCommands : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void exportWritesTheRadioText();
+    void importPreviewsAndIsOneUndoStep();
+    void cancelledOrRefusedImportsChangeNothing_data();
+    void cancelledOrRefusedImportsChangeNothing();
+
+private:
+    QString textFile(const QByteArray &text);
+    static QString tot(const Workspace &workspace)
+    {
+        return SettingsScript(workspace).lines().at(1).second;
+    }
+
+    QTemporaryDir m_dir;
+};
+
+QString TestTextCommands::textFile(const QByteArray &text)
+{
+    const QString path = m_dir.filePath(u"radio.yaml"_qs);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return {};
+    file.write(text);
+    return path;
+}
+
+void TestTextCommands::exportWritesTheRadioText()
+{
+    MainWindowFixture f;
+    const QString path = m_dir.filePath(u"exported"_qs);
+    f.ui.saveNames.enqueue(path);
+    f.window.dispatch(u"miExportText"_qs);
+    QFile file(path + u".yaml"_qs);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), RadioText::write(f.workspace));
+    QCOMPARE(f.ui.shownIds(), QList<int> {TextId::TextExported});
+}
+
+void TestTextCommands::importPreviewsAndIsOneUndoStep()
+{
+    MainWindowFixture f;
+    const MemoryImage before = f.workspace.image();
+    f.ui.openNames.enqueue(textFile("options:\n  tot: 5m\nkeys:\n  p2: FM Radio\n"));
+    f.ui.answers.enqueue(UiServices::Ok);
+    f.window.dispatch(u"miImportText"_qs);
+    QCOMPARE(f.ui.shownIds(), QList<int> {TextId::TextImportChanges});
+    const QString preview = f.ui.shown.first().list.join(u'\n');
+    QVERIFY2(
+        preview.contains(u"TOT"_qs) && preview.contains(u"Key Assignment"_qs), qPrintable(preview));
+    QCOMPARE(tot(f.workspace), u"5m"_qs);
+    QCOMPARE(f.workspace.history().count(), 1);
+    QCOMPARE(f.workspace.history().undoText(), u"Import Text"_qs);
+    f.window.dispatch(u"miUndo"_qs);
+    QVERIFY(f.workspace.image() == before);
+}
+
+void TestTextCommands::cancelledOrRefusedImportsChangeNothing_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<int>("shownId");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("cancelled") << QByteArray("options:\n  tot: 5m\n") << int(UiServices::Cancel)
+                               << int(TextId::TextImportChanges) << u"TOT"_qs;
+    QTest::newRow("refused") << QByteArray("options:\n  tot: 9m\n") << int(UiServices::Ok)
+                             << int(TextId::TextNotImported)
+                             << u"Line 2, column 8: tot: \"9m\" is not an entry of its list"_qs;
+    QTest::newRow("no change") << QByteArray("options:\n  tot: 3m\n") << int(UiServices::Ok)
+                               << int(TextId::TextImportChangesNothing) << QString();
+}
+
+void TestTextCommands::cancelledOrRefusedImportsChangeNothing()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(int, answer);
+    QFETCH(int, shownId);
+    QFETCH(QString, shown);
+    MainWindowFixture f;
+    const MemoryImage before = f.workspace.image();
+    f.ui.openNames.enqueue(textFile(text));
+    f.ui.answers.enqueue(UiServices::Button(answer));
+    f.window.dispatch(u"miImportText"_qs);
+    QCOMPARE(f.ui.shownIds(), QList<int> {shownId});
+    const UiServices::Message &message = f.ui.shown.first();
+    QVERIFY2((message.text + message.informativeText + message.list.join(u'\n')).contains(shown),
+        qPrintable(message.text));
+    QVERIFY(f.workspace.image() == before);
+    QCOMPARE(f.workspace.history().count(), 0);
+}
+
+QTEST_MAIN(TestTextCommands)
+#include "test_text_commands.moc"

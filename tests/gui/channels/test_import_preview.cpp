@@ -1,0 +1,152 @@
+#include "gui/channels/import_preview_dialog.h"
+#include "model/edits/workspace.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QItemSelectionModel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QSpinBox>
+#include <QTableView>
+#include <QTest>
+
+// The import preview: where the rows go by each placement, which rows are taken, Import as one
+// undo step, Cancel as nothing, and a dialog that fits the screen for a list of any length.
+class TestImportPreview : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void placementMovesTheRows();
+    void importIsOneUndoStep();
+    void onlyTheSelectedRows();
+    void cancelChangesNothing();
+    void nameWithNothingTheRadioShows_data();
+    void nameWithNothingTheRadioShows();
+    void longListsFitTheScreen();
+};
+
+namespace {
+
+ChannelImport openFixture(Workspace &ws, const QString &name)
+{
+    QFile file(QStringLiteral(ZR47_SOURCE_DIR "/tests/data/csv/") + name);
+    file.open(QIODevice::ReadOnly);
+    return ChannelImport::open(ws, file).value();
+}
+
+QList<int> channelsOf(const ImportPreviewDialog &dialog)
+{
+    QList<int> channels;
+    for (const ChannelImport::Row &row : dialog.import().rows())
+        channels.append(row.number);
+    return channels;
+}
+
+QString cell(const ImportPreviewDialog &dialog, int row, int column)
+{
+    return dialog.table()->model()->index(row, column).data().toString();
+}
+
+} // namespace
+
+void TestImportPreview::placementMovesTheRows()
+{
+    Workspace ws;
+    ImportPreviewDialog dialog(ws, openFixture(ws, u"zero_based_crlf.csv"_qs), u"list.csv"_qs, 10);
+    QVERIFY(dialog.byLocationButton()->isChecked());
+    QCOMPARE(channelsOf(dialog), QList<int>({1, 2, 3})); // numbered from 0
+    QCOMPARE(cell(dialog, 0, 1), u"1"_qs);
+    QCOMPARE(dialog.firstChannelBox()->value(), 10); // the current channel
+
+    dialog.fileOrderButton()->setChecked(true);
+    QCOMPARE(channelsOf(dialog), QList<int>({10, 11, 12}));
+    dialog.firstChannelBox()->setValue(127);
+    QCOMPARE(channelsOf(dialog), QList<int>({127, 128, 0}));
+    QCOMPARE(cell(dialog, 2, 2), u"refused"_qs);
+    QCOMPARE(cell(dialog, 2, 8), u"no channel left after channel 128"_qs);
+
+    dialog.byLocationButton()->setChecked(true);
+    QCOMPARE(channelsOf(dialog), QList<int>({1, 2, 3}));
+}
+
+void TestImportPreview::importIsOneUndoStep()
+{
+    Workspace ws;
+    const MemoryImage before = ws.image();
+    ImportPreviewDialog dialog(ws, openFixture(ws, u"zero_based_crlf.csv"_qs), u"list.csv"_qs, 1);
+    dialog.fileOrderButton()->setChecked(true);
+    dialog.firstChannelBox()->setValue(20);
+    QCOMPARE(ws.image(), before); // choosing changes nothing
+    dialog.findChild<QPushButton *>(u"importButton"_qs)->click();
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(ws.history().count(), 1);
+    QCOMPARE(ws.channel(20).name, u"RPT1"_qs);
+    QCOMPARE(ws.channel(22).name, u"DCS"_qs);
+    QVERIFY(!ws.channel(1).isProgrammed());
+    ws.history().undo();
+    QCOMPARE(ws.image(), before);
+}
+
+void TestImportPreview::onlyTheSelectedRows()
+{
+    Workspace ws;
+    ImportPreviewDialog dialog(ws, openFixture(ws, u"zero_based_crlf.csv"_qs), u"list.csv"_qs, 1);
+    QVERIFY(!dialog.onlySelectedBox()->isEnabled());
+    dialog.table()->selectRow(1);
+    QVERIFY(dialog.onlySelectedBox()->isChecked());
+    dialog.importRows();
+    QVERIFY(!ws.channel(1).isProgrammed());
+    QCOMPARE(ws.channel(2).name, u"SIMP"_qs);
+    QVERIFY(!ws.channel(3).isProgrammed());
+    QCOMPARE(ws.history().count(), 1);
+}
+
+void TestImportPreview::cancelChangesNothing()
+{
+    Workspace ws;
+    const MemoryImage before = ws.image();
+    ImportPreviewDialog dialog(ws, openFixture(ws, u"not_as_they_are.csv"_qs), u"list.csv"_qs, 1);
+    dialog.reject();
+    QCOMPARE(ws.image(), before);
+    QCOMPARE(ws.history().count(), 0);
+}
+
+void TestImportPreview::nameWithNothingTheRadioShows_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("details");
+    QTest::newRow("English") << 0
+                             << u"Name: 中继 has no characters the radio can show; stored empty"_qs;
+    QTest::newRow("Chinese") << 1 << u"Name: 中继 中没有对讲机能显示的字符，保存为空"_qs;
+}
+
+void TestImportPreview::nameWithNothingTheRadioShows()
+{
+    QFETCH(int, language);
+    QFETCH(QString, details);
+    Workspace ws;
+    ws.setLanguage(language);
+    const QByteArray list = u"Location,Name,Frequency\n1,中继,445.5\n"_qs.toUtf8();
+    ImportPreviewDialog dialog(ws, ChannelImport::open(ws, list).value(), u"list.csv"_qs, 1);
+    QCOMPARE(cell(dialog, 0, 8), details);
+}
+
+void TestImportPreview::longListsFitTheScreen()
+{
+    QByteArray bytes = "Location,Frequency\n";
+    for (int row = 0; row < 20000; ++row)
+        bytes += QByteArray::number(row % 200) + ",446.0\n";
+    Workspace ws;
+    ImportPreviewDialog dialog(ws, ChannelImport::open(ws, bytes).value(), u"list.csv"_qs, 1);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    const QRect screen = dialog.screen()->availableGeometry();
+    QVERIFY(dialog.frameGeometry().height() <= screen.height());
+    QVERIFY(dialog.frameGeometry().width() <= screen.width());
+    QCOMPARE(dialog.table()->model()->rowCount(), 20000);
+}
+
+QTEST_MAIN(TestImportPreview)
+#include "test_import_preview.moc"
