@@ -368,6 +368,7 @@ enum : int {
     ImportStoredAs = 7122, // stored as %1
     ImportEncodeToneAdded = 7123, // the radio adds the encode tone %1 to a decode tone
     ImportNoChannelLeft = 7124, // no channel left after channel 128
+    ImportNameMadeDistinct = 7160, // stored as %1 to tell it apart from another channel's name
     ImportPreviewFile = 7130, // %1: %2 rows, read as %3, fields separated by %4
     ImportZeroBased = 7131, // The file numbers its channels from 0: Location 0 goes to channel 1.
     ImportByLocation = 7132, // By the file's &Location
