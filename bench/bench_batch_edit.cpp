@@ -1,5 +1,6 @@
 // Apply of the batch edit over all 128 channels: the channels built (frequency and tone
 // stepping, random tones) and stored into the image as one change.
+#include "bench_checks.h"
 #include "model/edits/batch_edit.h"
 #include "model/edits/workspace.h"
 
@@ -21,15 +22,19 @@ int main(int argc, char *argv[])
     settings.encode = {1, false, 3, false};
     QRandomGenerator random(1);
 
-    const int runs = 200;
+    const int runs = Bench::runs(200);
+    int steps = 0;
     QElapsedTimer timer;
     timer.start();
     for (int i = 0; i < runs; ++i) {
-        // A new start each run, so every apply changes all 128 records.
-        settings.rxStart = QString::number(136 + i % 300) + QStringLiteral(".00000");
+        // A new start each run in the band, so every apply changes all 128 records.
+        settings.rxStart = QString::number(400 + i % 60) + QStringLiteral(".00000");
         BatchEdit::apply(workspace, settings, random, QStringLiteral("Batch"));
+        steps = workspace.history().count();
     }
     std::printf("batch apply over 128 channels: %.0f us per apply (%d runs)\n",
         double(timer.nsecsElapsed()) / 1e3 / runs, runs);
-    return workspace.channel(128).isProgrammed() ? 0 : 1;
+    Bench::check(steps == runs, "every apply is a step that changed the image");
+    Bench::check(workspace.channel(128).isProgrammed(), "channel 128 programmed");
+    return Bench::exitCode();
 }

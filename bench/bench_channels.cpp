@@ -3,6 +3,7 @@
 // the repaint of the visible grid (offscreen), and a change of all 128 channels through
 // ChannelEdits in a workspace without views (the model step of every edit).
 // An argument runs only the jobs whose names contain it.
+#include "bench_checks.h"
 #include "gui/channels/channel_grid_view.h"
 #include "gui/channels/channel_window.h"
 #include "gui/widgets/ui_services.h"
@@ -10,6 +11,7 @@
 #include "model/channels/channel_record.h"
 #include "model/edits/channel_edits.h"
 #include "model/edits/workspace.h"
+#include "paint_counter.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -42,7 +44,8 @@ void programAllChannels(Workspace &ws)
     ChannelList channels;
     for (int number = 1; number <= ChannelCount; ++number) {
         Channel &channel = channels[number - 1];
-        channel = Channel::programmedAt((136 + number) * Frequency::PerMhz + number * 625 % 100000);
+        channel
+            = Channel::programmedAt((400 + number / 2) * Frequency::PerMhz + number * 625 % 100000);
         channel.decode = Tone::fromIndex(number % 313);
         channel.encode = Tone::fromIndex(number * 7 % 313);
         channel.power = powers[number % 3];
@@ -56,11 +59,16 @@ void programAllChannels(Workspace &ws)
 // The jobs to run: those whose name contains the first argument, or all of them.
 QString jobFilter;
 
-// Microseconds per call: the best and the mean of five batches of `calls` calls each.
+// Microseconds per call: the best and the mean of five batches of `calls` calls each (one call
+// in the short mode).
 void measure(const char *name, int calls, const std::function<void()> &job)
 {
     if (!QString::fromLatin1(name).contains(jobFilter))
         return;
+    if (Bench::isShort()) {
+        job();
+        return;
+    }
     for (int i = 0; i < calls / 10 + 1; ++i)
         job();
     double best = 1e300;
@@ -98,10 +106,15 @@ int main(int argc, char *argv[])
     form->show();
     QApplication::processEvents();
 
+    int decodedProgrammed = -1; // -1: the job was not chosen
     measure("decode 128 records into channels", 2000, [&] {
+        decodedProgrammed = 0;
         for (int number = 1; number <= ChannelCount; ++number)
-            ChannelCodec::decode(ws.image(), ChannelRecord::address(number));
+            decodedProgrammed
+                += ChannelCodec::decode(ws.image(), ChannelRecord::address(number)).isProgrammed();
     });
+    Bench::check(decodedProgrammed == -1 || decodedProgrammed == ChannelCount,
+        "every record decodes to a programmed channel");
     // A change of every channel record, as after Open or a read, followed by the repaint the
     // user sees; two images alternate so that every call changes all 128 rows.
     const MemoryImage programmed = ws.image();
@@ -109,10 +122,20 @@ int main(int argc, char *argv[])
     for (int row = 1; row <= ChannelCount; ++row)
         shifted.set(ChannelRecord::address(row) + ChannelRecord::DecodeTone, quint8(row % 40));
     bool flip = false;
+    PaintCounter counter;
+    form->grid().viewport()->installEventFilter(&counter);
+    qsizetype changedChannels = 0;
+    QObject::connect(&ws, &Workspace::channelsChanged, &ws,
+        [&](const QList<int> &numbers) { changedChannels = numbers.size(); });
+    int unpainted = 0;
     measure("image change of 128 channels and repaint", 500, [&] {
+        const int paints = counter.paints;
+        changedChannels = 0;
         ws.replaceImage((flip = !flip) ? shifted : programmed);
         form->grid().viewport()->repaint();
+        unpainted += counter.paints == paints || changedChannels != ChannelCount;
     });
+    Bench::check(unpainted == 0, "every image change changed 128 channels and painted the grid");
     // Two lists of 128 programmed channels that differ in every channel, stored in turn.
     Workspace model;
     ChannelList lists[2] = {ws.channels(), ws.channels()};
@@ -121,7 +144,9 @@ int main(int argc, char *argv[])
             = channel.power == Channel::Power::Low ? Channel::Power::High : Channel::Power::Low;
     ChannelEdits edits(model);
     int turn = 0;
+    int unchanged = 0;
     measure("change of 128 channels through ChannelEdits", 2000,
-        [&] { edits.replaceAll(lists[turn ^= 1], u"Edit"_qs); });
-    return 0;
+        [&] { unchanged += !edits.replaceAll(lists[turn ^= 1], u"Edit"_qs); });
+    Bench::check(unchanged == 0, "every ChannelEdits call changed the channels");
+    return Bench::exitCode();
 }

@@ -3,7 +3,9 @@
 // byte (8N1), and the time a step takes beyond its bytes. The sessions run with the real
 // intervals of the clone protocol. The radio is zr47sim's own, on a pseudo-terminal and a
 // thread of its own; it keeps each byte's deadline to well below a millisecond, so what lies
-// beyond the wire time is the application's.
+// beyond the wire time is the application's. In the short mode the radio answers at once and
+// only the sessions' completion is checked.
+#include "bench_checks.h"
 #include "model/edits/workspace.h"
 #include "model/link/clone_session.h"
 #include "model/link/qt_serial_link.h"
@@ -72,7 +74,7 @@ int main(int argc, char *argv[])
         return 1;
     }
     SimOptions options;
-    options.pacingBaud = WireTime::Baud;
+    options.pacingBaud = Bench::isShort() ? 0 : WireTime::Baud;
     // The radio lives and answers on its thread; quitting the thread ends its event loop.
     std::unique_ptr<QThread> radioThread(QThread::create([&terminal, &options] {
         RadioSimulator radio(terminal.masterFd(), RadioMemory(), options);

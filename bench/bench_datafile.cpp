@@ -2,6 +2,7 @@
 // with all 128 channels programmed and named. Prints microseconds per operation. Then the
 // time the data-file decoder takes to refuse each container of the fuzz corpus that is made to
 // keep a decompressor busy, and the worst of them.
+#include "bench_checks.h"
 #include "bomb_containers.h"
 #include "model/formats/data_file.h"
 #include "model/formats/eliminator.h"
@@ -12,7 +13,7 @@
 
 namespace {
 
-constexpr int Repetitions = 5000;
+const int Repetitions = Bench::runs(5000);
 
 template<typename Operation> double microsecondsPerCall(Operation operation)
 {
@@ -32,6 +33,7 @@ void measure(const char *name, const MemoryImage &image)
 {
     const QByteArray content = dataFileContent(image);
     const QByteArray stored = compressData(content).value();
+    Bench::check(decompressData(stored).value() == content, "decompress gives the content back");
     const double compress
         = microsecondsPerCall([&] { return compressData(content).value().size(); });
     const double decompress
@@ -41,17 +43,16 @@ void measure(const char *name, const MemoryImage &image)
         int(quint8(stored.back())), compress, decompress);
 }
 
-// Refuses the container again and again for a fifth of a second (at least once).
+// Refuses the container again and again for a fifth of a second (once in the short mode).
 double refusalMilliseconds(const QByteArray &container)
 {
     QElapsedTimer timer;
     timer.start();
     int refusals = 0;
     do {
-        if (decodeDataFile(container).ok())
-            std::printf("(accepted!)\n");
+        Bench::check(!decodeDataFile(container).ok(), "every container of the corpus is refused");
         ++refusals;
-    } while (timer.elapsed() < 200);
+    } while (!Bench::isShort() && timer.elapsed() < 200);
     return double(timer.nsecsElapsed()) / 1e6 / refusals;
 }
 
@@ -80,5 +81,5 @@ int main()
     measure("default image", defaultImage());
     measure("128 channels, named", programmedImage());
     measureRefusals();
-    return 0;
+    return Bench::exitCode();
 }

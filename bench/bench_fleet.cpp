@@ -1,7 +1,9 @@
 // A fleet write against eight simulated radios pacing their replies at 2400 baud, as a ratio to
 // a write to one, and what a verify adds to a write, against the read-back's wire time. Each
 // radio is zr47sim's own on a pseudo-terminal and a thread of its own; the sessions are
-// zr47ctl's, all on this one event loop, with the real intervals of the clone protocol.
+// zr47ctl's, all on this one event loop, with the real intervals of the clone protocol. In the
+// short mode the radios answer at once and only that every write completes is checked.
+#include "bench_checks.h"
 #include "cli/fleet_write.h"
 #include "model/edits/workspace.h"
 #include "model/link/clone_protocol.h"
@@ -31,7 +33,7 @@ public:
         if (!m_terminal.open())
             return;
         SimOptions options;
-        options.pacingBaud = WireTime::Baud;
+        options.pacingBaud = Bench::isShort() ? 0 : WireTime::Baud;
         m_thread.reset(QThread::create([this, options] {
             RadioSimulator radio(m_terminal.masterFd(), RadioMemory(), options);
             QEventLoop loop;

@@ -1,11 +1,13 @@
 // The memory map from the gesture that opens it to its first paint, in a started main window
 // with its channel window: the copy of the image, the 4096-cell table and the window shown
 // and painted in the MDI area. Then a page down through the table with its repaint.
+#include "bench_checks.h"
 #include "gui/app/main_window.h"
 #include "gui/channels/channel_window.h"
 #include "gui/memory_map/memory_map_window.h"
 #include "model/edits/workspace.h"
 #include "model/preferences/settings_store.h"
+#include "paint_counter.h"
 #include "scripted_ui_services.h"
 #include "test_images.h"
 
@@ -18,7 +20,7 @@
 
 namespace {
 
-constexpr int Runs = 100;
+const int Runs = Bench::runs(100);
 constexpr int Pages = 15;
 
 struct Figures
@@ -38,6 +40,10 @@ Figures measure(MainWindow &window)
         timer.start();
         window.openMemoryMap();
         MemoryMapWindow *map = window.memoryMapWindow();
+        if (!Bench::check(map != nullptr, "the memory map opens"))
+            return figures;
+        PaintCounter counter;
+        map->grid()->viewport()->installEventFilter(&counter);
         map->repaint();
         const double us = double(timer.nsecsElapsed()) / 1e3;
         figures.openUs += us / Runs;
@@ -45,11 +51,14 @@ Figures measure(MainWindow &window)
             figures.firstUs = us;
         timer.restart();
         QScrollBar *bar = map->grid()->verticalScrollBar();
+        const int top = bar->value();
         for (int page = 0; page < Pages; ++page) {
             bar->setValue(bar->value() + 16);
             map->grid()->viewport()->repaint();
         }
         figures.pageUs += double(timer.nsecsElapsed()) / 1e3 / Pages / Runs;
+        Bench::check(counter.paints >= 1 + Pages, "the map and every page painted");
+        Bench::check(bar->value() == top + 16 * Pages, "every page moved the table");
         delete map;
     }
     return figures;
@@ -80,5 +89,5 @@ int main(int argc, char *argv[])
             behind ? " over the channel window" : " alone", figures.firstUs, figures.openUs, Runs,
             figures.pageUs);
     }
-    return 0;
+    return Bench::exitCode();
 }

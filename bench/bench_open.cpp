@@ -2,6 +2,7 @@
 // and decompresses the file and replaces the image, the grid follows, and the event loop
 // paints what changed. Two files whose 128 channels all differ are opened in turn, so that
 // every Open repaints every visible row of the grid.
+#include "bench_checks.h"
 #include "gui/app/main_window.h"
 #include "gui/channels/channel_grid_view.h"
 #include "gui/channels/channel_window.h"
@@ -64,7 +65,7 @@ int main(int argc, char *argv[])
     PaintCounter counter;
     form->grid().viewport()->installEventFilter(&counter);
 
-    const int runs = 200;
+    const int runs = Bench::runs(200);
     qint64 total = 0;
     qint64 best = std::numeric_limits<qint64>::max();
     for (int i = 0; i < runs; ++i) {
@@ -83,6 +84,7 @@ int main(int argc, char *argv[])
     std::printf("open of a 128-channel data file to a painted grid: %7.0f us best, %7.0f us mean "
                 "(%d runs, %d grid paints)\n",
         best / 1e3, total / 1e3 / runs, runs, counter.paints);
-    const bool ok = workspace.image() == images[(runs - 1) % 2] && counter.paints >= runs;
-    return ok ? 0 : 1;
+    Bench::check(workspace.image() == images[(runs - 1) % 2], "the last file opened is the image");
+    Bench::check(counter.paints >= runs, "every open painted the grid");
+    return Bench::exitCode();
 }

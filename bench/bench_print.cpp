@@ -1,6 +1,7 @@
 // The printed channel list of 128 programmed channels with the settings summary, written as a
 // PDF file in English and in Chinese, as Export PDF and zr47ctl print write it. Prints the
 // median and the worst of the runs in milliseconds, and the size of the file.
+#include "bench_checks.h"
 #include "model/edits/workspace.h"
 #include "print/channel_report.h"
 #include "test_images.h"
@@ -15,7 +16,7 @@
 
 namespace {
 
-constexpr int Runs = 15;
+const int Runs = Bench::runs(15);
 
 void measure(int language, const QString &path)
 {
@@ -27,8 +28,7 @@ void measure(int language, const QString &path)
     for (int run = 0; run <= Runs; ++run) {
         QElapsedTimer timer;
         timer.start();
-        if (!ChannelReport(workspace).writePdf(path).ok())
-            std::printf("(not written)\n");
+        Bench::check(ChannelReport(workspace).writePdf(path).ok(), "the PDF is written");
         if (run > 0) // the first run loads the fonts
             times.push_back(double(timer.nsecsElapsed()) / 1e6);
     }
@@ -37,6 +37,7 @@ void measure(int language, const QString &path)
                 "%lld bytes (bar: 200 ms)\n",
         language == 0 ? "English" : "Chinese", times[times.size() / 2], times.back(),
         static_cast<long long>(QFileInfo(path).size()));
+    Bench::check(QFileInfo(path).size() > 10000, "the PDF holds the pages");
 }
 
 } // namespace
@@ -47,5 +48,5 @@ int main(int argc, char *argv[])
     QTemporaryDir dir;
     for (int language : {0, 1})
         measure(language, dir.filePath(u"report.pdf"_qs));
-    return 0;
+    return Bench::exitCode();
 }

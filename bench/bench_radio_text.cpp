@@ -2,6 +2,7 @@
 // programmed and named and its settings changed from the defaults. Apply reads the text over
 // the default image, so that every channel and every settings section is entered and stored.
 // Prints the median and the fastest of the runs in milliseconds (each should be at most 20).
+#include "bench_checks.h"
 #include "model/edits/workspace.h"
 #include "model/formats/radio_text.h"
 #include "test_images.h"
@@ -15,7 +16,7 @@
 
 namespace {
 
-constexpr int Runs = 50;
+const int Runs = Bench::runs(50);
 
 void report(const char *name, const std::function<void()> &run)
 {

@@ -2,6 +2,7 @@
 // every radio setting of a data file (load, every key set to another value with its checks,
 // store, save), as zr47ctl set does it. Prints the median and the slowest of many runs, in
 // milliseconds.
+#include "bench_checks.h"
 #include "gui/settings/options_dialog.h"
 #include "model/edits/workspace.h"
 #include "model/formats/data_file.h"
@@ -18,7 +19,7 @@
 
 namespace {
 
-constexpr int Runs = 50;
+const int Runs = Bench::runs(50);
 
 void report(const char *what, const std::function<double()> &run)
 {

@@ -4,6 +4,7 @@
 // so the figure includes loading the program and Qt; the child reports when its main window
 // has painted. The program and the floor run in turn, so that a change in the machine's load
 // weighs on both.
+#include "bench_checks.h"
 #include "gui/app/application.h"
 #include "gui/app/main_window.h"
 
@@ -104,7 +105,7 @@ int main(int argc, char *argv[])
         return runChild(argc, argv);
 
     QCoreApplication app(argc, argv);
-    const int runs = 21;
+    const int runs = Bench::runs(21);
     Figures program;
     Figures floor;
     for (int i = 0; i < runs; ++i) {

@@ -1,7 +1,9 @@
 // Duration of each test-mode exchange against the simulated radio pacing its replies at
 // 2400 baud, as a ratio to its wire time (every request and reply byte, 10 bits a byte). The
 // session runs with its real intervals: a port opened per exchange, the radio's rest before
-// each request after a reply, and the pause after End.
+// each request after a reply, and the pause after End. In the short mode the radio answers at
+// once, for one round, and only that every exchange settles as it should is checked.
+#include "bench_checks.h"
 #include "model/link/qt_serial_link.h"
 #include "model/preferences/settings_store.h"
 #include "model/tuning/tuning_protocol.h"
@@ -48,7 +50,10 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     SettingsStore::configure(); // the radio takes the entry code of the settings, as we do
-    SimProcess radio({QStringLiteral("--test-mode"), QStringLiteral("--baud-pacing")});
+    QStringList simArguments {QStringLiteral("--test-mode")};
+    if (!Bench::isShort())
+        simArguments.append(QStringLiteral("--baud-pacing"));
+    SimProcess radio(simArguments);
     if (radio.devicePath().isEmpty()) {
         std::printf("zr47sim did not start: %s\n", qPrintable(radio.errorText()));
         return 1;
@@ -56,7 +61,7 @@ int main(int argc, char *argv[])
     QtSerialLink link;
     TuningSession session(link, TuningProtocol::entryCode(QSettings()));
     const QString device = radio.devicePath();
-    const int rounds = 5;
+    const int rounds = Bench::runs(5);
     bool ok = true;
     for (int round = 0; ok && round < rounds; ++round) {
         ok = measure(session, "run (enter, read)", 6 + 18 + 4 + 3, State::Active,

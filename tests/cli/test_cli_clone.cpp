@@ -1,8 +1,8 @@
-#include "../link/sim_process.h"
 #include "cli_run.h"
 #include "model/formats/backup_store.h"
 #include "model/formats/data_file.h"
 #include "model/link/qt_serial_link.h"
+#include "sim_process.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,5 +1,4 @@
 #include "gui/tuning/tuning_dialog.h"
-#include "link/sim_process.h"
 #include "model/edits/workspace.h"
 #include "model/image/memory_image.h"
 #include "model/link/port_map.h"
@@ -8,6 +7,7 @@
 #include "model/preferences/settings_store.h"
 #include "model/texts/text_ids.h"
 #include "scripted_ui_services.h"
+#include "sim_process.h"
 
 #include <QElapsedTimer>
 #include <QFile>
