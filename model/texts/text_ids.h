@@ -1,7 +1,7 @@
 #pragma once
 
-// The numbered interface texts by name: the English id of each text in resources/texts.tsv.
-// Code asks for a text only through these names; the Chinese text of an id is at id + 1000.
+// The numbered interface texts by name: the id of each message in resources/translations.
+// Code asks for a text only through these names.
 namespace TextId {
 
 enum : int {

@@ -1,77 +1,103 @@
 #include "model/texts/text_table.h"
 
-#include <QByteArrayView>
-#include <QFile>
-#include <QList>
+#include <QDir>
+#include <QTranslator>
 #include <QtGlobal>
 #include <algorithm>
+#include <charconv>
+#include <vector>
 
-static QByteArray compiledTable()
+// The compiled message files of every language, loaded once per process: the texts never
+// change while the program runs, and every workspace and command reads the same ones.
+class TextCatalogue
 {
-    Q_INIT_RESOURCE(texts);
-    QFile file(QStringLiteral(":/zr47/texts.tsv"));
-    const bool opened = file.open(QIODevice::ReadOnly);
-    Q_ASSERT_X(opened, "TextTable", "text resource missing");
-    return file.readAll();
+public:
+    explicit TextCatalogue(const QString &folder);
+
+    // The text of the language's own message file; a null text when it has none.
+    QString ownText(int textId, int language) const;
+    int count() const { return int(m_translators.size()); }
+
+    QStringList codes;
+
+private:
+    std::vector<std::unique_ptr<QTranslator>> m_translators;
+};
+
+// English first and Chinese second, the numbers settings saved before other languages existed
+// keep; the rest by locale name.
+static QStringList orderedCodes(QStringList codes)
+{
+    std::sort(codes.begin(), codes.end(), [](const QString &a, const QString &b) {
+        const auto rank = [](const QString &code) {
+            return code == u"en" ? 0 : code.startsWith(u"zh") ? 1 : 2;
+        };
+        return rank(a) != rank(b) ? rank(a) < rank(b) : a < b;
+    });
+    return codes;
+}
+
+TextCatalogue::TextCatalogue(const QString &folder)
+{
+    QStringList found;
+    for (const QString &file : QDir(folder).entryList({QStringLiteral("zr47_*.qm")}, QDir::Files))
+        found.append(file.mid(5, file.size() - 8));
+    for (const QString &code : orderedCodes(found)) {
+        auto translator = std::make_unique<QTranslator>();
+        const bool loaded = translator->load(QStringLiteral("%1/zr47_%2.qm").arg(folder, code));
+        Q_ASSERT_X(loaded, "TextTable", qPrintable(code));
+        if (!loaded)
+            continue;
+        codes.append(code);
+        m_translators.push_back(std::move(translator));
+    }
+    Q_ASSERT_X(!codes.isEmpty() && codes.first() == u"en", "TextTable", "English texts missing");
+}
+
+QString TextCatalogue::ownText(int textId, int language) const
+{
+    if (language < 0 || language >= count())
+        return {};
+    char id[12];
+    const auto end = std::to_chars(id, id + sizeof id - 1, textId).ptr;
+    *end = '\0';
+    return m_translators[std::size_t(language)]->translate(nullptr, id);
+}
+
+static std::shared_ptr<const TextCatalogue> compiledCatalogue()
+{
+    static const std::shared_ptr<const TextCatalogue> catalogue = [] {
+        Q_INIT_RESOURCE(zr47translations);
+        return std::make_shared<const TextCatalogue>(QStringLiteral(":/zr47/translations"));
+    }();
+    return catalogue;
 }
 
 TextTable::TextTable()
-    : TextTable(compiledTable())
+    : m_catalogue(compiledCatalogue())
 {
 }
 
-static QString unescape(QByteArrayView field)
+TextTable::TextTable(const QString &folder)
+    : m_catalogue(std::make_shared<const TextCatalogue>(folder))
 {
-    QString text = QString::fromUtf8(field);
-    if (field.contains("\\n"))
-        text.replace(QStringLiteral("\\n"), QStringLiteral("\n"));
+}
+
+QString TextTable::text(int textId, int language) const
+{
+    QString text = m_catalogue->ownText(textId, language);
+    if (text.isNull() && language != 0)
+        text = m_catalogue->ownText(textId, 0);
+    Q_ASSERT_X(!text.isNull(), "LoadText", qPrintable(QString::number(textId)));
     return text;
 }
 
-// The text up to the next `separator` (all of it when there is none); `rest` keeps what follows.
-static QByteArrayView takeUntil(QByteArrayView &rest, char separator)
+bool TextTable::contains(int textId, int language) const
 {
-    const qsizetype end = rest.indexOf(separator);
-    const QByteArrayView taken = end < 0 ? rest : rest.first(end);
-    rest = end < 0 ? QByteArrayView() : rest.sliced(end + 1);
-    return taken;
+    return !m_catalogue->ownText(textId, language).isNull();
 }
 
-// The table is read at every start before the first window shows, so it is parsed in place
-// rather than split into lists of copies.
-TextTable::TextTable(const QByteArray &tsv)
+QStringList TextTable::languageCodes() const
 {
-    const qsizetype lines = tsv.count('\n') + 1;
-    m_texts.reserve(2 * lines);
-    m_englishIds.reserve(lines);
-    for (QByteArrayView rest(tsv); !rest.isEmpty();) {
-        QByteArrayView line = takeUntil(rest, '\n');
-        if (line.isEmpty() || line.startsWith('#') || line.count('\t') < 2)
-            continue;
-        bool ok = false;
-        const int id = takeUntil(line, '\t').toInt(&ok);
-        if (!ok)
-            continue;
-        m_texts.insert(id, unescape(takeUntil(line, '\t')));
-        m_texts.insert(id + 1000, unescape(takeUntil(line, '\t')));
-        m_englishIds.append(id);
-    }
-    std::sort(m_englishIds.begin(), m_englishIds.end());
-}
-
-QString TextTable::text(int englishId, int language) const
-{
-    const auto it = m_texts.constFind(englishId + 1000 * language);
-    Q_ASSERT_X(it != m_texts.cend(), "LoadText", qPrintable(QString::number(englishId)));
-    return it == m_texts.cend() ? QString() : *it;
-}
-
-bool TextTable::contains(int englishId, int language) const
-{
-    return m_texts.contains(englishId + 1000 * language);
-}
-
-QList<int> TextTable::englishIds() const
-{
-    return m_englishIds;
+    return m_catalogue->codes;
 }

@@ -1,24 +1,29 @@
 #pragma once
 
-#include <QHash>
 #include <QString>
+#include <QStringList>
+#include <memory>
 
-// The numbered interface texts in both languages. Each English id N has its Chinese text at
-// N + 1000; a lookup takes the English id and the language (0 English, 1 Chinese).
+class TextCatalogue;
+
+// The numbered interface texts in every language compiled into the program, looked up by text
+// id and language: 0 English, 1 Chinese, then the others in the order of their locale names.
+// English is the source of every text; a language without its own text for an id shows the
+// English one, never an empty text or the id.
 class TextTable
 {
 public:
-    // Loads the table compiled into the program.
+    // The languages compiled into the program (resources/translations).
     TextTable();
-    // Parses lines of "id<TAB>English<TAB>Chinese" ("\n" inside a text is a line break).
-    explicit TextTable(const QByteArray &tsv);
+    // The languages of the zr47_CODE.qm files in a folder, which must hold English.
+    explicit TextTable(const QString &folder);
 
-    QString text(int englishId, int language) const;
-    bool contains(int englishId, int language) const;
-    // Every English id in the table, ascending.
-    QList<int> englishIds() const;
+    QString text(int textId, int language) const;
+    // Whether the language has a text of its own for the id (English included).
+    bool contains(int textId, int language) const;
+    // The locale name of each language ("en", "zh" ...) as in its file name, by number.
+    QStringList languageCodes() const;
 
 private:
-    QHash<int, QString> m_texts;
-    QList<int> m_englishIds;
+    std::shared_ptr<const TextCatalogue> m_catalogue;
 };

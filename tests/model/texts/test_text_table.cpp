@@ -3,55 +3,132 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QRegularExpression>
 #include <QTest>
+#include <QXmlStreamReader>
 
-// The compiled text table: every id has both languages, and every id the code asks for exists.
+// The compiled texts: every text kept as the table before the translation files held it, every
+// language with a message for every id, and every id the code asks for present.
 class TestTextTable : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void everyIdHasBothLanguages();
-    void everyLineIsParsed();
+    void textsAsBeforeTranslationFiles();
+    void everyLanguageHasEveryText();
     void everyLoadTextIdExists();
+    void missingTextFallsBackToEnglish();
     void spotChecks_data();
     void spotChecks();
 };
 
-void TestTextTable::everyIdHasBothLanguages()
+static const QString translationsFolder = QStringLiteral(ZR47_SOURCE_DIR "/resources/translations");
+
+struct Message
 {
-    const TextTable table;
-    const QList<int> ids = table.englishIds();
-    QVERIFY(ids.size() > 100);
-    for (const int id : ids) {
-        const QByteArray name = QByteArray::number(id);
-        QVERIFY2(!ids.contains(id + 1000), name + " also stored as a Chinese id");
-        QVERIFY2(table.contains(id, 0) && !table.text(id, 0).isEmpty(), name + " English");
-        QVERIFY2(table.contains(id, 1) && !table.text(id, 1).isEmpty(), name + " Chinese");
+    QString source;
+    QString translation;
+    bool finished = true;
+};
+
+// The messages of one Linguist file by id; `problem` names what is malformed.
+static QMap<int, Message> readMessages(const QString &path, QString &problem)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        problem = path + QStringLiteral(": cannot be read");
+        return {};
     }
+    QMap<int, Message> messages;
+    QXmlStreamReader xml(&file);
+    int id = 0;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        const auto name = xml.name();
+        if (name == u"message") {
+            bool ok = false;
+            id = xml.attributes().value(QStringLiteral("id")).toInt(&ok);
+            if (!ok || messages.contains(id))
+                problem = QStringLiteral("%1: message id %2 missing or repeated").arg(path).arg(id);
+            messages[id];
+        } else if (name == u"source") {
+            messages[id].source = xml.readElementText();
+        } else if (name == u"translation") {
+            messages[id].finished = xml.attributes().value(QStringLiteral("type")).isEmpty();
+            messages[id].translation = xml.readElementText();
+        }
+    }
+    if (xml.hasError())
+        problem = QStringLiteral("%1: %2").arg(path, xml.errorString());
+    return messages;
 }
 
-// A malformed line is skipped silently by the parser; here it fails.
-void TestTextTable::everyLineIsParsed()
+// The table of English and Chinese texts as the program had it before its texts moved into the
+// translation files: every text reads the same, character for character.
+void TestTextTable::textsAsBeforeTranslationFiles()
 {
-    const TextTable table; // registers the resource
-    QFile file(QStringLiteral(":/zr47/texts.tsv"));
+    QFile file(QStringLiteral(
+        ZR47_SOURCE_DIR "/tests/model/texts/data/texts_before_translation_files.tsv"));
     QVERIFY(file.open(QIODevice::ReadOnly));
-    int previous = 0;
-    int lines = 0;
+    const TextTable table;
+    int compared = 0;
     for (const QByteArray &line : file.readAll().split('\n')) {
         if (line.isEmpty() || line.startsWith('#'))
             continue;
         const QList<QByteArray> fields = line.split('\t');
         QVERIFY2(fields.size() == 3, line);
-        bool ok = false;
-        const int id = fields.at(0).toInt(&ok);
-        QVERIFY2(ok && id > previous, line);
-        previous = id;
-        ++lines;
+        const int id = fields.at(0).toInt();
+        for (int language : {0, 1}) {
+            const QString expected
+                = QString::fromUtf8(fields.at(1 + language)).replace(u"\\n"_qs, u"\n"_qs);
+            QVERIFY2(table.contains(id, language), line);
+            QCOMPARE(table.text(id, language).toUtf8(), expected.toUtf8());
+        }
+        ++compared;
     }
-    QCOMPARE(table.englishIds().size(), lines);
+    QCOMPARE(compared, 392);
+}
+
+// English is the source: every other language has a finished message for each English id,
+// made from today's English text, and the program shows each as its file holds it.
+void TestTextTable::everyLanguageHasEveryText()
+{
+    QString problem;
+    const QMap<int, Message> english
+        = readMessages(translationsFolder + QStringLiteral("/zr47_en.ts"), problem);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    QVERIFY(english.size() > 100);
+    const TextTable table;
+    const QStringList codes = table.languageCodes();
+    QCOMPARE(codes.value(0), u"en"_qs);
+    QCOMPARE(codes.value(1), u"zh"_qs);
+    const QStringList files = QDir(translationsFolder).entryList({u"zr47_*.ts"_qs}, QDir::Files);
+    QCOMPARE(files.size(), codes.size());
+    for (int language = 0; language < codes.size(); ++language) {
+        const QString path
+            = QStringLiteral("%1/zr47_%2.ts").arg(translationsFolder, codes[language]);
+        const QMap<int, Message> messages = readMessages(path, problem);
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        QStringList wrong;
+        for (auto it = english.cbegin(); it != english.cend(); ++it) {
+            const int id = it.key();
+            const auto own = messages.constFind(id);
+            if (own == messages.cend())
+                wrong.append(QStringLiteral("%1 missing").arg(id));
+            else if (own->source != it->source)
+                wrong.append(QStringLiteral("%1 made from other English text").arg(id));
+            else if (language > 0 && (!own->finished || own->translation.isEmpty()))
+                wrong.append(QStringLiteral("%1 not translated").arg(id));
+            else if (table.text(id, language) != (language > 0 ? own->translation : it->source))
+                wrong.append(QStringLiteral("%1 compiled otherwise").arg(id));
+        }
+        for (const int id : messages.keys())
+            if (!english.contains(id))
+                wrong.append(QStringLiteral("%1 not an English text").arg(id));
+        QVERIFY2(wrong.isEmpty(), qPrintable(path + u": "_qs + wrong.join(u", "_qs)));
+    }
 }
 
 static void scan(const QDir &dir, bool top, const QRegularExpression &call,
@@ -84,11 +161,14 @@ static void scan(const QDir &dir, bool top, const QRegularExpression &call,
     }
 }
 
-// Every named id is in the table in both languages, and no source file asks for a text by a
-// bare number instead of its name.
+// Every named id has an English text, every English text a name, and no source file asks for
+// a text by a bare number instead of its name.
 void TestTextTable::everyLoadTextIdExists()
 {
-    const TextTable table;
+    QString problem;
+    const QMap<int, Message> english
+        = readMessages(translationsFolder + QStringLiteral("/zr47_en.ts"), problem);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
     QFile names(QStringLiteral(ZR47_SOURCE_DIR "/model/texts/text_ids.h"));
     QVERIFY(names.open(QIODevice::ReadOnly));
     const QRegularExpression named(
@@ -96,12 +176,11 @@ void TestTextTable::everyLoadTextIdExists()
     QStringList missing;
     int count = 0;
     for (const QRegularExpressionMatch &m : named.globalMatch(QString::fromUtf8(names.readAll()))) {
-        const int id = m.captured(2).toInt();
-        if (!table.contains(id, 0) || !table.contains(id, 1))
+        if (!english.contains(m.captured(2).toInt()))
             missing.append(m.captured(1));
         ++count;
     }
-    QCOMPARE(count, table.englishIds().size());
+    QCOMPARE(count, english.size());
     QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QStringLiteral(", "))));
 
     const QRegularExpression bare(
@@ -114,6 +193,21 @@ void TestTextTable::everyLoadTextIdExists()
     for (const auto &[id, where] : found)
         numbered.append(QStringLiteral("%1 at %2").arg(id).arg(where));
     QVERIFY2(numbered.isEmpty(), qPrintable(numbered.join(QStringLiteral("; "))));
+}
+
+// A language without a finished text of its own for an id shows the English text, never an
+// empty text or the id; a number past the languages present reads as English too.
+void TestTextTable::missingTextFallsBackToEnglish()
+{
+    Q_INIT_RESOURCE(zr47fallbacktexts);
+    const TextTable table(u":/fallback"_qs);
+    QCOMPARE(table.languageCodes(), QStringList({u"en"_qs, u"xx"_qs}));
+    QCOMPARE(table.text(1116, 1), u"Lesen"_qs);
+    QCOMPARE(table.text(1117, 1), u"Write"_qs); // unfinished
+    QCOMPARE(table.text(1118, 1), u"About"_qs); // empty
+    QCOMPARE(table.text(1001, 1), u"&File"_qs); // no message
+    QVERIFY(!table.contains(1001, 1));
+    QCOMPARE(table.text(1001, 2), u"&File"_qs);
 }
 
 void TestTextTable::spotChecks_data()

@@ -1,0 +1,31 @@
+# Qt Linguist files compiled into a program: lrelease turns each .ts into a .qm (messages keyed
+# by their text id), and rcc puts the .qm files into a static library of resources named
+# `name`, under `prefix`. Code that reads them calls Q_INIT_RESOURCE(name) once.
+find_program(ZR47_LRELEASE lrelease
+  HINTS ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_BINS} ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_LIBEXECS}
+  REQUIRED)
+
+function(zr47_add_translations name prefix)
+  set(qm_files)
+  set(qrc_entries)
+  foreach(ts ${ARGN})
+    get_filename_component(base ${ts} NAME_WE)
+    set(qm ${CMAKE_CURRENT_BINARY_DIR}/${name}/${base}.qm)
+    add_custom_command(OUTPUT ${qm}
+      COMMAND ${ZR47_LRELEASE} -silent -idbased ${ts} -qm ${qm}
+      DEPENDS ${ts} VERBATIM)
+    list(APPEND qm_files ${qm})
+    string(APPEND qrc_entries "    <file>${base}.qm</file>\n")
+  endforeach()
+  set(qrc ${CMAKE_CURRENT_BINARY_DIR}/${name}/${name}.qrc)
+  file(CONFIGURE OUTPUT ${qrc} CONTENT
+    "<RCC>\n  <qresource prefix=\"${prefix}\">\n${qrc_entries}  </qresource>\n</RCC>\n")
+  set(source ${CMAKE_CURRENT_BINARY_DIR}/${name}/qrc_${name}.cpp)
+  add_custom_command(OUTPUT ${source}
+    COMMAND Qt6::rcc --name ${name} --output ${source} ${qrc}
+    DEPENDS ${qrc} ${qm_files} Qt6::rcc VERBATIM)
+  set_source_files_properties(${source} PROPERTIES SKIP_AUTOGEN ON)
+  add_library(${name} STATIC ${source})
+  set_target_properties(${name} PROPERTIES AUTOMOC OFF AUTORCC OFF)
+  target_link_libraries(${name} PRIVATE Qt6::Core)
+endfunction()

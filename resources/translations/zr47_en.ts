@@ -1,0 +1,1832 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="en">
+<context>
+    <name></name>
+    <message id="1001">
+        <source>&amp;File</source>
+        <extracomment>Menu entry; &amp; marks the access key, unique within its menu.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="1002">
+        <source>&amp;New</source>
+        <extracomment>Menu entry; &amp; marks the access key, unique within its menu.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="1003">
+        <source>&amp;Open</source>
+        <extracomment>Menu entry; &amp; marks the access key, unique within its menu.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="1004">
+        <source>&amp;Save</source>
+        <extracomment>Menu entry; &amp; marks the access key, unique within its menu.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="1005">
+        <source>Save &amp;As</source>
+        <extracomment>Menu entry; &amp; marks the access key, unique within its menu.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="1006">
+        <source>&amp;Print</source>
+        <extracomment>Menu entry; &amp; marks the access key, unique within its menu.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="1007">
+        <source>Print Pre&amp;view</source>
+        <extracomment>Menu entry; &amp; marks the access key, unique within its menu.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="1008">
+        <source>E&amp;xit</source>
+        <extracomment>Menu entry; &amp; marks the access key, unique within its menu.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="1012">
+        <source>&amp;Channel Information</source>
+        <extracomment>Menu entry; &amp; marks the access key, unique within its menu.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="1013">
+        <source>&amp;Optional Features</source>
+        <extracomment>Menu entry; &amp; marks the access key, unique within its menu.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="1014">
+        <source>&amp;Key Assignment</source>
+        <extracomment>Menu entry; &amp; marks the access key, unique within its menu.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="1020">
+        <source>&amp;Program</source>
+        <extracomment>Menu entry; &amp; marks the access key, unique within its menu.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="1021">
+        <source>&amp;Read from Radio</source>
+        <extracomment>Menu entry; &amp; marks the access key, unique within its menu.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="1022">
+        <source>&amp;Write to Radio</source>
+        <extracomment>Menu entry; &amp; marks the access key, unique within its menu.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="1023">
+        <source>&amp;Test Mode</source>
+        <extracomment>Menu entry; &amp; marks the access key, unique within its menu.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="1027">
+        <source>&amp;Setup</source>
+        <extracomment>Menu entry; &amp; marks the access key, unique within its menu.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="1028">
+        <source>&amp;Communication Port</source>
+        <extracomment>Menu entry; &amp; marks the access key, unique within its menu.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="1029">
+        <source>&amp;Language Setup</source>
+        <extracomment>Menu entry; &amp; marks the access key, unique within its menu.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="1040">
+        <source>&amp;Clone</source>
+        <extracomment>Menu entry; &amp; marks the access key, unique within its menu.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="1041">
+        <source>&amp;Help</source>
+        <extracomment>Menu entry; &amp; marks the access key, unique within its menu.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="1043">
+        <source>&amp;About...</source>
+        <extracomment>Menu entry; &amp; marks the access key, unique within its menu.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="1100">
+        <source>Channel Information</source>
+        <extracomment>Window title.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="1102">
+        <source>Key Assignment</source>
+        <extracomment>Window title.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="1112">
+        <source>New</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="1113">
+        <source>Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="1114">
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="1115">
+        <source>Print</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="1116">
+        <source>Read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="1117">
+        <source>Write</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="1118">
+        <source>About</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="1120">
+        <source>CH.</source>
+        <extracomment>Column heading of a table: keep it short.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="1121">
+        <source>Rx Freq</source>
+        <extracomment>Column heading of a table: keep it short.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="1122">
+        <source>Tx Freq</source>
+        <extracomment>Column heading of a table: keep it short.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="1123">
+        <source>Dec.</source>
+        <extracomment>Column heading of a table: keep it short.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="1124">
+        <source>Enc.</source>
+        <extracomment>Column heading of a table: keep it short.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="1127">
+        <source>TX Power</source>
+        <extracomment>Column heading of a table: keep it short.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="1128">
+        <source>W/N</source>
+        <extracomment>Column heading of a table: keep it short.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="1129">
+        <source>BCL</source>
+        <extracomment>Column heading of a table: keep it short. BCL stays as written.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="1131">
+        <source>Beat Shift</source>
+        <extracomment>Column heading of a table: keep it short.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="1132">
+        <source>Scan Add</source>
+        <extracomment>Column heading of a table: keep it short.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="1135">
+        <source>&amp;Close</source>
+        <extracomment>Button; &amp; marks the access key, unique within its window.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="1137">
+        <source>None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="1145">
+        <source>Wide</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="1146">
+        <source>Narrow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="1147">
+        <source>High</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="1148">
+        <source>Low</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="1149">
+        <source>On</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="1150">
+        <source>Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="1151">
+        <source>Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="1152">
+        <source>No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="1156">
+        <source>&amp;OK</source>
+        <extracomment>Button; &amp; marks the access key, unique within its window.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="1157">
+        <source>&amp;Cancel</source>
+        <extracomment>Button; &amp; marks the access key, unique within its window.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="1161">
+        <source>SQ Level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="1163">
+        <source>Voice Announce</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="1164">
+        <source>Battery Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="1165">
+        <source>Beep</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="1171">
+        <source>VOX</source>
+        <extracomment>Window title. VOX stays as written.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="1173">
+        <source>VOX Gain Level</source>
+        <extracomment>VOX stays as written.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="1174">
+        <source>VOX Delay Time[s]</source>
+        <extracomment>VOX stays as written.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="1177">
+        <source>VOX inhibit on Receive</source>
+        <extracomment>VOX stays as written.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="1178">
+        <source>Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="1181">
+        <source>English</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="1182">
+        <source>Chinese</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="1195">
+        <source>Scan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="1244">
+        <source>All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="1245">
+        <source>Test Frequency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="1246">
+        <source>Read data from radio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="1247">
+        <source>Write data to radio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="1248">
+        <source>Communication Port</source>
+        <extracomment>Window title.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="1249">
+        <source>COM</source>
+        <extracomment>COM stays as written.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="1262">
+        <source>RX</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="1263">
+        <source>TX</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="1268">
+        <source>RF High Power</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="1269">
+        <source>RF Low Power</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="1271">
+        <source>Max Deviation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="1319">
+        <source>Incorrect File Type.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="1320">
+        <source>File has been modified, save it now?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="1321">
+        <source>Frequency is out of range.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="1322">
+        <source>All data will be cleared.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="1325">
+        <source>PassWord:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="1328">
+        <source>Min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="1329">
+        <source>Max</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="1330">
+        <source>Completion percentage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="1331">
+        <source>Check Connection. Retry or Cancel?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="1332">
+        <source>Reading completed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="1333">
+        <source>Writing completed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="1335">
+        <source>Software</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="1336">
+        <source>Version </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="1337">
+        <source>Released</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="1338">
+        <source>Copyright</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="1339">
+        <source>All rights reserved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="1346">
+        <source>Batch ChannelEdit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="1347">
+        <source>&amp;Apply</source>
+        <extracomment>Button; &amp; marks the access key, unique within its window.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="1348">
+        <source>&amp;Close</source>
+        <extracomment>&amp; marks the access key, unique within its window.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="1349">
+        <source>Name</source>
+        <extracomment>Column heading of a table: keep it short.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="1351">
+        <source>Area</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="1352">
+        <source>Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="1353">
+        <source>From</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="1354">
+        <source>To</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="1355">
+        <source>Freq</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="1356">
+        <source>Incept</source>
+        <extracomment>The start of a range.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="1357">
+        <source>Step</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="1358">
+        <source>ASC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="1359">
+        <source>DESC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="1360">
+        <source>Default</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="1361">
+        <source>Offset Freq</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="1362">
+        <source>Plus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="1363">
+        <source>Minus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="1364">
+        <source>DECODE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="1365">
+        <source>ENCODE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="1366">
+        <source>Interval</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="1367">
+        <source>Random</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="1368">
+        <source>Model Information</source>
+        <extracomment>Window title.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="1369">
+        <source>Model</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="1370">
+        <source>Frequency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="1371">
+        <source>Optional Features</source>
+        <extracomment>Window title.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="1382">
+        <source>VOX</source>
+        <extracomment>Column heading of a table: keep it short. VOX stays as written.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="1383">
+        <source>OPTION</source>
+        <extracomment>Column heading of a table: keep it short.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="1384">
+        <source>Compand</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="1385">
+        <source>Scramble</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="1386">
+        <source>TOT</source>
+        <extracomment>TOT stays as written.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="1387">
+        <source>s</source>
+        <extracomment>Unit after a number: keep it as short.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="1388">
+        <source>m</source>
+        <extracomment>Unit after a number: keep it as short.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="1390">
+        <source>APO[H]</source>
+        <extracomment>APO stays as written.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="1391">
+        <source>Channel Dis.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="1392">
+        <source>Time Operation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="1393">
+        <source>Carrier Operation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="1394">
+        <source>H</source>
+        <extracomment>Unit after a number: keep it as short.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="1398">
+        <source>Alias</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="1399">
+        <source>Mid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="1400">
+        <source>CH Up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="1401">
+        <source>CH Down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="1402">
+        <source>CH Del</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="1403">
+        <source>Test Mode</source>
+        <extracomment>Window title.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="1404">
+        <source>Tuning Items</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="1405">
+        <source>RF Mid Power</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="1406">
+        <source>Deviation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="1407">
+        <source>Data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="1408">
+        <source>&amp;Run</source>
+        <extracomment>Button; &amp; marks the access key, unique within its window.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="1450">
+        <source>FM Radio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="1456">
+        <source>FlashLight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="1468">
+        <source>Current</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="1469">
+        <source>TX-CTCSS</source>
+        <extracomment>CTCSS stays as written.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="1470">
+        <source>RX-CTCSS</source>
+        <extracomment>CTCSS stays as written.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="1480">
+        <source>Batt Voltage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="1487">
+        <source>Channel-No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="1499">
+        <source>Work Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="1500">
+        <source>PowOn Dis.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="1543">
+        <source>Change A/B Freq</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="1544">
+        <source>PowOn Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="1545">
+        <source>Dis. Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="1604">
+        <source>Nonstandard CTS/DCS</source>
+        <extracomment>DCS, CTS stay as written.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="1605">
+        <source>Nonstandard CTS/DCS is invalid,Please set Nonstandard CTS/DCS</source>
+        <extracomment>DCS, CTS stay as written.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="1606">
+        <source>Do you wish to continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="1607">
+        <source>Cannot Open Communication Port.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="1608">
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="5001">
+        <source>No serial device for COM%1.</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them. COM stays as written.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="5002">
+        <source>The radio on %1 does not answer.</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="5003">
+        <source>Export P&amp;DF...</source>
+        <extracomment>Menu entry; &amp; marks the access key, unique within its menu.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="5004">
+        <source>The PDF file could not be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="5100">
+        <source>Scan Add Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="5101">
+        <source>%1: unknown key</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="5102">
+        <source>%1: "%2" is not an entry of its list</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="5103">
+        <source>%1: the value must be on or off</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="5104">
+        <source>%1: "%2" cannot be typed into this box</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="5105">
+        <source>%1: "%2" is not a valid value</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="5106">
+        <source>User CTCSS frequencies</source>
+        <extracomment>CTCSS stays as written.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="5107">
+        <source>User DCS codes</source>
+        <extracomment>DCS stays as written.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="5151">
+        <source>Not a regular file: a data file can only replace a regular file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="5152">
+        <source>Programmed channels outside the radio's bands (%2): %1. They will be written to the radio as empty channels.</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="5153">
+        <source>Nothing was written to the radio. Add --force to write anyway.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="5154">
+        <source>Stopped: the session with the radio was cancelled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="5300">
+        <source>Data slider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="5301">
+        <source>Data up-down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="5500">
+        <source>&amp;Edit</source>
+        <extracomment>Menu entry; &amp; marks the access key, unique within its menu.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="5501">
+        <source>&amp;Undo</source>
+        <extracomment>Menu entry; &amp; marks the access key, unique within its menu.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="5502">
+        <source>&amp;Redo</source>
+        <extracomment>Menu entry; &amp; marks the access key, unique within its menu.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="5503">
+        <source>Cu&amp;t</source>
+        <extracomment>Menu entry; &amp; marks the access key, unique within its menu.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="5504">
+        <source>&amp;Copy</source>
+        <extracomment>Menu entry; &amp; marks the access key, unique within its menu.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="5505">
+        <source>&amp;Paste</source>
+        <extracomment>Menu entry; &amp; marks the access key, unique within its menu.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="5506">
+        <source>Select &amp;All</source>
+        <extracomment>Menu entry; &amp; marks the access key, unique within its menu.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="5507">
+        <source>&amp;Import CSV...</source>
+        <extracomment>Menu entry; &amp; marks the access key, unique within its menu.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="5508">
+        <source>&amp;Export CSV...</source>
+        <extracomment>Menu entry; &amp; marks the access key, unique within its menu.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="5509">
+        <source>Recent &amp;Files</source>
+        <extracomment>Menu entry; &amp; marks the access key, unique within its menu.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="5510">
+        <source>&amp;Undo %1</source>
+        <extracomment>Name of an undo step, shown after Undo and Redo in the Edit menu. %1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="5511">
+        <source>&amp;Redo %1</source>
+        <extracomment>Name of an undo step, shown after Undo and Redo in the Edit menu. %1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="5512">
+        <source>Undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="5513">
+        <source>Redo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="5520">
+        <source>Edit</source>
+        <extracomment>Name of an undo step, shown after Undo and Redo in the Edit menu.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="5521">
+        <source>Edit channel %1 %2</source>
+        <extracomment>Name of an undo step, shown after Undo and Redo in the Edit menu. %1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="5522">
+        <source>Move channel %1 up</source>
+        <extracomment>Name of an undo step, shown after Undo and Redo in the Edit menu. %1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="5523">
+        <source>Move channel %1 down</source>
+        <extracomment>Name of an undo step, shown after Undo and Redo in the Edit menu. %1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="5524">
+        <source>Delete channel %1</source>
+        <extracomment>Name of an undo step, shown after Undo and Redo in the Edit menu. %1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="5525">
+        <source>Paste</source>
+        <extracomment>Name of an undo step, shown after Undo and Redo in the Edit menu.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="5526">
+        <source>Cut</source>
+        <extracomment>Name of an undo step, shown after Undo and Redo in the Edit menu.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="5527">
+        <source>Read from radio</source>
+        <extracomment>Name of an undo step, shown after Undo and Redo in the Edit menu.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="5528">
+        <source>Import CSV</source>
+        <extracomment>Name of an undo step, shown after Undo and Redo in the Edit menu.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="5531">
+        <source>Channel %1 %2 "%3": %4</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="5532">
+        <source>outside the band</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="5533">
+        <source>not a frequency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="5534">
+        <source>not one of the choices</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="5535">
+        <source>user tone not set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="5536">
+        <source>the channel has no Rx Freq</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="5540">
+        <source>CSV Files (*.csv)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="5542">
+        <source>The file has no header line of a channel list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="5544">
+        <source>The header names the %1 column twice.</source>
+        <extracomment>Column heading of a table: keep it short. %1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="5547">
+        <source>The file was not imported: %1</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="5549">
+        <source>not a channel 1..128</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="5550">
+        <source>the channel is already on line %1</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="5551">
+        <source>not a value this column takes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="5553">
+        <source>%1 channels imported.</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="5554">
+        <source>%1 channels imported. These fields were not taken:</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="5555">
+        <source>%1 channels exported.</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="5560">
+        <source>%1 no longer exists; it was removed from the recent files.</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="5561">
+        <source>(none)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="5562">
+        <source>Import CSV</source>
+        <extracomment>Window title.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="5563">
+        <source>Export CSV</source>
+        <extracomment>Window title.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="5600">
+        <source>Channel %1</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="5601">
+        <source>VFO A</source>
+        <extracomment>VFO stays as written.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="5602">
+        <source>VFO B</source>
+        <extracomment>VFO stays as written.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="5603">
+        <source>%1: %2</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="5604">
+        <source>Tone mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="5605">
+        <source>Power-on message</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="5606">
+        <source>Power-on password digits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="5607">
+        <source>... and %1 more</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="5610">
+        <source>&amp;Verify after writing</source>
+        <extracomment>&amp; marks the access key, unique within its window.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="5611">
+        <source>Verify: the radio holds every byte that was written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="5612">
+        <source>Verify: the radio holds other data than was written:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="5613">
+        <source>Verifying</source>
+        <extracomment>Window title.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="5614">
+        <source>Verify could not read the radio back; what it holds is not known.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="5620">
+        <source>Against what the radio held after the last read or verified write, this write changes:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="5621">
+        <source>Nothing was read from the radio yet, so what this write changes is not known.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="5622">
+        <source>Against what the radio held after the last read or verified write, this write changes nothing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="5630">
+        <source>The backup of this read could not be saved: %1</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="5631">
+        <source>Open &amp;Backup...</source>
+        <extracomment>Menu entry; &amp; marks the access key, unique within its menu.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="5632">
+        <source>Open Backup</source>
+        <extracomment>Window title.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="5633">
+        <source>Date</source>
+        <extracomment>Column heading of a table: keep it short.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="5634">
+        <source>Time</source>
+        <extracomment>Column heading of a table: keep it short.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="5635">
+        <source>No backups yet: every completed read from the radio is kept here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="5640">
+        <source>%1: permission denied (owner %2, group %3, mode %4).</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="5642">
+        <source>%1 is busy: %2 holds it. Close that program and try again.</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="5643">
+        <source>%1 does not exist: the adapter is not plugged in, or the system did not take it. Plug the programming cable in (or unplug it and plug it in again) and see what the system saw with "sudo dmesg | tail"; "zr47ctl ports" lists the serial devices present.</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="5650">
+        <source>Device</source>
+        <extracomment>Column heading of a table: keep it short.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="5651">
+        <source>Description</source>
+        <extracomment>Column heading of a table: keep it short.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="5653">
+        <source>USB vendor:product</source>
+        <extracomment>Column heading of a table: keep it short.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="5654">
+        <source>Serial number</source>
+        <extracomment>Column heading of a table: keep it short.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="5660">
+        <source>Port</source>
+        <extracomment>Column heading of a table: keep it short.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="5661">
+        <source>Result</source>
+        <extracomment>Column heading of a table: keep it short.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="5662">
+        <source>Verify</source>
+        <extracomment>Column heading of a table: keep it short.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="5663">
+        <source>written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="5664">
+        <source>failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="5665">
+        <source>clean</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="5666">
+        <source>differs: %1</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="5667">
+        <source>not run</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="5668">
+        <source>The write failed on: %1</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="5669">
+        <source>The radio on %1 holds other data than was written.</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="5700">
+        <source>Members of the group %1 may open it: run "sudo usermod -aG %1 $USER", then log out and in again.</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="5701">
+        <source>This user joined the group %1 after logging in: log out and in again so that it takes effect.</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="5702">
+        <source>The cable rule %1 is installed but has not reached this adapter yet: unplug the adapter and plug it in again. The rule gives access to the user logged in at this computer.</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="5703">
+        <source>Joining a group would not help: only %1 may open it. Install the cable rule %2 (the zr47 package installs it), then unplug the adapter and plug it in again.</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="5704">
+        <source>Joining a group would not help: only %1 may open it. Ask the administrator to give this user access, for example with a udev rule that tags the adapter "uaccess".</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="5705">
+        <source>%1 is busy: another program holds it. Usually that is ModemManager, which probes a newly plugged adapter for a few seconds (wait and try again; the cable rule tells it to leave cables alone), or brltty, which takes some USB serial adapters for braille displays (remove it with "sudo apt remove brltty" if no braille display is used).</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="5706">
+        <source>%1 is busy: another program holds it, most likely %2, which is running now. ModemManager probes a newly plugged adapter for a few seconds (wait and try again; the cable rule tells it to leave cables alone); brltty takes some USB serial adapters for braille displays (remove it with "sudo apt remove brltty" if no braille display is used).</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="5707">
+        <source>%1 disappeared during the session: the adapter was unplugged or lost power. Plug it in again, then try again.</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="5708">
+        <source>No serial device is present. Plug in the programming cable; "sudo dmesg | tail" shows whether the system saw it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="5709">
+        <source>ready</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="5710">
+        <source>Port</source>
+        <extracomment>Column heading of a table: keep it short.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="5711">
+        <source>Status</source>
+        <extracomment>Column heading of a table: keep it short.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="5712">
+        <source>Stable name</source>
+        <extracomment>Column heading of a table: keep it short.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="5713">
+        <source>missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="5714">
+        <source>no permission</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="5715">
+        <source>busy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="5716">
+        <source>cannot be opened</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="5800">
+        <source>Model</source>
+        <extracomment>Name of an undo step, shown after Undo and Redo in the Edit menu.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="5900">
+        <source>The PDF file was written:
+%1</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="5901">
+        <source>The radio on %1 stopped answering. It has been taken out of test mode; the value last stored is kept.</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="5902">
+        <source>The radio on %1 stopped answering and could not be taken out of test mode. Switch the radio off and on again.</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="5903">
+        <source>&amp;Clear List</source>
+        <extracomment>&amp; marks the access key, unique within its window.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="5904">
+        <source>&amp;Batch ChannelEdit</source>
+        <extracomment>Menu entry; &amp; marks the access key, unique within its menu.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="5905">
+        <source>&amp;Nonstandard CTS/DCS</source>
+        <extracomment>Menu entry; &amp; marks the access key, unique within its menu. DCS, CTS stay as written.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="5906">
+        <source>&amp;Model Information</source>
+        <extracomment>Menu entry; &amp; marks the access key, unique within its menu.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="5907">
+        <source>&amp;English</source>
+        <extracomment>Menu entry; &amp; marks the access key, unique within its menu.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="5908">
+        <source>&amp;Chinese</source>
+        <extracomment>Menu entry; &amp; marks the access key, unique within its menu.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="5909">
+        <source>Channels whose TX frequency lies outside the bands: %1. They will transmit on their RX frequency.</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="5910">
+        <source>Cl&amp;ose</source>
+        <extracomment>&amp; marks the access key, unique within its window.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="5950">
+        <source>Export as &amp;Text...</source>
+        <extracomment>Menu entry; &amp; marks the access key, unique within its menu.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="5951">
+        <source>I&amp;mport Text...</source>
+        <extracomment>Menu entry; &amp; marks the access key, unique within its menu.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="5952">
+        <source>Import Text</source>
+        <extracomment>Name of an undo step, shown after Undo and Redo in the Edit menu.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="5953">
+        <source>YAML Files (*.yaml *.yml)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="5954">
+        <source>ZR47 radio: the values in the English words of the program, the comments
+in the language chosen. A key or channel left out keeps the bytes of the
+image it is applied onto.</source>
+        <extracomment>The comment lines at the head of an exported radio text (keep each line under 78 characters).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="5955">
+        <source>Line %1, column %2: %3</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="5956">
+        <source>%1: given twice, first on line %2</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="5957">
+        <source>channel %1: given twice, first on line %2</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="5958">
+        <source>%1: must be one value</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="5959">
+        <source>%1: must be a section of keys</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="5960">
+        <source>%1: must be a list</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="5961">
+        <source>%1: "%2" is not a model number 0..15</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="5962">
+        <source>Importing this text changes:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="5963">
+        <source>Importing this text changes nothing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="5964">
+        <source>The text was not imported: %1</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="5965">
+        <source>The radio was exported as text.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="6400">
+        <source>Sort channels by %1</source>
+        <extracomment>Name of an undo step, shown after Undo and Redo in the Edit menu. %1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="6401">
+        <source>Tones</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="6402">
+        <source>Insert channel %1</source>
+        <extracomment>Name of an undo step, shown after Undo and Redo in the Edit menu. %1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="6403">
+        <source>Delete channels and close the gap</source>
+        <extracomment>Name of an undo step, shown after Undo and Redo in the Edit menu.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="6404">
+        <source>Compact channels</source>
+        <extracomment>Name of an undo step, shown after Undo and Redo in the Edit menu.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="6405">
+        <source>Move channels</source>
+        <extracomment>Name of an undo step, shown after Undo and Redo in the Edit menu.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="6406">
+        <source>Clear channels</source>
+        <extracomment>Name of an undo step, shown after Undo and Redo in the Edit menu.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="6407">
+        <source>Channel 128 is programmed: inserting a channel would push it out of the list. Delete or move channel 128 first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="6410">
+        <source>&amp;Sort Channels...</source>
+        <extracomment>Menu entry; &amp; marks the access key, unique within its menu.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="6411">
+        <source>&amp;Insert Channel</source>
+        <extracomment>Menu entry; &amp; marks the access key, unique within its menu.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="6412">
+        <source>&amp;Delete and Close Gap</source>
+        <extracomment>Menu entry; &amp; marks the access key, unique within its menu.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="6413">
+        <source>Co&amp;mpact Channels</source>
+        <extracomment>Menu entry; &amp; marks the access key, unique within its menu.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="6414">
+        <source>C&amp;lear Channels</source>
+        <extracomment>Menu entry; &amp; marks the access key, unique within its menu.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="6415">
+        <source>&amp;Find...</source>
+        <extracomment>Menu entry; &amp; marks the access key, unique within its menu.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="6416">
+        <source>Find &amp;Next</source>
+        <extracomment>Menu entry; &amp; marks the access key, unique within its menu.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="6417">
+        <source>Find Pre&amp;vious</source>
+        <extracomment>Menu entry; &amp; marks the access key, unique within its menu.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="6418">
+        <source>Duplicate C&amp;hannels</source>
+        <extracomment>Menu entry; &amp; marks the access key, unique within its menu.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="6420">
+        <source>Sort Channels</source>
+        <extracomment>Window title.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="6421">
+        <source>Sort &amp;by:</source>
+        <extracomment>&amp; marks the access key, unique within its window.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="6422">
+        <source>&amp;Descending</source>
+        <extracomment>&amp; marks the access key, unique within its window.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="6423">
+        <source>Only the &amp;selected channels</source>
+        <extracomment>&amp; marks the access key, unique within its window.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="6430">
+        <source>Find Channel</source>
+        <extracomment>Window title.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="6431">
+        <source>&amp;Look for (name, frequency or tone):</source>
+        <extracomment>&amp; marks the access key, unique within its window.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="6432">
+        <source>No channel matches "%1".</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="6433">
+        <source>Channel %1 matches "%2".</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="6440">
+        <source>Duplicate Channels</source>
+        <extracomment>Window title.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="6441">
+        <source>Same frequencies and tones: channels %1</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="6442">
+        <source>Same name %1: channels %2</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="6443">
+        <source>No two channels have the same frequencies and tones or the same name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="6444">
+        <source>The duplicate channels are selected in the grid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="6810">
+        <source>Some slots hold the same tone:
+%1
+Store them anyway?</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="6811">
+        <source>Some keys have the same function:
+%1
+Store them anyway?</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="7100">
+        <source>Line %1</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="7101">
+        <source>Lines %1-%2</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="7102">
+        <source>%1: %2</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="7103">
+        <source>%1, %2: %3</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="7104">
+        <source>%1, %2 "%3": %4</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="7105">
+        <source>... and %1 more lines</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="7106">
+        <source>The file is %1 bytes; a channel list is at most %2 bytes.</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="7107">
+        <source>Line %1: a quoted field is not closed.</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="7108">
+        <source>the row has %1 fields; the header has %2</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="7109">
+        <source>a quoted field is followed by text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="7110">
+        <source>the radio has only FM and NFM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="7111">
+        <source>the row has no frequency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="7112">
+        <source>outside the radio's band %1-%2 MHz</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them. MHz stays as written.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="7113">
+        <source>rounded to %1</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="7114">
+        <source>receive only: the radio would transmit on it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="7115">
+        <source>not a Duplex of the format (+, -, split, off or empty)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="7116">
+        <source>TX outside the radio's band %1-%2 MHz</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them. MHz stays as written.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="7117">
+        <source>TX rounded to %1</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="7118">
+        <source>not a tone of the radio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="7119">
+        <source>not a setting of the radio; not read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="7120">
+        <source>comment text the radio cannot keep; not read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="7121">
+        <source>shortened to 5 characters: %1</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="7122">
+        <source>stored as %1</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="7123">
+        <source>the radio adds the encode tone %1 to a decode tone</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="7124">
+        <source>no channel left after channel 128</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="7130">
+        <source>%1: %2 rows, read as %3, fields separated by %4</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="7131">
+        <source>The file numbers its channels from 0: Location 0 goes to channel 1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="7132">
+        <source>By the file's &amp;Location</source>
+        <extracomment>&amp; marks the access key, unique within its window.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="7133">
+        <source>In file &amp;order from channel</source>
+        <extracomment>&amp; marks the access key, unique within its window.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="7134">
+        <source>Only the &amp;selected rows</source>
+        <extracomment>&amp; marks the access key, unique within its window.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="7135">
+        <source>&amp;Import</source>
+        <extracomment>Button; &amp; marks the access key, unique within its window.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="7136">
+        <source>Rows: %1 taken, %2 changed, %3 refused.</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="7137">
+        <source>Line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="7138">
+        <source>Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="7139">
+        <source>Result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="7140">
+        <source>Details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="7141">
+        <source>taken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="7142">
+        <source>changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="7143">
+        <source>refused</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="7144">
+        <source>The file has no Location column: rows go in file order.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="7145">
+        <source>Tab</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="7146">
+        <source>Where the rows go:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="7147">
+        <source>%1 of the rows pasted do not fit after channel 128 and would be lost. Paste the rows that fit?</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="7148">
+        <source>%1 channels pasted.</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="7149">
+        <source>The file has %1 rows; a channel list has at most %2.</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="7180">
+        <source>Channel %1</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="7181">
+        <source>Channels %1-%2</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="7182">
+        <source>Nothing was pasted: %1</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="7183">
+        <source>The pasted text has %1 characters; a channel list has at most %2.</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="7300">
+        <source>%1 is the data file being exported; choose another file for the CSV.</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="7301">
+        <source>%1 has been changed on disk since it was opened or saved. Overwrite it?</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="7302">
+        <source>%1 was changed by another program meanwhile; it was left as it is.</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="7303">
+        <source>%1 and %2 are the same device: give each radio once.</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="7304">
+        <source>The write stopped after %1 of %2 steps: the radio now holds the new data of those steps and its old data after them. Retry writes it again.</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="7305">
+        <source>Verify failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="7306">
+        <source>Retry writes the radio again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="7307">
+        <source>%1: the write stopped after %2 of %3 steps; the radio holds the new data of those steps and its old data after them. Write it again.</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="7308">
+        <source>Verify failed on %1: the radio does not hold what was written. Write it again.</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="7470">
+        <source>The text is %1 bytes; a radio text is at most %2 bytes.</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="7471">
+        <source>a second YAML document begins here; a radio text is one document</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="7472">
+        <source>%1: the text is of format %2; this program reads format %3 and older. Use a newer version of the program.</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="7473">
+        <source>%1: "%2" is not a format number</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="7474">
+        <source>a tab indents this line; YAML indents with spaces only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="10000">
+        <source>Datas will be Cleared,continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+</TS>

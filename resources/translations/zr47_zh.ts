@@ -1,0 +1,1838 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN" sourcelanguage="en">
+<context>
+    <name></name>
+    <message id="1001">
+        <source>&amp;File</source>
+        <extracomment>Menu entry; &amp; marks the access key, unique within its menu.</extracomment>
+        <translation>文件(&amp;F)</translation>
+    </message>
+    <message id="1002">
+        <source>&amp;New</source>
+        <extracomment>Menu entry; &amp; marks the access key, unique within its menu.</extracomment>
+        <translation>新建(&amp;N)</translation>
+    </message>
+    <message id="1003">
+        <source>&amp;Open</source>
+        <extracomment>Menu entry; &amp; marks the access key, unique within its menu.</extracomment>
+        <translation>打开(&amp;O)</translation>
+    </message>
+    <message id="1004">
+        <source>&amp;Save</source>
+        <extracomment>Menu entry; &amp; marks the access key, unique within its menu.</extracomment>
+        <translation>保存(&amp;S)</translation>
+    </message>
+    <message id="1005">
+        <source>Save &amp;As</source>
+        <extracomment>Menu entry; &amp; marks the access key, unique within its menu.</extracomment>
+        <translation>另存为(&amp;A)</translation>
+    </message>
+    <message id="1006">
+        <source>&amp;Print</source>
+        <extracomment>Menu entry; &amp; marks the access key, unique within its menu.</extracomment>
+        <translation>打印(&amp;P)</translation>
+    </message>
+    <message id="1007">
+        <source>Print Pre&amp;view</source>
+        <extracomment>Menu entry; &amp; marks the access key, unique within its menu.</extracomment>
+        <translation>打印预览(&amp;V)</translation>
+    </message>
+    <message id="1008">
+        <source>E&amp;xit</source>
+        <extracomment>Menu entry; &amp; marks the access key, unique within its menu.</extracomment>
+        <translation>退出(&amp;X)</translation>
+    </message>
+    <message id="1012">
+        <source>&amp;Channel Information</source>
+        <extracomment>Menu entry; &amp; marks the access key, unique within its menu.</extracomment>
+        <translation>信道信息(&amp;C)</translation>
+    </message>
+    <message id="1013">
+        <source>&amp;Optional Features</source>
+        <extracomment>Menu entry; &amp; marks the access key, unique within its menu.</extracomment>
+        <translation>可选功能(&amp;O)</translation>
+    </message>
+    <message id="1014">
+        <source>&amp;Key Assignment</source>
+        <extracomment>Menu entry; &amp; marks the access key, unique within its menu.</extracomment>
+        <translation>键设定(&amp;K)</translation>
+    </message>
+    <message id="1020">
+        <source>&amp;Program</source>
+        <extracomment>Menu entry; &amp; marks the access key, unique within its menu.</extracomment>
+        <translation>项目(&amp;P)</translation>
+    </message>
+    <message id="1021">
+        <source>&amp;Read from Radio</source>
+        <extracomment>Menu entry; &amp; marks the access key, unique within its menu.</extracomment>
+        <translation>从对讲机读取数据(&amp;R)</translation>
+    </message>
+    <message id="1022">
+        <source>&amp;Write to Radio</source>
+        <extracomment>Menu entry; &amp; marks the access key, unique within its menu.</extracomment>
+        <translation>向对讲机写入数据(&amp;W)</translation>
+    </message>
+    <message id="1023">
+        <source>&amp;Test Mode</source>
+        <extracomment>Menu entry; &amp; marks the access key, unique within its menu.</extracomment>
+        <translation>调试模式(&amp;T)</translation>
+    </message>
+    <message id="1027">
+        <source>&amp;Setup</source>
+        <extracomment>Menu entry; &amp; marks the access key, unique within its menu.</extracomment>
+        <translation>设置(&amp;S)</translation>
+    </message>
+    <message id="1028">
+        <source>&amp;Communication Port</source>
+        <extracomment>Menu entry; &amp; marks the access key, unique within its menu.</extracomment>
+        <translation>通信端口(&amp;C)</translation>
+    </message>
+    <message id="1029">
+        <source>&amp;Language Setup</source>
+        <extracomment>Menu entry; &amp; marks the access key, unique within its menu.</extracomment>
+        <translation>语言设置(&amp;L)</translation>
+    </message>
+    <message id="1040">
+        <source>&amp;Clone</source>
+        <extracomment>Menu entry; &amp; marks the access key, unique within its menu.</extracomment>
+        <translation>联机(&amp;C)</translation>
+    </message>
+    <message id="1041">
+        <source>&amp;Help</source>
+        <extracomment>Menu entry; &amp; marks the access key, unique within its menu.</extracomment>
+        <translation>帮助(&amp;H)</translation>
+    </message>
+    <message id="1043">
+        <source>&amp;About...</source>
+        <extracomment>Menu entry; &amp; marks the access key, unique within its menu.</extracomment>
+        <translation>关于...(&amp;A)</translation>
+    </message>
+    <message id="1100">
+        <source>Channel Information</source>
+        <extracomment>Window title.</extracomment>
+        <translation>信道信息</translation>
+    </message>
+    <message id="1102">
+        <source>Key Assignment</source>
+        <extracomment>Window title.</extracomment>
+        <translation>键设定</translation>
+    </message>
+    <message id="1112">
+        <source>New</source>
+        <translation>新建</translation>
+    </message>
+    <message id="1113">
+        <source>Open</source>
+        <translation>打开</translation>
+    </message>
+    <message id="1114">
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message id="1115">
+        <source>Print</source>
+        <translation>打印</translation>
+    </message>
+    <message id="1116">
+        <source>Read</source>
+        <translation>读取</translation>
+    </message>
+    <message id="1117">
+        <source>Write</source>
+        <translation>写入</translation>
+    </message>
+    <message id="1118">
+        <source>About</source>
+        <translation>关于</translation>
+    </message>
+    <message id="1120">
+        <source>CH.</source>
+        <extracomment>Column heading of a table: keep it short.</extracomment>
+        <translation>信道</translation>
+    </message>
+    <message id="1121">
+        <source>Rx Freq</source>
+        <extracomment>Column heading of a table: keep it short.</extracomment>
+        <translation>接收频率</translation>
+    </message>
+    <message id="1122">
+        <source>Tx Freq</source>
+        <extracomment>Column heading of a table: keep it short.</extracomment>
+        <translation>发射频率</translation>
+    </message>
+    <message id="1123">
+        <source>Dec.</source>
+        <extracomment>Column heading of a table: keep it short.</extracomment>
+        <translation>解码</translation>
+    </message>
+    <message id="1124">
+        <source>Enc.</source>
+        <extracomment>Column heading of a table: keep it short.</extracomment>
+        <translation>编码</translation>
+    </message>
+    <message id="1127">
+        <source>TX Power</source>
+        <extracomment>Column heading of a table: keep it short.</extracomment>
+        <translation>发射功率</translation>
+    </message>
+    <message id="1128">
+        <source>W/N</source>
+        <extracomment>Column heading of a table: keep it short.</extracomment>
+        <translation>宽/窄</translation>
+    </message>
+    <message id="1129">
+        <source>BCL</source>
+        <extracomment>Column heading of a table: keep it short. BCL stays as written.</extracomment>
+        <translation>繁忙锁定</translation>
+    </message>
+    <message id="1131">
+        <source>Beat Shift</source>
+        <extracomment>Column heading of a table: keep it short.</extracomment>
+        <translation>拍频偏移</translation>
+    </message>
+    <message id="1132">
+        <source>Scan Add</source>
+        <extracomment>Column heading of a table: keep it short.</extracomment>
+        <translation>扫描添加</translation>
+    </message>
+    <message id="1135">
+        <source>&amp;Close</source>
+        <extracomment>Button; &amp; marks the access key, unique within its window.</extracomment>
+        <translation>关闭(&amp;C)</translation>
+    </message>
+    <message id="1137">
+        <source>None</source>
+        <translation>无</translation>
+    </message>
+    <message id="1145">
+        <source>Wide</source>
+        <translation>宽带</translation>
+    </message>
+    <message id="1146">
+        <source>Narrow</source>
+        <translation>窄带</translation>
+    </message>
+    <message id="1147">
+        <source>High</source>
+        <translation>高</translation>
+    </message>
+    <message id="1148">
+        <source>Low</source>
+        <translation>低</translation>
+    </message>
+    <message id="1149">
+        <source>On</source>
+        <translation>开</translation>
+    </message>
+    <message id="1150">
+        <source>Off</source>
+        <translation>关</translation>
+    </message>
+    <message id="1151">
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message id="1152">
+        <source>No</source>
+        <translation>否</translation>
+    </message>
+    <message id="1156">
+        <source>&amp;OK</source>
+        <extracomment>Button; &amp; marks the access key, unique within its window.</extracomment>
+        <translation>确定(&amp;O)</translation>
+    </message>
+    <message id="1157">
+        <source>&amp;Cancel</source>
+        <extracomment>Button; &amp; marks the access key, unique within its window.</extracomment>
+        <translation>取消(&amp;C)</translation>
+    </message>
+    <message id="1161">
+        <source>SQ Level</source>
+        <translation>静噪电平</translation>
+    </message>
+    <message id="1163">
+        <source>Voice Announce</source>
+        <translation>语音通知</translation>
+    </message>
+    <message id="1164">
+        <source>Battery Save</source>
+        <translation>电池省电</translation>
+    </message>
+    <message id="1165">
+        <source>Beep</source>
+        <translation>哔音</translation>
+    </message>
+    <message id="1171">
+        <source>VOX</source>
+        <extracomment>Window title. VOX stays as written.</extracomment>
+        <translation>VOX(声控发射)</translation>
+    </message>
+    <message id="1173">
+        <source>VOX Gain Level</source>
+        <extracomment>VOX stays as written.</extracomment>
+        <translation>VOX增益电平</translation>
+    </message>
+    <message id="1174">
+        <source>VOX Delay Time[s]</source>
+        <extracomment>VOX stays as written.</extracomment>
+        <translation>VOX延迟时间[秒]</translation>
+    </message>
+    <message id="1177">
+        <source>VOX inhibit on Receive</source>
+        <extracomment>VOX stays as written.</extracomment>
+        <translation>接收时禁止VOX</translation>
+    </message>
+    <message id="1178">
+        <source>Mode</source>
+        <translation>模式</translation>
+    </message>
+    <message id="1181">
+        <source>English</source>
+        <translation>英文</translation>
+    </message>
+    <message id="1182">
+        <source>Chinese</source>
+        <translation>中文</translation>
+    </message>
+    <message id="1195">
+        <source>Scan</source>
+        <translation>扫描</translation>
+    </message>
+    <message id="1244">
+        <source>All</source>
+        <translation>全部</translation>
+    </message>
+    <message id="1245">
+        <source>Test Frequency</source>
+        <translation>测试频率</translation>
+    </message>
+    <message id="1246">
+        <source>Read data from radio</source>
+        <translation>从对讲机读取数据</translation>
+    </message>
+    <message id="1247">
+        <source>Write data to radio</source>
+        <translation>向对讲机写入数据</translation>
+    </message>
+    <message id="1248">
+        <source>Communication Port</source>
+        <extracomment>Window title.</extracomment>
+        <translation>通信端口</translation>
+    </message>
+    <message id="1249">
+        <source>COM</source>
+        <extracomment>COM stays as written.</extracomment>
+        <translation>端口</translation>
+    </message>
+    <message id="1262">
+        <source>RX</source>
+        <translation>接收</translation>
+    </message>
+    <message id="1263">
+        <source>TX</source>
+        <translation>发射</translation>
+    </message>
+    <message id="1268">
+        <source>RF High Power</source>
+        <translation>RF高功率</translation>
+    </message>
+    <message id="1269">
+        <source>RF Low Power</source>
+        <translation>RF低功率</translation>
+    </message>
+    <message id="1271">
+        <source>Max Deviation</source>
+        <translation>最大频偏</translation>
+    </message>
+    <message id="1319">
+        <source>Incorrect File Type.</source>
+        <translation>文件类型不正确。</translation>
+    </message>
+    <message id="1320">
+        <source>File has been modified, save it now?</source>
+        <translation>文件已被修改，是否保存？</translation>
+    </message>
+    <message id="1321">
+        <source>Frequency is out of range.</source>
+        <translation>频率超出范围。</translation>
+    </message>
+    <message id="1322">
+        <source>All data will be cleared.</source>
+        <translation>所有数据将被清空。</translation>
+    </message>
+    <message id="1325">
+        <source>PassWord:</source>
+        <translation>密码:</translation>
+    </message>
+    <message id="1328">
+        <source>Min</source>
+        <translation>下限</translation>
+    </message>
+    <message id="1329">
+        <source>Max</source>
+        <translation>上限</translation>
+    </message>
+    <message id="1330">
+        <source>Completion percentage</source>
+        <translation>完成百分比</translation>
+    </message>
+    <message id="1331">
+        <source>Check Connection. Retry or Cancel?</source>
+        <translation>检测连接。重试或取消？</translation>
+    </message>
+    <message id="1332">
+        <source>Reading completed!</source>
+        <translation>成功读完！</translation>
+    </message>
+    <message id="1333">
+        <source>Writing completed!</source>
+        <translation>成功写完！</translation>
+    </message>
+    <message id="1335">
+        <source>Software</source>
+        <translation>软件</translation>
+    </message>
+    <message id="1336">
+        <source>Version </source>
+        <translation>版本</translation>
+    </message>
+    <message id="1337">
+        <source>Released</source>
+        <translation>发布于</translation>
+    </message>
+    <message id="1338">
+        <source>Copyright</source>
+        <translation>版权所有</translation>
+    </message>
+    <message id="1339">
+        <source>All rights reserved.</source>
+        <translation>保留所有权利。</translation>
+    </message>
+    <message id="1346">
+        <source>Batch ChannelEdit</source>
+        <translation>信道批量编辑</translation>
+    </message>
+    <message id="1347">
+        <source>&amp;Apply</source>
+        <extracomment>Button; &amp; marks the access key, unique within its window.</extracomment>
+        <translation>应用(&amp;A)</translation>
+    </message>
+    <message id="1348">
+        <source>&amp;Close</source>
+        <extracomment>&amp; marks the access key, unique within its window.</extracomment>
+        <translation>退出(&amp;C)</translation>
+    </message>
+    <message id="1349">
+        <source>Name</source>
+        <extracomment>Column heading of a table: keep it short.</extracomment>
+        <translation>信道名称</translation>
+    </message>
+    <message id="1351">
+        <source>Area</source>
+        <translation>范围</translation>
+    </message>
+    <message id="1352">
+        <source>Channel</source>
+        <translation>信道</translation>
+    </message>
+    <message id="1353">
+        <source>From</source>
+        <translation>从</translation>
+    </message>
+    <message id="1354">
+        <source>To</source>
+        <translation>到</translation>
+    </message>
+    <message id="1355">
+        <source>Freq</source>
+        <translation>频率</translation>
+    </message>
+    <message id="1356">
+        <source>Incept</source>
+        <extracomment>The start of a range.</extracomment>
+        <translation>起始</translation>
+    </message>
+    <message id="1357">
+        <source>Step</source>
+        <translation>步进</translation>
+    </message>
+    <message id="1358">
+        <source>ASC</source>
+        <translation>递增</translation>
+    </message>
+    <message id="1359">
+        <source>DESC</source>
+        <translation>递减</translation>
+    </message>
+    <message id="1360">
+        <source>Default</source>
+        <translation>默认</translation>
+    </message>
+    <message id="1361">
+        <source>Offset Freq</source>
+        <translation>偏移频率</translation>
+    </message>
+    <message id="1362">
+        <source>Plus</source>
+        <translation>加</translation>
+    </message>
+    <message id="1363">
+        <source>Minus</source>
+        <translation>减</translation>
+    </message>
+    <message id="1364">
+        <source>DECODE</source>
+        <translation>接收信令</translation>
+    </message>
+    <message id="1365">
+        <source>ENCODE</source>
+        <translation>发射信令</translation>
+    </message>
+    <message id="1366">
+        <source>Interval</source>
+        <translation>间隔</translation>
+    </message>
+    <message id="1367">
+        <source>Random</source>
+        <translation>随机</translation>
+    </message>
+    <message id="1368">
+        <source>Model Information</source>
+        <extracomment>Window title.</extracomment>
+        <translation>机型信息</translation>
+    </message>
+    <message id="1369">
+        <source>Model</source>
+        <translation>机型</translation>
+    </message>
+    <message id="1370">
+        <source>Frequency</source>
+        <translation>频段</translation>
+    </message>
+    <message id="1371">
+        <source>Optional Features</source>
+        <extracomment>Window title.</extracomment>
+        <translation>可选功能</translation>
+    </message>
+    <message id="1382">
+        <source>VOX</source>
+        <extracomment>Column heading of a table: keep it short. VOX stays as written.</extracomment>
+        <translation>声控</translation>
+    </message>
+    <message id="1383">
+        <source>OPTION</source>
+        <extracomment>Column heading of a table: keep it short.</extracomment>
+        <translation>可选</translation>
+    </message>
+    <message id="1384">
+        <source>Compand</source>
+        <translation>压扩</translation>
+    </message>
+    <message id="1385">
+        <source>Scramble</source>
+        <translation>扰频</translation>
+    </message>
+    <message id="1386">
+        <source>TOT</source>
+        <extracomment>TOT stays as written.</extracomment>
+        <translation>发射定时</translation>
+    </message>
+    <message id="1387">
+        <source>s</source>
+        <extracomment>Unit after a number: keep it as short.</extracomment>
+        <translation>秒</translation>
+    </message>
+    <message id="1388">
+        <source>m</source>
+        <extracomment>Unit after a number: keep it as short.</extracomment>
+        <translation>分</translation>
+    </message>
+    <message id="1390">
+        <source>APO[H]</source>
+        <extracomment>APO stays as written.</extracomment>
+        <translation>自动关机[小时]</translation>
+    </message>
+    <message id="1391">
+        <source>Channel Dis.</source>
+        <translation>信道显示</translation>
+    </message>
+    <message id="1392">
+        <source>Time Operation</source>
+        <translation>时间扫描</translation>
+    </message>
+    <message id="1393">
+        <source>Carrier Operation</source>
+        <translation>载波扫描</translation>
+    </message>
+    <message id="1394">
+        <source>H</source>
+        <extracomment>Unit after a number: keep it as short.</extracomment>
+        <translation>小时</translation>
+    </message>
+    <message id="1398">
+        <source>Alias</source>
+        <translation>别名</translation>
+    </message>
+    <message id="1399">
+        <source>Mid</source>
+        <translation>中</translation>
+    </message>
+    <message id="1400">
+        <source>CH Up</source>
+        <translation>信道上移</translation>
+    </message>
+    <message id="1401">
+        <source>CH Down</source>
+        <translation>信道下移</translation>
+    </message>
+    <message id="1402">
+        <source>CH Del</source>
+        <translation>信道删除</translation>
+    </message>
+    <message id="1403">
+        <source>Test Mode</source>
+        <extracomment>Window title.</extracomment>
+        <translation>调试模式</translation>
+    </message>
+    <message id="1404">
+        <source>Tuning Items</source>
+        <translation>调试项目</translation>
+    </message>
+    <message id="1405">
+        <source>RF Mid Power</source>
+        <translation>RF中功率</translation>
+    </message>
+    <message id="1406">
+        <source>Deviation</source>
+        <translation>频偏</translation>
+    </message>
+    <message id="1407">
+        <source>Data</source>
+        <translation>数据</translation>
+    </message>
+    <message id="1408">
+        <source>&amp;Run</source>
+        <extracomment>Button; &amp; marks the access key, unique within its window.</extracomment>
+        <translation>运行(&amp;R)</translation>
+    </message>
+    <message id="1450">
+        <source>FM Radio</source>
+        <translation>收音机</translation>
+    </message>
+    <message id="1456">
+        <source>FlashLight</source>
+        <translation>手电功能</translation>
+    </message>
+    <message id="1468">
+        <source>Current</source>
+        <translation>当前频率</translation>
+    </message>
+    <message id="1469">
+        <source>TX-CTCSS</source>
+        <extracomment>CTCSS stays as written.</extracomment>
+        <translation>发射哑音</translation>
+    </message>
+    <message id="1470">
+        <source>RX-CTCSS</source>
+        <extracomment>CTCSS stays as written.</extracomment>
+        <translation>接收哑音 </translation>
+    </message>
+    <message id="1480">
+        <source>Batt Voltage</source>
+        <translation>电池电量</translation>
+    </message>
+    <message id="1487">
+        <source>Channel-No.</source>
+        <translation>信道号</translation>
+    </message>
+    <message id="1499">
+        <source>Work Mode</source>
+        <translation>工作模式</translation>
+    </message>
+    <message id="1500">
+        <source>PowOn Dis.</source>
+        <translation>开机显示</translation>
+    </message>
+    <message id="1543">
+        <source>Change A/B Freq</source>
+        <translation>A/B 频段切换</translation>
+    </message>
+    <message id="1544">
+        <source>PowOn Password</source>
+        <translation>开机密码</translation>
+    </message>
+    <message id="1545">
+        <source>Dis. Information</source>
+        <translation>显示信息</translation>
+    </message>
+    <message id="1604">
+        <source>Nonstandard CTS/DCS</source>
+        <extracomment>DCS, CTS stay as written.</extracomment>
+        <translation>非标哑音</translation>
+    </message>
+    <message id="1605">
+        <source>Nonstandard CTS/DCS is invalid,Please set Nonstandard CTS/DCS</source>
+        <extracomment>DCS, CTS stay as written.</extracomment>
+        <translation>非标哑音无效，请设置非标哑音</translation>
+    </message>
+    <message id="1606">
+        <source>Do you wish to continue?</source>
+        <translation>是否继续？</translation>
+    </message>
+    <message id="1607">
+        <source>Cannot Open Communication Port.</source>
+        <translation>无法打开通信端口</translation>
+    </message>
+    <message id="1608">
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message id="5001">
+        <source>No serial device for COM%1.</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them. COM stays as written.</extracomment>
+        <translation>COM%1 没有对应的串口设备。</translation>
+    </message>
+    <message id="5002">
+        <source>The radio on %1 does not answer.</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation>%1 上的电台没有应答。</translation>
+    </message>
+    <message id="5003">
+        <source>Export P&amp;DF...</source>
+        <extracomment>Menu entry; &amp; marks the access key, unique within its menu.</extracomment>
+        <translation>导出 PDF(&amp;D)...</translation>
+    </message>
+    <message id="5004">
+        <source>The PDF file could not be written.</source>
+        <translation>无法写入 PDF 文件。</translation>
+    </message>
+    <message id="5100">
+        <source>Scan Add Delete</source>
+        <translation>扫描添加删除</translation>
+    </message>
+    <message id="5101">
+        <source>%1: unknown key</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation>%1：未知的设置项</translation>
+    </message>
+    <message id="5102">
+        <source>%1: "%2" is not an entry of its list</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation>%1：“%2”不是列表中的选项</translation>
+    </message>
+    <message id="5103">
+        <source>%1: the value must be on or off</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation>%1：值必须为 on 或 off</translation>
+    </message>
+    <message id="5104">
+        <source>%1: "%2" cannot be typed into this box</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation>%1：“%2”无法输入此框</translation>
+    </message>
+    <message id="5105">
+        <source>%1: "%2" is not a valid value</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation>%1：“%2”不是有效的值</translation>
+    </message>
+    <message id="5106">
+        <source>User CTCSS frequencies</source>
+        <extracomment>CTCSS stays as written.</extracomment>
+        <translation>自定义 CTCSS 频率</translation>
+    </message>
+    <message id="5107">
+        <source>User DCS codes</source>
+        <extracomment>DCS stays as written.</extracomment>
+        <translation>自定义 DCS 码</translation>
+    </message>
+    <message id="5151">
+        <source>Not a regular file: a data file can only replace a regular file.</source>
+        <translation>不是普通文件：数据文件只能替换普通文件。</translation>
+    </message>
+    <message id="5152">
+        <source>Programmed channels outside the radio's bands (%2): %1. They will be written to the radio as empty channels.</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation>超出对讲机频段（%2）的已编程信道：%1。它们将作为空信道写入对讲机。</translation>
+    </message>
+    <message id="5153">
+        <source>Nothing was written to the radio. Add --force to write anyway.</source>
+        <translation>未向对讲机写入任何数据。如仍要写入，请加上 --force。</translation>
+    </message>
+    <message id="5154">
+        <source>Stopped: the session with the radio was cancelled.</source>
+        <translation>已停止：与对讲机的通信已取消。</translation>
+    </message>
+    <message id="5300">
+        <source>Data slider</source>
+        <translation>数据滑块</translation>
+    </message>
+    <message id="5301">
+        <source>Data up-down</source>
+        <translation>数据增减</translation>
+    </message>
+    <message id="5500">
+        <source>&amp;Edit</source>
+        <extracomment>Menu entry; &amp; marks the access key, unique within its menu.</extracomment>
+        <translation>编辑(&amp;E)</translation>
+    </message>
+    <message id="5501">
+        <source>&amp;Undo</source>
+        <extracomment>Menu entry; &amp; marks the access key, unique within its menu.</extracomment>
+        <translation>撤销(&amp;U)</translation>
+    </message>
+    <message id="5502">
+        <source>&amp;Redo</source>
+        <extracomment>Menu entry; &amp; marks the access key, unique within its menu.</extracomment>
+        <translation>重做(&amp;R)</translation>
+    </message>
+    <message id="5503">
+        <source>Cu&amp;t</source>
+        <extracomment>Menu entry; &amp; marks the access key, unique within its menu.</extracomment>
+        <translation>剪切(&amp;T)</translation>
+    </message>
+    <message id="5504">
+        <source>&amp;Copy</source>
+        <extracomment>Menu entry; &amp; marks the access key, unique within its menu.</extracomment>
+        <translation>复制(&amp;C)</translation>
+    </message>
+    <message id="5505">
+        <source>&amp;Paste</source>
+        <extracomment>Menu entry; &amp; marks the access key, unique within its menu.</extracomment>
+        <translation>粘贴(&amp;P)</translation>
+    </message>
+    <message id="5506">
+        <source>Select &amp;All</source>
+        <extracomment>Menu entry; &amp; marks the access key, unique within its menu.</extracomment>
+        <translation>全选(&amp;A)</translation>
+    </message>
+    <message id="5507">
+        <source>&amp;Import CSV...</source>
+        <extracomment>Menu entry; &amp; marks the access key, unique within its menu.</extracomment>
+        <translation>导入 CSV(&amp;I)...</translation>
+    </message>
+    <message id="5508">
+        <source>&amp;Export CSV...</source>
+        <extracomment>Menu entry; &amp; marks the access key, unique within its menu.</extracomment>
+        <translation>导出 CSV(&amp;E)...</translation>
+    </message>
+    <message id="5509">
+        <source>Recent &amp;Files</source>
+        <extracomment>Menu entry; &amp; marks the access key, unique within its menu.</extracomment>
+        <translation>最近的文件(&amp;F)</translation>
+    </message>
+    <message id="5510">
+        <source>&amp;Undo %1</source>
+        <extracomment>Name of an undo step, shown after Undo and Redo in the Edit menu. %1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation>撤销 %1(&amp;U)</translation>
+    </message>
+    <message id="5511">
+        <source>&amp;Redo %1</source>
+        <extracomment>Name of an undo step, shown after Undo and Redo in the Edit menu. %1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation>重做 %1(&amp;R)</translation>
+    </message>
+    <message id="5512">
+        <source>Undo</source>
+        <translation>撤销</translation>
+    </message>
+    <message id="5513">
+        <source>Redo</source>
+        <translation>重做</translation>
+    </message>
+    <message id="5520">
+        <source>Edit</source>
+        <extracomment>Name of an undo step, shown after Undo and Redo in the Edit menu.</extracomment>
+        <translation>编辑</translation>
+    </message>
+    <message id="5521">
+        <source>Edit channel %1 %2</source>
+        <extracomment>Name of an undo step, shown after Undo and Redo in the Edit menu. %1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation>编辑信道 %1 %2</translation>
+    </message>
+    <message id="5522">
+        <source>Move channel %1 up</source>
+        <extracomment>Name of an undo step, shown after Undo and Redo in the Edit menu. %1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation>信道 %1 上移</translation>
+    </message>
+    <message id="5523">
+        <source>Move channel %1 down</source>
+        <extracomment>Name of an undo step, shown after Undo and Redo in the Edit menu. %1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation>信道 %1 下移</translation>
+    </message>
+    <message id="5524">
+        <source>Delete channel %1</source>
+        <extracomment>Name of an undo step, shown after Undo and Redo in the Edit menu. %1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation>删除信道 %1</translation>
+    </message>
+    <message id="5525">
+        <source>Paste</source>
+        <extracomment>Name of an undo step, shown after Undo and Redo in the Edit menu.</extracomment>
+        <translation>粘贴</translation>
+    </message>
+    <message id="5526">
+        <source>Cut</source>
+        <extracomment>Name of an undo step, shown after Undo and Redo in the Edit menu.</extracomment>
+        <translation>剪切</translation>
+    </message>
+    <message id="5527">
+        <source>Read from radio</source>
+        <extracomment>Name of an undo step, shown after Undo and Redo in the Edit menu.</extracomment>
+        <translation>从对讲机读取</translation>
+    </message>
+    <message id="5528">
+        <source>Import CSV</source>
+        <extracomment>Name of an undo step, shown after Undo and Redo in the Edit menu.</extracomment>
+        <translation>导入 CSV</translation>
+    </message>
+    <message id="5531">
+        <source>Channel %1 %2 "%3": %4</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation>信道 %1 %2 “%3”：%4</translation>
+    </message>
+    <message id="5532">
+        <source>outside the band</source>
+        <translation>超出频段</translation>
+    </message>
+    <message id="5533">
+        <source>not a frequency</source>
+        <translation>不是频率</translation>
+    </message>
+    <message id="5534">
+        <source>not one of the choices</source>
+        <translation>不是可选项</translation>
+    </message>
+    <message id="5535">
+        <source>user tone not set</source>
+        <translation>自定义亚音未设置</translation>
+    </message>
+    <message id="5536">
+        <source>the channel has no Rx Freq</source>
+        <translation>该信道没有接收频率</translation>
+    </message>
+    <message id="5540">
+        <source>CSV Files (*.csv)</source>
+        <translation>CSV 文件 (*.csv)</translation>
+    </message>
+    <message id="5542">
+        <source>The file has no header line of a channel list.</source>
+        <translation>该文件没有信道列表的标题行。</translation>
+    </message>
+    <message id="5544">
+        <source>The header names the %1 column twice.</source>
+        <extracomment>Column heading of a table: keep it short. %1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation>标题行两次出现 %1 列。</translation>
+    </message>
+    <message id="5547">
+        <source>The file was not imported: %1</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation>文件未导入：%1</translation>
+    </message>
+    <message id="5549">
+        <source>not a channel 1..128</source>
+        <translation>不是 1..128 的信道</translation>
+    </message>
+    <message id="5550">
+        <source>the channel is already on line %1</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation>该信道已在第 %1 行</translation>
+    </message>
+    <message id="5551">
+        <source>not a value this column takes</source>
+        <translation>不是该列可用的值</translation>
+    </message>
+    <message id="5553">
+        <source>%1 channels imported.</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation>已导入 %1 个信道。</translation>
+    </message>
+    <message id="5554">
+        <source>%1 channels imported. These fields were not taken:</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation>已导入 %1 个信道。以下字段未导入：</translation>
+    </message>
+    <message id="5555">
+        <source>%1 channels exported.</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation>已导出 %1 个信道。</translation>
+    </message>
+    <message id="5560">
+        <source>%1 no longer exists; it was removed from the recent files.</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation>%1 已不存在，已从最近的文件中移除。</translation>
+    </message>
+    <message id="5561">
+        <source>(none)</source>
+        <translation>（无）</translation>
+    </message>
+    <message id="5562">
+        <source>Import CSV</source>
+        <extracomment>Window title.</extracomment>
+        <translation>导入 CSV</translation>
+    </message>
+    <message id="5563">
+        <source>Export CSV</source>
+        <extracomment>Window title.</extracomment>
+        <translation>导出 CSV</translation>
+    </message>
+    <message id="5600">
+        <source>Channel %1</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation>信道 %1</translation>
+    </message>
+    <message id="5601">
+        <source>VFO A</source>
+        <extracomment>VFO stays as written.</extracomment>
+        <translation>VFO A</translation>
+    </message>
+    <message id="5602">
+        <source>VFO B</source>
+        <extracomment>VFO stays as written.</extracomment>
+        <translation>VFO B</translation>
+    </message>
+    <message id="5603">
+        <source>%1: %2</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation>%1：%2</translation>
+    </message>
+    <message id="5604">
+        <source>Tone mode</source>
+        <translation>亚音模式</translation>
+    </message>
+    <message id="5605">
+        <source>Power-on message</source>
+        <translation>开机信息</translation>
+    </message>
+    <message id="5606">
+        <source>Power-on password digits</source>
+        <translation>开机密码数字</translation>
+    </message>
+    <message id="5607">
+        <source>... and %1 more</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation>……另有 %1 处</translation>
+    </message>
+    <message id="5610">
+        <source>&amp;Verify after writing</source>
+        <extracomment>&amp; marks the access key, unique within its window.</extracomment>
+        <translation>写入后校验(&amp;V)</translation>
+    </message>
+    <message id="5611">
+        <source>Verify: the radio holds every byte that was written.</source>
+        <translation>校验：对讲机中的数据与写入的完全一致。</translation>
+    </message>
+    <message id="5612">
+        <source>Verify: the radio holds other data than was written:</source>
+        <translation>校验：对讲机中的数据与写入的不一致：</translation>
+    </message>
+    <message id="5613">
+        <source>Verifying</source>
+        <extracomment>Window title.</extracomment>
+        <translation>正在校验</translation>
+    </message>
+    <message id="5614">
+        <source>Verify could not read the radio back; what it holds is not known.</source>
+        <translation>校验时无法从对讲机读回数据，对讲机中的数据未知。</translation>
+    </message>
+    <message id="5620">
+        <source>Against what the radio held after the last read or verified write, this write changes:</source>
+        <translation>与上次读取或校验写入后对讲机中的数据相比，此次写入将改变：</translation>
+    </message>
+    <message id="5621">
+        <source>Nothing was read from the radio yet, so what this write changes is not known.</source>
+        <translation>尚未从对讲机读取数据，无法得知此次写入将改变什么。</translation>
+    </message>
+    <message id="5622">
+        <source>Against what the radio held after the last read or verified write, this write changes nothing.</source>
+        <translation>与上次读取或校验写入后对讲机中的数据相比，此次写入没有改变。</translation>
+    </message>
+    <message id="5630">
+        <source>The backup of this read could not be saved: %1</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation>无法保存本次读取的备份：%1</translation>
+    </message>
+    <message id="5631">
+        <source>Open &amp;Backup...</source>
+        <extracomment>Menu entry; &amp; marks the access key, unique within its menu.</extracomment>
+        <translation>打开备份(&amp;B)...</translation>
+    </message>
+    <message id="5632">
+        <source>Open Backup</source>
+        <extracomment>Window title.</extracomment>
+        <translation>打开备份</translation>
+    </message>
+    <message id="5633">
+        <source>Date</source>
+        <extracomment>Column heading of a table: keep it short.</extracomment>
+        <translation>日期</translation>
+    </message>
+    <message id="5634">
+        <source>Time</source>
+        <extracomment>Column heading of a table: keep it short.</extracomment>
+        <translation>时间</translation>
+    </message>
+    <message id="5635">
+        <source>No backups yet: every completed read from the radio is kept here.</source>
+        <translation>尚无备份：每次成功从对讲机读取的数据都会保存在这里。</translation>
+    </message>
+    <message id="5640">
+        <source>%1: permission denied (owner %2, group %3, mode %4).</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation>%1：没有权限（所有者 %2，用户组 %3，权限 %4）。</translation>
+    </message>
+    <message id="5642">
+        <source>%1 is busy: %2 holds it. Close that program and try again.</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation>%1 正忙：%2 正在使用它。请关闭该程序后重试。</translation>
+    </message>
+    <message id="5643">
+        <source>%1 does not exist: the adapter is not plugged in, or the system did not take it. Plug the programming cable in (or unplug it and plug it in again) and see what the system saw with "sudo dmesg | tail"; "zr47ctl ports" lists the serial devices present.</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation>%1 不存在：适配器没有插入，或者系统没有识别它。请插入写频线（或拔下后重新插入），并用 "sudo dmesg | tail" 查看系统看到了什么；"zr47ctl ports" 会列出现有的串口设备。</translation>
+    </message>
+    <message id="5650">
+        <source>Device</source>
+        <extracomment>Column heading of a table: keep it short.</extracomment>
+        <translation>设备</translation>
+    </message>
+    <message id="5651">
+        <source>Description</source>
+        <extracomment>Column heading of a table: keep it short.</extracomment>
+        <translation>描述</translation>
+    </message>
+    <message id="5653">
+        <source>USB vendor:product</source>
+        <extracomment>Column heading of a table: keep it short.</extracomment>
+        <translation>USB 厂商:产品</translation>
+    </message>
+    <message id="5654">
+        <source>Serial number</source>
+        <extracomment>Column heading of a table: keep it short.</extracomment>
+        <translation>序列号</translation>
+    </message>
+    <message id="5660">
+        <source>Port</source>
+        <extracomment>Column heading of a table: keep it short.</extracomment>
+        <translation>端口</translation>
+    </message>
+    <message id="5661">
+        <source>Result</source>
+        <extracomment>Column heading of a table: keep it short.</extracomment>
+        <translation>结果</translation>
+    </message>
+    <message id="5662">
+        <source>Verify</source>
+        <extracomment>Column heading of a table: keep it short.</extracomment>
+        <translation>校验</translation>
+    </message>
+    <message id="5663">
+        <source>written</source>
+        <translation>已写入</translation>
+    </message>
+    <message id="5664">
+        <source>failed</source>
+        <translation>失败</translation>
+    </message>
+    <message id="5665">
+        <source>clean</source>
+        <translation>一致</translation>
+    </message>
+    <message id="5666">
+        <source>differs: %1</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation>不一致：%1 处</translation>
+    </message>
+    <message id="5667">
+        <source>not run</source>
+        <translation>未进行</translation>
+    </message>
+    <message id="5668">
+        <source>The write failed on: %1</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation>以下端口写入失败：%1</translation>
+    </message>
+    <message id="5669">
+        <source>The radio on %1 holds other data than was written.</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation>%1 上的对讲机中的数据与写入的不一致。</translation>
+    </message>
+    <message id="5700">
+        <source>Members of the group %1 may open it: run "sudo usermod -aG %1 $USER", then log out and in again.</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation>用户组 %1 的成员可以打开它：请运行 "sudo usermod -aG %1 $USER"，然后注销并重新登录。</translation>
+    </message>
+    <message id="5701">
+        <source>This user joined the group %1 after logging in: log out and in again so that it takes effect.</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation>当前用户是在登录之后加入用户组 %1 的：请注销并重新登录，使其生效。</translation>
+    </message>
+    <message id="5702">
+        <source>The cable rule %1 is installed but has not reached this adapter yet: unplug the adapter and plug it in again. The rule gives access to the user logged in at this computer.</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation>写频线规则 %1 已经安装，但还没有作用到这个适配器：请拔下适配器后重新插入。该规则让在这台电脑前登录的用户可以打开它。</translation>
+    </message>
+    <message id="5703">
+        <source>Joining a group would not help: only %1 may open it. Install the cable rule %2 (the zr47 package installs it), then unplug the adapter and plug it in again.</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation>加入用户组也没有用：只有 %1 可以打开它。请安装写频线规则 %2（zr47 软件包会安装它），然后拔下适配器并重新插入。</translation>
+    </message>
+    <message id="5704">
+        <source>Joining a group would not help: only %1 may open it. Ask the administrator to give this user access, for example with a udev rule that tags the adapter "uaccess".</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation>加入用户组也没有用：只有 %1 可以打开它。请管理员为当前用户开放访问，例如用一条给该适配器加上 "uaccess" 标记的 udev 规则。</translation>
+    </message>
+    <message id="5705">
+        <source>%1 is busy: another program holds it. Usually that is ModemManager, which probes a newly plugged adapter for a few seconds (wait and try again; the cable rule tells it to leave cables alone), or brltty, which takes some USB serial adapters for braille displays (remove it with "sudo apt remove brltty" if no braille display is used).</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation>%1 正忙：另一个程序正在使用它。通常是 ModemManager，它会在适配器插入后探测几秒钟（请稍候重试；写频线规则会让它不再碰写频线），或者是 brltty，它会把某些 USB 串口适配器当作盲文显示器（如果不用盲文显示器，可用 "sudo apt remove brltty" 删除它）。</translation>
+    </message>
+    <message id="5706">
+        <source>%1 is busy: another program holds it, most likely %2, which is running now. ModemManager probes a newly plugged adapter for a few seconds (wait and try again; the cable rule tells it to leave cables alone); brltty takes some USB serial adapters for braille displays (remove it with "sudo apt remove brltty" if no braille display is used).</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation>%1 正忙：另一个程序正在使用它，很可能是正在运行的 %2。ModemManager 会在适配器插入后探测几秒钟（请稍候重试；写频线规则会让它不再碰写频线）；brltty 会把某些 USB 串口适配器当作盲文显示器（如果不用盲文显示器，可用 "sudo apt remove brltty" 删除它）。</translation>
+    </message>
+    <message id="5707">
+        <source>%1 disappeared during the session: the adapter was unplugged or lost power. Plug it in again, then try again.</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation>%1 在通信过程中消失了：适配器被拔下或断电。请重新插入后再试。</translation>
+    </message>
+    <message id="5708">
+        <source>No serial device is present. Plug in the programming cable; "sudo dmesg | tail" shows whether the system saw it.</source>
+        <translation>没有任何串口设备。请插入写频线；"sudo dmesg | tail" 可以显示系统是否识别了它。</translation>
+    </message>
+    <message id="5709">
+        <source>ready</source>
+        <translation>可用</translation>
+    </message>
+    <message id="5710">
+        <source>Port</source>
+        <extracomment>Column heading of a table: keep it short.</extracomment>
+        <translation>端口</translation>
+    </message>
+    <message id="5711">
+        <source>Status</source>
+        <extracomment>Column heading of a table: keep it short.</extracomment>
+        <translation>状态</translation>
+    </message>
+    <message id="5712">
+        <source>Stable name</source>
+        <extracomment>Column heading of a table: keep it short.</extracomment>
+        <translation>固定名称</translation>
+    </message>
+    <message id="5713">
+        <source>missing</source>
+        <translation>不存在</translation>
+    </message>
+    <message id="5714">
+        <source>no permission</source>
+        <translation>没有权限</translation>
+    </message>
+    <message id="5715">
+        <source>busy</source>
+        <translation>正忙</translation>
+    </message>
+    <message id="5716">
+        <source>cannot be opened</source>
+        <translation>无法打开</translation>
+    </message>
+    <message id="5800">
+        <source>Model</source>
+        <extracomment>Name of an undo step, shown after Undo and Redo in the Edit menu.</extracomment>
+        <translation>型号</translation>
+    </message>
+    <message id="5900">
+        <source>The PDF file was written:
+%1</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation>PDF 文件已写入：
+%1</translation>
+    </message>
+    <message id="5901">
+        <source>The radio on %1 stopped answering. It has been taken out of test mode; the value last stored is kept.</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation>%1 上的电台停止了应答。已使其退出测试模式，保留最后存储的数值。</translation>
+    </message>
+    <message id="5902">
+        <source>The radio on %1 stopped answering and could not be taken out of test mode. Switch the radio off and on again.</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation>%1 上的电台停止了应答，无法使其退出测试模式。请关闭电台后重新开机。</translation>
+    </message>
+    <message id="5903">
+        <source>&amp;Clear List</source>
+        <extracomment>&amp; marks the access key, unique within its window.</extracomment>
+        <translation>清除列表(&amp;C)</translation>
+    </message>
+    <message id="5904">
+        <source>&amp;Batch ChannelEdit</source>
+        <extracomment>Menu entry; &amp; marks the access key, unique within its menu.</extracomment>
+        <translation>信道批量编辑(&amp;B)</translation>
+    </message>
+    <message id="5905">
+        <source>&amp;Nonstandard CTS/DCS</source>
+        <extracomment>Menu entry; &amp; marks the access key, unique within its menu. DCS, CTS stay as written.</extracomment>
+        <translation>非标哑音(&amp;N)</translation>
+    </message>
+    <message id="5906">
+        <source>&amp;Model Information</source>
+        <extracomment>Menu entry; &amp; marks the access key, unique within its menu.</extracomment>
+        <translation>机型信息(&amp;M)</translation>
+    </message>
+    <message id="5907">
+        <source>&amp;English</source>
+        <extracomment>Menu entry; &amp; marks the access key, unique within its menu.</extracomment>
+        <translation>英文(&amp;E)</translation>
+    </message>
+    <message id="5908">
+        <source>&amp;Chinese</source>
+        <extracomment>Menu entry; &amp; marks the access key, unique within its menu.</extracomment>
+        <translation>中文(&amp;C)</translation>
+    </message>
+    <message id="5909">
+        <source>Channels whose TX frequency lies outside the bands: %1. They will transmit on their RX frequency.</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation>发射频率超出频段的信道：%1。它们将在接收频率上发射。</translation>
+    </message>
+    <message id="5910">
+        <source>Cl&amp;ose</source>
+        <extracomment>&amp; marks the access key, unique within its window.</extracomment>
+        <translation>退出(&amp;O)</translation>
+    </message>
+    <message id="5950">
+        <source>Export as &amp;Text...</source>
+        <extracomment>Menu entry; &amp; marks the access key, unique within its menu.</extracomment>
+        <translation>导出为文本(&amp;T)...</translation>
+    </message>
+    <message id="5951">
+        <source>I&amp;mport Text...</source>
+        <extracomment>Menu entry; &amp; marks the access key, unique within its menu.</extracomment>
+        <translation>导入文本(&amp;M)...</translation>
+    </message>
+    <message id="5952">
+        <source>Import Text</source>
+        <extracomment>Name of an undo step, shown after Undo and Redo in the Edit menu.</extracomment>
+        <translation>导入文本</translation>
+    </message>
+    <message id="5953">
+        <source>YAML Files (*.yaml *.yml)</source>
+        <translation>YAML 文件 (*.yaml *.yml)</translation>
+    </message>
+    <message id="5954">
+        <source>ZR47 radio: the values in the English words of the program, the comments
+in the language chosen. A key or channel left out keeps the bytes of the
+image it is applied onto.</source>
+        <extracomment>The comment lines at the head of an exported radio text (keep each line under 78 characters).</extracomment>
+        <translation>ZR47 对讲机：各值使用程序的英文词语，注释使用所选语言。
+省略的键或信道保留所应用映像中的原有字节。</translation>
+    </message>
+    <message id="5955">
+        <source>Line %1, column %2: %3</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation>第 %1 行，第 %2 列：%3</translation>
+    </message>
+    <message id="5956">
+        <source>%1: given twice, first on line %2</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation>%1：出现了两次，第一次在第 %2 行</translation>
+    </message>
+    <message id="5957">
+        <source>channel %1: given twice, first on line %2</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation>信道 %1：出现了两次，第一次在第 %2 行</translation>
+    </message>
+    <message id="5958">
+        <source>%1: must be one value</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation>%1：必须是单个值</translation>
+    </message>
+    <message id="5959">
+        <source>%1: must be a section of keys</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation>%1：必须是一组键</translation>
+    </message>
+    <message id="5960">
+        <source>%1: must be a list</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation>%1：必须是一个列表</translation>
+    </message>
+    <message id="5961">
+        <source>%1: "%2" is not a model number 0..15</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation>%1：“%2”不是 0..15 的型号编号</translation>
+    </message>
+    <message id="5962">
+        <source>Importing this text changes:</source>
+        <translation>导入此文本将改变：</translation>
+    </message>
+    <message id="5963">
+        <source>Importing this text changes nothing.</source>
+        <translation>导入此文本不会改变任何内容。</translation>
+    </message>
+    <message id="5964">
+        <source>The text was not imported: %1</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation>未导入该文本：%1</translation>
+    </message>
+    <message id="5965">
+        <source>The radio was exported as text.</source>
+        <translation>已将对讲机数据导出为文本。</translation>
+    </message>
+    <message id="6400">
+        <source>Sort channels by %1</source>
+        <extracomment>Name of an undo step, shown after Undo and Redo in the Edit menu. %1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation>按%1排序信道</translation>
+    </message>
+    <message id="6401">
+        <source>Tones</source>
+        <translation>哑音</translation>
+    </message>
+    <message id="6402">
+        <source>Insert channel %1</source>
+        <extracomment>Name of an undo step, shown after Undo and Redo in the Edit menu. %1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation>插入信道 %1</translation>
+    </message>
+    <message id="6403">
+        <source>Delete channels and close the gap</source>
+        <extracomment>Name of an undo step, shown after Undo and Redo in the Edit menu.</extracomment>
+        <translation>删除信道并补齐空位</translation>
+    </message>
+    <message id="6404">
+        <source>Compact channels</source>
+        <extracomment>Name of an undo step, shown after Undo and Redo in the Edit menu.</extracomment>
+        <translation>紧缩信道</translation>
+    </message>
+    <message id="6405">
+        <source>Move channels</source>
+        <extracomment>Name of an undo step, shown after Undo and Redo in the Edit menu.</extracomment>
+        <translation>移动信道</translation>
+    </message>
+    <message id="6406">
+        <source>Clear channels</source>
+        <extracomment>Name of an undo step, shown after Undo and Redo in the Edit menu.</extracomment>
+        <translation>清除信道</translation>
+    </message>
+    <message id="6407">
+        <source>Channel 128 is programmed: inserting a channel would push it out of the list. Delete or move channel 128 first.</source>
+        <translation>信道 128 已有数据：插入信道会把它挤出列表。请先删除或移动信道 128。</translation>
+    </message>
+    <message id="6410">
+        <source>&amp;Sort Channels...</source>
+        <extracomment>Menu entry; &amp; marks the access key, unique within its menu.</extracomment>
+        <translation>排序信道(&amp;S)...</translation>
+    </message>
+    <message id="6411">
+        <source>&amp;Insert Channel</source>
+        <extracomment>Menu entry; &amp; marks the access key, unique within its menu.</extracomment>
+        <translation>插入信道(&amp;I)</translation>
+    </message>
+    <message id="6412">
+        <source>&amp;Delete and Close Gap</source>
+        <extracomment>Menu entry; &amp; marks the access key, unique within its menu.</extracomment>
+        <translation>删除并补齐(&amp;D)</translation>
+    </message>
+    <message id="6413">
+        <source>Co&amp;mpact Channels</source>
+        <extracomment>Menu entry; &amp; marks the access key, unique within its menu.</extracomment>
+        <translation>紧缩信道(&amp;M)</translation>
+    </message>
+    <message id="6414">
+        <source>C&amp;lear Channels</source>
+        <extracomment>Menu entry; &amp; marks the access key, unique within its menu.</extracomment>
+        <translation>清除信道(&amp;L)</translation>
+    </message>
+    <message id="6415">
+        <source>&amp;Find...</source>
+        <extracomment>Menu entry; &amp; marks the access key, unique within its menu.</extracomment>
+        <translation>查找(&amp;F)...</translation>
+    </message>
+    <message id="6416">
+        <source>Find &amp;Next</source>
+        <extracomment>Menu entry; &amp; marks the access key, unique within its menu.</extracomment>
+        <translation>查找下一个(&amp;N)</translation>
+    </message>
+    <message id="6417">
+        <source>Find Pre&amp;vious</source>
+        <extracomment>Menu entry; &amp; marks the access key, unique within its menu.</extracomment>
+        <translation>查找上一个(&amp;V)</translation>
+    </message>
+    <message id="6418">
+        <source>Duplicate C&amp;hannels</source>
+        <extracomment>Menu entry; &amp; marks the access key, unique within its menu.</extracomment>
+        <translation>重复信道(&amp;H)</translation>
+    </message>
+    <message id="6420">
+        <source>Sort Channels</source>
+        <extracomment>Window title.</extracomment>
+        <translation>排序信道</translation>
+    </message>
+    <message id="6421">
+        <source>Sort &amp;by:</source>
+        <extracomment>&amp; marks the access key, unique within its window.</extracomment>
+        <translation>排序依据(&amp;B)：</translation>
+    </message>
+    <message id="6422">
+        <source>&amp;Descending</source>
+        <extracomment>&amp; marks the access key, unique within its window.</extracomment>
+        <translation>降序(&amp;D)</translation>
+    </message>
+    <message id="6423">
+        <source>Only the &amp;selected channels</source>
+        <extracomment>&amp; marks the access key, unique within its window.</extracomment>
+        <translation>仅选中的信道(&amp;S)</translation>
+    </message>
+    <message id="6430">
+        <source>Find Channel</source>
+        <extracomment>Window title.</extracomment>
+        <translation>查找信道</translation>
+    </message>
+    <message id="6431">
+        <source>&amp;Look for (name, frequency or tone):</source>
+        <extracomment>&amp; marks the access key, unique within its window.</extracomment>
+        <translation>查找内容（名称、频率或哑音）(&amp;L)：</translation>
+    </message>
+    <message id="6432">
+        <source>No channel matches "%1".</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation>没有与“%1”匹配的信道。</translation>
+    </message>
+    <message id="6433">
+        <source>Channel %1 matches "%2".</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation>信道 %1 与“%2”匹配。</translation>
+    </message>
+    <message id="6440">
+        <source>Duplicate Channels</source>
+        <extracomment>Window title.</extracomment>
+        <translation>重复信道</translation>
+    </message>
+    <message id="6441">
+        <source>Same frequencies and tones: channels %1</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation>频率和哑音相同：信道 %1</translation>
+    </message>
+    <message id="6442">
+        <source>Same name %1: channels %2</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation>名称 %1 相同：信道 %2</translation>
+    </message>
+    <message id="6443">
+        <source>No two channels have the same frequencies and tones or the same name.</source>
+        <translation>没有频率和哑音相同或名称相同的信道。</translation>
+    </message>
+    <message id="6444">
+        <source>The duplicate channels are selected in the grid.</source>
+        <translation>重复的信道已在表格中选中。</translation>
+    </message>
+    <message id="6810">
+        <source>Some slots hold the same tone:
+%1
+Store them anyway?</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation>有些槽位的哑音相同：
+%1
+仍要保存吗？</translation>
+    </message>
+    <message id="6811">
+        <source>Some keys have the same function:
+%1
+Store them anyway?</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation>有些按键的功能相同：
+%1
+仍要保存吗？</translation>
+    </message>
+    <message id="7100">
+        <source>Line %1</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation>第 %1 行</translation>
+    </message>
+    <message id="7101">
+        <source>Lines %1-%2</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation>第 %1–%2 行</translation>
+    </message>
+    <message id="7102">
+        <source>%1: %2</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation>%1：%2</translation>
+    </message>
+    <message id="7103">
+        <source>%1, %2: %3</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation>%1，%2：%3</translation>
+    </message>
+    <message id="7104">
+        <source>%1, %2 "%3": %4</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation>%1，%2 “%3”：%4</translation>
+    </message>
+    <message id="7105">
+        <source>... and %1 more lines</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation>……另有 %1 行</translation>
+    </message>
+    <message id="7106">
+        <source>The file is %1 bytes; a channel list is at most %2 bytes.</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation>该文件有 %1 字节；信道列表最多 %2 字节。</translation>
+    </message>
+    <message id="7107">
+        <source>Line %1: a quoted field is not closed.</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation>第 %1 行：引号字段未闭合。</translation>
+    </message>
+    <message id="7108">
+        <source>the row has %1 fields; the header has %2</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation>该行有 %1 个字段，标题行有 %2 个</translation>
+    </message>
+    <message id="7109">
+        <source>a quoted field is followed by text</source>
+        <translation>引号字段后面还有文字</translation>
+    </message>
+    <message id="7110">
+        <source>the radio has only FM and NFM</source>
+        <translation>对讲机只有 FM 和 NFM 模式</translation>
+    </message>
+    <message id="7111">
+        <source>the row has no frequency</source>
+        <translation>该行没有频率</translation>
+    </message>
+    <message id="7112">
+        <source>outside the radio's band %1-%2 MHz</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them. MHz stays as written.</extracomment>
+        <translation>超出对讲机的频段 %1-%2 MHz</translation>
+    </message>
+    <message id="7113">
+        <source>rounded to %1</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation>已取整为 %1</translation>
+    </message>
+    <message id="7114">
+        <source>receive only: the radio would transmit on it</source>
+        <translation>仅接收：对讲机会在该信道上发射</translation>
+    </message>
+    <message id="7115">
+        <source>not a Duplex of the format (+, -, split, off or empty)</source>
+        <translation>不是该格式的 Duplex 值（+、-、split、off 或空）</translation>
+    </message>
+    <message id="7116">
+        <source>TX outside the radio's band %1-%2 MHz</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them. MHz stays as written.</extracomment>
+        <translation>发射频率超出对讲机的频段 %1-%2 MHz</translation>
+    </message>
+    <message id="7117">
+        <source>TX rounded to %1</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation>发射频率已取整为 %1</translation>
+    </message>
+    <message id="7118">
+        <source>not a tone of the radio</source>
+        <translation>不是对讲机的亚音</translation>
+    </message>
+    <message id="7119">
+        <source>not a setting of the radio; not read</source>
+        <translation>不是对讲机的设置，未读取</translation>
+    </message>
+    <message id="7120">
+        <source>comment text the radio cannot keep; not read</source>
+        <translation>对讲机无法保存的备注文字，未读取</translation>
+    </message>
+    <message id="7121">
+        <source>shortened to 5 characters: %1</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation>已缩短为 5 个字符：%1</translation>
+    </message>
+    <message id="7122">
+        <source>stored as %1</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation>保存为 %1</translation>
+    </message>
+    <message id="7123">
+        <source>the radio adds the encode tone %1 to a decode tone</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation>对讲机为接收亚音加上发射亚音 %1</translation>
+    </message>
+    <message id="7124">
+        <source>no channel left after channel 128</source>
+        <translation>信道 128 之后已无信道</translation>
+    </message>
+    <message id="7130">
+        <source>%1: %2 rows, read as %3, fields separated by %4</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation>%1：%2 行，按 %3 读取，字段以 %4 分隔</translation>
+    </message>
+    <message id="7131">
+        <source>The file numbers its channels from 0: Location 0 goes to channel 1.</source>
+        <translation>该文件的信道从 0 开始编号：Location 0 导入到信道 1。</translation>
+    </message>
+    <message id="7132">
+        <source>By the file's &amp;Location</source>
+        <extracomment>&amp; marks the access key, unique within its window.</extracomment>
+        <translation>按文件中的 Location(&amp;L)</translation>
+    </message>
+    <message id="7133">
+        <source>In file &amp;order from channel</source>
+        <extracomment>&amp; marks the access key, unique within its window.</extracomment>
+        <translation>按文件顺序，从信道(&amp;O)</translation>
+    </message>
+    <message id="7134">
+        <source>Only the &amp;selected rows</source>
+        <extracomment>&amp; marks the access key, unique within its window.</extracomment>
+        <translation>仅导入选中的行(&amp;S)</translation>
+    </message>
+    <message id="7135">
+        <source>&amp;Import</source>
+        <extracomment>Button; &amp; marks the access key, unique within its window.</extracomment>
+        <translation>导入(&amp;I)</translation>
+    </message>
+    <message id="7136">
+        <source>Rows: %1 taken, %2 changed, %3 refused.</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation>行：导入 %1，更改 %2，拒绝 %3。</translation>
+    </message>
+    <message id="7137">
+        <source>Line</source>
+        <translation>行</translation>
+    </message>
+    <message id="7138">
+        <source>Channel</source>
+        <translation>信道</translation>
+    </message>
+    <message id="7139">
+        <source>Result</source>
+        <translation>结果</translation>
+    </message>
+    <message id="7140">
+        <source>Details</source>
+        <translation>说明</translation>
+    </message>
+    <message id="7141">
+        <source>taken</source>
+        <translation>导入</translation>
+    </message>
+    <message id="7142">
+        <source>changed</source>
+        <translation>已更改</translation>
+    </message>
+    <message id="7143">
+        <source>refused</source>
+        <translation>拒绝</translation>
+    </message>
+    <message id="7144">
+        <source>The file has no Location column: rows go in file order.</source>
+        <translation>该文件没有 Location 列：各行按文件顺序导入。</translation>
+    </message>
+    <message id="7145">
+        <source>Tab</source>
+        <translation>制表符</translation>
+    </message>
+    <message id="7146">
+        <source>Where the rows go:</source>
+        <translation>导入位置：</translation>
+    </message>
+    <message id="7147">
+        <source>%1 of the rows pasted do not fit after channel 128 and would be lost. Paste the rows that fit?</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation>粘贴的行中有 %1 行超出信道 128，将会丢失。是否粘贴能放下的行？</translation>
+    </message>
+    <message id="7148">
+        <source>%1 channels pasted.</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation>已粘贴 %1 个信道。</translation>
+    </message>
+    <message id="7149">
+        <source>The file has %1 rows; a channel list has at most %2.</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation>该文件有 %1 行；信道列表最多 %2 行。</translation>
+    </message>
+    <message id="7180">
+        <source>Channel %1</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation>信道 %1</translation>
+    </message>
+    <message id="7181">
+        <source>Channels %1-%2</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation>信道 %1–%2</translation>
+    </message>
+    <message id="7182">
+        <source>Nothing was pasted: %1</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation>未粘贴任何内容：%1</translation>
+    </message>
+    <message id="7183">
+        <source>The pasted text has %1 characters; a channel list has at most %2.</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation>粘贴的文本有 %1 个字符；信道列表最多 %2 个字符。</translation>
+    </message>
+    <message id="7300">
+        <source>%1 is the data file being exported; choose another file for the CSV.</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation>%1 是正在导出的数据文件，请为 CSV 另选一个文件。</translation>
+    </message>
+    <message id="7301">
+        <source>%1 has been changed on disk since it was opened or saved. Overwrite it?</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation>%1 在打开或保存之后已在磁盘上被更改。要覆盖它吗？</translation>
+    </message>
+    <message id="7302">
+        <source>%1 was changed by another program meanwhile; it was left as it is.</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation>%1 在此期间被其他程序更改，已保持原样。</translation>
+    </message>
+    <message id="7303">
+        <source>%1 and %2 are the same device: give each radio once.</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation>%1 和 %2 是同一个设备：每台对讲机只能给出一次。</translation>
+    </message>
+    <message id="7304">
+        <source>The write stopped after %1 of %2 steps: the radio now holds the new data of those steps and its old data after them. Retry writes it again.</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation>写入在 %2 步中的第 %1 步后停止：对讲机中这些步已是新数据，其后仍是旧数据。点击“重试”将再次写入。</translation>
+    </message>
+    <message id="7305">
+        <source>Verify failed!</source>
+        <translation>校验失败！</translation>
+    </message>
+    <message id="7306">
+        <source>Retry writes the radio again.</source>
+        <translation>点击“重试”将再次写入对讲机。</translation>
+    </message>
+    <message id="7307">
+        <source>%1: the write stopped after %2 of %3 steps; the radio holds the new data of those steps and its old data after them. Write it again.</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation>%1：写入在 %3 步中的第 %2 步后停止；对讲机中这些步是新数据，其后是旧数据。请再次写入。</translation>
+    </message>
+    <message id="7308">
+        <source>Verify failed on %1: the radio does not hold what was written. Write it again.</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation>%1 校验失败：对讲机中的数据与写入的不一致。请再次写入。</translation>
+    </message>
+    <message id="7470">
+        <source>The text is %1 bytes; a radio text is at most %2 bytes.</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation>该文本有 %1 字节；对讲机文本最多 %2 字节。</translation>
+    </message>
+    <message id="7471">
+        <source>a second YAML document begins here; a radio text is one document</source>
+        <translation>此处开始了第二个 YAML 文档；对讲机文本只能是一个文档</translation>
+    </message>
+    <message id="7472">
+        <source>%1: the text is of format %2; this program reads format %3 and older. Use a newer version of the program.</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation>%1：该文本为第 %2 版格式；本程序只能读取第 %3 版及更早的格式。请使用更新版本的程序。</translation>
+    </message>
+    <message id="7473">
+        <source>%1: "%2" is not a format number</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation>%1：“%2”不是格式版本号</translation>
+    </message>
+    <message id="7474">
+        <source>a tab indents this line; YAML indents with spaces only</source>
+        <translation>此行用制表符缩进；YAML 只能用空格缩进</translation>
+    </message>
+    <message id="10000">
+        <source>Datas will be Cleared,continue?</source>
+        <translation>数据将被清除，继续？</translation>
+    </message>
+</context>
+</TS>
