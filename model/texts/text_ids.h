@@ -229,7 +229,6 @@ enum : int {
     ToneModeField = 5604, // Tone mode
     PowerOnMessageField = 5605, // Power-on message
     PasswordDigitsField = 5606, // Power-on password digits
-    MoreDifferences = 5607, // ... and %1 more
     VerifyAfterWrite = 5610, // &Verify after writing
     VerifyClean = 5611, // Verify: the radio holds every byte that was written.
     VerifyDifferences = 5612, // Verify: the radio holds other data than was written:
@@ -278,6 +277,8 @@ enum : int {
     PortStatusPermission = 5714, // no permission
     PortStatusBusy = 5715, // busy
     PortStatusCannotOpen = 5716, // cannot be opened
+    PortStatusNotDevice = 5717, // not a device
+    PortNotDevice = 5718, // %1 is not a serial device (it is a regular file, a folder or ...
     ModelStep = 5800, // Model
     PdfWritten = 5900, // The PDF file was written:\n%1
     RadioLeftTestMode = 5901, // The radio on %1 stopped answering. It has been taken out of test
@@ -392,9 +393,12 @@ enum : int {
     PasteChannelRange = 7181, // Channels %1-%2
     PasteRefused = 7182, // Nothing was pasted: %1
     PasteTooLarge = 7183, // The pasted text has %1 characters; a channel list has at most %2.
+    PasteNoSuchChannel = 7184, // There is no channel %1 to paste at: the channels are 1-128.
     CsvWouldReplaceDataFile = 7300, // %1 is the data file being exported; choose another file ...
     FileChangedOnDisk = 7301, // %1 has been changed on disk since it was opened or saved. ...
     FileChangedMeanwhile = 7302, // %1 was changed by another program meanwhile; it was left ...
+    FileLockedByAnotherSave = 7450, // %1 is being saved by another program, which has held ...
+    FileCannotBeLocked = 7451, // %1 cannot be locked for saving: %2. Nothing was saved.
     PortGivenTwice = 7303, // %1 and %2 are the same device: give each radio once.
     WriteStoppedPartWay = 7304, // The write stopped after %1 of %2 steps: the radio now holds ...
     VerifyFailedHeading = 7305, // Verify failed!
