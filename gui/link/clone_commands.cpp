@@ -106,6 +106,7 @@ bool CloneCommands::read(QWidget *parent)
     // The read is what the radio holds now: the next write compares with it, and it is kept as
     // a backup. A backup that cannot be saved is told once in a run; the read stands.
     m_radioHolds = m_workspace.image();
+    m_radioBands = dialog.session().transfer().bandLimits();
     const Result<QString> saved = m_backups.keep(m_workspace.image(),
         BackupRecord::ofRead(
             dialog.session().transfer(), link->port(), BackupRecord::Reason::Read, *m_portFacts));
@@ -148,6 +149,7 @@ bool CloneCommands::write(QWidget *parent, Write &job)
         dialog.setReportsCompletion(false);
         if (dialog.exec() != QDialog::Accepted)
             return false;
+        m_radioBands = dialog.session().transfer().bandLimits();
         if (!job.restores() && !job.keptBackup.isEmpty() && m_restorable != job.keptBackup) {
             m_restorable = job.keptBackup;
             emit restorableBackupChanged(m_restorable);
@@ -173,6 +175,7 @@ bool CloneCommands::readFirst(QWidget *parent, SerialLink &link, Write &job)
         return false;
     const CloneTransfer &read = dialog.session().transfer();
     m_radioHolds = read.staging();
+    m_radioBands = read.bandLimits();
     const Result<QString> kept = m_backups.keep(
         read.staging(), BackupRecord::ofRead(read, job.device, job.reason, *m_portFacts));
     if (!kept) {
@@ -212,7 +215,7 @@ bool CloneCommands::confirmWrite(
     message.icon = UiServices::Icon::Question;
     message.buttons = UiServices::Ok | UiServices::Cancel;
     message.defaultButton = UiServices::Ok;
-    const WriteReview::Review review = WriteReview::preview(job.source, m_radioHolds,
+    const WriteReview::Review review = WriteReview::preview(job.source, m_radioHolds, m_radioBands,
         againstJustRead ? WriteReview::Against::JustRead : WriteReview::Against::LastRead);
     message.informativeText = review.heading;
     message.list = review.lines;
