@@ -367,6 +367,7 @@ enum : int {
     ImportCommentDropped = 7120, // comment text the radio cannot keep; not read
     ImportNameShortened = 7121, // shortened to 5 characters: %1
     ImportStoredAs = 7122, // stored as %1
+    ImportNameNothingShown = 7350, // %1 has no characters the radio can show; stored empty
     ImportEncodeToneAdded = 7123, // the radio adds the encode tone %1 to a decode tone
     ImportNoChannelLeft = 7124, // no channel left after channel 128
     ImportPreviewFile = 7130, // %1: %2 rows, read as %3, fields separated by %4
