@@ -166,7 +166,7 @@ void TestImportPreview::nameWithNothingTheRadioShows()
     ws.setLanguage(language);
     const QByteArray list = u"Location,Name,Frequency\n1,中继,445.5\n"_qs.toUtf8();
     ImportPreviewDialog dialog(ws, ChannelImport::open(ws, list).value(), u"list.csv"_qs, 1);
-    QCOMPARE(cell(dialog, 0, 8), details);
+    QCOMPARE(cell(dialog, 0, ImportPreviewModel::Details), details);
 }
 
 void TestImportPreview::longListsFitTheScreen()
