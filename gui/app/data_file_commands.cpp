@@ -9,10 +9,6 @@
 #include <QFileInfo>
 #include <QWidget>
 
-namespace {
-
-} // namespace
-
 DataFileCommands::DataFileCommands(Workspace &workspace, UiServices &ui, QWidget *window)
     : QObject(window)
     , m_workspace(workspace)
@@ -21,8 +17,29 @@ DataFileCommands::DataFileCommands(Workspace &workspace, UiServices &ui, QWidget
 {
 }
 
-bool DataFileCommands::writeDataFile(const QString &path)
+bool DataFileCommands::lockFile(const QString &path, FileLock &lock)
 {
+    Result<FileLock> locked = FileLock::acquire(path, m_workspace.state().language);
+    if (!locked) {
+        warnSystemError(locked.error());
+        return false;
+    }
+    lock = std::move(locked).value();
+    return true;
+}
+
+bool DataFileCommands::writeDataFile(const QString &path, Overwrite overwrite)
+{
+    FileLock lock;
+    if (!lockFile(path, lock))
+        return false;
+    if (overwrite == Overwrite::AskWhenChanged && path == m_knownPath
+        && fileChangedSince(path, m_knownFile)) {
+        // No lock is held while the question waits for a person.
+        lock.release();
+        if (!mayOverwrite(path) || !lockFile(path, lock))
+            return false;
+    }
     const Result<void> saved
         = ::saveDataFile(path, m_workspace.image(), m_workspace.state().language);
     if (!saved) {
@@ -39,8 +56,6 @@ bool DataFileCommands::writeDataFile(const QString &path)
 
 bool DataFileCommands::mayOverwrite(const QString &path)
 {
-    if (path != m_knownPath || !fileChangedSince(path, m_knownFile))
-        return true;
     UiServices::Message question;
     question.title = u"ZR47"_qs;
     question.textId = TextId::FileChangedOnDisk;
@@ -68,7 +83,7 @@ bool DataFileCommands::saveDataFile()
     const QString &path = m_workspace.state().fileName;
     if (path == AppState::UntitledFileName)
         return saveDataFileAs();
-    return mayOverwrite(path) && writeDataFile(path);
+    return writeDataFile(path, Overwrite::AskWhenChanged);
 }
 
 bool DataFileCommands::saveChangesFirst()
@@ -136,9 +151,5 @@ void DataFileCommands::inform(int textId, const QString &title, UiServices::Icon
 
 void DataFileCommands::warnSystemError(const QString &description)
 {
-    UiServices::Message message;
-    message.title = u"ZR47"_qs;
-    message.text = description;
-    message.icon = UiServices::Icon::Warning;
-    m_ui.show(m_window, message);
+    m_ui.inform(m_window, UiServices::Icon::Warning, description);
 }

@@ -232,7 +232,7 @@ void MainWindow::openPath(const QString &path)
 int MainWindow::currentChannel() const
 {
     const int row = m_channelWindow ? m_channelWindow->grid().currentIndex().row() : 0;
-    return qBound(1, row, ChannelCount);
+    return qBound(1, row + 1, ChannelCount); // model row 0 is channel 1
 }
 
 // A data file dropped on the window opens as Open opens it; a channel list is imported.
@@ -585,8 +585,6 @@ void MainWindow::openMemoryMap()
     if (!m_memoryMap) {
         m_memoryMap = new MemoryMapWindow(m_workspace);
         m_mdiArea->addSubWindow(m_memoryMap);
-        // Above the channel window while open, so that a click in the grid does not bury it.
-        m_memoryMap->setWindowFlag(Qt::WindowStaysOnTopHint);
     }
     m_memoryMap->show();
     m_mdiArea->setActiveSubWindow(m_memoryMap);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class QDialog;
@@ -25,13 +26,31 @@ public:
         Button defaultButton = NoButton;
         int textId = 0; // the text table id of `text`, 0 for system texts
         QString informativeText; // a second paragraph under the text, when not empty
+        // Lines listed under the paragraph, in a list that scrolls: every one can be reached
+        // however many there are (the changes a write or an import makes).
+        QStringList list;
         // A check box under the text when its caption is not empty; its state is read when
         // the message is shown and written back when it closes.
         QString checkBoxText;
         bool *checkBoxChecked = nullptr;
     };
 
+    // The title of the program's own message boxes.
+    static inline const QString ProgramTitle = QStringLiteral("ZR47");
+
     virtual ~UiServices() = default;
+
+    // A message of the program itself with an OK button: titled "ZR47", its text the interface
+    // text `textId` as given in `text` (0 for a text of the system, a file error for example).
+    void inform(QWidget *parent, Icon icon, const QString &text, int textId = 0)
+    {
+        Message message;
+        message.title = ProgramTitle;
+        message.text = text;
+        message.textId = textId;
+        message.icon = icon;
+        show(parent, message);
+    }
 
     // Shows a modal message and returns the button chosen (Cancel, or No when there is no
     // Cancel, when the box is closed without a choice).

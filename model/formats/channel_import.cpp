@@ -78,9 +78,9 @@ void ChannelImport::place(const Placement &placement)
     QHash<int, int> lineOfChannel;
     int next = byLocation ? 1 : placement.firstChannel;
     m_rows.clear();
-    const bool blankRowEmpties = placement.blankRowEmpties && !byLocation;
+    const bool keepsPlaces = placement.keepsPlaces && !byLocation;
     for (int r = 1; r < m_file->rowCount(); ++r) {
-        if (m_file->isBlank(r) && !blankRowEmpties)
+        if (m_file->isBlank(r) && !keepsPlaces)
             continue;
         Row row {r, m_file->line(r), 0, Fate::Refused, {}, {}, {}};
         const QString location = m_file->field(r, m_header.column(ListColumn::Location)).toString();
@@ -88,7 +88,7 @@ void ChannelImport::place(const Placement &placement)
             row.notes.append({ImportNote::Kind::Refused, r, row.line, column,
                 column.isEmpty() ? QString() : location, reason});
         };
-        int channel = next++;
+        int channel = next;
         if (byLocation) {
             bool ok = false;
             channel = locationOf(r, &ok) + (m_zeroBased ? 1 : 0);
@@ -100,8 +100,9 @@ void ChannelImport::place(const Placement &placement)
             refuse({}, ws.loadText(TextId::ImportNoChannelLeft));
             channel = 0;
         }
-        if (channel != 0 && lineOfChannel.contains(channel)) {
-            refuse(byLocation ? m_header.name(ListColumn::Location) : QString(),
+        // Only rows placed by their Location can name a channel twice.
+        if (byLocation && channel != 0 && lineOfChannel.contains(channel)) {
+            refuse(m_header.name(ListColumn::Location),
                 ws.loadText(TextId::CsvRepeatedChannel).arg(lineOfChannel.value(channel)));
         } else if (channel != 0 && m_file->isBlank(r)) {
             row.fate = Fate::Taken; // an empty channel
@@ -114,8 +115,55 @@ void ChannelImport::place(const Placement &placement)
             row.notes = std::move(outcome.notes);
             lineOfChannel.insert(channel, row.line);
         }
+        // In file order a refused row takes no channel, so that the rows taken stand one after
+        // another (a paste keeps every row's place).
+        if (!byLocation) {
+            const bool takesChannel = channel != 0 && (row.fate != Fate::Refused || keepsPlaces);
+            if (takesChannel)
+                ++next;
+            else
+                channel = 0;
+        }
         row.number = channel;
         m_rows.append(std::move(row));
+    }
+    keepNamesDistinct();
+}
+
+// Rows whose names the radio would show alike although the file names them apart are told
+// apart: the later one's name gets another last character. A programmed channel that no row
+// writes keeps its place, and its name counts as taken. A plain cut, when asked for, leaves
+// the names as cut.
+void ChannelImport::keepNamesDistinct()
+{
+    if (m_placement.names == NameShortening::Mode::Cut)
+        return; // plain truncation, as asked for
+    std::array<bool, ChannelCount> written {};
+    for (const Row &row : std::as_const(m_rows)) {
+        if (row.fate != Fate::Refused && row.number > 0)
+            written.at(row.number - 1) = true;
+    }
+    NameShortening::DistinctNames distinct;
+    const ChannelList &channels = m_workspace->channels();
+    for (int k = 0; k < ChannelCount; ++k) {
+        if (!written.at(k) && channels.at(k).isProgrammed())
+            distinct.keep(channels.at(k).name);
+    }
+    const int nameColumn = m_header.column(ListColumn::Name);
+    for (Row &row : m_rows) {
+        if (row.fate == Fate::Refused || row.number == 0 || !row.channel.isProgrammed())
+            continue;
+        const QString given = m_file->field(row.fileRow, nameColumn).toString();
+        const NameShortening::DistinctNames::Taken taken = distinct.take(given, m_placement.names);
+        if (!taken.madeDistinct)
+            continue;
+        const QString column = m_header.name(ListColumn::Name);
+        row.notes.removeIf([&](const ImportNote &note) { return note.column == column; });
+        row.notes.append({ImportNote::Kind::Changed, row.fileRow, row.line, column, given,
+            m_workspace->loadText(TextId::ImportNameMadeDistinct).arg(taken.shortened.name)});
+        row.channel.name = taken.shortened.name;
+        row.stored.name = taken.shortened.name;
+        row.fate = Fate::Changed;
     }
 }
 

@@ -143,6 +143,12 @@ private:
 ChannelPaste ChannelPaste::plan(Workspace &ws, const QMimeData &data, int first, int column)
 {
     ChannelPaste paste;
+    // The window pastes at the current channel only; a caller with another start is told,
+    // as the rows would otherwise go to records that do not exist.
+    if (first < 1 || first > ChannelCount) {
+        paste.m_refusal = ws.loadText(TextId::PasteNoSuchChannel).arg(first);
+        return paste;
+    }
     if (data.hasFormat(ChannelClipboard::CsvType)) {
         auto list = CsvTable::parse(data.data(ChannelClipboard::CsvType));
         if (list && isChannelList(list.value())) {
@@ -174,7 +180,7 @@ void ChannelPaste::planList(Workspace &ws, CsvTable table, int first)
         return;
     }
     ChannelImport import = std::move(opened).value();
-    import.place({ChannelImport::Placement::Kind::FileOrder, first, true});
+    import.place({ChannelImport::Placement::Kind::FileOrder, first, true}); // rows keep places
     for (Row row : import.rows()) {
         if (row.number == 0) {
             ++m_lostRows;

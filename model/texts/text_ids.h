@@ -229,7 +229,6 @@ enum : int {
     ToneModeField = 5604, // Tone mode
     PowerOnMessageField = 5605, // Power-on message
     PasswordDigitsField = 5606, // Power-on password digits
-    MoreDifferences = 5607, // ... and %1 more
     VerifyAfterWrite = 5610, // &Verify after writing
     VerifyClean = 5611, // Verify: the radio holds every byte that was written.
     VerifyDifferences = 5612, // Verify: the radio holds other data than was written:
@@ -278,6 +277,8 @@ enum : int {
     PortStatusPermission = 5714, // no permission
     PortStatusBusy = 5715, // busy
     PortStatusCannotOpen = 5716, // cannot be opened
+    PortStatusNotDevice = 5717, // not a device
+    PortNotDevice = 5718, // %1 is not a serial device (it is a regular file, a folder or ...
     ModelStep = 5800, // Model
     PdfWritten = 5900, // The PDF file was written:\n%1
     RadioLeftTestMode = 5901, // The radio on %1 stopped answering. It has been taken out of test
@@ -330,8 +331,8 @@ enum : int {
     MenuImportText = 5951, // I&mport Text...
     ImportTextStep = 5952, // Import Text
     TextFilesFilter = 5953, // YAML Files (*.yaml *.yml)
-    TextHeader = 5954, // ZR47 radio: every value as the windows show it.\nA key or channel left
-                       // out keeps the bytes of the image it is applied onto.
+    TextHeader = 5954, // ZR47 radio: values in the English words of the program, ... comments
+                       // ...\nA key or channel left out keeps the bytes of the image ...
     TextProblemAt = 5955, // Line %1, column %2: %3
     TextRepeatedKey = 5956, // %1: given twice, first on line %2
     TextRepeatedChannel = 5957, // channel %1: given twice, first on line %2
@@ -366,8 +367,10 @@ enum : int {
     ImportCommentDropped = 7120, // comment text the radio cannot keep; not read
     ImportNameShortened = 7121, // shortened to 5 characters: %1
     ImportStoredAs = 7122, // stored as %1
+    ImportNameNothingShown = 7350, // %1 has no characters the radio can show; stored empty
     ImportEncodeToneAdded = 7123, // the radio adds the encode tone %1 to a decode tone
     ImportNoChannelLeft = 7124, // no channel left after channel 128
+    ImportNameMadeDistinct = 7160, // stored as %1 to tell it apart from another channel's name
     ImportPreviewFile = 7130, // %1: %2 rows, read as %3, fields separated by %4
     ImportZeroBased = 7131, // The file numbers its channels from 0: Location 0 goes to channel 1.
     ImportByLocation = 7132, // By the file's &Location
@@ -392,15 +395,23 @@ enum : int {
     PasteChannelRange = 7181, // Channels %1-%2
     PasteRefused = 7182, // Nothing was pasted: %1
     PasteTooLarge = 7183, // The pasted text has %1 characters; a channel list has at most %2.
+    PasteNoSuchChannel = 7184, // There is no channel %1 to paste at: the channels are 1-128.
     CsvWouldReplaceDataFile = 7300, // %1 is the data file being exported; choose another file ...
     FileChangedOnDisk = 7301, // %1 has been changed on disk since it was opened or saved. ...
     FileChangedMeanwhile = 7302, // %1 was changed by another program meanwhile; it was left ...
+    FileLockedByAnotherSave = 7450, // %1 is being saved by another program, which has held ...
+    FileCannotBeLocked = 7451, // %1 cannot be locked for saving: %2. Nothing was saved.
     PortGivenTwice = 7303, // %1 and %2 are the same device: give each radio once.
     WriteStoppedPartWay = 7304, // The write stopped after %1 of %2 steps: the radio now holds ...
     VerifyFailedHeading = 7305, // Verify failed!
     RetryWritesAgain = 7306, // Retry writes the radio again.
     WriteStoppedOn = 7307, // %1: the write stopped after %2 of %3 steps; the radio holds ...
     VerifyFailedOn = 7308, // Verify failed on %1: the radio does not hold what was written. ...
+    TextTooLarge = 7470, // The text is %1 bytes; a radio text is at most %2 bytes.
+    TextSeveralDocuments = 7471, // a second YAML document begins here; a radio text is one
+    TextNewerFormat = 7472, // %1: the text is of format %2; this program reads format %3 ...
+    TextNotAFormat = 7473, // %1: "%2" is not a format number
+    TextTabIndent = 7474, // a tab indents this line; YAML indents with spaces only
     DataWillBeClearedContinue = 10000, // Datas will be Cleared,continue?
 };
 

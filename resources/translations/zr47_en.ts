@@ -1006,11 +1006,6 @@
         <source>Power-on password digits</source>
         <translation type="unfinished"></translation>
     </message>
-    <message id="5607">
-        <source>... and %1 more</source>
-        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
     <message id="5610">
         <source>&amp;Verify after writing</source>
         <extracomment>&amp; marks the access key, unique within its window.</extracomment>
@@ -1234,6 +1229,16 @@
         <source>cannot be opened</source>
         <translation type="unfinished"></translation>
     </message>
+    <message id="5717">
+        <source>not a device</source>
+        <extracomment>A port's status in the port list: the path is no character device.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="5718">
+        <source>%1 is not a serial device (it is a regular file, a folder or another kind of file): give the programming cable's device, for example /dev/ttyUSB0; "zr47ctl ports" lists the serial devices present.</source>
+        <extracomment>%1 is the path given for the port.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
     <message id="5800">
         <source>Model</source>
         <extracomment>Name of an undo step, shown after Undo and Redo in the Edit menu.</extracomment>
@@ -1315,8 +1320,10 @@
         <translation type="unfinished"></translation>
     </message>
     <message id="5954">
-        <source>ZR47 radio: every value as the windows show it.
-A key or channel left out keeps the bytes of the image it is applied onto.</source>
+        <source>ZR47 radio: the values in the English words of the program, the comments
+in the language chosen. A key or channel left out keeps the bytes of the
+image it is applied onto.</source>
+        <extracomment>The comment lines at the head of an exported radio text (keep each line under 78 characters).</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message id="5955">
@@ -1647,6 +1654,11 @@ Store them anyway?</source>
         <source>no channel left after channel 128</source>
         <translation type="unfinished"></translation>
     </message>
+    <message id="7160">
+        <source>stored as %1 to tell it apart from another channel's name</source>
+        <extracomment>A note of an import: a name shortened to five characters would have been the same as another channel's; %1 is the name stored.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
     <message id="7130">
         <source>%1: %2 rows, read as %3, fields separated by %4</source>
         <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
@@ -1756,6 +1768,11 @@ Store them anyway?</source>
         <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message id="7184">
+        <source>There is no channel %1 to paste at: the channels are 1-128.</source>
+        <extracomment>%1 is a channel number outside 1-128.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
     <message id="7300">
         <source>%1 is the data file being exported; choose another file for the CSV.</source>
         <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
@@ -1797,6 +1814,44 @@ Store them anyway?</source>
     <message id="7308">
         <source>Verify failed on %1: the radio does not hold what was written. Write it again.</source>
         <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="7350">
+        <source>%1 has no characters the radio can show; stored empty</source>
+        <extracomment>%1 is the name as the file gives it.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="7450">
+        <source>%1 is being saved by another program, which has held it for %2 seconds; nothing was saved. Try again when that program is done.</source>
+        <extracomment>%1 is a data file, %2 a number of seconds.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="7451">
+        <source>%1 cannot be locked for saving: %2. Nothing was saved.</source>
+        <extracomment>%1 is a data file, %2 the system's reason.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="7470">
+        <source>The text is %1 bytes; a radio text is at most %2 bytes.</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="7471">
+        <source>a second YAML document begins here; a radio text is one document</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="7472">
+        <source>%1: the text is of format %2; this program reads format %3 and older. Use a newer version of the program.</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="7473">
+        <source>%1: "%2" is not a format number</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="7474">
+        <source>a tab indents this line; YAML indents with spaces only</source>
         <translation type="unfinished"></translation>
     </message>
     <message id="10000">

@@ -1006,11 +1006,6 @@
         <source>Power-on password digits</source>
         <translation>开机密码数字</translation>
     </message>
-    <message id="5607">
-        <source>... and %1 more</source>
-        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
-        <translation>……另有 %1 处</translation>
-    </message>
     <message id="5610">
         <source>&amp;Verify after writing</source>
         <extracomment>&amp; marks the access key, unique within its window.</extracomment>
@@ -1234,6 +1229,16 @@
         <source>cannot be opened</source>
         <translation>无法打开</translation>
     </message>
+    <message id="5717">
+        <source>not a device</source>
+        <extracomment>A port's status in the port list: the path is no character device.</extracomment>
+        <translation>不是设备</translation>
+    </message>
+    <message id="5718">
+        <source>%1 is not a serial device (it is a regular file, a folder or another kind of file): give the programming cable's device, for example /dev/ttyUSB0; "zr47ctl ports" lists the serial devices present.</source>
+        <extracomment>%1 is the path given for the port.</extracomment>
+        <translation>%1 不是串口设备（它是普通文件、文件夹或其他类型的文件）：请指定写频线的设备，例如 /dev/ttyUSB0；"zr47ctl ports" 会列出现有的串口设备。</translation>
+    </message>
     <message id="5800">
         <source>Model</source>
         <extracomment>Name of an undo step, shown after Undo and Redo in the Edit menu.</extracomment>
@@ -1316,9 +1321,11 @@
         <translation>YAML 文件 (*.yaml *.yml)</translation>
     </message>
     <message id="5954">
-        <source>ZR47 radio: every value as the windows show it.
-A key or channel left out keeps the bytes of the image it is applied onto.</source>
-        <translation>ZR47 对讲机：每个值都与窗口中显示的一致。
+        <source>ZR47 radio: the values in the English words of the program, the comments
+in the language chosen. A key or channel left out keeps the bytes of the
+image it is applied onto.</source>
+        <extracomment>The comment lines at the head of an exported radio text (keep each line under 78 characters).</extracomment>
+        <translation>ZR47 对讲机：各值使用程序的英文词语，注释使用所选语言。
 省略的键或信道保留所应用映像中的原有字节。</translation>
     </message>
     <message id="5955">
@@ -1653,6 +1660,11 @@ Store them anyway?</source>
         <source>no channel left after channel 128</source>
         <translation>信道 128 之后已无信道</translation>
     </message>
+    <message id="7160">
+        <source>stored as %1 to tell it apart from another channel's name</source>
+        <extracomment>A note of an import: a name shortened to five characters would have been the same as another channel's; %1 is the name stored.</extracomment>
+        <translation>存为 %1，以便与另一信道的名称区分</translation>
+    </message>
     <message id="7130">
         <source>%1: %2 rows, read as %3, fields separated by %4</source>
         <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
@@ -1762,6 +1774,11 @@ Store them anyway?</source>
         <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
         <translation>粘贴的文本有 %1 个字符；信道列表最多 %2 个字符。</translation>
     </message>
+    <message id="7184">
+        <source>There is no channel %1 to paste at: the channels are 1-128.</source>
+        <extracomment>%1 is a channel number outside 1-128.</extracomment>
+        <translation>没有可以粘贴到的信道 %1：信道编号为 1–128。</translation>
+    </message>
     <message id="7300">
         <source>%1 is the data file being exported; choose another file for the CSV.</source>
         <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
@@ -1804,6 +1821,44 @@ Store them anyway?</source>
         <source>Verify failed on %1: the radio does not hold what was written. Write it again.</source>
         <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
         <translation>%1 校验失败：对讲机中的数据与写入的不一致。请再次写入。</translation>
+    </message>
+    <message id="7350">
+        <source>%1 has no characters the radio can show; stored empty</source>
+        <extracomment>%1 is the name as the file gives it.</extracomment>
+        <translation>%1 中没有对讲机能显示的字符，保存为空</translation>
+    </message>
+    <message id="7450">
+        <source>%1 is being saved by another program, which has held it for %2 seconds; nothing was saved. Try again when that program is done.</source>
+        <extracomment>%1 is a data file, %2 a number of seconds.</extracomment>
+        <translation>另一个程序正在保存 %1，已占用 %2 秒；未保存任何内容。请等该程序完成后再试。</translation>
+    </message>
+    <message id="7451">
+        <source>%1 cannot be locked for saving: %2. Nothing was saved.</source>
+        <extracomment>%1 is a data file, %2 the system's reason.</extracomment>
+        <translation>无法锁定 %1 以进行保存：%2。未保存任何内容。</translation>
+    </message>
+    <message id="7470">
+        <source>The text is %1 bytes; a radio text is at most %2 bytes.</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation>该文本有 %1 字节；对讲机文本最多 %2 字节。</translation>
+    </message>
+    <message id="7471">
+        <source>a second YAML document begins here; a radio text is one document</source>
+        <translation>此处开始了第二个 YAML 文档；对讲机文本只能是一个文档</translation>
+    </message>
+    <message id="7472">
+        <source>%1: the text is of format %2; this program reads format %3 and older. Use a newer version of the program.</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation>%1：该文本为第 %2 版格式；本程序只能读取第 %3 版及更早的格式。请使用更新版本的程序。</translation>
+    </message>
+    <message id="7473">
+        <source>%1: "%2" is not a format number</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation>%1：“%2”不是格式版本号</translation>
+    </message>
+    <message id="7474">
+        <source>a tab indents this line; YAML indents with spaces only</source>
+        <translation>此行用制表符缩进；YAML 只能用空格缩进</translation>
     </message>
     <message id="10000">
         <source>Datas will be Cleared,continue?</source>

@@ -2,6 +2,7 @@
 #include "gui/app/backup_dialog.h"
 #include "gui/app/data_file_commands.h"
 #include "gui/link/clone_commands.h"
+#include "model/channels/channel_record.h"
 #include "model/edits/channel_edits.h"
 #include "model/edits/workspace.h"
 #include "model/formats/backup_store.h"
@@ -44,6 +45,7 @@ private slots:
     void failedVerifyOffersToWriteAgain();
     void writeStoppedPartWaySaysWhatTheRadioHolds();
     void previewAgainstWhatTheRadioHolds();
+    void previewListsWhatTheWriteSends();
     void everyReadIsBackedUp();
     void backupsArePrunedAndListedNewestFirst();
     void theNewBackupStaysWhenTheClockIsBehind();
@@ -98,20 +100,20 @@ CloneCommands &TestSafeWrite::commands()
 void TestSafeWrite::verify_data()
 {
     QTest::addColumn<int>("corrupt");
-    QTest::addColumn<QString>("report");
+    QTest::addColumn<QStringList>("report"); // the paragraph's lines, then the list's
     QTest::addColumn<UiServices::Icon>("icon");
     QTest::addColumn<int>("heading");
-    const QString again = u"\nRetry writes the radio again."_qs;
-    QTest::newRow("clean") << -1 << u"Verify: the radio holds every byte that was written."_qs
-                           << UiServices::Icon::Information << 1333;
+    const QStringList failed = {u"Retry writes the radio again."_qs,
+        u"Verify: the radio holds other data than was written:"_qs};
+    QTest::newRow("clean")
+        << -1 << QStringList {u"Verify: the radio holds every byte that was written."_qs}
+        << UiServices::Icon::Information << 1333;
     QTest::newRow("channel 13 stored wrong")
-        << 0x0A8
-        << u"Verify: the radio holds other data than was written:\nChannel 13: Rx Freq"_qs + again
-        << UiServices::Icon::Warning << 7305;
+        << 0x0A8 << failed + QStringList {u"Channel 13: Rx Freq"_qs} << UiServices::Icon::Warning
+        << 7305;
     QTest::newRow("vfo a tone mode stored wrong")
-        << 0xE25
-        << u"Verify: the radio holds other data than was written:\nVFO A: Tone mode"_qs + again
-        << UiServices::Icon::Warning << 7305;
+        << 0xE25 << failed + QStringList {u"VFO A: Tone mode"_qs} << UiServices::Icon::Warning
+        << 7305;
 }
 
 // Verify is on by default: after the write's closing message the radio is read back and the
@@ -119,7 +121,7 @@ void TestSafeWrite::verify_data()
 void TestSafeWrite::verify()
 {
     QFETCH(int, corrupt);
-    QFETCH(QString, report);
+    QFETCH(QStringList, report);
     QFETCH(UiServices::Icon, icon);
     QFETCH(int, heading);
     if (corrupt >= 0)
@@ -137,7 +139,7 @@ void TestSafeWrite::verify()
     QCOMPARE(m_received.last(), QByteArray("DONE"));
     QCOMPARE(
         m_ui->shown.last().text, heading == 1333 ? u"Writing completed!"_qs : u"Verify failed!"_qs);
-    QCOMPARE(m_ui->shown.last().informativeText, report);
+    QCOMPARE(m_ui->shown.last().informativeText.split(u'\n') + m_ui->shown.last().list, report);
     QCOMPARE(m_ui->shown.last().icon, icon);
     QCOMPARE(m_ui->shown.last().buttons,
         heading == 1333 ? UiServices::Ok : UiServices::Retry | UiServices::Cancel);
@@ -214,8 +216,8 @@ void TestSafeWrite::previewAgainstWhatTheRadioHolds()
         m_ui->answers.enqueue(UiServices::Cancel);
         if (clone.writeToRadio(nullptr) != write)
             return {u"the write did not go as answered"_qs};
-        const QStringList lines = m_ui->shown.first().informativeText.split(u'\n');
-        return lines.size() == 1 ? lines : lines.mid(1);
+        const UiServices::Message &question = m_ui->shown.first();
+        return question.list.isEmpty() ? QStringList {question.informativeText} : question.list;
     };
     QCOMPARE(confirmation(false),
         {u"Nothing was read from the radio yet, so what this write changes is not known."_qs});
@@ -243,6 +245,43 @@ void TestSafeWrite::previewAgainstWhatTheRadioHolds()
     QCOMPARE(confirmation(false),
         (QStringList {u"Channel 13 Rx Freq: 120.92000 -> 146.52000"_qs,
             u"Channel 13 Tx Freq: 110.55000 -> 136.15000"_qs}));
+}
+
+// The confirmation compares with the bytes the write sends, not the image: a shown channel byte
+// naming an empty channel is sent pointing at the first programmed one, and a channel outside
+// the bands the radio reported is sent empty.
+void TestSafeWrite::previewListsWhatTheWriteSends()
+{
+    MemoryImage radio = programmedImage();
+    radio.write(ChannelRecord::address(72), QByteArray(ChannelRecord::Size, '\xFF'));
+    radio.set(ImageMap::Option::ShownChannel[1], 71); // channel 72, which is empty
+    m_radio = std::make_unique<SimulatedRadio>(radio);
+    CloneCommands &clone = commands();
+    const auto confirmation = [this, &clone](bool verify) -> QStringList {
+        m_ui->shown.clear();
+        m_ui->answers.clear();
+        m_ui->answers << UiServices::Ok << UiServices::Cancel;
+        m_ui->onShow = [verify](const UiServices::Message &message) {
+            if (message.checkBoxChecked)
+                *message.checkBoxChecked = verify;
+        };
+        clone.writeToRadio(nullptr);
+        const UiServices::Message &question = m_ui->shown.first();
+        return question.list.isEmpty() ? QStringList {question.informativeText} : question.list;
+    };
+    QVERIFY(clone.readFromRadio(nullptr));
+    const QStringList repaired = {u"0xE93: 47 -> 00"_qs};
+    QCOMPARE(confirmation(true), repaired);
+    const QStringList nothing
+        = {u"Against what the radio held after the last read or verified write, this write "
+           "changes nothing."_qs};
+    QCOMPARE(confirmation(false), nothing); // the radio holds the repaired byte now
+
+    ChannelEdits(*m_workspace).changeChannel(20, [](Channel &channel) { channel.rx = 30000000; });
+    const QStringList outsideTheBands = confirmation(false);
+    QCOMPARE(outsideTheBands.mid(0, 2),
+        (QStringList {
+            u"Channel 20 Rx Freq: 136.23750 -> "_qs, u"Channel 20 Tx Freq: 136.23750 -> "_qs}));
 }
 
 void TestSafeWrite::everyReadIsBackedUp()
