@@ -6,6 +6,7 @@
 #include "model/channels/channel.h"
 #include "model/link/device_node.h"
 #include "model/link/port_map.h"
+#include "model/texts/command_line_text_ids.h"
 
 #include <QSerialPortInfo>
 #include <QTextStream>

@@ -3,6 +3,7 @@
 #include "model/channels/channel_format.h"
 #include "model/edits/workspace.h"
 #include "model/formats/channel_import.h"
+#include "model/texts/channel_window_text_ids.h"
 #include "model/texts/text_ids.h"
 
 #include <QBrush>

@@ -3,6 +3,7 @@
 #include "gui/widgets/ui_services.h"
 #include "model/edits/workspace.h"
 #include "model/link/clone_port.h"
+#include "model/texts/link_dialogs_text_ids.h"
 #include "model/texts/text_ids.h"
 
 #include <QLabel>

@@ -5,6 +5,7 @@
 #include "gui/widgets/ui_services.h"
 #include "model/edits/workspace.h"
 #include "model/settings/settings_captions.h"
+#include "model/texts/settings_dialogs_text_ids.h"
 #include "model/texts/text_ids.h"
 
 #include <QComboBox>

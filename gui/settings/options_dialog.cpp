@@ -10,6 +10,7 @@
 #include "model/settings/option_layout.h"
 #include "model/settings/option_lists.h"
 #include "model/settings/settings_captions.h"
+#include "model/texts/settings_dialogs_text_ids.h"
 #include "model/texts/text_ids.h"
 
 #include <QCheckBox>

@@ -2,7 +2,7 @@
 
 #include "model/edits/workspace.h"
 #include "model/image/radio_model.h"
-#include "model/texts/text_ids.h"
+#include "model/texts/edit_text_ids.h"
 
 void RadioModel::changeModel(Workspace &workspace, int model)
 {

@@ -5,6 +5,8 @@
 #include "model/edits/channel_rows_edit.h"
 #include "model/edits/workspace.h"
 #include "model/formats/radio_text_yaml.h"
+#include "model/texts/format_text_ids.h"
+#include "model/texts/text_ids.h"
 
 #include <QHash>
 #include <algorithm>

@@ -3,7 +3,7 @@
 #include "model/edits/workspace.h"
 #include "model/link/clone_protocol.h"
 #include "model/link/image_differ.h"
-#include "model/texts/text_ids.h"
+#include "model/texts/link_text_ids.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include "gui/channels/channel_window.h"
 #include "model/formats/data_file.h"
 #include "model/preferences/settings_keys.h"
-#include "model/texts/text_ids.h"
+#include "model/texts/app_window_text_ids.h"
 #include "test_images.h"
 #include "window_with_grid.h"
 

@@ -4,7 +4,7 @@
 #include "model/channels/channel_record.h"
 #include "model/formats/channel_clipboard.h"
 #include "model/formats/channel_paste.h"
-#include "model/texts/text_ids.h"
+#include "model/texts/channel_window_text_ids.h"
 #include "test_images.h"
 #include "window_with_grid.h"
 

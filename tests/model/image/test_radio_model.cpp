@@ -4,6 +4,7 @@
 #include "model/edits/workspace.h"
 #include "model/image/image_map.h"
 #include "model/image/radio_model.h"
+#include "model/texts/edit_text_ids.h"
 #include "test_images.h"
 
 #include <QSignalSpy>

@@ -1,0 +1,50 @@
+#pragma once
+
+// The numbered interface texts of data files, CSV, the YAML text, import and paste; the texts
+// several parts of the program show are in text_ids.h.
+namespace TextId {
+
+constexpr int NotRegularFile = 5151; // Not a regular file: a data file can only replace a regul ...
+constexpr int CsvNoHeader = 5542; // The file has no header line of a channel list.
+constexpr int CsvRepeatedColumn = 5544; // The header names the %1 column twice.
+constexpr int CsvRepeatedChannel = 5550; // the channel is already on line %1
+constexpr int CsvUnknownValue = 5551; // not a value this column takes
+constexpr int TextHeader = 5954; // ZR47 radio: every value as the windows show it.\nA key or ch ...
+constexpr int TextProblemAt = 5955; // Line %1, column %2: %3
+constexpr int TextRepeatedKey = 5956; // %1: given twice, first on line %2
+constexpr int TextRepeatedChannel = 5957; // channel %1: given twice, first on line %2
+constexpr int TextNotAValue = 5958; // %1: must be one value
+constexpr int TextNotASection = 5959; // %1: must be a section of keys
+constexpr int TextNotAList = 5960; // %1: must be a list
+constexpr int TextNotAModel = 5961; // %1: "%2" is not a model number 0..15
+constexpr int ImportLine = 7100; // Line %1
+constexpr int ImportLineRange = 7101; // Lines %1-%2
+constexpr int ImportRangeProblem = 7102; // %1: %2
+constexpr int ImportRangeColumnProblem = 7103; // %1, %2: %3
+constexpr int ImportFieldProblem = 7104; // %1, %2 "%3": %4
+constexpr int ImportMoreLines = 7105; // ... and %1 more lines
+constexpr int CsvTooLarge = 7106; // The file is %1 bytes; a channel list is at most %2 bytes.
+constexpr int CsvUnclosedQuote = 7107; // Line %1: a quoted field is not closed.
+constexpr int CsvShortRow = 7108; // the row has %1 fields; the header has %2
+constexpr int CsvTextAfterQuote = 7109; // a quoted field is followed by text
+constexpr int ImportModeNotOnRadio = 7110; // the radio has only FM and NFM
+constexpr int ImportNoFrequency = 7111; // the row has no frequency
+constexpr int ImportOutsideModelBand = 7112; // outside the radio's band %1-%2 MHz
+constexpr int ImportRoundedTo = 7113; // rounded to %1
+constexpr int ImportReceiveOnly = 7114; // receive only: the radio would transmit on it
+constexpr int ImportUnknownDuplex = 7115; // not a Duplex of the format (+, -, split, off or empty)
+constexpr int ImportTxOutsideBand = 7116; // TX outside the radio's band %1-%2 MHz
+constexpr int ImportTxRoundedTo = 7117; // TX rounded to %1
+constexpr int ImportUnknownTone = 7118; // not a tone of the radio
+constexpr int ImportUnknownCommentWord = 7119; // not a setting of the radio; not read
+constexpr int ImportCommentDropped = 7120; // comment text the radio cannot keep; not read
+constexpr int ImportNameShortened = 7121; // shortened to 5 characters: %1
+constexpr int ImportStoredAs = 7122; // stored as %1
+constexpr int ImportEncodeToneAdded = 7123; // the radio adds the encode tone %1 to a decode tone
+constexpr int ImportNoChannelLeft = 7124; // no channel left after channel 128
+constexpr int CsvTooManyRows = 7149; // The file has %1 rows; a channel list has at most %2.
+constexpr int PasteChannel = 7180; // Channel %1
+constexpr int PasteChannelRange = 7181; // Channels %1-%2
+constexpr int PasteTooLarge = 7183; // The pasted text has %1 characters; a channel list has at ...
+
+} // namespace TextId
