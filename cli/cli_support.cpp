@@ -209,8 +209,17 @@ CliSupport::OpenedFile CliSupport::openFile(QCommandLineParser &parser,
     return {std::move(workspace), CliCommand::Success, absolute, file};
 }
 
-bool CliSupport::saveImage(const QString &path, const MemoryImage &image, const OpenedFile &opened,
-    QTextStream &out, QTextStream &err)
+bool CliSupport::saveWorkspace(
+    const QString &path, Workspace &workspace, QTextStream &out, QTextStream &err)
+{
+    if (!saveImage(path, workspace.image(), out, err))
+        return false;
+    workspace.takeSnapshot();
+    return true;
+}
+
+bool CliSupport::saveWorkspace(
+    const QString &path, const OpenedFile &opened, QTextStream &out, QTextStream &err)
 {
     const bool backToInput = !opened.path.isEmpty() && path != StandardStream
         && (QFileInfo(path).absoluteFilePath() == opened.path || isSameFile(path, opened.path));
@@ -218,5 +227,20 @@ bool CliSupport::saveImage(const QString &path, const MemoryImage &image, const 
         err << opened.workspace->loadText(TextId::FileChangedMeanwhile).arg(path) << u'\n';
         return false;
     }
-    return saveImage(path, image, out, err);
+    return saveWorkspace(path, *opened.workspace, out, err);
+}
+
+std::optional<int> CliSupport::takeAssignments(const QStringList &assignments,
+    const TakeValue &take, const CliCommand &command, QTextStream &err)
+{
+    for (const QString &assignment : assignments) {
+        const qsizetype equals = assignment.indexOf(u'=');
+        if (equals <= 0)
+            return usageError(command, err);
+        if (const auto refused = take(assignment.left(equals), assignment.mid(equals + 1))) {
+            err << *refused << u'\n';
+            return CliCommand::UsageError;
+        }
+    }
+    return std::nullopt;
 }

@@ -57,6 +57,8 @@ std::optional<MemoryImage> loadImage(const QString &path, QTextStream &err);
 // Writes the image to a data file, replacing it atomically (standard output for "-"); false
 // after writing the reason to `err`.
 bool saveImage(const QString &path, const MemoryImage &image, QTextStream &out, QTextStream &err);
+// Writes the workspace's image as saveImage does; after it is saved, the image counts as saved.
+bool saveWorkspace(const QString &path, Workspace &workspace, QTextStream &out, QTextStream &err);
 // A usage error when more than one of `paths` is "-": standard input can be read only once.
 bool readsStandardInputOnce(const QStringList &paths);
 
@@ -104,10 +106,18 @@ struct OpenedFile
 // to `err`.
 OpenedFile openFile(QCommandLineParser &parser, const QStringList &arguments,
     const CliCommand &command, QTextStream &out, QTextStream &err, const FileOpening &opening = {});
-// Writes the image to `path` as saveImage does. When `path` is the data file the command opened,
-// only while that file is as it was read: one that another program changed or replaced
-// meanwhile is left as it is, after one line to `err`.
-bool saveImage(const QString &path, const MemoryImage &image, const OpenedFile &opened,
-    QTextStream &out, QTextStream &err);
+// Writes the image of the opened workspace to `path` as saveWorkspace does. When `path` is the
+// data file the command opened, only while that file is as it was read: one that another
+// program changed or replaced meanwhile is left as it is, after one line to `err`.
+bool saveWorkspace(
+    const QString &path, const OpenedFile &opened, QTextStream &out, QTextStream &err);
+
+// Takes the KEY=VALUE arguments of set and batch in order, each through `take`, which gives the
+// one-line reason ("key: why") when it refuses a value. Nothing when all were taken; else the
+// exit code of a usage error, after the usage line (an argument without a key and "=") or the
+// reason to `err`.
+using TakeValue = std::function<std::optional<QString>(const QString &key, const QString &value)>;
+std::optional<int> takeAssignments(const QStringList &assignments, const TakeValue &take,
+    const CliCommand &command, QTextStream &err);
 
 } // namespace CliSupport

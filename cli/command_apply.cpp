@@ -2,6 +2,8 @@
 
 #include "cli/cli_support.h"
 #include "model/formats/radio_text.h"
+#include "model/settings/settings_edits.h"
+#include "model/texts/text_ids.h"
 
 #include <QTextStream>
 
@@ -37,6 +39,6 @@ int CommandApply::run(const QStringList &arguments, QTextStream &out, QTextStrea
             << problem.message << u'\n';
         return UsageError;
     }
-    return CliSupport::saveImage(parser.value(output), applied.value(), out, err) ? Success
-                                                                                  : Failed;
+    SettingsEdits(workspace).storeImage(applied.value(), InterfaceText(TextId::ImportTextStep));
+    return CliSupport::saveWorkspace(parser.value(output), workspace, out, err) ? Success : Failed;
 }

@@ -27,17 +27,13 @@ int CommandBatch::run(const QStringList &arguments, QTextStream &out, QTextStrea
     BatchScript script(workspace);
     script.setRange(range.first(), range.last());
     const QStringList positional = parser.positionalArguments();
-    for (const QString &assignment : positional.mid(1)) {
-        const qsizetype equals = assignment.indexOf(u'=');
-        if (equals <= 0)
-            return CliSupport::usageError(*this, err);
-        if (const auto why = script.set(assignment.left(equals), assignment.mid(equals + 1))) {
-            err << *why << u'\n';
-            return UsageError;
-        }
-    }
+    const auto take = [&script](const QString &key, const QString &value) {
+        return script.set(key, value);
+    };
+    if (const auto ended = CliSupport::takeAssignments(positional.mid(1), take, *this, err))
+        return *ended;
     BatchEdit::apply(workspace, script.settings(), *QRandomGenerator::global(),
         InterfaceText(TextId::BatchChannelEdit));
     const QString target = parser.isSet(output) ? parser.value(output) : positional.first();
-    return CliSupport::saveImage(target, workspace.image(), out, err) ? Success : Failed;
+    return CliSupport::saveWorkspace(target, opened, out, err) ? Success : Failed;
 }

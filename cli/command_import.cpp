@@ -72,7 +72,7 @@ int CommandImport::run(const QStringList &arguments, QTextStream &out, QTextStre
     }
     const int written = import.applyAll(InterfaceText(TextId::ImportCsvStep));
     const QString target = parser.isSet(output) ? parser.value(output) : files[0];
-    if (!CliSupport::saveImage(target, workspace.image(), opened, out, err))
+    if (!CliSupport::saveWorkspace(target, opened, out, err))
         return Failed;
     const ChannelImport::Counts counts = import.counts();
     CliSupport::status(err) << workspace.loadText(TextId::CsvImported).arg(written) << u' '

@@ -1,6 +1,7 @@
 #include "cli/command_set.h"
 
 #include "cli/cli_support.h"
+#include "model/settings/settings_edits.h"
 #include "model/settings/settings_script.h"
 
 #include <QTextStream>
@@ -18,23 +19,18 @@ int CommandSet::run(const QStringList &arguments, QTextStream &out, QTextStream 
     if (!opened.workspace)
         return opened.exitCode;
     const QStringList positional = parser.positionalArguments();
-    const MemoryImage &image = opened.workspace->image();
-    SettingsScript script(*opened.workspace);
-    for (const QString &assignment : positional.mid(1)) {
-        const qsizetype equals = assignment.indexOf(u'=');
-        if (equals <= 0)
-            return CliSupport::usageError(*this, err);
-        if (const auto refused = script.set(assignment.left(equals), assignment.mid(equals + 1))) {
-            err << *refused << u'\n';
-            return UsageError;
-        }
-    }
-    if (const auto refused = script.check(image)) {
+    Workspace &workspace = *opened.workspace;
+    SettingsScript script(workspace);
+    const auto take = [&script](const QString &key, const QString &value) {
+        return script.set(key, value);
+    };
+    if (const auto ended = CliSupport::takeAssignments(positional.mid(1), take, *this, err))
+        return *ended;
+    if (const auto refused = script.check(workspace.image())) {
         err << *refused << u'\n';
         return UsageError;
     }
-    MemoryImage changed = image;
-    script.store(changed);
+    SettingsEdits(workspace).storeScript(script);
     const QString target = parser.isSet(output) ? parser.value(output) : positional.first();
-    return CliSupport::saveImage(target, changed, opened, out, err) ? Success : Failed;
+    return CliSupport::saveWorkspace(target, opened, out, err) ? Success : Failed;
 }

@@ -46,5 +46,5 @@ int CommandSort::run(const QStringList &arguments, QTextStream &out, QTextStream
         .sortChannels(*sortKey(parser.value(by)), parser.isSet(descending), numbers);
     const QString target
         = parser.isSet(output) ? parser.value(output) : parser.positionalArguments().first();
-    return CliSupport::saveImage(target, opened.workspace->image(), out, err) ? Success : Failed;
+    return CliSupport::saveWorkspace(target, opened, out, err) ? Success : Failed;
 }

@@ -3,9 +3,9 @@
 #include "gui/settings/dialog_keys.h"
 #include "gui/widgets/message_text.h"
 #include "gui/widgets/ui_services.h"
-#include "model/edits/model_change.h"
 #include "model/edits/workspace.h"
 #include "model/image/radio_model.h"
+#include "model/settings/settings_edits.h"
 #include "model/texts/app_window_text_ids.h"
 #include "model/texts/text_ids.h"
 
@@ -102,6 +102,6 @@ void ModelDialog::confirm()
             UiServices::Icon::Information, UiServices::Ok | UiServices::Cancel, UiServices::Cancel);
     if (m_ui.show(this, question) != UiServices::Ok)
         return;
-    RadioModel::changeModel(m_workspace, model);
+    SettingsEdits(m_workspace).changeModel(model);
     accept();
 }

@@ -5,9 +5,10 @@
 #include "model/edits/workspace.h"
 #include "model/formats/file_replacement.h"
 #include "model/formats/radio_text.h"
-#include "model/image/image_map.h"
 #include "model/link/image_differ.h"
+#include "model/settings/settings_edits.h"
 #include "model/texts/app_window_text_ids.h"
+#include "model/texts/text_ids.h"
 
 #include <QFile>
 #include <QWidget>
@@ -60,12 +61,7 @@ void TextCommands::importText()
     preview.defaultButton = UiServices::Ok;
     if (m_ui.show(m_window, preview) != UiServices::Ok)
         return;
-    // A text that records another model changes the model as the model dialog does.
-    std::optional<int> model;
-    const int modelByte = ImageMap::ModelByte;
-    if (read.value().at(modelByte) != m_workspace.image().at(modelByte))
-        model = read.value().at(modelByte) & 0x0F;
-    m_workspace.apply({InterfaceText(TextId::ImportTextStep), diff, model});
+    SettingsEdits(m_workspace).storeImage(read.value(), InterfaceText(TextId::ImportTextStep));
 }
 
 // A name typed without an extension gets ".yaml".

@@ -5,6 +5,7 @@
 #include "gui/widgets/ui_services.h"
 #include "model/edits/workspace.h"
 #include "model/settings/settings_captions.h"
+#include "model/settings/settings_edits.h"
 #include "model/texts/settings_dialogs_text_ids.h"
 #include "model/texts/text_ids.h"
 
@@ -106,8 +107,7 @@ void KeyDialog::accept()
     const KeyLayout::Keys chosen = keys();
     if (!sameFunctionsAccepted(chosen))
         return;
-    m_workspace.edit(InterfaceText(TextId::KeyAssignmentCaption),
-        [&](MemoryImage &image) { KeyLayout::storeKeys(image, chosen); });
+    SettingsEdits(m_workspace).storeKeys(chosen);
     QDialog::accept();
 }
 

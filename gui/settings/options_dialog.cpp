@@ -10,6 +10,7 @@
 #include "model/settings/option_layout.h"
 #include "model/settings/option_lists.h"
 #include "model/settings/settings_captions.h"
+#include "model/settings/settings_edits.h"
 #include "model/texts/settings_dialogs_text_ids.h"
 #include "model/texts/text_ids.h"
 
@@ -363,17 +364,13 @@ void OptionsDialog::stepChosen(int vfo)
 
 void OptionsDialog::leaveMessage()
 {
-    const QString text = m_message->text();
-    m_workspace.edit(InterfaceText(TextId::OptionalFeaturesCaption),
-        [&](MemoryImage &image) { OptionLayout::writeMessage(image, text); });
+    SettingsEdits(m_workspace).storeMessage(m_message->text());
 }
 
 void OptionsDialog::leavePassword()
 {
     m_password->setText(OptionLayout::paddedPassword(m_password->text()));
-    const QString text = m_password->text();
-    m_workspace.edit(InterfaceText(TextId::OptionalFeaturesCaption),
-        [&](MemoryImage &image) { OptionLayout::writePassword(image, text); });
+    SettingsEdits(m_workspace).storePassword(m_password->text());
 }
 
 // A box that still has the focus is left first, so its check or write happens as on a click.
@@ -381,8 +378,6 @@ void OptionsDialog::accept()
 {
     if (QWidget *focused = focusWidget())
         focused->clearFocus();
-    const OptionValues v = values();
-    m_workspace.edit(InterfaceText(TextId::OptionalFeaturesCaption),
-        [&](MemoryImage &image) { OptionLayout::store(image, v); });
+    SettingsEdits(m_workspace).storeOptions(values());
     QDialog::accept();
 }

@@ -7,6 +7,7 @@
 #include "model/edits/workspace.h"
 #include "model/settings/box_characters.h"
 #include "model/settings/settings_captions.h"
+#include "model/settings/settings_edits.h"
 #include "model/texts/settings_dialogs_text_ids.h"
 #include "model/texts/text_ids.h"
 
@@ -373,7 +374,6 @@ void UserToneDialog::accept()
     const UserToneTable::Slots table = slotTexts();
     if (!sameTonesAccepted(table))
         return;
-    m_workspace.edit(InterfaceText(TextId::NonstandardTone),
-        [&](MemoryImage &image) { UserToneTable::store(image, table); });
+    SettingsEdits(m_workspace).storeUserTones(table);
     QDialog::accept();
 }

@@ -2,6 +2,7 @@
 
 #include "model/channels/channel_name.h"
 #include "model/channels/frequency.h"
+#include "model/channels/name_shortening.h"
 #include "model/channels/user_tone_slots.h"
 #include "model/edits/channel_edits.h"
 #include "model/edits/workspace.h"
@@ -332,12 +333,9 @@ CellEditRules::Verdict CellEditRules::enterName(Channel &value, const QString &t
 {
     if (!value.isProgrammed())
         return text.isEmpty() ? Verdict::Accepted : Verdict::NotProgrammed;
-    QString name;
-    for (const QChar c : text) {
-        if (const QChar taken = textEditorKey(Name, c); !taken.isNull())
-            name += taken;
-    }
-    value.name = name.left(ChannelName::MaxLength);
+    // A typed name fits the box; a longer one (pasted grid text, a YAML text) is shortened by
+    // the rule every list of names goes through.
+    value.name = NameShortening::shorten(text).name;
     return Verdict::Accepted;
 }
 

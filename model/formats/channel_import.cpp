@@ -75,7 +75,7 @@ void ChannelImport::place(const Placement &placement)
         }
     }
     const Workspace &ws = *m_workspace;
-    const ChannelRowReader reader(ws, *m_file, m_header, m_band);
+    const ChannelRowReader reader(ws, *m_file, m_header, m_band, placement.names);
     QHash<int, int> lineOfChannel;
     int next = byLocation ? 1 : placement.firstChannel;
     m_rows.clear();

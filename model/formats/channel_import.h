@@ -28,6 +28,8 @@ public:
         // FileOrder: a row with every field empty empties its channel (the clipboard's copy of
         // an empty channel) instead of being passed over.
         bool blankRowEmpties = false;
+        // How names longer than the radio's five characters are shortened.
+        NameShortening::Mode names = NameShortening::Mode::Shorten;
     };
 
     using Fate = ChannelRowReader::Fate;

@@ -6,6 +6,7 @@
 #include "model/channels/channel_name.h"
 #include "model/channels/channel_record.h"
 #include "model/channels/frequency.h"
+#include "model/channels/name_shortening.h"
 #include "model/channels/user_tone_slots.h"
 #include "model/edits/workspace.h"
 #include "model/formats/csv_header.h"
@@ -399,19 +400,15 @@ private:
         return true;
     }
 
-    // The characters the radio can show, upper-cased, at most five of them.
+    // The characters the radio can show, upper-cased, shortened to five by the names' rule.
     void readName()
     {
         const QString name = field(ListColumn::Name);
-        QString shown;
-        for (const QChar c : name) {
-            const QChar upper = c.toUpper();
-            if (upper.unicode() < 0x80 && ChannelName::codeOf(upper) != ChannelName::NoCharacter)
-                shown += upper;
-        }
-        channel().name = shown.left(ChannelName::MaxLength);
+        const NameShortening::Shortened shortened
+            = NameShortening::shorten(name, m_reader.m_nameMode);
+        channel().name = shortened.name;
         const QString reason
-            = nameChange(m_ws, name, static_cast<int>(shown.size()), channel().name);
+            = nameChange(m_ws, name, static_cast<int>(shortened.showable.size()), channel().name);
         if (!reason.isEmpty())
             changed(ListColumn::Name, name, reason);
     }
@@ -430,12 +427,13 @@ private:
     Outcome m_outcome;
 };
 
-ChannelRowReader::ChannelRowReader(
-    const Workspace &workspace, const CsvTable &file, const CsvHeader &header, Band band)
+ChannelRowReader::ChannelRowReader(const Workspace &workspace, const CsvTable &file,
+    const CsvHeader &header, Band band, NameShortening::Mode nameMode)
     : m_workspace(workspace)
     , m_file(file)
     , m_header(header)
     , m_scratch(workspace.image())
+    , m_nameMode(nameMode)
 {
     const AppState &state = workspace.state();
     m_lowMhz = state.limits.checkLow;

@@ -2,6 +2,7 @@
 
 #include "model/channels/channel_codec.h"
 #include "model/channels/channel_columns.h"
+#include "model/channels/name_shortening.h"
 #include "model/formats/import_notes.h"
 #include "model/image/memory_image.h"
 
@@ -62,8 +63,8 @@ public:
     // takes in the grid (a paste, so that the grid's own copy pastes back whole).
     enum class Band { Model, Typing };
 
-    ChannelRowReader(
-        const Workspace &workspace, const CsvTable &file, const CsvHeader &header, Band band);
+    ChannelRowReader(const Workspace &workspace, const CsvTable &file, const CsvHeader &header,
+        Band band, NameShortening::Mode nameMode = NameShortening::Mode::Shorten);
 
     Outcome read(int row, int channel) const;
 
@@ -88,6 +89,7 @@ private:
     const CsvTable &m_file;
     const CsvHeader &m_header;
     mutable MemoryImage m_scratch;
+    NameShortening::Mode m_nameMode;
     int m_lowMhz = 0; // the model's band, inside the checked range
     int m_highMhz = 0;
 };

@@ -4,7 +4,6 @@
 #include "model/formats/radio_text_channels.h"
 #include "model/formats/radio_text_settings.h"
 #include "model/formats/radio_text_yaml.h"
-#include "model/image/image_map.h"
 #include "model/image/radio_model.h"
 #include "model/texts/format_text_ids.h"
 #include "model/texts/text_ids.h"
@@ -20,12 +19,6 @@ using RadioTextYaml::utf8;
 
 const QString ModelKey = u"model"_qs;
 
-// The model number the image records, as the model byte's low four bits.
-int modelOf(const MemoryImage &image)
-{
-    return image.at(ImageMap::ModelByte) & 0x0F;
-}
-
 // The model of a text: a model number 0..15 (the model byte's four bits; 13..15 count as UHF
 // and 15 is what the default image holds), recorded only when it differs from the base's, so
 // that a base with odd model bits keeps them.
@@ -36,7 +29,7 @@ std::optional<Problem> readModel(
         return problemAt(value, base.loadText(TextId::TextNotAValue).arg(ModelKey), key);
     bool number = false;
     const int model = text(value).toInt(&number);
-    if (number && model == modelOf(base.image()))
+    if (number && model == RadioModel::modelBits(base.image()))
         return std::nullopt;
     if (!number || model < 0 || model > 0x0F)
         return problemAt(value, base.loadText(TextId::TextNotAModel).arg(ModelKey, text(value)));
@@ -53,7 +46,8 @@ QByteArray write(const Workspace &workspace, const WriteOptions &options)
     for (const QString &line : workspace.loadText(TextId::TextHeader).split(u'\n'))
         out << YAML::Comment(utf8(line)) << YAML::Newline;
     out << YAML::BeginMap;
-    out << YAML::Key << utf8(ModelKey) << YAML::Value << std::to_string(modelOf(workspace.image()))
+    out << YAML::Key << utf8(ModelKey) << YAML::Value
+        << std::to_string(RadioModel::modelBits(workspace.image()))
         << YAML::Comment(utf8(workspace.loadText(TextId::Model)));
     RadioTextSettings::write(out, workspace, options.withPassword);
     RadioTextChannels::write(out, workspace);

@@ -66,11 +66,16 @@ void RadioModel::record(MemoryImage &image, int model)
     ImageMap::BandBit.set(image, !isVhf(model));
 }
 
+int RadioModel::modelBits(const MemoryImage &image)
+{
+    return image.at(ImageMap::ModelByte) & 0x0F;
+}
+
 std::optional<int> RadioModel::recordedIn(const MemoryImage &image)
 {
-    const quint8 byte = image.at(ImageMap::ModelByte);
-    const int model = byte & 0x0F;
-    return (byte & 0xF0) == 0xF0 && model < Count ? std::optional(model) : std::nullopt;
+    const int model = modelBits(image);
+    const bool recorded = (image.at(ImageMap::ModelByte) & 0xF0) == 0xF0 && model < Count;
+    return recorded ? std::optional(model) : std::nullopt;
 }
 
 QString RadioModel::bandText(int model)

@@ -35,6 +35,9 @@ int bandPosition(int model);
 // band's model (no selection included).
 int fromSelection(bool vhf, int bandPosition);
 
+// The model number in the low four bits of the image's model byte, 0..15, whatever the other
+// bits hold.
+int modelBits(const MemoryImage &image);
 // The model an image records in its model byte, or nothing when the byte holds none.
 std::optional<int> recordedIn(const MemoryImage &image);
 // Writes 0xF0 | model into the model byte and the band bit (0 VHF, 1 UHF), keeping the

@@ -295,6 +295,17 @@ void SettingsScript::store(MemoryImage &image) const
         KeyLayout::storeKeys(image, m_keys);
 }
 
+InterfaceText SettingsScript::stepName() const
+{
+    const int dialogs = int(m_tonesSet) + int(m_optionsSet) + int(m_keysSet);
+    if (dialogs != 1)
+        return InterfaceText(TextId::EditStep);
+    if (m_tonesSet)
+        return InterfaceText(TextId::NonstandardTone);
+    return InterfaceText(
+        m_optionsSet ? TextId::OptionalFeaturesCaption : TextId::KeyAssignmentCaption);
+}
+
 SettingsScript::Lists SettingsScript::lists(List list) const
 {
     const TextTable &texts = m_workspace.texts();

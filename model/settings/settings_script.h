@@ -4,6 +4,7 @@
 #include "model/settings/option_lists.h"
 #include "model/settings/option_values.h"
 #include "model/settings/user_tone_table.h"
+#include "model/texts/interface_text.h"
 
 #include <QHash>
 #include <QList>
@@ -47,6 +48,9 @@ public:
     // Stores what was set, as the OK buttons do, in this order and each only when one of its
     // values was set: the user tone table, the optional features, the key assignment.
     void store(MemoryImage &image) const;
+    // The name of that store as an undo step: the caption of the one dialog whose values were
+    // set, or "Edit" when values of several were.
+    InterfaceText stepName() const;
 
 private:
     using Lists = std::array<QStringList, 2>; // English, Chinese

@@ -70,7 +70,6 @@ constexpr int MenuCompactChannels = 6413; // Co&mpact Channels
 constexpr int MenuDuplicates = 6418; // Duplicate C&hannels
 constexpr int MenuExportText = 5950; // Export as &Text...
 constexpr int MenuImportText = 5951; // I&mport Text...
-constexpr int ImportTextStep = 5952; // Import Text
 constexpr int TextFilesFilter = 5953; // YAML Files (*.yaml *.yml)
 constexpr int TextImportChanges = 5962; // Importing this text changes:
 constexpr int TextImportChangesNothing = 5963; // Importing this text changes nothing.

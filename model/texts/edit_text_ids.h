@@ -4,7 +4,6 @@
 // several parts of the program show are in text_ids.h.
 namespace TextId {
 
-constexpr int EditStep = 5520; // Edit
 constexpr int MoveChannelUpStep = 5522; // Move channel %1 up
 constexpr int MoveChannelDownStep = 5523; // Move channel %1 down
 constexpr int DeleteChannelStep = 5524; // Delete channel %1
@@ -13,7 +12,6 @@ constexpr int ChannelCellProblem = 5531; // Channel %1 %2 "%3": %4
 constexpr int OutsideTheBand = 5532; // outside the band
 constexpr int NotInTheList = 5534; // not one of the choices
 constexpr int ChannelNotProgrammed = 5536; // the channel has no Rx Freq
-constexpr int ModelStep = 5800; // Model
 constexpr int SortChannelsStep = 6400; // Sort channels by %1
 constexpr int TonesSortKey = 6401; // Tones
 constexpr int InsertChannelStep = 6402; // Insert channel %1

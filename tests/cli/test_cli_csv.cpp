@@ -105,7 +105,7 @@ void TestCliCsv::importReportsFieldsItCouldNotTake()
             u"zr47ctl: "_qs + list + u": Line 3, Mode \"AM\": the radio has only FM and NFM"_qs,
             u"zr47ctl: "_qs + list + u": Line 4, Location \"200\": not a channel 1..128"_qs,
             u"zr47ctl: "_qs + list
-                + u": Line 5, Name \"CALLING\": shortened to 5 characters: CALLI"_qs}));
+                + u": Line 5, Name \"CALLING\": shortened to 5 characters: CLLNG"_qs}));
     const MemoryImage image = loadDataFile(path("radio.dat")).value(); // written in place
     QCOMPARE(image.at(0), quint8(0x05));
     QCOMPARE(image.at(14), quint8(0xFF)); // channel 2 refused

@@ -69,7 +69,8 @@ void TestCliWriteBack::aFileChangedMeanwhileIsLeftAlone()
         in.write(theirs);
     }
     const QString path = dir.filePath(target);
-    QCOMPARE(CliSupport::saveImage(path, programmedImage(), opened, out, err), saved);
+    opened.workspace->replaceImage(programmedImage());
+    QCOMPARE(CliSupport::saveWorkspace(path, opened, out, err), saved);
     err.flush();
     if (saved) {
         QCOMPARE(loadDataFile(path).value(), programmedImage());

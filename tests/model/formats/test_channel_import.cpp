@@ -86,7 +86,7 @@ void TestChannelImport::fixtures_data()
         << u"not_as_they_are.csv"_qs << 0
         << QStringList {u"2>1 refused"_qs, u"3>2 refused"_qs, u"4>3 refused"_qs, u"5>4 refused"_qs,
                u"6>5 refused"_qs, u"7>6 refused"_qs, u"8>7 refused"_qs, u"9>8 refused"_qs,
-               u"10>9 changed 446.00250|446.00250|None|None|"_qs + plain + u"CALLI"_qs,
+               u"10>9 changed 446.00250|446.00250|None|None|"_qs + plain + u"CLLNG"_qs,
                u"11>10 changed 446.70000|446.70000|100.0|67.0|"_qs + plain + u"BOGUS"_qs,
                u"13>11 refused"_qs, u"14>12 refused"_qs, u"15>13 refused"_qs}
         << QStringList {u"Lines 2-4, Mode: the radio has only FM and NFM"_qs,
@@ -99,7 +99,7 @@ void TestChannelImport::fixtures_data()
                u"Line 14, rToneFreq \"88.6\": not a tone of the radio"_qs,
                u"Line 15, Comment \"DEC=QT003\": user tone not set"_qs,
                u"Line 10, Frequency \"446.00313\": rounded to 446.00250"_qs,
-               u"Line 10, Name \"CALLING\": shortened to 5 characters: CALLI"_qs,
+               u"Line 10, Name \"CALLING\": shortened to 5 characters: CLLNG"_qs,
                u"Line 11, Enc. \"None\": the radio adds the encode tone 67.0 to a decode tone"_qs,
                u"Line 11, Comment \"keep this note\": comment text the radio cannot keep; not read"_qs,
                u"Line 11, Comment \"OPTION=BOGUS\": not a setting of the radio; not read"_qs};

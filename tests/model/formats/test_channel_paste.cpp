@@ -101,9 +101,9 @@ void TestChannelPaste::pastedText_data()
     QTest::newRow("what a paste stores otherwise is listed with what it became")
         << gridRow(u"446.00313||100.0|None|High|Wide|Yes|Off|Off|CALLING"_qs) << 30
         << int(ChannelColumn::Rx)
-        << QStringList {u"30 changed 446.00250|446.00250|100.0|67.0|High|Wide|Yes|Off|Off|Off|CALLI"_qs}
+        << QStringList {u"30 changed 446.00250|446.00250|100.0|67.0|High|Wide|Yes|Off|Off|Off|CLLNG"_qs}
         << QStringList {u"Channel 30, Enc. \"None\": the radio adds the encode tone 67.0 to a decode tone"_qs,
-               u"Channel 30, Name \"CALLING\": shortened to 5 characters: CALLI"_qs,
+               u"Channel 30, Name \"CALLING\": shortened to 5 characters: CLLNG"_qs,
                u"Channel 30, Rx Freq \"446.00313\": rounded to 446.00250"_qs}
         << 0;
     QTest::newRow("a channel list from a text editor: commas, quotes, CRLF")
