@@ -1,5 +1,6 @@
 #include "gui/app/backup_dialog.h"
 
+#include "gui/widgets/screen_fit.h"
 #include "model/edits/workspace.h"
 #include "model/image/radio_model.h"
 #include "model/texts/app_window_text_ids.h"
@@ -35,7 +36,8 @@ BackupDialog::BackupDialog(const Workspace &workspace, const BackupStore &store,
         workspace.loadText(TextId::BackupTimeColumn), workspace.loadText(TextId::Model)});
     m_list->setAccessibleName(workspace.loadText(TextId::OpenBackupCaption));
     m_list->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    m_list->setMinimumSize(420, 300);
+    // Three backups at the least, on a small screen; more scroll.
+    m_list->setMinimumSize(420, 4 * m_list->fontMetrics().height());
     for (const BackupStore::Entry &entry : store.list()) {
         auto *item = new QTreeWidgetItem(m_list,
             {entry.when.toString(QStringLiteral("yyyy-MM-dd")),
@@ -61,8 +63,9 @@ BackupDialog::BackupDialog(const Workspace &workspace, const BackupStore &store,
         empty->setWordWrap(true);
         layout->addWidget(empty);
     }
-    layout->addWidget(m_list);
+    layout->addWidget(m_list, 1);
     layout->addWidget(buttons);
+    keepOnScreen(*this);
 }
 
 QString BackupDialog::selectedPath() const

@@ -216,11 +216,16 @@ void CommandBar::addEntries(QMenu *menu, const QList<MenuEntry> &entries)
             menu->addSeparator();
         } else if (entry.kind == MenuEntry::Submenu) {
             addEntries(addMenu(menu, key), submenuEntries(key));
+        } else if (entry.kind == MenuEntry::Line) {
+            // A line with a key, so that it can be shown and hidden with the tools beside it.
+            // It has no text: a menu draws a separator's text as an entry of its own.
+            QAction *line = menu->addSeparator();
+            line->setObjectName(key);
+            m_tools.insert(toolId(menu->objectName(), key), line);
         } else {
             QAction *action = addTool(menu->objectName(), menu, key);
             action->setShortcuts(entry.shortcuts);
             action->setCheckable(entry.kind == MenuEntry::Checkable);
-            action->setSeparator(entry.kind == MenuEntry::Line);
         }
     }
 }

@@ -585,8 +585,6 @@ void MainWindow::openMemoryMap()
     if (!m_memoryMap) {
         m_memoryMap = new MemoryMapWindow(m_workspace);
         m_mdiArea->addSubWindow(m_memoryMap);
-        // Above the channel window while open, so that a click in the grid does not bury it.
-        m_memoryMap->setWindowFlag(Qt::WindowStaysOnTopHint);
     }
     m_memoryMap->show();
     m_mdiArea->setActiveSubWindow(m_memoryMap);

@@ -13,13 +13,6 @@
 #include <QFile>
 #include <QWidget>
 
-namespace {
-
-// How many named differences the preview lists before it counts the rest.
-constexpr int PreviewLimit = 20;
-
-} // namespace
-
 TextCommands::TextCommands(Workspace &workspace, UiServices &ui, QWidget *window)
     : QObject(window)
     , m_workspace(workspace)
@@ -55,7 +48,7 @@ void TextCommands::importText()
     preview.title = m_workspace.loadText(TextId::ImportTextStep);
     preview.text = m_workspace.loadText(TextId::TextImportChanges);
     preview.textId = TextId::TextImportChanges;
-    preview.informativeText = ImageDiffer::summary(m_workspace, diff, PreviewLimit);
+    preview.list = ImageDiffer::names(m_workspace, diff);
     preview.icon = UiServices::Icon::Question;
     preview.buttons = UiServices::Ok | UiServices::Cancel;
     preview.defaultButton = UiServices::Ok;

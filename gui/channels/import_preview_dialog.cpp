@@ -59,6 +59,7 @@ ImportPreviewDialog::ImportPreviewDialog(Workspace &workspace, ChannelImport imp
     m_table->setAccessibleName(workspace.loadText(TextId::ImportCsvCaption));
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_table->setTabKeyNavigation(false);
     m_table->verticalHeader()->hide();
     m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 6);
     m_table->horizontalHeader()->setStretchLastSection(true);

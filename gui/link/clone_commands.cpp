@@ -92,7 +92,9 @@ bool CloneCommands::confirm(QWidget *parent, CloneDirection direction, bool &ver
     message.buttons = UiServices::Ok | UiServices::Cancel;
     message.defaultButton = UiServices::Ok;
     if (write) {
-        message.informativeText = WriteReview::preview(m_workspace, m_radioHolds);
+        const WriteReview::Review review = WriteReview::preview(m_workspace, m_radioHolds);
+        message.informativeText = review.heading;
+        message.list = review.lines;
         message.checkBoxText = m_workspace.loadText(TextId::VerifyAfterWrite);
         message.checkBoxChecked = &verify;
     }
@@ -140,7 +142,9 @@ bool CloneCommands::verifyWrite(QWidget *parent, SerialLink &link, const MemoryI
         // The read-back is what the radio holds now, whether or not it is what was sent.
         m_radioHolds = check->session().transfer().staging();
         const ImageDiff mismatches = check->session().transfer().mismatches();
-        message.informativeText = WriteReview::verifyReport(m_workspace, mismatches);
+        const WriteReview::Review report = WriteReview::verifyReport(m_workspace, mismatches);
+        message.informativeText = report.heading;
+        message.list = report.lines;
         if (mismatches.isEmpty()) {
             message.textId = TextId::WritingCompleted;
             message.icon = UiServices::Icon::Information;
@@ -151,7 +155,8 @@ bool CloneCommands::verifyWrite(QWidget *parent, SerialLink &link, const MemoryI
         m_ui.show(parent, message);
         return false;
     }
-    message.informativeText += u'\n' + m_workspace.loadText(TextId::RetryWritesAgain);
+    message.informativeText
+        = m_workspace.loadText(TextId::RetryWritesAgain) + u'\n' + message.informativeText;
     message.buttons = UiServices::Retry | UiServices::Cancel;
     message.defaultButton = UiServices::Retry;
     return m_ui.show(parent, message) == UiServices::Retry;

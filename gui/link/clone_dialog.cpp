@@ -1,5 +1,6 @@
 #include "gui/link/clone_dialog.h"
 
+#include "gui/widgets/screen_fit.h"
 #include "gui/widgets/ui_services.h"
 #include "model/edits/workspace.h"
 #include "model/link/clone_port.h"
@@ -41,15 +42,14 @@ CloneDialog::CloneDialog(Workspace &workspace, UiServices &ui, SerialLink &link,
     connect(&m_session, &CloneSession::finished, this, &CloneDialog::onFinished);
 }
 
-// Centred on its owner, where the user is looking, and not wherever the window manager would
-// put a fixed-size window.
+// Over the main window, where the user is looking, and not wherever the window manager would
+// put a fixed-size window; placed before it reaches the screen.
 void CloneDialog::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     if (m_started)
         return;
-    if (const QWidget *owner = parentWidget())
-        move(owner->window()->frameGeometry().center() - rect().center());
+    placeOver(*this, mainOwnerOf(parentWidget()));
     m_started = true;
     // Started from the event loop, once the window is on the screen.
     QTimer::singleShot(0, &m_session, &CloneSession::start);

@@ -1,5 +1,6 @@
 #include "gui/link/port_dialog.h"
 
+#include "gui/widgets/screen_fit.h"
 #include "model/edits/workspace.h"
 #include "model/link/port_map.h"
 #include "model/link/port_probe.h"
@@ -31,8 +32,7 @@ constexpr int Columns = 4;
 PortDialog::PortDialog(Workspace &workspace, QSettings &settings, const PortFacts &facts,
     const Probe &probe, QWidget *parent)
     : QDialog(parent,
-        Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
-            | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint)
+        Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint)
     , m_workspace(workspace)
     , m_settings(settings)
     , m_facts(facts)
@@ -60,6 +60,7 @@ PortDialog::PortDialog(Workspace &workspace, QSettings &settings, const PortFact
     m_portTable->setAccessibleName(workspace.loadText(TextId::PortDeviceColumn));
     m_portTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_portTable->setSelectionMode(QAbstractItemView::NoSelection);
+    m_portTable->setTabKeyNavigation(false);
     m_portTable->verticalHeader()->hide();
     m_portTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_portTable->horizontalHeader()->setStretchLastSection(true);
@@ -84,12 +85,12 @@ PortDialog::PortDialog(Workspace &workspace, QSettings &settings, const PortFact
     m_timer = new QTimer(this);
     connect(m_timer, &QTimer::timeout, this, &PortDialog::refreshPorts);
 
-    auto *layout = new QVBoxLayout(this);
+    auto *content = new QWidget(this);
+    auto *layout = new QVBoxLayout(content);
     layout->addWidget(frame);
     layout->addWidget(m_portTable);
     layout->addWidget(m_reasonLabel);
-    layout->addWidget(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layOutScrolling(*this, content, buttons);
 
     m_present = presentDevices();
     listPorts();

@@ -2,6 +2,7 @@
 
 #include "gui/settings/dialog_keys.h"
 #include "gui/widgets/message_text.h"
+#include "gui/widgets/screen_fit.h"
 #include "gui/widgets/ui_services.h"
 #include "model/channels/frequency.h"
 #include "model/channels/user_tone_slots.h"
@@ -59,16 +60,15 @@ QLineEdit *newBox(QWidget *parent, const QString &name, int maxLength)
 } // namespace
 
 OptionsDialog::OptionsDialog(Workspace &workspace, UiServices &ui, QWidget *parent)
-    : QDialog(parent,
-        Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
-            | Qt::WindowCloseButtonHint)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
     , m_workspace(workspace)
     , m_ui(ui)
     , m_keys(new DialogKeys(this))
     , m_toneNames(new QStringListModel(workspace.tones().names(), this))
 {
     setObjectName(u"frmSet"_qs);
-    auto *grid = new QGridLayout(this);
+    auto *content = new QWidget(this);
+    auto *grid = new QGridLayout(content);
     grid->addWidget(buildGeneral(), 0, 0);
     grid->addWidget(buildVfo(0), 0, 1);
     grid->addWidget(buildVfo(1), 0, 2);
@@ -79,13 +79,14 @@ OptionsDialog::OptionsDialog(Workspace &workspace, UiServices &ui, QWidget *pare
     m_ok->setDefault(true);
     m_cancel = new QPushButton(this);
     m_cancel->setObjectName(u"Command1_1"_qs);
-    auto *buttons = new QHBoxLayout;
+    auto *buttonRow = new QWidget(this);
+    auto *buttons = new QHBoxLayout(buttonRow);
+    buttons->setContentsMargins(QMargins());
     buttons->addStretch();
     buttons->addWidget(m_ok);
     buttons->addWidget(m_cancel);
     buttons->addStretch();
-    grid->addLayout(buttons, 2, 0, 1, 3);
-    grid->setSizeConstraint(QLayout::SetFixedSize);
+    layOutScrolling(*this, content, buttonRow);
     connect(m_ok, &QPushButton::clicked, this, &OptionsDialog::accept);
     connect(m_cancel, &QPushButton::clicked, this, &OptionsDialog::reject);
 

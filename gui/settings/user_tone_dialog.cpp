@@ -1,8 +1,8 @@
 #include "gui/settings/user_tone_dialog.h"
 
 #include "gui/widgets/character_filter.h"
-#include "gui/widgets/grid_tab_edges.h"
 #include "gui/widgets/message_text.h"
+#include "gui/widgets/screen_fit.h"
 #include "gui/widgets/ui_services.h"
 #include "model/edits/workspace.h"
 #include "model/settings/box_characters.h"
@@ -158,9 +158,7 @@ bool isNavigation(int key)
 } // namespace
 
 UserToneDialog::UserToneDialog(Workspace &workspace, UiServices &ui, QWidget *parent)
-    : QDialog(parent,
-        Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
-            | Qt::WindowCloseButtonHint)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
     , m_workspace(workspace)
     , m_ui(ui)
 {
@@ -180,19 +178,21 @@ UserToneDialog::UserToneDialog(Workspace &workspace, UiServices &ui, QWidget *pa
     connect(m_ok, &QPushButton::clicked, this, &UserToneDialog::accept);
     connect(m_cancel, &QPushButton::clicked, this, &UserToneDialog::reject);
 
+    auto *content = new QWidget(this);
     auto *grids = new QHBoxLayout;
     grids->addWidget(m_ctcssGrid);
     grids->addWidget(m_dcsGrid);
-    auto *buttons = new QHBoxLayout;
+    auto *column = new QVBoxLayout(content);
+    column->addWidget(m_tonesEnabled);
+    column->addLayout(grids);
+    auto *buttonRow = new QWidget(this);
+    auto *buttons = new QHBoxLayout(buttonRow);
+    buttons->setContentsMargins(QMargins());
     buttons->addStretch();
     buttons->addWidget(m_ok);
     buttons->addWidget(m_cancel);
     buttons->addStretch();
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(m_tonesEnabled);
-    layout->addLayout(grids);
-    layout->addLayout(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layOutScrolling(*this, content, buttonRow);
 
     const UserToneTable::Slots table = UserToneTable::read(workspace.image());
     m_tonesEnabled->setChecked(table.enabled);
@@ -213,7 +213,7 @@ QTableWidget *UserToneDialog::buildGrid(const QString &name, const QString &pref
         [this, grid](int row, const QString &text) { refuseCell(grid, row, text); }, grid));
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    GridTabEdges::install(grid);
+    grid->setTabKeyNavigation(false);
     grid->horizontalHeader()->hide();
     const GridSizes sizes = gridSizes(grid);
     grid->horizontalHeader()->setDefaultSectionSize(sizes.cell);

@@ -1,7 +1,11 @@
 #include "gui/widgets/qt_ui_services.h"
 
+#include "gui/widgets/list_message_dialog.h"
+#include "gui/widgets/screen_fit.h"
+
 #include <QCheckBox>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QMessageBox>
@@ -56,11 +60,57 @@ void keepTitleReadable(QMessageBox &box)
         grid->rowCount(), 0, 1, grid->columnCount());
 }
 
+// A message box that opens over the main window. It takes its size when it is shown, so it is
+// placed then, before it reaches the screen.
+class PlacedMessageBox : public QMessageBox
+{
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent *event) override
+    {
+        QMessageBox::showEvent(event);
+        placeOver(*this, mainOwnerOf(parentWidget()));
+    }
+};
+
+UiServices::Button answerOf(int answer, const UiServices::Message &message)
+{
+    for (const ButtonPair &pair : buttonPairs) {
+        if (answer == pair.qt)
+            return pair.ours;
+    }
+    return (message.buttons & UiServices::Cancel) ? UiServices::Cancel
+        : (message.buttons & UiServices::No)      ? UiServices::No
+                                                  : UiServices::Ok;
+}
+
+UiServices::Button showList(QWidget *parent, const UiServices::Message &message)
+{
+    QDialogButtonBox::StandardButtons buttons;
+    auto defaultButton = QDialogButtonBox::NoButton;
+    for (const ButtonPair &pair : buttonPairs) {
+        const auto button = static_cast<QDialogButtonBox::StandardButton>(pair.qt);
+        if (message.buttons & pair.ours)
+            buttons |= button;
+        if (pair.ours == message.defaultButton)
+            defaultButton = button;
+    }
+    ListMessageDialog dialog(message, buttons, defaultButton, parent);
+    dialog.exec();
+    if (message.checkBoxChecked && !message.checkBoxText.isEmpty())
+        *message.checkBoxChecked = dialog.isChecked();
+    return answerOf(dialog.answer(), message);
+}
+
 } // namespace
 
 UiServices::Button QtUiServices::show(QWidget *parent, const Message &message)
 {
-    QMessageBox box(
+    if (!message.list.isEmpty())
+        return showList(parent, message);
+    PlacedMessageBox box(
         boxIcon(message.icon), message.title, message.text, QMessageBox::NoButton, parent);
     for (const ButtonPair &pair : buttonPairs) {
         if (message.buttons & pair.ours) {
@@ -79,11 +129,7 @@ UiServices::Button QtUiServices::show(QWidget *parent, const Message &message)
     const int answer = box.exec();
     if (box.checkBox() && message.checkBoxChecked)
         *message.checkBoxChecked = box.checkBox()->isChecked();
-    for (const ButtonPair &pair : buttonPairs) {
-        if (answer == pair.qt)
-            return pair.ours;
-    }
-    return (message.buttons & Cancel) ? Cancel : (message.buttons & No) ? No : Ok;
+    return answerOf(answer, message);
 }
 
 QString QtUiServices::openFileName(QWidget *parent, const QString &filter)

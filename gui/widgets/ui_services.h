@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class QDialog;
@@ -25,6 +26,9 @@ public:
         Button defaultButton = NoButton;
         int textId = 0; // the text table id of `text`, 0 for system texts
         QString informativeText; // a second paragraph under the text, when not empty
+        // Lines listed under the paragraph, in a list that scrolls: every one can be reached
+        // however many there are (the changes a write or an import makes).
+        QStringList list;
         // A check box under the text when its caption is not empty; its state is read when
         // the message is shown and written back when it closes.
         QString checkBoxText;

@@ -16,6 +16,11 @@
 //
 // The clean index of the stack marks the step at which the image is what the file or the radio
 // holds: a save or a completed read sets it, New and Open start a fresh history.
+//
+// The steps hold at most MaxBytes together: past it the oldest steps are dropped, down to seven
+// eighths of the bound, so that a long session of edits cannot fill the memory and the cost of
+// dropping is spread over many steps. When the step at which the image was saved is among those
+// dropped, no step is clean any more: the document stays modified until it is saved again.
 class UndoHistory
 {
 public:
@@ -31,6 +36,8 @@ public:
     // A step's name in the current language.
     using Words = std::function<QString(const InterfaceText &)>;
 
+    static constexpr qsizetype MaxBytes = 64 * 1024 * 1024;
+
     UndoHistory(Apply apply, Words words);
 
     // Records the step and does it. An empty diff makes no step.
@@ -41,6 +48,8 @@ public:
     // Forgets every step; `clean` tells whether the image is the saved one.
     void restart(bool clean);
     void markClean() { m_stack.setClean(); }
+    // The memory the steps hold, in bytes, as counted against MaxBytes.
+    qsizetype heldBytes() const { return m_heldBytes; }
 
     void undo() { m_stack.undo(); }
     void redo() { m_stack.redo(); }
@@ -48,7 +57,17 @@ public:
     const QUndoStack &stack() const { return m_stack; }
 
 private:
+    // Drops the oldest steps until the rest hold at most seven eighths of MaxBytes.
+    void dropOldest();
+    // Puts the stack's state into its signals, after a rebuild with the signals blocked.
+    void announceStack();
+
     Apply m_apply;
+    // What the steps call: m_apply, except while the stack is rebuilt from steps already done.
+    Apply m_stepApply;
     Words m_words;
     QUndoStack m_stack;
+    QList<qsizetype> m_stepBytes; // the memory of each step of the stack, in its order
+    qsizetype m_heldBytes = 0;
+    bool m_rebuilding = false;
 };

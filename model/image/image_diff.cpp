@@ -42,6 +42,10 @@ ImageDiff ImageDiff::between(const MemoryImage &before, const MemoryImage &after
     }
     ImageDiff diff;
     diff.m_spans = QList<Span>(spans.cbegin(), spans.cend());
+    // Reserved first: a resize alone allocates room to grow, up to twice the bytes, which an
+    // undo step would hold for as long as it lives.
+    diff.m_before.reserve(length);
+    diff.m_after.reserve(length);
     diff.m_before.resize(length);
     diff.m_after.resize(length);
     for (const Span &span : spans) {

@@ -70,6 +70,12 @@ public:
     bool isEmpty() const { return m_spans.isEmpty(); }
     Runs runs() const { return Runs(this); }
     int byteCount() const { return static_cast<int>(m_after.size()); }
+    // The memory the diff's buffers and run list hold, in bytes.
+    qsizetype heldBytes() const
+    {
+        return m_before.capacity() + m_after.capacity()
+            + m_spans.capacity() * qsizetype(sizeof(Span));
+    }
     // True when a changed byte lies in `range`.
     bool touches(const ImageRange &range) const;
 

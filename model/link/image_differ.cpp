@@ -403,13 +403,4 @@ QStringList names(const Workspace &workspace, const ImageDiff &diff)
     return result;
 }
 
-QString summary(const Workspace &workspace, const ImageDiff &diff, int limit)
-{
-    const QStringList all = names(workspace, diff);
-    QStringList lines = all.mid(0, limit);
-    if (all.size() > limit)
-        lines.append(workspace.loadText(TextId::MoreDifferences).arg(all.size() - limit));
-    return lines.join(u'\n');
-}
-
 } // namespace ImageDiffer

@@ -45,7 +45,5 @@ QString changeName(const Change &change);
 QString line(const Change &change);
 // The names alone.
 QStringList names(const Workspace &workspace, const ImageDiff &diff);
-// At most `limit` names, one a line, and a line with the count of the rest when there are more.
-QString summary(const Workspace &workspace, const ImageDiff &diff, int limit);
 
 } // namespace ImageDiffer

@@ -31,10 +31,10 @@ ImageDiff changes(const MemoryImage &radioHolds, const MemoryImage &toWrite)
         .restrictedTo(readRanges());
 }
 
-QString preview(const Workspace &workspace, const std::optional<MemoryImage> &radioHolds, int limit)
+Review preview(const Workspace &workspace, const std::optional<MemoryImage> &radioHolds)
 {
     if (!radioHolds)
-        return workspace.loadText(TextId::PreviewNothingRead);
+        return {workspace.loadText(TextId::PreviewNothingRead), {}};
     // The radio as a workspace of its own: the image to write with the bytes that can be
     // compared as the radio holds them, so that its channels decode as the radio's.
     MemoryImage held = workspace.image();
@@ -44,21 +44,19 @@ QString preview(const Workspace &workspace, const std::optional<MemoryImage> &ra
     radio.replaceImage(held, Workspace::Replacement::Clean);
     const QList<ImageDiffer::Change> found = ImageDiffer::changes(radio, workspace);
     if (found.isEmpty())
-        return workspace.loadText(TextId::PreviewNoChanges);
-    QStringList lines {workspace.loadText(TextId::PreviewChanges)};
-    for (const ImageDiffer::Change &change : found.mid(0, limit))
-        lines.append(ImageDiffer::line(change));
-    if (found.size() > limit)
-        lines.append(workspace.loadText(TextId::MoreDifferences).arg(found.size() - limit));
-    return lines.join(u'\n');
+        return {workspace.loadText(TextId::PreviewNoChanges), {}};
+    Review review {workspace.loadText(TextId::PreviewChanges), {}};
+    for (const ImageDiffer::Change &change : found)
+        review.lines.append(ImageDiffer::line(change));
+    return review;
 }
 
-QString verifyReport(const Workspace &workspace, const ImageDiff &mismatches, int limit)
+Review verifyReport(const Workspace &workspace, const ImageDiff &mismatches)
 {
     if (mismatches.isEmpty())
-        return workspace.loadText(TextId::VerifyClean);
-    return workspace.loadText(TextId::VerifyDifferences) + u'\n'
-        + ImageDiffer::summary(workspace, mismatches, limit);
+        return {workspace.loadText(TextId::VerifyClean), {}};
+    return {
+        workspace.loadText(TextId::VerifyDifferences), ImageDiffer::names(workspace, mismatches)};
 }
 
 } // namespace WriteReview

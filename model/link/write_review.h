@@ -4,27 +4,31 @@
 #include "model/image/memory_image.h"
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 class Workspace;
 
 // What a person is told about a write before and after it: the changes it makes against what
-// the radio holds, and what the read-back after it found. Both speak through the image differ
-// and show at most `limit` lines.
+// the radio holds, and what the read-back after it found. Both speak through the image differ.
 namespace WriteReview {
 
-constexpr int ScreenfulOfNames = 20;
+// A sentence and the lines it introduces, every one of them: the window lists them in a list
+// that scrolls, however many there are.
+struct Review
+{
+    QString heading;
+    QStringList lines;
+};
 
 // The bytes a write of `toWrite` changes in a radio that holds `radioHolds`: only bytes a read
 // brings back and a write sends can be compared.
 ImageDiff changes(const MemoryImage &radioHolds, const MemoryImage &toWrite);
-// The preview paragraph of the write confirmation: what writing the workspace's image changes
-// in a radio that holds `radioHolds` (its last read or verified write), each value as old ->
-// new ("Channel 5 Rx Freq: 145.50000 -> 146.52000"). It says so when that is not known.
-QString preview(const Workspace &workspace, const std::optional<MemoryImage> &radioHolds,
-    int limit = ScreenfulOfNames);
+// The preview of the write confirmation: what writing the workspace's image changes in a
+// radio that holds `radioHolds` (its last read or verified write), each value as old -> new
+// ("Channel 5 Rx Freq: 145.50000 -> 146.52000"). It says so when that is not known.
+Review preview(const Workspace &workspace, const std::optional<MemoryImage> &radioHolds);
 // The verify result: clean, or the names of the bytes the radio holds otherwise.
-QString verifyReport(
-    const Workspace &workspace, const ImageDiff &mismatches, int limit = ScreenfulOfNames);
+Review verifyReport(const Workspace &workspace, const ImageDiff &mismatches);
 
 } // namespace WriteReview

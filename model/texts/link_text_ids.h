@@ -12,7 +12,6 @@ constexpr int VfoBName = 5602; // VFO B
 constexpr int ToneModeField = 5604; // Tone mode
 constexpr int PowerOnMessageField = 5605; // Power-on message
 constexpr int PasswordDigitsField = 5606; // Power-on password digits
-constexpr int MoreDifferences = 5607; // ... and %1 more
 constexpr int VerifyClean = 5611; // Verify: the radio holds every byte that was written.
 constexpr int VerifyDifferences = 5612; // Verify: the radio holds other data than was written:
 constexpr int PreviewChanges = 5620; // Against what the radio held after the last read or ... c ...

@@ -1006,11 +1006,6 @@
         <source>Power-on password digits</source>
         <translation type="unfinished"></translation>
     </message>
-    <message id="5607">
-        <source>... and %1 more</source>
-        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
     <message id="5610">
         <source>&amp;Verify after writing</source>
         <extracomment>&amp; marks the access key, unique within its window.</extracomment>

@@ -21,6 +21,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
 #include <QSettings>
@@ -266,6 +267,12 @@ void TestMainWindow::statusBarGestureTogglesTestMode()
     QTest::mouseClick(bar, Qt::RightButton, Qt::ControlModifier | Qt::ShiftModifier);
     QVERIFY(testMode->isVisible());
     QVERIFY(separator->isVisible());
+    // The line is drawn as a line: no entry of the menu shows a key as its caption.
+    QVERIFY(separator->isSeparator());
+    for (const QAction *entry : m_window->menuBar()->findChild<QMenu *>(u"miSetup"_qs)->actions()) {
+        QVERIFY2(entry->isSeparator() ? entry->text().isEmpty() : !entry->text().startsWith(u"mi"),
+            qPrintable(entry->text()));
+    }
     // The revealed tool opens the test-mode dialog, modal.
     QString opened;
     QTimer::singleShot(0, m_window, [&opened] {

@@ -18,14 +18,20 @@
 #include "model/edits/workspace.h"
 #include "model/formats/backup_store.h"
 #include "model/formats/channel_import.h"
+#include "named_child.h"
 #include "scripted_ui_services.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDialog>
+#include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPrinter>
+#include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSettings>
 #include <QStatusBar>
 #include <QStyle>
@@ -33,6 +39,7 @@
 #include <QTemporaryFile>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -77,9 +84,10 @@ struct Fixture
 using Factory = std::function<QDialog *(Fixture &)>;
 Q_DECLARE_METATYPE(Factory)
 
-// At 150 % on a 1600 x 1000 screen (1067 x 667 pixels for the windows), every window opens
-// inside the screen's free area with its frame, and the windows inside the main window inside
-// its area. The test runs on such a screen of its own (main below).
+// At 150 % on a 1600 x 1000 screen (1067 x 667 points for the windows), and again at 250 %
+// (640 x 400), every window opens inside the screen's free area with its frame, and the
+// windows inside the main window inside its area. The test runs on such a screen of its own
+// (main below).
 class TestScreenFit : public QObject
 {
     Q_OBJECT
@@ -94,6 +102,10 @@ private slots:
     void windowsInsideTheMainWindowFitItsArea_data() { bothLanguages(); }
     void windowsInsideTheMainWindowFitItsArea();
     void printPreviewFits();
+    void changeListFitsAndReachesEveryLine_data() { bothLanguages(); }
+    void changeListFitsAndReachesEveryLine();
+    void messagesOpenOverTheMainWindow_data();
+    void messagesOpenOverTheMainWindow();
 
 private:
     // Rows "en" and "zh": the main window starts in that language.
@@ -137,8 +149,9 @@ void TestScreenFit::verifyOnScreen(const QWidget &widget)
 void TestScreenFit::mainWindowFits()
 {
     const MainWindow &window = m_fixture->window;
-    QCOMPARE(window.screen()->devicePixelRatio(), 1.5);
-    QCOMPARE(window.screen()->geometry().size(), QSize(1067, 667)); // 1600 x 1000 pixels
+    const qreal scale = window.screen()->devicePixelRatio();
+    QVERIFY(scale == 1.5 || scale == 2.5);
+    QCOMPARE(window.screen()->geometry().size(), (QSizeF(1600, 1000) / scale).toSize());
     verifyOnScreen(window);
     const QStatusBar *status = window.statusBar();
     QVERIFY(window.rect().contains(QRect(status->mapTo(&window, QPoint(0, 0)), status->size())));
@@ -231,8 +244,124 @@ void TestScreenFit::printPreviewFits()
     QVERIFY(room.contains(frame));
 }
 
+// A write of 135 changes, each line longer than the screen is wide: the question fits the
+// screen with its buttons in view, every line is one entry of a list that scrolls to it, and
+// the buttons and the check box answer as the message asks.
+void TestScreenFit::changeListFitsAndReachesEveryLine()
+{
+    const bool chinese = qstrcmp(QTest::currentDataTag(), "zh") == 0;
+    UiServices::Message message;
+    message.title = u"ZR47"_qs;
+    message.text = chinese ? u"向对讲机写入数据\r\n是否继续？"_qs
+                           : u"Write data to radio\r\nDo you wish to continue?"_qs;
+    message.informativeText = chinese ? u"与上次读取时对讲机中的数据相比，这次写入将改变："_qs
+                                      : u"Against what the radio held, this write changes:"_qs;
+    for (int line = 1; line <= 135; ++line)
+        message.list.append(
+            (chinese ? u"信道 %1 名称：%2 -> %3"_qs : u"Channel %1 Name: %2 -> %3"_qs)
+                .arg(line)
+                .arg(QString(60, u'A'), QString(60, u'B')));
+    message.icon = UiServices::Icon::Question;
+    message.buttons = UiServices::Ok | UiServices::Cancel;
+    message.defaultButton = UiServices::Ok;
+    message.checkBoxText = u"&Verify after writing"_qs;
+    bool verify = true;
+    message.checkBoxChecked = &verify;
+    QTimer::singleShot(0, this, [this] {
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        QVERIFY(dialog && QTest::qWaitForWindowExposed(dialog));
+        verifyOnScreen(*dialog);
+        for (QAbstractButton *button : dialog->findChildren<QAbstractButton *>()) {
+            QVERIFY(button->isVisible());
+            QVERIFY(
+                dialog->rect().contains(QRect(button->mapTo(dialog, QPoint()), button->size())));
+        }
+        auto *list = dialog->findChild<QListWidget *>();
+        QVERIFY(list);
+        QCOMPARE(list->count(), 135);
+        QVERIFY(list->verticalScrollBar()->isVisible());
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_End);
+        QCOMPARE(list->currentRow(), 134);
+        QVERIFY(list->viewport()->rect().intersects(list->visualItemRect(list->item(134))));
+        QTest::keyClick(list, Qt::Key_Tab);
+        QVERIFY(!list->hasFocus()); // the list is one Tab stop
+        auto *check = dialog->findChild<QCheckBox *>();
+        QTest::mouseClick(
+            check, Qt::LeftButton, {}, QPoint(check->height() / 2, check->height() / 2));
+        const QList<QPushButton *> buttons = dialog->findChildren<QPushButton *>();
+        const auto ok = std::find_if(buttons.begin(), buttons.end(),
+            [](QPushButton *button) { return button->isDefault(); });
+        QVERIFY(ok != buttons.end());
+        QTest::mouseClick(*ok, Qt::LeftButton);
+    });
+    QtUiServices ui;
+    QCOMPARE(ui.show(&m_fixture->window, message), UiServices::Ok);
+    QVERIFY(!verify);
+}
+
+using Owner = std::function<QWidget *(QWidget &main, QDialog &progress)>;
+Q_DECLARE_METATYPE(Owner)
+
+void TestScreenFit::messagesOpenOverTheMainWindow_data()
+{
+    QTest::addColumn<Owner>("owner");
+    QTest::addColumn<bool>("withList");
+    const auto rows = [](const char *name, const Owner &owner) {
+        QTest::newRow(name) << owner << false;
+        QTest::newRow((name + QByteArray(", with a list")).constData()) << owner << true;
+    };
+    rows("the main window", [](QWidget &main, QDialog &) { return &main; });
+    rows("the progress window", [](QWidget &, QDialog &progress) {
+        progress.show();
+        return &progress;
+    });
+    rows("the progress window once closed", [](QWidget &, QDialog &progress) {
+        progress.show();
+        progress.hide();
+        return &progress;
+    });
+    rows("no owner, the main window active", [](QWidget &, QDialog &) { return nullptr; });
+}
+
+// Error and progress boxes open over the main window whoever asks for them: the main window,
+// the progress window (left in the screen's corner here), that window once it has closed,
+// or nobody. The main window lies in the right part of the screen, away from its centre and
+// its corner.
+void TestScreenFit::messagesOpenOverTheMainWindow()
+{
+    QFETCH(Owner, owner);
+    QFETCH(bool, withList);
+    QWidget main;
+    const QRect screen = main.screen()->availableGeometry();
+    main.setGeometry(screen.x() + screen.width() * 6 / 10, screen.y() + screen.height() / 4,
+        screen.width() * 35 / 100, screen.height() / 2);
+    QVERIFY(showActive(main));
+    QDialog progress(&main);
+    progress.move(screen.topLeft());
+    QWidget *parent = owner(main, progress);
+    QRect frame;
+    QTimer::singleShot(0, this, [&frame] {
+        QWidget *box = QApplication::activeModalWidget();
+        QVERIFY(box && QTest::qWaitForWindowExposed(box));
+        frame = box->frameGeometry();
+        box->close();
+    });
+    UiServices::Message message;
+    message.title = u"ZR47"_qs;
+    message.text = u"Please check the connection and try again."_qs;
+    message.icon = UiServices::Icon::Critical;
+    if (withList)
+        message.list = QStringList {u"Channel 13: Rx Freq"_qs};
+    QtUiServices().show(parent, message);
+    QVERIFY(!frame.isEmpty());
+    QVERIFY2(main.frameGeometry().contains(frame.center()),
+        placement(u"box"_qs, frame, main.frameGeometry()).constData());
+    QVERIFY(screen.contains(frame));
+}
+
 // The screen comes from the offscreen platform's configuration: 1600 x 1000 at 96 dots per
-// inch, with window frames, and the toolkit's scale factor at 1.5.
+// inch, with window frames, and the toolkit's scale factor at 1.5, or at ZR47_TEST_SCALE.
 int main(int argc, char *argv[])
 {
     QTemporaryFile screen;
@@ -242,7 +371,8 @@ int main(int argc, char *argv[])
         "width": 1600, "height": 1000, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
     screen.flush();
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(screen.fileName()));
-    qputenv("QT_SCALE_FACTOR", "1.5");
+    const QByteArray scale = qgetenv("ZR47_TEST_SCALE");
+    qputenv("QT_SCALE_FACTOR", scale.isEmpty() ? QByteArray("1.5") : scale);
     QApplication app(argc, argv);
     QCoreApplication::setOrganizationName(u"ZR47-test"_qs);
     QCoreApplication::setApplicationName(u"test_screen_fit"_qs);

@@ -60,7 +60,7 @@ void TestTextCommands::importPreviewsAndIsOneUndoStep()
     f.ui.answers.enqueue(UiServices::Ok);
     f.window.dispatch(u"miImportText"_qs);
     QCOMPARE(f.ui.shownIds(), QList<int> {TextId::TextImportChanges});
-    const QString preview = f.ui.shown.first().informativeText;
+    const QString preview = f.ui.shown.first().list.join(u'\n');
     QVERIFY2(
         preview.contains(u"TOT"_qs) && preview.contains(u"Key Assignment"_qs), qPrintable(preview));
     QCOMPARE(tot(f.workspace), u"5m"_qs);
@@ -98,7 +98,8 @@ void TestTextCommands::cancelledOrRefusedImportsChangeNothing()
     f.window.dispatch(u"miImportText"_qs);
     QCOMPARE(f.ui.shownIds(), QList<int> {shownId});
     const UiServices::Message &message = f.ui.shown.first();
-    QVERIFY2((message.text + message.informativeText).contains(shown), qPrintable(message.text));
+    QVERIFY2((message.text + message.informativeText + message.list.join(u'\n')).contains(shown),
+        qPrintable(message.text));
     QVERIFY(f.workspace.image() == before);
     QCOMPARE(f.workspace.history().count(), 0);
 }

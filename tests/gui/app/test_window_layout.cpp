@@ -19,9 +19,11 @@
 #include "model/formats/backup_store.h"
 #include "model/formats/channel_import.h"
 #include "model/link/port_map.h"
+#include "named_child.h"
 #include "scripted_ui_services.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QBuffer>
 #include <QComboBox>
@@ -135,6 +137,8 @@ private slots:
     void largeFontClipsNoText();
     void accessKeysUniqueInBothLanguages_data() { tabFollowsTheLayout_data(); }
     void accessKeysUniqueInBothLanguages();
+    void tablesAreOneTabStop_data() { tabFollowsTheLayout_data(); }
+    void tablesAreOneTabStop();
 
 private:
     Fixture m_fixture;
@@ -254,6 +258,32 @@ void TestWindowLayout::accessKeysUniqueInBothLanguages()
     }
     m_fixture.workspace.setLanguage(0);
     QVERIFY2(found.isEmpty(), qPrintable(found.join(u"; "_qs)));
+}
+
+// Tab from a table goes on to the next control at once, from whichever cell is current, and
+// Shift+Tab from there comes back: a table of 300 rows is one Tab stop, its arrows move inside.
+void TestWindowLayout::tablesAreOneTabStop()
+{
+    QFETCH(Factory, make);
+    const std::unique_ptr<QWidget> window(make(m_fixture));
+    QVERIFY(showActive(*window));
+    QStringList kept;
+    for (QWidget *w : tabChain(window.get())) {
+        auto *table = qobject_cast<QAbstractItemView *>(w);
+        if (!table || !table->model() || table->model()->rowCount() == 0)
+            continue;
+        table->setFocus();
+        table->setCurrentIndex(table->model()->index(0, 0));
+        QTest::keyClick(table, Qt::Key_Tab);
+        QWidget *next = QApplication::focusWidget();
+        if (next == table)
+            kept.append(nameOf(table));
+        else if (next)
+            QTest::keyClick(next, Qt::Key_Backtab);
+        if (QApplication::focusWidget() != table)
+            kept.append(nameOf(table) + u" (Shift+Tab)"_qs);
+    }
+    QVERIFY2(kept.isEmpty(), qPrintable(kept.join(u", "_qs)));
 }
 
 QTEST_MAIN(TestWindowLayout)

@@ -98,20 +98,20 @@ CloneCommands &TestSafeWrite::commands()
 void TestSafeWrite::verify_data()
 {
     QTest::addColumn<int>("corrupt");
-    QTest::addColumn<QString>("report");
+    QTest::addColumn<QStringList>("report"); // the paragraph's lines, then the list's
     QTest::addColumn<UiServices::Icon>("icon");
     QTest::addColumn<int>("heading");
-    const QString again = u"\nRetry writes the radio again."_qs;
-    QTest::newRow("clean") << -1 << u"Verify: the radio holds every byte that was written."_qs
-                           << UiServices::Icon::Information << 1333;
+    const QStringList failed = {u"Retry writes the radio again."_qs,
+        u"Verify: the radio holds other data than was written:"_qs};
+    QTest::newRow("clean")
+        << -1 << QStringList {u"Verify: the radio holds every byte that was written."_qs}
+        << UiServices::Icon::Information << 1333;
     QTest::newRow("channel 13 stored wrong")
-        << 0x0A8
-        << u"Verify: the radio holds other data than was written:\nChannel 13: Rx Freq"_qs + again
-        << UiServices::Icon::Warning << 7305;
+        << 0x0A8 << failed + QStringList {u"Channel 13: Rx Freq"_qs} << UiServices::Icon::Warning
+        << 7305;
     QTest::newRow("vfo a tone mode stored wrong")
-        << 0xE25
-        << u"Verify: the radio holds other data than was written:\nVFO A: Tone mode"_qs + again
-        << UiServices::Icon::Warning << 7305;
+        << 0xE25 << failed + QStringList {u"VFO A: Tone mode"_qs} << UiServices::Icon::Warning
+        << 7305;
 }
 
 // Verify is on by default: after the write's closing message the radio is read back and the
@@ -119,7 +119,7 @@ void TestSafeWrite::verify_data()
 void TestSafeWrite::verify()
 {
     QFETCH(int, corrupt);
-    QFETCH(QString, report);
+    QFETCH(QStringList, report);
     QFETCH(UiServices::Icon, icon);
     QFETCH(int, heading);
     if (corrupt >= 0)
@@ -137,7 +137,7 @@ void TestSafeWrite::verify()
     QCOMPARE(m_received.last(), QByteArray("DONE"));
     QCOMPARE(
         m_ui->shown.last().text, heading == 1333 ? u"Writing completed!"_qs : u"Verify failed!"_qs);
-    QCOMPARE(m_ui->shown.last().informativeText, report);
+    QCOMPARE(m_ui->shown.last().informativeText.split(u'\n') + m_ui->shown.last().list, report);
     QCOMPARE(m_ui->shown.last().icon, icon);
     QCOMPARE(m_ui->shown.last().buttons,
         heading == 1333 ? UiServices::Ok : UiServices::Retry | UiServices::Cancel);
@@ -214,8 +214,8 @@ void TestSafeWrite::previewAgainstWhatTheRadioHolds()
         m_ui->answers.enqueue(UiServices::Cancel);
         if (clone.writeToRadio(nullptr) != write)
             return {u"the write did not go as answered"_qs};
-        const QStringList lines = m_ui->shown.first().informativeText.split(u'\n');
-        return lines.size() == 1 ? lines : lines.mid(1);
+        const UiServices::Message &question = m_ui->shown.first();
+        return question.list.isEmpty() ? QStringList {question.informativeText} : question.list;
     };
     QCOMPARE(confirmation(false),
         {u"Nothing was read from the radio yet, so what this write changes is not known."_qs});

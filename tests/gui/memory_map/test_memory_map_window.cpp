@@ -1,6 +1,8 @@
 #include "channel_test_rows.h"
 #include "gui/app/application.h"
 #include "gui/app/main_window.h"
+#include "gui/channels/batch_window.h"
+#include "gui/channels/channel_grid_view.h"
 #include "gui/channels/channel_window.h"
 #include "gui/memory_map/memory_map_table.h"
 #include "gui/memory_map/memory_map_window.h"
@@ -37,7 +39,7 @@ private slots:
     void commitRules_data();
     void commitRules();
     void escapeAndScrollingCancel();
-    void tabReachesOkAndTheMapStaysAbove();
+    void tabReachesOkAndWindowsStackByActivation();
     void labelsFollowTheCurrentCell();
     void okWithoutEditsKeepsOtherWindowsChanges();
     void escapeOnTheTableCloses();
@@ -168,17 +170,32 @@ void TestMemoryMapWindow::escapeAndScrollingCancel()
     QCOMPARE(m_map->addressLabel()->text(), u"F50"_qs);
 }
 
-// Tab goes from the grid on to OK (the arrows move around the cells); a click in the channel
-// grid leaves the map above it, in reach.
-void TestMemoryMapWindow::tabReachesOkAndTheMapStaysAbove()
+// Tab goes from the grid on to OK (the arrows move around the cells). The windows inside the
+// main window stack as they are activated: a click in the batch window or the channel grid
+// brings that window above the map, a click in the map or its gesture brings the map back.
+void TestMemoryMapWindow::tabReachesOkAndWindowsStackByActivation()
 {
     QVERIFY(openMap());
     grid()->setFocus();
     QTest::keyClick(grid(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), m_map->okButton());
     auto *area = m_map->mdiArea();
-    area->setActiveSubWindow(m_form);
-    QCOMPARE(area->subWindowList(QMdiArea::StackingOrder).last(), m_map);
+    const auto top = [area] {
+        return area->subWindowList(QMdiArea::StackingOrder).last();
+    };
+    m_window->dispatch(u"miBatchEdit"_qs);
+    BatchWindow *batch = m_window->batchWindow();
+    QVERIFY(batch && QTest::qWaitForWindowExposed(batch));
+    clickCell(1, 1);
+    QCOMPARE(top(), m_map);
+    auto *box = batch->findChild<QLineEdit *>();
+    QTest::mouseClick(box, Qt::LeftButton, {}, box->rect().center());
+    QCOMPARE(area->activeSubWindow(), batch);
+    QCOMPARE(top(), batch);
+    QTest::mouseClick(m_form->grid().viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    QCOMPARE(top(), m_form);
+    QVERIFY(openMap());
+    QCOMPARE(top(), m_map);
 }
 
 void TestMemoryMapWindow::labelsFollowTheCurrentCell()

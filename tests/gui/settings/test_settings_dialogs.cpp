@@ -65,7 +65,7 @@ private slots:
     void userToneOkWithRefusedTextStays();
     void sameUserTonesAskFirst();
     void userToneUncheckedOpensNoEditor();
-    void tabLeavesTheUserToneGridsAtTheirEnds();
+    void tabLeavesTheUserToneGridsAtOnce();
     void userToneOkUpdatesChannelGrid();
 
 private:
@@ -351,31 +351,27 @@ void TestSettingsDialogs::userToneGridEditing()
     QCOMPARE(image.read(0xF50, 4), QByteArray::fromHex("FDFFFD7F"));
 }
 
-// Tab goes down a grid's slots and from the last one on to the next control; Shift+Tab from
-// the first slot goes back: the DCS grid, the check box, OK and Cancel are reached by Tab.
-void TestSettingsDialogs::tabLeavesTheUserToneGridsAtTheirEnds()
+// Each grid is one Tab stop: the arrows go down its slots, Tab from any slot goes on to the
+// next control and Shift+Tab back, to the slot that was current.
+void TestSettingsDialogs::tabLeavesTheUserToneGridsAtOnce()
 {
     UserToneDialog dialog(*m_workspace, m_ui);
     QVERIFY(showActive(dialog));
     auto *ctcss = namedChild<QTableWidget>(&dialog, "MSHFlexGrid1");
     auto *dcs = namedChild<QTableWidget>(&dialog, "MSHFlexGrid2");
     ctcss->setFocus();
-    ctcss->setCurrentCell(14, 0);
-    QTest::keyClick(ctcss, Qt::Key_Tab);
-    QCOMPARE(ctcss->currentRow(), 15);
-    QCOMPARE(QApplication::focusWidget(), ctcss);
+    ctcss->setCurrentCell(3, 0);
+    QTest::keyClick(ctcss, Qt::Key_Down);
+    QCOMPARE(ctcss->currentRow(), 4);
     QTest::keyClick(ctcss, Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), dcs);
-    dcs->setCurrentCell(0, 0);
     QTest::keyClick(dcs, Qt::Key_Backtab);
     QCOMPARE(QApplication::focusWidget(), ctcss);
-    QCOMPARE(ctcss->currentRow(), 15);
+    QCOMPARE(ctcss->currentRow(), 4);
     dcs->setFocus();
-    dcs->setCurrentCell(15, 0);
+    dcs->setCurrentCell(0, 0);
     QTest::keyClick(dcs, Qt::Key_Tab);
-    QWidget *after = QApplication::focusWidget();
-    QVERIFY(after != dcs && after != ctcss);
-    QVERIFY(qobject_cast<QAbstractButton *>(after));
+    QVERIFY(qobject_cast<QAbstractButton *>(QApplication::focusWidget()));
 }
 
 // OK with a refused text in an open editor says so and stays; nothing is stored.

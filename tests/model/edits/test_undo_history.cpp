@@ -22,6 +22,7 @@ private slots:
     void readIsAStepAndTheCleanPoint();
     void changeOfNoByteMakesNoStep();
     void thousandStepsCostLittleMemory();
+    void pastItsBoundTheOldestStepsAreDropped();
 };
 
 using Step = std::function<void(Workspace &)>;
@@ -170,6 +171,55 @@ void TestUndoHistory::thousandStepsCostLittleMemory()
     QCOMPARE(ws.history().count(), 1000);
     qInfo("1000 steps: %zu bytes", used);
     QVERIFY2(used < 512 * 1024, qPrintable(QString::number(used)));
+}
+
+// Steps of the whole image, each changing every byte, past the history's bound: the oldest are
+// dropped, the memory held stays near the bound, the steps kept undo and redo byte for byte,
+// and the saved point stays honest: dropped, the document stays modified at the oldest step
+// kept; kept across a drop, undoing back to it leaves nothing to save.
+void TestUndoHistory::pastItsBoundTheOldestStepsAreDropped()
+{
+    const MemoryImage images[2] = {patternImage(1), patternImage(2)};
+    Workspace ws;
+    ws.replaceImage(programmedImage(), Workspace::Replacement::Clean); // opened
+    const auto push = [&ws, &images](int steps) {
+        for (int n = 0; n < steps; ++n) {
+            const MemoryImage &next = images[ws.image() == images[0] ? 1 : 0];
+            ws.edit(u"Whole image"_qs, [&next](MemoryImage &image) { image = next; });
+        }
+    };
+    const size_t before = mallinfo2().uordblks;
+    const int filled = 9000; // about 8.5 KB a step: 64 MB hold some 7900 of them
+    push(filled);
+    const size_t used = mallinfo2().uordblks - before;
+    const int kept = ws.history().count();
+    qInfo("%d whole-image steps kept of %d: %zu bytes", kept, filled, used);
+    QVERIFY2(kept < filled && kept > filled / 2, qPrintable(QString::number(kept)));
+#if !defined(__SANITIZE_ADDRESS__) // the sanitizer's allocator keeps its own books
+    QVERIFY2(
+        used < size_t(UndoHistory::MaxBytes + 8 * 1024 * 1024), qPrintable(QString::number(used)));
+#endif
+    const MemoryImage last = ws.image();
+    while (ws.history().canUndo())
+        ws.undo();
+    // The opened image is out of reach: the oldest step kept undoes to a pattern.
+    QVERIFY(ws.image() == images[0] || ws.image() == images[1]);
+    QVERIFY(ws.imageModified() && !ws.history().isClean());
+    while (ws.history().canRedo())
+        ws.redo();
+    QCOMPARE(ws.image(), last);
+
+    ws.takeSnapshot(); // saved, then enough steps to drop the oldest again
+    const int more = 1201; // odd: the image ends on the other pattern
+    push(more);
+    QVERIFY(ws.history().count() < kept + more);
+    QVERIFY(ws.imageModified() && !ws.history().isClean());
+    for (int n = 0; n < more; ++n)
+        ws.undo();
+    QCOMPARE(ws.image(), last);
+    QVERIFY(!ws.imageModified() && ws.history().isClean());
+    ws.undo();
+    QVERIFY(ws.imageModified() && !ws.history().isClean());
 }
 
 QTEST_GUILESS_MAIN(TestUndoHistory)

@@ -23,7 +23,7 @@ private slots:
     void preview_data();
     void preview();
     void previewInChineseAndUnknown();
-    void previewShowsAScreenfulAndCountsTheRest();
+    void previewListsEveryChange();
     void verifyReadsBackWhatTheWriteSent();
 };
 
@@ -148,10 +148,10 @@ void TestWriteReview::preview()
     workspace.replaceImage(programmedImage(), Workspace::Replacement::Clean);
     const MemoryImage radio = workspace.image();
     edit(workspace);
-    const QString text = WriteReview::preview(workspace, radio);
-    const QString heading = workspace.loadText(
-        expected.isEmpty() ? TextId::PreviewNoChanges : TextId::PreviewChanges);
-    QCOMPARE(text, (QStringList {heading} + expected).join(u'\n'));
+    const WriteReview::Review review = WriteReview::preview(workspace, radio);
+    QCOMPARE(review.heading,
+        workspace.loadText(expected.isEmpty() ? TextId::PreviewNoChanges : TextId::PreviewChanges));
+    QCOMPARE(review.lines, expected);
 }
 
 void TestWriteReview::previewInChineseAndUnknown()
@@ -161,13 +161,14 @@ void TestWriteReview::previewInChineseAndUnknown()
     workspace.replaceImage(programmedImage(), Workspace::Replacement::Clean);
     const MemoryImage radio = workspace.image();
     ChannelEdits(workspace).changeChannel(13, [](Channel &channel) { channel.rx = 14652000; });
-    QVERIFY(WriteReview::preview(workspace, radio)
-                .endsWith(u"\n信道 13 接收频率: 136.15000 -> 146.52000"_qs));
-    QCOMPARE(WriteReview::preview(workspace, std::nullopt),
-        workspace.loadText(TextId::PreviewNothingRead));
+    QCOMPARE(WriteReview::preview(workspace, radio).lines,
+        {u"信道 13 接收频率: 136.15000 -> 146.52000"_qs});
+    const WriteReview::Review unknown = WriteReview::preview(workspace, std::nullopt);
+    QCOMPARE(unknown.heading, workspace.loadText(TextId::PreviewNothingRead));
+    QVERIFY(unknown.lines.isEmpty());
 }
 
-void TestWriteReview::previewShowsAScreenfulAndCountsTheRest()
+void TestWriteReview::previewListsEveryChange()
 {
     Workspace workspace;
     workspace.replaceImage(programmedImage(), Workspace::Replacement::Clean);
@@ -176,10 +177,10 @@ void TestWriteReview::previewShowsAScreenfulAndCountsTheRest()
     for (int channel = 1; channel <= 30; ++channel)
         renamed[channel - 1].name = u"X"_qs;
     ChannelEdits(workspace).replaceAll(renamed, {});
-    const QStringList lines = WriteReview::preview(workspace, radio, 20).split(u'\n');
-    QCOMPARE(lines.size(), 1 + 20 + 1);
-    QCOMPARE(lines[20], u"Channel 20 Name: CH020 -> X"_qs);
-    QCOMPARE(lines.last(), workspace.loadText(TextId::MoreDifferences).arg(10));
+    const QStringList lines = WriteReview::preview(workspace, radio).lines;
+    QCOMPARE(lines.size(), 30);
+    QCOMPARE(lines[19], u"Channel 20 Name: CH020 -> X"_qs);
+    QCOMPARE(lines.last(), u"Channel 30 Name: CH030 -> X"_qs);
 }
 
 // A verify reads back every byte the write sent, with read requests, and names a byte the radio
@@ -216,9 +217,11 @@ void TestWriteReview::verifyReadsBackWhatTheWriteSent()
     }
     Workspace workspace;
     QCOMPARE(ImageDiffer::names(workspace, verify.mismatches()), {u"Channel 13: Rx Freq"_qs});
-    QVERIFY(WriteReview::verifyReport(workspace, verify.mismatches())
-                .endsWith(u"\nChannel 13: Rx Freq"_qs));
-    QCOMPARE(WriteReview::verifyReport(workspace, {}), workspace.loadText(TextId::VerifyClean));
+    const WriteReview::Review report = WriteReview::verifyReport(workspace, verify.mismatches());
+    QCOMPARE(report.heading, workspace.loadText(TextId::VerifyDifferences));
+    QCOMPARE(report.lines, {u"Channel 13: Rx Freq"_qs});
+    QCOMPARE(
+        WriteReview::verifyReport(workspace, {}).heading, workspace.loadText(TextId::VerifyClean));
 }
 
 QTEST_GUILESS_MAIN(TestWriteReview)
