@@ -185,28 +185,39 @@ CliSupport::OpenedFile CliSupport::openFile(QCommandLineParser &parser,
     if (opening.language == FileOpening::Language::Option)
         parser.addOption(lang);
     if (const auto ended = parse(parser, arguments, command, out, err))
-        return {nullptr, *ended, {}, {}};
+        return {nullptr, *ended, {}, {}, {}};
     const QString language
         = opening.language == FileOpening::Language::Option ? parser.value(lang) : u"en"_qs;
     const bool accepted
         = opening.accepts ? opening.accepts(parser) : parser.positionalArguments().size() == 1;
     if (!accepted || parser.positionalArguments().isEmpty()
         || (language != u"en" && language != u"zh"))
-        return {nullptr, usageError(command, err), {}, {}};
+        return {nullptr, usageError(command, err), {}, {}, {}};
     const QString path = parser.positionalArguments().first();
+    // Another save of the same file waits until this command has saved, or the one that saves
+    // last would write back an image without the other's change.
+    FileLock lock;
+    if (opening.savesBack && path != StandardStream) {
+        Result<FileLock> locked = FileLock::acquire(path);
+        if (!locked) {
+            err << locked.error() << u'\n';
+            return {nullptr, CliCommand::Failed, {}, {}, {}};
+        }
+        lock = std::move(locked).value();
+    }
     // Looked at before reading: a change made while it is read counts as a change.
     const std::optional<FileIdentity> file = FileIdentity::of(path);
     const auto image = loadImage(path, err);
     if (!image)
-        return {nullptr, opening.loadFailure, {}, {}};
+        return {nullptr, opening.loadFailure, {}, {}, {}};
     auto workspace = std::make_unique<Workspace>();
     workspace->setLanguage(language == u"zh" ? 1 : 0);
     workspace->replaceImage(*image, Workspace::Replacement::Clean);
     if (path == StandardStream)
-        return {std::move(workspace), CliCommand::Success, {}, {}};
+        return {std::move(workspace), CliCommand::Success, {}, {}, {}};
     const QString absolute = QFileInfo(path).absoluteFilePath();
     workspace->setFileName(absolute);
-    return {std::move(workspace), CliCommand::Success, absolute, file};
+    return {std::move(workspace), CliCommand::Success, absolute, file, std::move(lock)};
 }
 
 bool CliSupport::saveWorkspace(

@@ -3,6 +3,7 @@
 #include "cli/cli_command.h"
 #include "model/edits/workspace.h"
 #include "model/formats/file_identity.h"
+#include "model/formats/file_lock.h"
 #include "model/image/memory_image.h"
 
 #include <QByteArray>
@@ -68,7 +69,8 @@ void printJson(const QJsonDocument &document, QTextStream &out);
 // How a command that works on a data file takes its arguments: whether it takes --lang en|zh
 // for the texts it prints, its own check of its options and positional arguments (the data
 // file first; without one it takes the data file alone), and its exit code when the data file
-// cannot be loaded.
+// cannot be loaded; and whether it may save the data file back, so that the file is locked
+// from its reading to its saving.
 struct FileOpening
 {
     enum class Language { English, Option };
@@ -82,9 +84,18 @@ struct FileOpening
     {
     }
 
+    // A command that saves what it read back into the data file.
+    static FileOpening savingBack(Accepts accepts)
+    {
+        FileOpening opening(Language::English, std::move(accepts));
+        opening.savesBack = true;
+        return opening;
+    }
+
     Language language;
     Accepts accepts;
     int loadFailure;
+    bool savesBack = false;
 };
 using Language = FileOpening::Language;
 
@@ -96,14 +107,15 @@ struct OpenedFile
     int exitCode = CliCommand::Success;
     QString path; // absolute; empty for standard input
     std::optional<FileIdentity> file; // the data file as it was before it was read
+    FileLock lock; // held from the reading to the end of the command when it saves back
 };
 
 // The opening of a command on a data file: parses `arguments` with the command's options in
 // `parser` (and --lang when it takes it), checks them, and opens the data file named by the
 // first positional argument ("-": standard input) as the window's Open does: a fresh workspace
 // in the chosen language, the image clean, the file name set. After --help, a usage error or
-// a file that cannot be loaded there is no workspace; the help went to `out`, the error line
-// to `err`.
+// a file that cannot be loaded (or locked, for a command that saves back) there is no
+// workspace; the help went to `out`, the error line to `err`.
 OpenedFile openFile(QCommandLineParser &parser, const QStringList &arguments,
     const CliCommand &command, QTextStream &out, QTextStream &err, const FileOpening &opening = {});
 // Writes the image of the opened workspace to `path` as saveWorkspace does. When `path` is the

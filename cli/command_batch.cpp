@@ -19,7 +19,7 @@ int CommandBatch::run(const QStringList &arguments, QTextStream &out, QTextStrea
             && ChannelRange::parse(parsed.value(channels));
     };
     const CliSupport::OpenedFile opened = CliSupport::openFile(
-        parser, arguments, *this, out, err, {CliSupport::Language::English, accepts});
+        parser, arguments, *this, out, err, CliSupport::FileOpening::savingBack(accepts));
     if (!opened.workspace)
         return opened.exitCode;
     Workspace &workspace = *opened.workspace;

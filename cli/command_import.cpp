@@ -50,7 +50,7 @@ int CommandImport::run(const QStringList &arguments, QTextStream &out, QTextStre
             && first <= ChannelCount && !(parsed.isSet(from) && parsed.isSet(byLocation));
     };
     const CliSupport::OpenedFile opened = CliSupport::openFile(
-        parser, arguments, *this, out, err, {CliSupport::Language::English, accepts});
+        parser, arguments, *this, out, err, CliSupport::FileOpening::savingBack(accepts));
     if (!opened.workspace)
         return opened.exitCode;
     Workspace &workspace = *opened.workspace;

@@ -14,8 +14,8 @@ int CommandSet::run(const QStringList &arguments, QTextStream &out, QTextStream 
     const auto fileAndAssignments = [](const QCommandLineParser &parsed) {
         return parsed.positionalArguments().size() >= 2;
     };
-    const CliSupport::OpenedFile opened = CliSupport::openFile(
-        parser, arguments, *this, out, err, {CliSupport::Language::English, fileAndAssignments});
+    const CliSupport::OpenedFile opened = CliSupport::openFile(parser, arguments, *this, out, err,
+        CliSupport::FileOpening::savingBack(fileAndAssignments));
     if (!opened.workspace)
         return opened.exitCode;
     const QStringList positional = parser.positionalArguments();

@@ -37,7 +37,7 @@ int CommandSort::run(const QStringList &arguments, QTextStream &out, QTextStream
             && (!parsed.isSet(channels) || ChannelRange::parse(parsed.value(channels)));
     };
     const CliSupport::OpenedFile opened = CliSupport::openFile(
-        parser, arguments, *this, out, err, {CliSupport::Language::English, accepts});
+        parser, arguments, *this, out, err, CliSupport::FileOpening::savingBack(accepts));
     if (!opened.workspace)
         return opened.exitCode;
     const QList<int> numbers

@@ -10,10 +10,6 @@
 #include <QFileInfo>
 #include <QWidget>
 
-namespace {
-
-} // namespace
-
 DataFileCommands::DataFileCommands(Workspace &workspace, UiServices &ui, QWidget *window)
     : QObject(window)
     , m_workspace(workspace)
@@ -22,8 +18,29 @@ DataFileCommands::DataFileCommands(Workspace &workspace, UiServices &ui, QWidget
 {
 }
 
-bool DataFileCommands::writeDataFile(const QString &path)
+bool DataFileCommands::lockFile(const QString &path, FileLock &lock)
 {
+    Result<FileLock> locked = FileLock::acquire(path, m_workspace.state().language);
+    if (!locked) {
+        warnSystemError(locked.error());
+        return false;
+    }
+    lock = std::move(locked).value();
+    return true;
+}
+
+bool DataFileCommands::writeDataFile(const QString &path, Overwrite overwrite)
+{
+    FileLock lock;
+    if (!lockFile(path, lock))
+        return false;
+    if (overwrite == Overwrite::AskWhenChanged && path == m_knownPath
+        && fileChangedSince(path, m_knownFile)) {
+        // No lock is held while the question waits for a person.
+        lock.release();
+        if (!mayOverwrite(path) || !lockFile(path, lock))
+            return false;
+    }
     const Result<void> saved
         = ::saveDataFile(path, m_workspace.image(), m_workspace.state().language);
     if (!saved) {
@@ -40,8 +57,6 @@ bool DataFileCommands::writeDataFile(const QString &path)
 
 bool DataFileCommands::mayOverwrite(const QString &path)
 {
-    if (path != m_knownPath || !fileChangedSince(path, m_knownFile))
-        return true;
     UiServices::Message question;
     question.title = u"ZR47"_qs;
     question.textId = TextId::FileChangedOnDisk;
@@ -69,7 +84,7 @@ bool DataFileCommands::saveDataFile()
     const QString &path = m_workspace.state().fileName;
     if (path == AppState::UntitledFileName)
         return saveDataFileAs();
-    return mayOverwrite(path) && writeDataFile(path);
+    return writeDataFile(path, Overwrite::AskWhenChanged);
 }
 
 bool DataFileCommands::saveChangesFirst()

@@ -2,6 +2,7 @@
 
 #include "gui/widgets/ui_services.h"
 #include "model/formats/file_identity.h"
+#include "model/formats/file_lock.h"
 
 #include <QObject>
 #include <optional>
@@ -32,16 +33,21 @@ public:
     // that another program changed or replaced since it was opened or saved here.
     bool saveDataFile();
     bool saveDataFileAs();
+    // Whether a save asks before it writes over the document's file changed on disk.
+    enum class Overwrite { Always, AskWhenChanged };
     // Saves the image under `path`; the name becomes the document's only when the save worked.
-    bool writeDataFile(const QString &path);
+    // The file is locked from the check to its replacement, so that a save of another program
+    // (zr47ctl, a second window) comes before or after this one, never in between.
+    bool writeDataFile(const QString &path, Overwrite overwrite = Overwrite::Always);
     // When the image differs from the last clean copy, asks whether to save it first.
     // Returns false when the user cancels, or when the save was cancelled or failed.
     bool saveChangesFirst();
 
 private:
     bool load(const QString &path);
-    // Whether the document's file may be written: unchanged on disk, or the user says so.
+    // Whether the user says to write over the document's file, changed on disk.
     bool mayOverwrite(const QString &path);
+    bool lockFile(const QString &path, FileLock &lock);
     void inform(int textId, const QString &title, UiServices::Icon icon);
     void warnSystemError(const QString &description);
 

@@ -144,6 +144,12 @@ private:
 ChannelPaste ChannelPaste::plan(Workspace &ws, const QMimeData &data, int first, int column)
 {
     ChannelPaste paste;
+    // The window pastes at the current channel only; a caller with another start is told,
+    // as the rows would otherwise go to records that do not exist.
+    if (first < 1 || first > ChannelCount) {
+        paste.m_refusal = ws.loadText(TextId::PasteNoSuchChannel).arg(first);
+        return paste;
+    }
     if (data.hasFormat(ChannelClipboard::CsvType)) {
         auto list = CsvTable::parse(data.data(ChannelClipboard::CsvType));
         if (list && isChannelList(list.value())) {

@@ -27,11 +27,12 @@ class ChannelPaste
 public:
     using Row = ChannelImport::Row;
 
-    // `data` pasted at channel `first`; text shorter than a grid row fills the shown columns
-    // from `column` on.
+    // `data` pasted at channel `first` (1..128, else refused); text shorter than a grid row fills
+    // the shown columns from `column` on.
     static ChannelPaste plan(Workspace &workspace, const QMimeData &data, int first, int column);
 
-    // Why nothing can be pasted (the text is too large, has an open quote or too many rows),
+    // Why nothing can be pasted (no such channel, the text is too large, has an open quote or
+    // too many rows),
     // in the current language; empty when the rows can be pasted.
     const QString &refusal() const { return m_refusal; }
     // The rows that would go past channel 128.

@@ -43,6 +43,12 @@ PortAccess PortAccess::check(const PortFacts &facts, const QString &path)
         access.cause = Cause::Missing;
         return access;
     }
+    // A file mapped to a port number opens like a device, and every setting of the line then
+    // fails ("Inappropriate ioctl for device"): only a character device is a serial port.
+    if (const std::optional<DeviceNode> node = facts.node(device); node && !node->characterDevice) {
+        access.cause = Cause::NotDevice;
+        return access;
+    }
     access.error = facts.openError(device);
     switch (access.error) {
     case 0:
@@ -85,6 +91,8 @@ QString PortAccess::keyword() const
         return QStringLiteral("permission");
     case Cause::Busy:
         return QStringLiteral("busy");
+    case Cause::NotDevice:
+        return QStringLiteral("not-device");
     case Cause::Other:
         break;
     }
@@ -96,6 +104,7 @@ QString PortAccess::statusText(const Workspace &workspace) const
     static const QHash<Cause, int> texts {{Cause::Usable, TextId::PortUsable},
         {Cause::Missing, TextId::PortStatusMissing},
         {Cause::Permission, TextId::PortStatusPermission}, {Cause::Busy, TextId::PortStatusBusy},
+        {Cause::NotDevice, TextId::PortStatusNotDevice},
         {Cause::Other, TextId::PortStatusCannotOpen}};
     return workspace.loadText(texts.value(cause));
 }
@@ -135,6 +144,8 @@ QString PortAccess::explain(const Workspace &workspace, const QString &path) con
         if (!suspects.isEmpty())
             return workspace.loadText(TextId::PortBusyRunning).arg(path, suspects.join(u", "));
         return workspace.loadText(TextId::PortBusyUnseen).arg(path);
+    case Cause::NotDevice:
+        return workspace.loadText(TextId::PortNotDevice).arg(path);
     case Cause::Other:
         break;
     }

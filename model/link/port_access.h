@@ -16,6 +16,7 @@ struct PortAccess
         Missing, // nothing at that path: no adapter, or the system did not take it
         Permission, // the owner, group and mode give this user no read and write access
         Busy, // another program holds the device
+        NotDevice, // the path names a regular file, a folder or another non-device
         Other, // the open failed for another reason (`error`)
     };
     // What would give a user who is refused access by the mode the access.
@@ -36,7 +37,8 @@ struct PortAccess
 
     // What the device at `path` allows this user now.
     static PortAccess check(const PortFacts &facts, const QString &path);
-    // The cause in one word for scripts: "ok", "missing", "permission", "busy", "error".
+    // The cause in one word for scripts: "ok", "missing", "permission", "busy",
+    // "not-device", "error".
     QString keyword() const;
     // The cause in a word or two for a table's status column: "ready", "no permission"...
     QString statusText(const Workspace &workspace) const;

@@ -14,6 +14,7 @@ struct DeviceNode
     QString ownerName; // the number when the system knows no name for it
     QString groupName;
     uint mode = 0; // the permission bits, 0660
+    bool characterDevice = true; // false for a regular file, a folder, a FIFO...
 
     // "0660"
     QString modeText() const { return QStringLiteral("%1").arg(mode, 4, 8, QLatin1Char('0')); }

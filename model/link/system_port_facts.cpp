@@ -144,7 +144,7 @@ std::optional<DeviceNode> SystemPortFacts::node(const QString &device) const
     if (::stat(QFile::encodeName(device).constData(), &info) != 0)
         return std::nullopt;
     return DeviceNode {info.st_uid, info.st_gid, userName(info.st_uid), groupName(info.st_gid),
-        static_cast<uint>(info.st_mode & 07777)};
+        static_cast<uint>(info.st_mode & 07777), S_ISCHR(info.st_mode)};
 }
 
 // The tty's device folder in sysfs leads up through the USB interface to the USB device,

@@ -31,6 +31,8 @@ constexpr int PortUsable = 5709; // ready
 constexpr int PortStatusMissing = 5713; // missing
 constexpr int PortStatusPermission = 5714; // no permission
 constexpr int PortStatusBusy = 5715; // busy
+constexpr int PortStatusNotDevice = 5717; // not a device
+constexpr int PortNotDevice = 5718; // %1 is not a serial device (it is a regular file, a folder ...
 constexpr int TxOutsideBands = 5909; // Channels whose TX frequency lies outside the bands: %1. ...
 
 } // namespace TextId

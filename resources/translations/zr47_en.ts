@@ -1229,6 +1229,16 @@
         <source>cannot be opened</source>
         <translation type="unfinished"></translation>
     </message>
+    <message id="5717">
+        <source>not a device</source>
+        <extracomment>A port's status in the port list: the path is no character device.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="5718">
+        <source>%1 is not a serial device (it is a regular file, a folder or another kind of file): give the programming cable's device, for example /dev/ttyUSB0; "zr47ctl ports" lists the serial devices present.</source>
+        <extracomment>%1 is the path given for the port.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
     <message id="5800">
         <source>Model</source>
         <extracomment>Name of an undo step, shown after Undo and Redo in the Edit menu.</extracomment>
@@ -1751,6 +1761,11 @@ Store them anyway?</source>
         <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message id="7184">
+        <source>There is no channel %1 to paste at: the channels are 1-128.</source>
+        <extracomment>%1 is a channel number outside 1-128.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
     <message id="7300">
         <source>%1 is the data file being exported; choose another file for the CSV.</source>
         <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
@@ -1792,6 +1807,16 @@ Store them anyway?</source>
     <message id="7308">
         <source>Verify failed on %1: the radio does not hold what was written. Write it again.</source>
         <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="7450">
+        <source>%1 is being saved by another program, which has held it for %2 seconds; nothing was saved. Try again when that program is done.</source>
+        <extracomment>%1 is a data file, %2 a number of seconds.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="7451">
+        <source>%1 cannot be locked for saving: %2. Nothing was saved.</source>
+        <extracomment>%1 is a data file, %2 the system's reason.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message id="10000">

@@ -1229,6 +1229,16 @@
         <source>cannot be opened</source>
         <translation>无法打开</translation>
     </message>
+    <message id="5717">
+        <source>not a device</source>
+        <extracomment>A port's status in the port list: the path is no character device.</extracomment>
+        <translation>不是设备</translation>
+    </message>
+    <message id="5718">
+        <source>%1 is not a serial device (it is a regular file, a folder or another kind of file): give the programming cable's device, for example /dev/ttyUSB0; "zr47ctl ports" lists the serial devices present.</source>
+        <extracomment>%1 is the path given for the port.</extracomment>
+        <translation>%1 不是串口设备（它是普通文件、文件夹或其他类型的文件）：请指定写频线的设备，例如 /dev/ttyUSB0；"zr47ctl ports" 会列出现有的串口设备。</translation>
+    </message>
     <message id="5800">
         <source>Model</source>
         <extracomment>Name of an undo step, shown after Undo and Redo in the Edit menu.</extracomment>
@@ -1757,6 +1767,11 @@ Store them anyway?</source>
         <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
         <translation>粘贴的文本有 %1 个字符；信道列表最多 %2 个字符。</translation>
     </message>
+    <message id="7184">
+        <source>There is no channel %1 to paste at: the channels are 1-128.</source>
+        <extracomment>%1 is a channel number outside 1-128.</extracomment>
+        <translation>没有可以粘贴到的信道 %1：信道编号为 1–128。</translation>
+    </message>
     <message id="7300">
         <source>%1 is the data file being exported; choose another file for the CSV.</source>
         <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
@@ -1799,6 +1814,16 @@ Store them anyway?</source>
         <source>Verify failed on %1: the radio does not hold what was written. Write it again.</source>
         <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
         <translation>%1 校验失败：对讲机中的数据与写入的不一致。请再次写入。</translation>
+    </message>
+    <message id="7450">
+        <source>%1 is being saved by another program, which has held it for %2 seconds; nothing was saved. Try again when that program is done.</source>
+        <extracomment>%1 is a data file, %2 a number of seconds.</extracomment>
+        <translation>另一个程序正在保存 %1，已占用 %2 秒；未保存任何内容。请等该程序完成后再试。</translation>
+    </message>
+    <message id="7451">
+        <source>%1 cannot be locked for saving: %2. Nothing was saved.</source>
+        <extracomment>%1 is a data file, %2 the system's reason.</extracomment>
+        <translation>无法锁定 %1 以进行保存：%2。未保存任何内容。</translation>
     </message>
     <message id="10000">
         <source>Datas will be Cleared,continue?</source>

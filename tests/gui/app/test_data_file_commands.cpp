@@ -7,6 +7,8 @@
 #include "model/edits/workspace.h"
 #include "model/formats/data_file.h"
 #include "model/formats/eliminator.h"
+#include "model/formats/file_lock.h"
+#include "model/formats/file_replacement.h"
 #include "scripted_ui_services.h"
 #include "test_images.h"
 
@@ -15,6 +17,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <cerrno>
 #include <sys/stat.h>
 
@@ -44,6 +47,7 @@ private slots:
     void closingWithUnsavedChangesAsks();
     void saveAsksBeforeOverwritingAChangedFile_data();
     void saveAsksBeforeOverwritingAChangedFile();
+    void saveWaitsForAnotherProgramsSave();
     void refusedCsvExportKeepsOldFile_data();
     void refusedCsvExportKeepsOldFile();
 
@@ -238,6 +242,36 @@ void TestDataFileCommands::saveAsksBeforeOverwritingAChangedFile()
     QVERIFY(kept.open(QIODevice::ReadOnly));
     QCOMPARE(kept.readAll() == theirs, answer == UiServices::No);
     QCOMPARE(m_workspace->imageModified(), answer == UiServices::No);
+}
+
+// Another program (zr47ctl set) holds the file locked while it reads and replaces it: Save
+// waits for it, then finds the file changed and asks, instead of checking before that save
+// and writing over it after.
+void TestDataFileCommands::saveWaitsForAnotherProgramsSave()
+{
+    const QString file = path("radio.dat");
+    QVERIFY(saveDataFile(file, defaultImage()));
+    m_window->openDataFileNamed(file);
+    m_workspace->replaceImage(oneChannelImage());
+    const QByteArray theirs = encodeDataFile(patternImage(3)).value();
+    Result<FileLock> held = FileLock::acquire(file);
+    QVERIFY(held && held.value().holdsFile());
+    FileLock lock = std::move(held).value();
+    bool replaced = false;
+    std::unique_ptr<QThread> other(QThread::create([&] {
+        QThread::msleep(300);
+        replaced = replaceFile(file, theirs).ok();
+        lock.release();
+    }));
+    other->start();
+    m_ui->answers.enqueue(UiServices::No);
+    m_window->dispatch(u"miSave"_qs);
+    other->wait();
+    QVERIFY(replaced);
+    QCOMPARE(m_ui->shownIds(), QList<int> {7301});
+    QFile kept(file);
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), theirs);
 }
 
 // Export CSV goes through the same replacement as a save: a disk that refuses the write

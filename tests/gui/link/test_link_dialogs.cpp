@@ -17,13 +17,17 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <cstdlib>
+#include <fcntl.h>
 #include <optional>
+#include <unistd.h>
 
 namespace {
 
@@ -257,7 +261,7 @@ void TestLinkDialogs::commandCancelledAtQuestion()
 }
 
 // The message names the device and what the user can do: the cause is read from the device
-// node (`node`: none, a file with that mode, or one this program holds open).
+// node (`node`: none, a device with that mode, or one this program holds open).
 void TestLinkDialogs::portCannotOpen_data()
 {
     QTest::addColumn<int>("port");
@@ -287,11 +291,15 @@ void TestLinkDialogs::portCannotOpen()
     QFETCH(QString, node);
     QFETCH(QString, openError);
     QFETCH(QString, reason);
+    // A pseudo-terminal stands for the adapter: a character device, as a serial port is.
+    const int terminal = ::posix_openpt(O_RDWR | O_NOCTTY);
+    QVERIFY(terminal >= 0 && ::grantpt(terminal) == 0 && ::unlockpt(terminal) == 0);
+    const auto closeTerminal = qScopeGuard([terminal] { ::close(terminal); });
     QFile device(m_dir->filePath(u"ttyUSB0"_qs));
     if (!node.isEmpty()) {
-        QVERIFY(device.open(QIODevice::WriteOnly));
-        if (node != u"held")
-            device.close();
+        QVERIFY(QFile::link(QString::fromLocal8Bit(::ptsname(terminal)), device.fileName()));
+        if (node == u"held")
+            QVERIFY(device.open(QIODevice::WriteOnly));
         QVERIFY(QFile::setPermissions(device.fileName(),
             node == u"000" ? QFile::Permissions() : QFile::ReadOwner | QFile::WriteOwner));
         m_settings->setValue(PortMap::settingsKey(1), device.fileName());

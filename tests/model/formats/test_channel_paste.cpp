@@ -157,24 +157,31 @@ void TestChannelPaste::pastedText()
 void TestChannelPaste::textRefusedWhole_data()
 {
     QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("first");
     QTest::addColumn<QString>("refusal");
     QTest::newRow("an open quote")
-        << u"146.5\t\"AB\n146.6\n"_qs << u"Line 1: a quoted field is not closed."_qs;
-    QTest::newRow("more than 1 MB") << QString(1024 * 1024 + 1,
-        u'1') << u"The pasted text has 1048577 characters; a channel list has at most 1048576."_qs;
+        << u"146.5\t\"AB\n146.6\n"_qs << 1 << u"Line 1: a quoted field is not closed."_qs;
+    QTest::newRow("more than 1 MB")
+        << QString(1024 * 1024 + 1, u'1') << 1
+        << u"The pasted text has 1048577 characters; a channel list has at most 1048576."_qs;
     QTest::newRow("a list naming a column twice")
-        << u"Location,Frequency,Frequency\n1,146.5,146.5\n"_qs
+        << u"Location,Frequency,Frequency\n1,146.5,146.5\n"_qs << 1
         << u"The header names the Frequency column twice."_qs;
+    const QString noChannel = u"There is no channel %1 to paste at: the channels are 1-128."_qs;
+    QTest::newRow("grid rows at channel 0") << u"146.5\t146.5\n"_qs << 0 << noChannel.arg(0);
+    QTest::newRow("a list at channel 129")
+        << u"Location,Frequency\n1,146.5\n"_qs << 129 << noChannel.arg(129);
 }
 
 void TestChannelPaste::textRefusedWhole()
 {
     QFETCH(QString, text);
+    QFETCH(int, first);
     QFETCH(QString, refusal);
     const auto ws = programmedWorkspace();
     QMimeData data;
     data.setText(text);
-    const ChannelPaste paste = ChannelPaste::plan(*ws, data, 1, ChannelColumn::Rx);
+    const ChannelPaste paste = ChannelPaste::plan(*ws, data, first, ChannelColumn::Rx);
     QCOMPARE(paste.refusal(), refusal);
     QCOMPARE(paste.apply(*ws, u"Paste"_qs), 0);
     QCOMPARE(ws->image(), programmedImage());

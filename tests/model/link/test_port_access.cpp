@@ -21,6 +21,7 @@
 #include <pwd.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -157,13 +158,14 @@ void TestPortAccess::deviceSituations_data()
     QTest::addColumn<QString>("owner");
     QTest::addColumn<QString>("group");
     QTest::addColumn<int>("mode"); // -1: no file at all
+    QTest::addColumn<bool>("device"); // a character device (one like /dev/null), or a file
     QTest::addColumn<int>("cause");
     QTest::addColumn<QStringList>("told");
 
     const auto row = [](const char *name, const char *owner, const char *group, int mode,
-                         Cause cause, const QStringList &told) {
+                         Cause cause, const QStringList &told, bool device = true) {
         QTest::newRow(name) << QString::fromLatin1(owner) << QString::fromLatin1(group) << mode
-                            << int(cause) << told;
+                            << device << int(cause) << told;
     };
     row("root only, 0600", "root", "root", 0600, Cause::Permission,
         {u"permission denied (owner root, group root, mode 0600)"_qs,
@@ -177,6 +179,9 @@ void TestPortAccess::deviceSituations_data()
     row("open to all, 0666", "root", "root", 0666, Cause::Usable, {});
     row("missing", "", "", -1, Cause::Missing,
         {u"does not exist"_qs, u"sudo dmesg | tail"_qs, u"zr47ctl ports"_qs});
+    // A regular file opens and reads like a port, and fails only at the line settings.
+    row("regular file, 0666", "root", "root", 0666, Cause::NotDevice,
+        {u"is not a serial device"_qs, u"zr47ctl ports"_qs}, false);
 }
 
 void TestPortAccess::deviceSituations()
@@ -184,14 +189,19 @@ void TestPortAccess::deviceSituations()
     QFETCH(QString, owner);
     QFETCH(QString, group);
     QFETCH(int, mode);
+    QFETCH(bool, device);
     QFETCH(int, cause);
     QFETCH(QStringList, told);
     const QString path = m_dir.filePath(QString::fromLatin1(QTest::currentDataTag()).left(8));
+    const QByteArray name = QFile::encodeName(path);
     if (mode >= 0) {
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.close();
-        const QByteArray name = QFile::encodeName(path);
+        if (device) {
+            QVERIFY(::mknod(name.constData(), S_IFCHR | 0600, ::makedev(1, 3)) == 0);
+        } else {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.close();
+        }
         QVERIFY(::chown(name.constData(), ::getpwnam(owner.toLatin1().constData())->pw_uid,
                     groupId(group.toLatin1().constData()))
             == 0);
