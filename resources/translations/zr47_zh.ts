@@ -1815,6 +1815,11 @@ Store them anyway?</source>
         <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
         <translation>%1 校验失败：对讲机中的数据与写入的不一致。请再次写入。</translation>
     </message>
+    <message id="7350">
+        <source>%1 has no characters the radio can show; stored empty</source>
+        <extracomment>%1 is the name as the file gives it.</extracomment>
+        <translation>%1 中没有对讲机能显示的字符，保存为空</translation>
+    </message>
     <message id="7450">
         <source>%1 is being saved by another program, which has held it for %2 seconds; nothing was saved. Try again when that program is done.</source>
         <extracomment>%1 is a data file, %2 a number of seconds.</extracomment>
