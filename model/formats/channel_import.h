@@ -98,6 +98,7 @@ private:
         Result<CsvTable, CsvTable::Error> file,
         ChannelRowReader::Band band = ChannelRowReader::Band::Model);
     int locationOf(int fileRow, bool *ok) const;
+    void keepNamesDistinct();
 
     Workspace *m_workspace;
     std::shared_ptr<const CsvTable> m_file;

@@ -1320,8 +1320,10 @@
         <translation type="unfinished"></translation>
     </message>
     <message id="5954">
-        <source>ZR47 radio: every value as the windows show it.
-A key or channel left out keeps the bytes of the image it is applied onto.</source>
+        <source>ZR47 radio: the values in the English words of the program, the comments
+in the language chosen. A key or channel left out keeps the bytes of the
+image it is applied onto.</source>
+        <extracomment>The comment lines at the head of an exported radio text (keep each line under 78 characters).</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message id="5955">
@@ -1652,6 +1654,11 @@ Store them anyway?</source>
         <source>no channel left after channel 128</source>
         <translation type="unfinished"></translation>
     </message>
+    <message id="7160">
+        <source>stored as %1 to tell it apart from another channel's name</source>
+        <extracomment>A note of an import: a name shortened to five characters would have been the same as another channel's; %1 is the name stored.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
     <message id="7130">
         <source>%1: %2 rows, read as %3, fields separated by %4</source>
         <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
@@ -1822,6 +1829,29 @@ Store them anyway?</source>
     <message id="7451">
         <source>%1 cannot be locked for saving: %2. Nothing was saved.</source>
         <extracomment>%1 is a data file, %2 the system's reason.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="7470">
+        <source>The text is %1 bytes; a radio text is at most %2 bytes.</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="7471">
+        <source>a second YAML document begins here; a radio text is one document</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="7472">
+        <source>%1: the text is of format %2; this program reads format %3 and older. Use a newer version of the program.</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="7473">
+        <source>%1: "%2" is not a format number</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="7474">
+        <source>a tab indents this line; YAML indents with spaces only</source>
         <translation type="unfinished"></translation>
     </message>
     <message id="10000">
