@@ -107,5 +107,11 @@ constexpr int ImportCounts = 7136; // Rows: %1 taken, %2 changed, %3 refused.
 constexpr int ImportColumnChannel = 7138; // Channel
 constexpr int ImportNoLocation = 7144; // The file has no Location column: rows go in file order.
 constexpr int CsvWouldReplaceDataFile = 7300; // %1 is the data file being exported; choose anot ...
+constexpr int ChoiceAllowed = 7480; // %1; allowed: %2
+constexpr int ChoiceLongList = 7481; // %1 ... %2 (%3 entries)
+constexpr int ChoiceBox = 7482; // at most %1 characters of %2
+constexpr int ChoiceFrequency = 7483; // a frequency %1-%2 MHz, put on the VFO's step
+constexpr int ChoiceUserCtcss = 7484; // a frequency %1-%2 Hz, or empty
+constexpr int ChoiceUserDcs = 7485; // up to %1 octal digits (0-7), or empty
 
 } // namespace TextId
