@@ -5,7 +5,6 @@
 namespace TextId {
 
 constexpr int NothingWrittenUseForce = 5153; // Nothing was written to the radio. Add --force to ...
-constexpr int SessionStopped = 5154; // Stopped: the session with the radio was cancelled.
 constexpr int CsvImported = 5553; // %1 channels imported.
 constexpr int FleetPortColumn = 5660; // Port
 constexpr int FleetResultColumn = 5661; // Result
@@ -20,7 +19,8 @@ constexpr int VerifyDifferencesOn = 5669; // The radio on %1 holds other data th
 constexpr int NoSerialDevices = 5708; // No serial device is present. Plug in the programming ca ...
 constexpr int FileChangedMeanwhile = 7302; // %1 was changed by another program meanwhile; it wa ...
 constexpr int PortGivenTwice = 7303; // %1 and %2 are the same device: give each radio once.
-constexpr int WriteStoppedOn = 7307; // %1: the write stopped after %2 of %3 steps; the radio ho ...
 constexpr int VerifyFailedOn = 7308; // Verify failed on %1: the radio does not hold what was wr ...
+constexpr int BackupFileColumn = 7618; // File
+constexpr int BackupOfRadioKept = 7624; // %1: the radio was read first and kept as %2
 
 } // namespace TextId

@@ -61,5 +61,9 @@ constexpr int ImportGroupedRowsColumn = 7491; // %1 rows, %2: %3: lines %4
 constexpr int PasteGroupedRows = 7492; // %1 rows, %2: channels %3
 constexpr int PasteGroupedRowsColumn = 7493; // %1 rows, %2: %3: channels %4
 constexpr int ImportFirstPlaces = 7494; // %1 ... (first %2)
+constexpr int BackupReasonRead = 7614; // read
+constexpr int BackupReasonBeforeWrite = 7615; // before write
+constexpr int BackupReasonBeforeRestore = 7616; // before restore
+constexpr int BackupReasonUnknown = 7617; // not recorded
 
 } // namespace TextId

@@ -7,6 +7,7 @@
 namespace TextId {
 
 constexpr int KeyAssignmentCaption = 1102; // Key Assignment
+constexpr int Read = 1116; // Read
 constexpr int Write = 1117; // Write
 constexpr int RxFreqColumn = 1121; // Rx Freq
 constexpr int TxFreqColumn = 1122; // Tx Freq
@@ -66,6 +67,7 @@ constexpr int NotAListEntry = 5102; // %1: "%2" is not an entry of its list
 constexpr int CannotBeTyped = 5104; // %1: "%2" cannot be typed into this box
 constexpr int NotAValidValue = 5105; // %1: "%2" is not a valid value
 constexpr int ChannelsOutsideBands = 5152; // Programmed channels outside the radio's bands (%2) ...
+constexpr int SessionStopped = 5154; // Stopped: the session with the radio was cancelled.
 constexpr int EditMenu = 5500; // &Edit
 constexpr int MenuCut = 5503; // Cu&t
 constexpr int MenuCopy = 5504; // &Copy
@@ -83,6 +85,9 @@ constexpr int ExportCsvCaption = 5563; // Export CSV
 constexpr int RecordAndField = 5603; // %1: %2
 constexpr int VerifyFailed = 5614; // Verify could not read the radio back; what it holds is not ...
 constexpr int BackupFailed = 5630; // The backup of this read could not be saved: %1
+constexpr int BackupDateColumn = 5633; // Date
+constexpr int BackupTimeColumn = 5634; // Time
+constexpr int NoBackups = 5635; // No backups yet: every completed read from the radio is kept here.
 constexpr int PortDeviceColumn = 5650; // Device
 constexpr int PortDescriptionColumn = 5651; // Description
 constexpr int PortUsbIdColumn = 5653; // USB vendor:product
@@ -113,5 +118,9 @@ constexpr int ChoiceBox = 7482; // at most %1 characters of %2
 constexpr int ChoiceFrequency = 7483; // a frequency %1-%2 MHz, put on the VFO's step
 constexpr int ChoiceUserCtcss = 7484; // a frequency %1-%2 Hz, or empty
 constexpr int ChoiceUserDcs = 7485; // up to %1 octal digits (0-7), or empty
+constexpr int BackupReasonColumn = 7610; // Why
+constexpr int BackupBandColumn = 7611; // Band (reported)
+constexpr int BackupPortColumn = 7612; // Port
+constexpr int BackupCableColumn = 7613; // Cable serial
 
 } // namespace TextId
