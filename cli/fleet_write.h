@@ -10,7 +10,7 @@
 #include <vector>
 
 struct BandCheck;
-class BandLimits;
+struct BandLimits;
 class QEventLoop;
 class QTextStream;
 class Workspace;
