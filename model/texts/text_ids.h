@@ -389,6 +389,7 @@ enum : int {
     SeparatorTab = 7145, // Tab
     ImportPlacement = 7146, // Where the rows go:
     PasteRowsLost = 7147, // %1 of the rows pasted do not fit after channel 128 ...
+    PasteRowLost = 7520, // %1 of the rows pasted does not fit after channel 128 ...
     PasteSummary = 7148, // %1 channels pasted.
     CsvTooManyRows = 7149, // The file has %1 rows; a channel list has at most %2.
     PasteChannel = 7180, // Channel %1

@@ -1909,6 +1909,11 @@ Store them anyway?</source>
         <extracomment>%1 is a list of lines or channels, %2 how many it shows.</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message id="7520">
+        <source>%1 of the rows pasted does not fit after channel 128 and would be lost. Paste the rows that fit?</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them. Said of one row; 7147 is said of several.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
     <message id="10000">
         <source>Datas will be Cleared,continue?</source>
         <translation type="unfinished"></translation>
