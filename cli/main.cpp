@@ -12,6 +12,7 @@
 #include "cli/command_ports.h"
 #include "cli/command_print.h"
 #include "cli/command_read.h"
+#include "cli/command_schema.h"
 #include "cli/command_set.h"
 #include "cli/command_settings.h"
 #include "cli/command_sort.h"
@@ -96,6 +97,7 @@ int main(int argc, char *argv[])
     commands.push_back(std::make_unique<CommandExport>());
     commands.push_back(std::make_unique<CommandImport>());
     commands.push_back(std::make_unique<CommandApply>());
+    commands.push_back(std::make_unique<CommandSchema>());
     commands.push_back(std::make_unique<CommandRead>());
     commands.push_back(std::make_unique<CommandWrite>());
     commands.push_back(std::make_unique<CommandPorts>());

@@ -423,6 +423,9 @@ enum : int {
     PasteGroupedRows = 7492, // %1 rows, %2: channels %3
     PasteGroupedRowsColumn = 7493, // %1 rows, %2: %3: channels %4
     ImportFirstPlaces = 7494, // %1 ... (first %2)
+    StoredOtherwise = 7486, // %1: "%2" stored as "%3"
+    StoredWithoutBeingGiven = 7487, // %1: stored as "%2" (was "%3")
+    TextStoredOtherwise = 7488, // These values are stored otherwise than the text gives them:
     DataWillBeClearedContinue = 10000, // Datas will be Cleared,continue?
 };
 
