@@ -3,6 +3,7 @@
 #include "cli/cli_support.h"
 #include "model/formats/channel_import.h"
 #include "model/image/radio_model.h"
+#include "model/texts/command_line_text_ids.h"
 #include "model/texts/text_ids.h"
 
 #include <QFile>
@@ -59,7 +60,7 @@ int CommandImport::run(const QStringList &arguments, QTextStream &out, QTextStre
     if (const std::optional<int> model = RadioModel::recordedIn(workspace.image()))
         workspace.setModel(*model);
     const QStringList files = parser.positionalArguments();
-    const QString csvName = files[1];
+    const QString &csvName = files[1];
     auto opening = openList(workspace, csvName, err);
     if (!opening)
         return Failed;

@@ -10,7 +10,7 @@
 #include "model/edits/channel_edits.h"
 #include "model/edits/workspace.h"
 #include "model/preferences/settings_keys.h"
-#include "model/texts/text_ids.h"
+#include "model/texts/channel_window_text_ids.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -87,7 +87,7 @@ QWidget *ChannelWindow::buildContent()
 
 // The key works wherever the focus is inside the window, an open cell editor included.
 QPushButton *ChannelWindow::makeButton(
-    QWidget *parent, int (ChannelEdits::*command)(int), QKeySequence key)
+    QWidget *parent, int (ChannelEdits::*command)(int), const QKeySequence &key)
 {
     auto *button = new QPushButton(parent);
     constexpr int MinimumButtonWidth = 65;

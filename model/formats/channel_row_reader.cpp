@@ -13,6 +13,7 @@
 #include "model/formats/csv_table.h"
 #include "model/formats/ctcss_field.h"
 #include "model/image/radio_model.h"
+#include "model/texts/format_text_ids.h"
 #include "model/texts/text_ids.h"
 
 #include <QRegularExpression>
@@ -457,7 +458,7 @@ Channel ChannelRowReader::storedAs(const Workspace &ws, MemoryImage &scratch, in
 {
     const int record = ChannelRecord::address(number);
     ChannelCodec::encode(scratch, record, channel);
-    const Channel stored = ChannelCodec::decode(scratch, record);
+    Channel stored = ChannelCodec::decode(scratch, record);
     const ChannelFormat format(ws.texts(), ws.state().language);
     for (int c = ChannelColumn::Rx; c < ChannelColumn::Count; ++c) {
         const QString wanted = format.text(channel, c);

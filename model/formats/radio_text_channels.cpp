@@ -5,7 +5,9 @@
 #include "model/edits/channel_rows_edit.h"
 #include "model/edits/workspace.h"
 #include "model/formats/radio_text_yaml.h"
+#include "model/texts/format_text_ids.h"
 #include "model/texts/switch_word.h"
+#include "model/texts/text_ids.h"
 
 #include <QHash>
 #include <algorithm>
@@ -138,7 +140,7 @@ std::optional<Problem> Reader::take(const YAML::Node &key, const YAML::Node &lis
     if (!list.IsSequence())
         return problemAt(list, m_base.loadText(TextId::TextNotAList).arg(u"channels"_qs), key);
     for (const YAML::Node &entry : list) {
-        if (const auto problem = takeEntry(entry))
+        if (auto problem = takeEntry(entry))
             return problem;
     }
     return std::nullopt;

@@ -109,7 +109,7 @@ QJsonObject channel(const Workspace &workspace)
         value.insert(u"description"_qs, format.headerText(column).trimmed());
         properties.insert(QLatin1String(key), value);
     }
-    QJsonObject entry = section(properties, workspace.loadText(TextId::Channel).trimmed());
+    QJsonObject entry = section(properties, u"a programmed channel"_qs);
     entry.insert(u"required"_qs, QJsonArray {u"number"_qs});
     return entry;
 }

@@ -1,7 +1,7 @@
 #include "main_window_fixture.h"
 #include "model/formats/radio_text.h"
 #include "model/settings/settings_script.h"
-#include "model/texts/text_ids.h"
+#include "model/texts/app_window_text_ids.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -32,7 +32,7 @@ private:
 
 QString TestTextCommands::textFile(const QByteArray &text)
 {
-    const QString path = m_dir.filePath(u"radio.yaml"_qs);
+    QString path = m_dir.filePath(u"radio.yaml"_qs);
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return {};
