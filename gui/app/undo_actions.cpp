@@ -2,7 +2,7 @@
 
 #include "gui/app/command_bar.h"
 #include "model/edits/workspace.h"
-#include "model/texts/text_ids.h"
+#include "model/texts/app_window_text_ids.h"
 
 #include <QAction>
 

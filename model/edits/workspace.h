@@ -7,7 +7,6 @@
 #include "model/image/image_diff.h"
 #include "model/image/memory_image.h"
 #include "model/texts/interface_text.h"
-#include "model/texts/text_ids.h"
 #include "model/texts/text_table.h"
 
 #include <QObject>
