@@ -15,7 +15,6 @@
 #include "model/image/radio_model.h"
 #include "model/texts/text_ids.h"
 
-#include <QRegularExpression>
 #include <optional>
 
 using Frequency::F10;
@@ -33,13 +32,6 @@ bool isDecimal(const QString &text)
         && std::all_of(text.begin(), text.end(), [](QChar c) { return c.isDigit() || c == u'.'; });
 }
 
-// The model's band in whole MHz, from its band text "400 - 470(MHz)".
-std::pair<int, int> modelBandMhz(int model)
-{
-    static const QRegularExpression numbers(u"(\\d+)\\s*-\\s*(\\d+)"_qs);
-    const QRegularExpressionMatch match = numbers.match(RadioModel::bandText(model));
-    return {match.captured(1).toInt(), match.captured(2).toInt()};
-}
 
 } // namespace
 
@@ -438,7 +430,7 @@ ChannelRowReader::ChannelRowReader(const Workspace &workspace, const CsvTable &f
     m_lowMhz = state.limits.checkLow;
     m_highMhz = state.limits.checkHigh;
     if (band == Band::Model) {
-        const auto [low, high] = modelBandMhz(state.model);
+        const auto [low, high] = RadioModel::bandMhz(state.model);
         m_lowMhz = std::max(low, m_lowMhz);
         m_highMhz = std::min(high, m_highMhz);
     }

@@ -412,6 +412,9 @@ enum : int {
     TextNewerFormat = 7472, // %1: the text is of format %2; this program reads format %3 ...
     TextNotAFormat = 7473, // %1: "%2" is not a format number
     TextTabIndent = 7474, // a tab indents this line; YAML indents with spaces only
+    FieldChangeNotProgrammed = 8400, // not programmed: give it an Rx Freq to change it
+    ChangeChannelsStep = 8401, // Change %1 channels: %2
+    ChangeChannelsFieldsStep = 8402, // Change %1 channels: %2 fields
     DataWillBeClearedContinue = 10000, // Datas will be Cleared,continue?
 };
 
