@@ -25,17 +25,6 @@ Result<void> open(const Workspace &workspace, SerialLink &link, const QString &d
     return {};
 }
 
-bool deviceLost(const SerialLink &link)
-{
-    return !link.isOpen();
-}
-
-QString gaveUpReason(const Workspace &workspace, const SerialLink &link)
-{
-    return workspace.loadText(deviceLost(link) ? TextId::PortLost : TextId::RadioDoesNotAnswer)
-        .arg(link.port());
-}
-
 QString failureText(const Workspace &workspace, const QString &reason)
 {
     return workspace.loadText(TextId::CannotOpenPort) + u'\n' + reason;
