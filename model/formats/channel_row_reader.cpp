@@ -16,6 +16,7 @@
 #include "model/texts/text_ids.h"
 
 #include <optional>
+#include <tuple>
 
 using Frequency::F10;
 
@@ -426,7 +427,16 @@ ChannelRowReader::ChannelRowReader(const Workspace &workspace, const CsvTable &f
     , m_scratch(workspace.image())
     , m_nameMode(nameMode)
 {
+    std::tie(m_lowMhz, m_highMhz) = bandMhz(workspace, band);
+}
+
+std::pair<int, int> ChannelRowReader::bandMhz(const Workspace &workspace, Band band)
+{
     const AppState &state = workspace.state();
+    if (band == Band::Typing)
+        return {state.limits.checkLow, state.limits.checkHigh};
+    const auto [low, high] = modelBandMhz(state.model);
+    return {std::max(low, state.limits.checkLow), std::min(high, state.limits.checkHigh)};
     m_lowMhz = state.limits.checkLow;
     m_highMhz = state.limits.checkHigh;
     if (band == Band::Model) {
