@@ -435,15 +435,8 @@ std::pair<int, int> ChannelRowReader::bandMhz(const Workspace &workspace, Band b
     const AppState &state = workspace.state();
     if (band == Band::Typing)
         return {state.limits.checkLow, state.limits.checkHigh};
-    const auto [low, high] = modelBandMhz(state.model);
+    const auto [low, high] = RadioModel::bandMhz(state.model);
     return {std::max(low, state.limits.checkLow), std::min(high, state.limits.checkHigh)};
-    m_lowMhz = state.limits.checkLow;
-    m_highMhz = state.limits.checkHigh;
-    if (band == Band::Model) {
-        const auto [low, high] = RadioModel::bandMhz(state.model);
-        m_lowMhz = std::max(low, m_lowMhz);
-        m_highMhz = std::min(high, m_highMhz);
-    }
 }
 
 ChannelRowReader::Outcome ChannelRowReader::read(int row, int channel) const
