@@ -2061,8 +2061,37 @@ Store them anyway?</source>
         <extracomment>Names the menu entry of text 7623 without its access key.</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message id="7486">
+        <source>%1: "%2" stored as "%3"</source>
+        <extracomment>A value a script or text gave and what the radio's rules stored instead. %1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="7487">
+        <source>%1: stored as "%2" (was "%3")</source>
+        <extracomment>A value nobody gave that the store of its dialog changed. %1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="7488">
+        <source>These values are stored otherwise than the text gives them:</source>
+        <translation type="unfinished"></translation>
+    </message>
     <message id="10000">
         <source>Datas will be Cleared,continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="8400">
+        <source>not programmed: give it an Rx Freq to change it</source>
+        <extracomment>A note of Change Selected Channels: the channel is empty and the change gives no receive frequency.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="8401">
+        <source>Change %1 channels: %2</source>
+        <extracomment>An undo step: %1 is a number of channels, %2 the one field changed (a column heading).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="8402">
+        <source>Change %1 channels: %2 fields</source>
+        <extracomment>An undo step: %1 is a number of channels, %2 the number of fields changed.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
