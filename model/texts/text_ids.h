@@ -369,6 +369,7 @@ enum : int {
     ImportStoredAs = 7122, // stored as %1
     ImportNameNothingShown = 7350, // %1 has no characters the radio can show; stored empty
     PasteOutsideModelBand = 7351, // stored; outside the radio's band %1-%2 MHz: it would be ...
+    BatchUserTonesNotSet = 7352, // Channels %1 have the tone None: the user tone chosen for ...
     ImportEncodeToneAdded = 7123, // the radio adds the encode tone %1 to a decode tone
     ImportNoChannelLeft = 7124, // no channel left after channel 128
     ImportNameMadeDistinct = 7160, // stored as %1 to tell it apart from another channel's name
