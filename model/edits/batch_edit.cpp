@@ -7,7 +7,7 @@
 #include "model/edits/channel_edits.h"
 #include "model/edits/workspace.h"
 #include "model/texts/lenient_number.h"
-#include "model/texts/text_ids.h"
+#include "model/texts/edit_text_ids.h"
 
 #include <QRandomGenerator>
 #include <algorithm>

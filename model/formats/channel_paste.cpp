@@ -8,6 +8,7 @@
 #include "model/formats/channel_row_reader.h"
 #include "model/formats/csv_header.h"
 #include "model/formats/csv_table.h"
+#include "model/texts/format_text_ids.h"
 #include "model/texts/text_ids.h"
 
 #include <QMimeData>

@@ -13,6 +13,7 @@
 #include "model/formats/csv_table.h"
 #include "model/formats/ctcss_field.h"
 #include "model/image/radio_model.h"
+#include "model/texts/format_text_ids.h"
 #include "model/texts/text_ids.h"
 
 #include <QRegularExpression>

@@ -5,6 +5,8 @@
 #include "model/image/image_map.h"
 #include "model/settings/settings_captions.h"
 #include "model/settings/settings_script.h"
+#include "model/texts/format_text_ids.h"
+#include "model/texts/text_ids.h"
 
 #include <QHash>
 #include <algorithm>

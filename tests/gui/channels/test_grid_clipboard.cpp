@@ -5,7 +5,7 @@
 #include "model/formats/channel_clipboard.h"
 #include "model/formats/channel_paste.h"
 #include "model/image/radio_model.h"
-#include "model/texts/text_ids.h"
+#include "model/texts/channel_window_text_ids.h"
 #include "test_images.h"
 #include "window_with_grid.h"
 
