@@ -6,8 +6,8 @@
 #include "model/channels/user_tone_slots.h"
 #include "model/edits/channel_edits.h"
 #include "model/edits/workspace.h"
-#include "model/texts/lenient_number.h"
 #include "model/texts/edit_text_ids.h"
+#include "model/texts/lenient_number.h"
 
 #include <QRandomGenerator>
 #include <algorithm>
