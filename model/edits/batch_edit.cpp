@@ -36,7 +36,7 @@ public:
     // The next channel's text on the raster of `column`; the stepper goes on from it.
     QString step(int column, QStringView rowRx)
     {
-        const QString text = snapped(wrapped(m_value + m_step), column, rowRx);
+        QString text = snapped(wrapped(m_value + m_step), column, rowRx);
         m_value = float(leadingNumber(text));
         return text;
     }

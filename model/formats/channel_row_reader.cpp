@@ -458,7 +458,7 @@ Channel ChannelRowReader::storedAs(const Workspace &ws, MemoryImage &scratch, in
 {
     const int record = ChannelRecord::address(number);
     ChannelCodec::encode(scratch, record, channel);
-    const Channel stored = ChannelCodec::decode(scratch, record);
+    Channel stored = ChannelCodec::decode(scratch, record);
     const ChannelFormat format(ws.texts(), ws.state().language);
     for (int c = ChannelColumn::Rx; c < ChannelColumn::Count; ++c) {
         const QString wanted = format.text(channel, c);
