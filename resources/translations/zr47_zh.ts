@@ -1825,7 +1825,7 @@ Store them anyway?</source>
     <message id="7352">
         <source>Channels %1 have the tone None: the user tone chosen for them is not set (%2).</source>
         <extracomment>%1 are channel numbers (3, 7-9), %2 user tones (QT005, DT002N).</extracomment>
-        <translation>信道 %1 的亚音为无：为其选择的用户亚音未设置（%2）。</translation>
+        <translation>信道 %1 的哑音为无：为其选择的用户哑音未设置（%2）。</translation>
     </message>
     <message id="7450">
         <source>%1 is being saved by another program, which has held it for %2 seconds; nothing was saved. Try again when that program is done.</source>

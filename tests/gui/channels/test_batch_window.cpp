@@ -154,7 +154,7 @@ void TestBatchWindow::unsetUserToneIsToldOnce_data()
     QTest::newRow("English") << 0
                              << u"Channels 1-3 have the tone None: the user tone chosen for them "
                                 "is not set (QT005)."_qs;
-    QTest::newRow("Chinese") << 1 << u"信道 1-3 的亚音为无：为其选择的用户亚音未设置（QT005）。"_qs;
+    QTest::newRow("Chinese") << 1 << u"信道 1-3 的哑音为无：为其选择的用户哑音未设置（QT005）。"_qs;
 }
 
 // A tone on a user slot that is not set is stored as None, and one message per Apply says
