@@ -1,12 +1,15 @@
 #include "gui/app/about_dialog.h"
 
 #include "model/edits/workspace.h"
+#include "model/preferences/mouse_gesture.h"
+#include "model/preferences/settings_keys.h"
 #include "model/texts/app_window_text_ids.h"
 #include "model/texts/text_ids.h"
 
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
+#include <QSettings>
 #include <QVBoxLayout>
 
 AboutDialog::AboutDialog(const Workspace &workspace, QWidget *parent)
@@ -52,6 +55,14 @@ QString AboutDialog::aboutText(const Workspace &workspace)
         u"   "_qs + workspace.loadText(TextId::Released) + u" 2013-12-12"_qs,
         u"   "_qs + workspace.loadText(TextId::Copyright) + u" 2013"_qs,
         u"   "_qs + workspace.loadText(TextId::AllRightsReserved),
+        QString(),
+        // The service tool has no menu entry: this is where a person learns how to open it.
+        u"   "_qs
+            + workspace.loadText(TextId::MemoryMapHowToOpen)
+                  .arg(MouseGesture::fromText(
+                      QSettings().value(SettingsKeys::MemoryMapGesture).toString(),
+                      SettingsKeys::DefaultMemoryMapGesture)
+                           .toText()),
     };
     return lines.join(u"\r\n"_qs);
 }
