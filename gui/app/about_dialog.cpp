@@ -28,6 +28,12 @@ AboutDialog::AboutDialog(const Workspace &workspace, QWidget *parent)
     m_aboutText->setFont(font);
     m_aboutText->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
+    // Wrapped to the width of the lines above, so that the dialog fits a small screen.
+    auto *note = new QLabel(memoryMapNote(workspace), this);
+    note->setObjectName(u"LblMemoryMap"_qs);
+    note->setWordWrap(true);
+    note->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
     auto *line = new QFrame(this);
     line->setFrameShape(QFrame::HLine);
     line->setFrameShadow(QFrame::Sunken);
@@ -41,6 +47,7 @@ AboutDialog::AboutDialog(const Workspace &workspace, QWidget *parent)
     layout->setContentsMargins(24, 20, 24, 14);
     layout->addWidget(m_aboutText);
     layout->addSpacing(10);
+    layout->addWidget(note);
     layout->addWidget(line);
     layout->addWidget(close, 0, Qt::AlignRight);
     layout->setSizeConstraint(QLayout::SetFixedSize);
@@ -55,14 +62,16 @@ QString AboutDialog::aboutText(const Workspace &workspace)
         u"   "_qs + workspace.loadText(TextId::Released) + u" 2013-12-12"_qs,
         u"   "_qs + workspace.loadText(TextId::Copyright) + u" 2013"_qs,
         u"   "_qs + workspace.loadText(TextId::AllRightsReserved),
-        QString(),
-        // The service tool has no menu entry: this is where a person learns how to open it.
-        u"   "_qs
-            + workspace.loadText(TextId::MemoryMapHowToOpen)
-                  .arg(MouseGesture::fromText(
-                      QSettings().value(SettingsKeys::MemoryMapGesture).toString(),
-                      SettingsKeys::DefaultMemoryMapGesture)
-                           .toText()),
     };
     return lines.join(u"\r\n"_qs);
+}
+
+// The service tool has no menu entry: this is where a person learns how to open it, with the
+// gesture the settings hold.
+QString AboutDialog::memoryMapNote(const Workspace &workspace)
+{
+    const MouseGesture gesture
+        = MouseGesture::fromText(QSettings().value(SettingsKeys::MemoryMapGesture).toString(),
+            SettingsKeys::DefaultMemoryMapGesture);
+    return workspace.loadText(TextId::MemoryMapHowToOpen).arg(gesture.toText());
 }
