@@ -2070,5 +2070,20 @@ Store them anyway?</source>
         <source>Datas will be Cleared,continue?</source>
         <translation type="unfinished"></translation>
     </message>
+    <message id="8400">
+        <source>not programmed: give it an Rx Freq to change it</source>
+        <extracomment>A note of Change Selected Channels: the channel is empty and the change gives no receive frequency.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="8401">
+        <source>Change %1 channels: %2</source>
+        <extracomment>An undo step: %1 is a number of channels, %2 the one field changed (a column heading).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="8402">
+        <source>Change %1 channels: %2 fields</source>
+        <extracomment>An undo step: %1 is a number of channels, %2 the number of fields changed.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

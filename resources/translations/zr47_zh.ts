@@ -2076,5 +2076,20 @@ Store them anyway?</source>
         <source>Datas will be Cleared,continue?</source>
         <translation>数据将被清除，继续？</translation>
     </message>
+    <message id="8400">
+        <source>not programmed: give it an Rx Freq to change it</source>
+        <extracomment>A note of Change Selected Channels: the channel is empty and the change gives no receive frequency.</extracomment>
+        <translation>未编程：先给它一个接收频率再更改</translation>
+    </message>
+    <message id="8401">
+        <source>Change %1 channels: %2</source>
+        <extracomment>An undo step: %1 is a number of channels, %2 the one field changed (a column heading).</extracomment>
+        <translation>更改 %1 个信道：%2</translation>
+    </message>
+    <message id="8402">
+        <source>Change %1 channels: %2 fields</source>
+        <extracomment>An undo step: %1 is a number of channels, %2 the number of fields changed.</extracomment>
+        <translation>更改 %1 个信道：%2 项</translation>
+    </message>
 </context>
 </TS>
