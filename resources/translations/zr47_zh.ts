@@ -1822,6 +1822,11 @@ Store them anyway?</source>
         <extracomment>%1 and %2 are the band's lowest and highest MHz.</extracomment>
         <translation>已保存；超出对讲机的频段 %1-%2 MHz：写入对讲机时将为空</translation>
     </message>
+    <message id="7352">
+        <source>Channels %1 have the tone None: the user tone chosen for them is not set (%2).</source>
+        <extracomment>%1 are channel numbers (3, 7-9), %2 user tones (QT005, DT002N).</extracomment>
+        <translation>信道 %1 的哑音为无：为其选择的用户哑音未设置（%2）。</translation>
+    </message>
     <message id="7450">
         <source>%1 is being saved by another program, which has held it for %2 seconds; nothing was saved. Try again when that program is done.</source>
         <extracomment>%1 is a data file, %2 a number of seconds.</extracomment>
@@ -1914,6 +1919,11 @@ Store them anyway?</source>
         <source>%1 of the rows pasted does not fit after channel 128 and would be lost. Paste the rows that fit?</source>
         <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them. Said of one row; 7147 is said of several.</extracomment>
         <translation>粘贴的行中有 %1 行超出信道 128，将会丢失。是否粘贴能放下的行？</translation>
+    </message>
+    <message id="7521">
+        <source>Memory map (the radio's bytes): %1 on CH Del in the channel window.</source>
+        <extracomment>%1 is the mouse gesture as the settings file names it (Ctrl+Shift+RightButton).</extracomment>
+        <translation>存储器映射（对讲机的原始字节）：在信道窗口的“信道删除”按钮上按 %1。</translation>
     </message>
     <message id="7600">
         <source>The radio on %1 never answered. Check that the radio is switched on and in clone mode, that the cable is plugged in firmly at both ends, and that %1 is the port of the cable.</source>
@@ -2099,6 +2109,21 @@ Store them anyway?</source>
         <source>Change %1 channels: %2 fields</source>
         <extracomment>An undo step: %1 is a number of channels, %2 the number of fields changed.</extracomment>
         <translation>更改 %1 个信道：%2 项</translation>
+    </message>
+    <message id="7161">
+        <source>%1 -&gt; %2</source>
+        <extracomment>A name of a file and the name stored for it, in a list of names.</extracomment>
+        <translation>%1 -&gt; %2</translation>
+    </message>
+    <message id="7162">
+        <source>%1 names shortened to five characters: %2</source>
+        <extracomment>%1 is a number of names (more than one), %2 a list of 'name -&gt; stored name'.</extracomment>
+        <translation>%1 个名称缩短为五个字符：%2</translation>
+    </message>
+    <message id="7163">
+        <source>%1 names stored without their spaces: %2</source>
+        <extracomment>%1 is a number of names (more than one), %2 a list of 'name -&gt; stored name'.</extracomment>
+        <translation>%1 个名称去掉空格后保存：%2</translation>
     </message>
 </context>
 </TS>
