@@ -79,12 +79,12 @@ SettingsScript::SettingsScript(const Workspace &workspace)
     }
     m_keys = KeyLayout::readKeys(image);
     m_tones = UserToneTable::read(image);
-    for (int language : {0, 1}) {
-        m_toneNames[language]
-            = ToneTable(workspace.texts().text(TextId::NoneTone, language)).names();
-        m_keyNames[language] = KeyLayout::functionNames(workspace.texts(), language);
+    const int languages = workspace.texts().languageCount();
+    for (int language = 0; language < languages; ++language) {
+        m_toneNames.append(ToneTable(workspace.texts().text(TextId::NoneTone, language)).names());
+        m_keyNames.append(KeyLayout::functionNames(workspace.texts(), language));
     }
-    for (int language : {0, 1}) {
+    for (int language = 0; language < languages; ++language) {
         for (const auto &[key, text] : lines(language))
             m_loaded.insert(key, text);
     }
@@ -113,7 +113,7 @@ QStringList SettingsScript::keys()
 
 QList<SettingsScript::Line> SettingsScript::lines() const
 {
-    return lines(m_workspace.state().language == 1 ? 1 : 0);
+    return lines(m_workspace.state().language);
 }
 
 QList<SettingsScript::Line> SettingsScript::lines(int language) const
@@ -338,7 +338,10 @@ InterfaceText SettingsScript::stepName() const
 SettingsScript::Lists SettingsScript::lists(List list) const
 {
     const TextTable &texts = m_workspace.texts();
-    return {OptionLists::entries(texts, 0, list), OptionLists::entries(texts, 1, list)};
+    Lists lists;
+    for (int language = 0; language < texts.languageCount(); ++language)
+        lists.append(OptionLists::entries(texts, language, list));
+    return lists;
 }
 
 QString SettingsScript::listText(List list, int position, int language) const

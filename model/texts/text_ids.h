@@ -37,6 +37,7 @@ constexpr int VoxDelayTime = 1174; // VOX Delay Time[s]
 constexpr int VoxInhibitOnReceive = 1177; // VOX inhibit on Receive
 constexpr int English = 1181; // English
 constexpr int Chinese = 1182; // Chinese
+constexpr int LanguageOwnName = 1183; // English (the language's name in itself)
 constexpr int Scan = 1195; // Scan
 constexpr int IncorrectFileType = 1319; // Incorrect File Type.
 constexpr int FrequencyIsOutOfRange = 1321; // Frequency is out of range.
