@@ -60,5 +60,6 @@ constexpr int PasteRowsLost = 7147; // %1 of the rows pasted do not fit after ch
 constexpr int PasteRowLost = 7520; // %1 of the rows pasted does not fit after channel 128 ...
 constexpr int PasteSummary = 7148; // %1 channels pasted.
 constexpr int PasteRefused = 7182; // Nothing was pasted: %1
+constexpr int ImportCutNames = 7164; // Cu&t names longer than five characters
 
 } // namespace TextId
