@@ -2110,5 +2110,20 @@ Store them anyway?</source>
         <extracomment>An undo step: %1 is a number of channels, %2 the number of fields changed.</extracomment>
         <translation>更改 %1 个信道：%2 项</translation>
     </message>
+    <message id="7161">
+        <source>%1 -&gt; %2</source>
+        <extracomment>A name of a file and the name stored for it, in a list of names.</extracomment>
+        <translation>%1 -&gt; %2</translation>
+    </message>
+    <message id="7162">
+        <source>%1 names shortened to five characters: %2</source>
+        <extracomment>%1 is a number of names (more than one), %2 a list of 'name -&gt; stored name'.</extracomment>
+        <translation>%1 个名称缩短为五个字符：%2</translation>
+    </message>
+    <message id="7163">
+        <source>%1 names stored without their spaces: %2</source>
+        <extracomment>%1 is a number of names (more than one), %2 a list of 'name -&gt; stored name'.</extracomment>
+        <translation>%1 个名称去掉空格后保存：%2</translation>
+    </message>
 </context>
 </TS>
