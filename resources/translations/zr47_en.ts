@@ -2080,6 +2080,11 @@ Store them anyway?</source>
         <source>These values are stored otherwise than the text gives them:</source>
         <translation type="unfinished"></translation>
     </message>
+    <message id="7489">
+        <source>a frequency %1-%2 MHz</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
     <message id="10000">
         <source>Datas will be Cleared,continue?</source>
         <translation type="unfinished"></translation>

@@ -2086,6 +2086,11 @@ Store them anyway?</source>
         <source>These values are stored otherwise than the text gives them:</source>
         <translation>以下值的保存结果与文本中给出的不同：</translation>
     </message>
+    <message id="7489">
+        <source>a frequency %1-%2 MHz</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation>%1-%2 MHz 的频率</translation>
+    </message>
     <message id="10000">
         <source>Datas will be Cleared,continue?</source>
         <translation>数据将被清除，继续？</translation>
