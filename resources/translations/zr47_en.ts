@@ -295,6 +295,11 @@
         <source>Chinese</source>
         <translation type="unfinished"></translation>
     </message>
+    <message id="1183">
+        <source>English</source>
+        <extracomment>The name of this language in itself, as the Language menu and --help list it: Deutsch, Español, Русский.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
     <message id="1195">
         <source>Scan</source>
         <translation type="unfinished"></translation>
@@ -1280,16 +1285,6 @@
         <extracomment>Menu entry; &amp; marks the access key, unique within its menu.</extracomment>
         <translation type="unfinished"></translation>
     </message>
-    <message id="5907">
-        <source>&amp;English</source>
-        <extracomment>Menu entry; &amp; marks the access key, unique within its menu.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="5908">
-        <source>&amp;Chinese</source>
-        <extracomment>Menu entry; &amp; marks the access key, unique within its menu.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
     <message id="5909">
         <source>Channels whose TX frequency lies outside the bands: %1. They will transmit on their RX frequency.</source>
         <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
@@ -2088,6 +2083,11 @@ Store them anyway?</source>
     </message>
     <message id="7488">
         <source>These values are stored otherwise than the text gives them:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="7489">
+        <source>a frequency %1-%2 MHz</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message id="10000">
