@@ -22,5 +22,9 @@ constexpr int PortGivenTwice = 7303; // %1 and %2 are the same device: give each
 constexpr int VerifyFailedOn = 7308; // Verify failed on %1: the radio does not hold what was wr ...
 constexpr int BackupFileColumn = 7618; // File
 constexpr int BackupOfRadioKept = 7624; // %1: the radio was read first and kept as %2
+constexpr int CableAdaptersToWrite
+    = 8460; // Writing to the programming cable adapters present: %1. On...
+constexpr int NoCableAdapters
+    = 8461; // No USB serial adapter of a programming cable is present (...
 
 } // namespace TextId
