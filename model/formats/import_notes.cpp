@@ -44,15 +44,15 @@ struct Run
     int count = 1;
 };
 
-QString describeRun(const Workspace &ws, const Run &run, Where where)
+QString describeRun(const Workspace &workspace, const Run &run, Where where)
 {
     if (run.count == 1)
-        return describe(ws, run.first, where);
+        return describe(workspace, run.first, where);
     const int rangeId = where == Where::Line ? TextId::ImportLineRange : TextId::PasteChannelRange;
-    const QString lines = ws.loadText(rangeId).arg(run.first.line).arg(run.lastLine);
+    const QString lines = workspace.loadText(rangeId).arg(run.first.line).arg(run.lastLine);
     if (run.first.column.isEmpty())
-        return ws.loadText(TextId::ImportRangeProblem).arg(lines, run.first.reason);
-    return ws.loadText(TextId::ImportRangeColumnProblem)
+        return workspace.loadText(TextId::ImportRangeProblem).arg(lines, run.first.reason);
+    return workspace.loadText(TextId::ImportRangeColumnProblem)
         .arg(lines, shownField(run.first.column), run.first.reason);
 }
 
@@ -66,10 +66,10 @@ struct Group
 // A group's runs name at most this many places ("lines 2, 4, 6-9"); the rest are counted.
 constexpr int ListedPlaces = 12;
 
-QString describeGroup(const Workspace &ws, const Group &group, Where where)
+QString describeGroup(const Workspace &workspace, const Group &group, Where where)
 {
     if (group.runs.size() == 1)
-        return describeRun(ws, group.runs.first(), where);
+        return describeRun(workspace, group.runs.first(), where);
     QStringList places;
     for (const Run &run : group.runs.mid(0, ListedPlaces)) {
         places.append(run.count == 1 ? QString::number(run.first.line)
@@ -77,15 +77,16 @@ QString describeGroup(const Workspace &ws, const Group &group, Where where)
     }
     QString listed = places.join(u", "_qs);
     if (group.runs.size() > ListedPlaces)
-        listed = ws.loadText(TextId::ImportFirstPlaces).arg(listed).arg(ListedPlaces);
+        listed = workspace.loadText(TextId::ImportFirstPlaces).arg(listed).arg(ListedPlaces);
     const ImportNote &note = group.runs.first().first;
     const bool lines = where == Where::Line;
     const QString count = QString::number(group.count);
     if (note.column.isEmpty()) {
-        return ws.loadText(lines ? TextId::ImportGroupedRows : TextId::PasteGroupedRows)
+        return workspace.loadText(lines ? TextId::ImportGroupedRows : TextId::PasteGroupedRows)
             .arg(count, note.reason, listed);
     }
-    return ws.loadText(lines ? TextId::ImportGroupedRowsColumn : TextId::PasteGroupedRowsColumn)
+    return workspace
+        .loadText(lines ? TextId::ImportGroupedRowsColumn : TextId::PasteGroupedRowsColumn)
         .arg(count, shownField(note.column), note.reason, listed);
 }
 
@@ -134,26 +135,28 @@ QString shownField(QStringView field)
     return shown;
 }
 
-QString describe(const Workspace &ws, const ImportNote &note, Where place)
+QString describe(const Workspace &workspace, const ImportNote &note, Where place)
 {
     const int whereId = place == Where::Line ? TextId::ImportLine : TextId::PasteChannel;
-    const QString where = ws.loadText(whereId).arg(note.line);
+    const QString where = workspace.loadText(whereId).arg(note.line);
     if (note.column.isEmpty())
-        return ws.loadText(TextId::ImportRangeProblem).arg(where, note.reason);
-    return ws.loadText(TextId::ImportFieldProblem)
+        return workspace.loadText(TextId::ImportRangeProblem).arg(where, note.reason);
+    return workspace.loadText(TextId::ImportFieldProblem)
         .arg(where, shownField(note.column), shownField(note.value), note.reason);
 }
 
-QStringList summary(const Workspace &ws, const QList<ImportNote> &notes, int maxLines, Where where)
+QStringList summary(
+    const Workspace &workspace, const QList<ImportNote> &notes, int maxLines, Where where)
 {
     const QList<Group> groups = groupsOf(notes);
     QStringList lines;
     for (const Group &group : groups) {
         if (maxLines > 0 && lines.size() == maxLines - 1 && groups.size() > maxLines) {
-            lines.append(ws.loadText(TextId::ImportMoreLines).arg(groups.size() - lines.size()));
+            lines.append(
+                workspace.loadText(TextId::ImportMoreLines).arg(groups.size() - lines.size()));
             break;
         }
-        lines.append(describeGroup(ws, group, where));
+        lines.append(describeGroup(workspace, group, where));
     }
     return lines;
 }
