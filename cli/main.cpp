@@ -22,6 +22,7 @@
 #include "cli/program_lines.h"
 #include "model/common/build_info.h"
 #include "model/preferences/settings_store.h"
+#include "model/texts/text_table.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
@@ -54,7 +55,9 @@ int answerWithoutCommand(
                u"  -q, --quiet    print errors only\n"
                u"  -v, --verbose  print more detail\n"
                u"  -h, --help     the command's own help (zr47ctl COMMAND --help)\n"
-               u"A FILE of \"-\" is standard input where a file is read and standard output "
+               u"Languages of --lang CODE: "_qs
+            << TextTable().languageList() << u'\n'
+            << u"A FILE of \"-\" is standard input where a file is read and standard output "
                u"where one is written.\n"_qs;
         return CliCommand::Success;
     }

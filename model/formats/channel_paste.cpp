@@ -12,7 +12,7 @@
 #include "model/texts/text_ids.h"
 
 #include <QMimeData>
-#include <array>
+#include <vector>
 
 namespace {
 
@@ -33,8 +33,7 @@ public:
         : m_workspace(workspace)
         , m_table(table)
         , m_rules(workspace)
-        , m_formats {ChannelFormat(workspace.texts(), workspace.state().language),
-              ChannelFormat(workspace.texts(), 1 - workspace.state().language)}
+        , m_formats(formatsOf(workspace))
         , m_header(CsvHeader::match(table, 0, columnNames()))
         , m_firstShown(
               std::max(0, static_cast<int>(ChannelClipboard::shownColumns().indexOf(column))))
@@ -52,7 +51,7 @@ public:
         Channel channel = m_workspace.channel(number);
         for (const auto &[column, field] : cellsOf(r)) {
             const QString given = m_table.field(r, field).trimmed().toString();
-            const QString text = m_formats[0].listWordFrom(m_formats[1], column, given);
+            const QString text = ownWord(column, given);
             const CellEditRules::Verdict verdict
                 = m_rules.enterText(channel, {number, column}, text);
             if (verdict != CellEditRules::Verdict::Accepted) {
@@ -70,16 +69,42 @@ public:
     }
 
 private:
-    // The captions of the grid's columns in both languages; the channel-number column also
+    // The grid's words in every language, the current one first.
+    static std::vector<ChannelFormat> formatsOf(const Workspace &workspace)
+    {
+        std::vector<ChannelFormat> formats {
+            ChannelFormat(workspace.texts(), workspace.state().language)};
+        for (int language = 0; language < workspace.texts().languageCount(); ++language) {
+            if (language != workspace.state().language)
+                formats.emplace_back(workspace.texts(), language);
+        }
+        return formats;
+    }
+
+    // A list word of any language as the current language's word at its place.
+    QString ownWord(int column, const QString &given) const
+    {
+        for (std::size_t k = 1; k < m_formats.size(); ++k) {
+            const QString word = m_formats[0].listWordFrom(m_formats[k], column, given);
+            if (word != given)
+                return word;
+        }
+        return given;
+    }
+
+    // The captions of the grid's columns in every language; the channel-number column also
     // goes by the names spreadsheets and channel lists give it.
     QList<QStringList> columnNames() const
     {
-        QList<QStringList> names;
-        for (int c = 0; c < ChannelColumn::Count; ++c)
-            names.append({m_formats[0].headerText(c), m_formats[1].headerText(c)});
-        names[ChannelColumn::Number] += {m_workspace.texts().text(TextId::ImportColumnChannel, 0),
-            m_workspace.texts().text(TextId::ImportColumnChannel, 1),
-            ListColumn::names().at(ListColumn::Location).first()};
+        QList<QStringList> names(ChannelColumn::Count);
+        for (const ChannelFormat &format : m_formats) {
+            for (int c = 0; c < ChannelColumn::Count; ++c)
+                names[c].append(format.headerText(c));
+        }
+        for (int language = 0; language < m_workspace.texts().languageCount(); ++language)
+            names[ChannelColumn::Number]
+                += m_workspace.texts().text(TextId::ImportColumnChannel, language);
+        names[ChannelColumn::Number] += ListColumn::names().at(ListColumn::Location).first();
         return names;
     }
 
@@ -136,7 +161,7 @@ private:
     Workspace &m_workspace;
     const CsvTable &m_table;
     const CellEditRules m_rules;
-    const std::array<ChannelFormat, 2> m_formats; // the current language first
+    const std::vector<ChannelFormat> m_formats; // the current language first
     const CsvHeader m_header;
     const int m_firstShown;
 };

@@ -152,7 +152,10 @@ Result<MemoryImage, Problem> read(
         else if (key == u"channels")
             problem = channels.take(entry.first, entry.second);
         else
-            problem = problemAt(entry.first, base.loadText(TextId::UnknownSettingsKey).arg(key));
+            problem = problemAt(entry.first,
+                RadioTextYaml::unknownKey(base, key,
+                    {FormatKey, ModelKey, u"options"_qs, u"vfo-a"_qs, u"vfo-b"_qs, u"keys"_qs,
+                        u"user-tones"_qs, u"channels"_qs}));
         if (problem)
             return Failure {*problem};
     }

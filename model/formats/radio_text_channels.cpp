@@ -5,6 +5,7 @@
 #include "model/edits/channel_rows_edit.h"
 #include "model/edits/workspace.h"
 #include "model/formats/radio_text_yaml.h"
+#include "model/settings/setting_choice.h"
 #include "model/texts/format_text_ids.h"
 #include "model/texts/switch_word.h"
 #include "model/texts/text_ids.h"
@@ -50,10 +51,10 @@ QLatin1String keyOf(int column)
 
 int languageOf(const Workspace &workspace)
 {
-    return workspace.state().language == 1 ? 1 : 0;
+    return workspace.state().language;
 }
 
-// The list items of every list column in both languages, to take a list item of the other
+// The list items of every list column in every language, to take a list item of another
 // language, or in other letter case, as the same item in the workspace's; the switch columns
 // (scan add, BCL, VOX) take true/false and on/off words too.
 class ListItems
@@ -62,13 +63,20 @@ public:
     explicit ListItems(const Workspace &workspace)
         : m_words(ChannelWords::load(workspace.texts(), languageOf(workspace)))
     {
-        const ChannelFormat own(workspace.texts(), languageOf(workspace));
-        const ChannelFormat other(workspace.texts(), 1 - languageOf(workspace));
-        for (const Key &key : Keys) {
-            const int column = key.column;
-            if (column != ChannelColumn::Rx && column != ChannelColumn::Tx
-                && column != ChannelColumn::Name)
-                m_items.insert(column, {own.listItems(column), other.listItems(column)});
+        // The workspace's language first: its item wins where two languages share a word.
+        QList<int> languages = {languageOf(workspace)};
+        for (int language = 0; language < workspace.texts().languageCount(); ++language) {
+            if (language != languages.first())
+                languages.append(language);
+        }
+        for (const int language : languages) {
+            const ChannelFormat format(workspace.texts(), language);
+            for (const Key &key : Keys) {
+                const int column = key.column;
+                if (column != ChannelColumn::Rx && column != ChannelColumn::Tx
+                    && column != ChannelColumn::Name)
+                    m_items[column].append(format.listItems(column));
+            }
         }
     }
 
@@ -77,12 +85,12 @@ public:
     QString inLanguage(int column, const QString &text) const
     {
         const auto items = m_items.constFind(column);
-        if (items == m_items.cend() || items->first.contains(text))
+        if (items == m_items.cend() || items->first().contains(text))
             return text;
-        for (const QStringList &list : {items->first, items->second}) {
+        for (const QStringList &list : *items) {
             for (qsizetype index = 0; index < list.size(); ++index) {
                 if (list[index].compare(text, Qt::CaseInsensitive) == 0)
-                    return items->first.value(index);
+                    return items->first().value(index);
             }
         }
         const std::optional<bool> on = switchWord(text);
@@ -95,8 +103,21 @@ public:
 
 private:
     ChannelWords m_words;
-    QHash<int, std::pair<QStringList, QStringList>> m_items;
+    QHash<int, QList<QStringList>> m_items; // by column, the workspace's language first
 };
+
+// A refused cell as the grid says it and, for a list column, the entries of its list.
+QString refusal(const Workspace &workspace, const ChannelRowsEdit &edit,
+    const ChannelFormat &format, int column)
+{
+    const QString why = edit.describe(edit.problems().last());
+    const QStringList items = format.listItems(column);
+    if (items.isEmpty())
+        return why;
+    const int language = workspace.state().language;
+    return workspace.loadText(TextId::ChoiceAllowed)
+        .arg(why, SettingChoice::list({}, items).describe(workspace.texts(), language));
+}
 
 } // namespace
 
@@ -156,8 +177,12 @@ std::optional<Problem> Reader::takeEntry(const YAML::Node &entry)
         const QString key = text(field.first);
         const QString path = u"channels."_qs + key;
         const int column = columnOf(key);
-        if (column < 0 && key != NumberKey)
-            return problemAt(field.first, m_base.loadText(TextId::UnknownSettingsKey).arg(path));
+        if (column < 0 && key != NumberKey) {
+            QStringList known {NumberKey};
+            for (const Key &k : Keys)
+                known.append(QLatin1String(k.name));
+            return problemAt(field.first, RadioTextYaml::unknownKey(m_base, path, known));
+        }
         if (const auto first = lineOf.constFind(key); first != lineOf.cend())
             return problemAt(field.first,
                 m_base.loadText(TextId::TextRepeatedKey).arg(path, QString::number(*first)));
@@ -221,7 +246,7 @@ std::optional<Problem> Reader::store(MemoryImage &image, QList<Problem> *notes) 
                 edit.startRow(entry.number, ChannelRowsEdit::Start::Current, entry.line);
             started = true;
             if (edit.enter(field.column, typed) != CellEditRules::Verdict::Accepted)
-                return problemAt(field.node, edit.describe(edit.problems().last()));
+                return problemAt(field.node, refusal(scratch, edit, format, field.column));
         }
     }
     edit.commit({});

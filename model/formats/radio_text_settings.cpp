@@ -57,7 +57,7 @@ const QHash<QString, QString> &scriptKeys()
 
 void write(YAML::Emitter &out, const Workspace &workspace, bool withPassword)
 {
-    const int language = workspace.state().language == 1 ? 1 : 0;
+    const int language = workspace.state().language;
     QString section;
     for (const auto &[key, value] : SettingsScript(workspace).lines(0)) {
         if (key == PasswordKey && !withPassword)
@@ -99,8 +99,14 @@ std::optional<Problem> Reader::take(
         if (!entry.first.IsScalar())
             return problemAt(entry.first, m_base.loadText(TextId::TextNotAValue).arg(path));
         const QString scriptKey = scriptKeys().value(name + u'/' + text(entry.first));
-        if (scriptKey.isEmpty())
-            return problemAt(entry.first, m_base.loadText(TextId::UnknownSettingsKey).arg(path));
+        if (scriptKey.isEmpty()) {
+            QStringList known;
+            for (const QString &key : SettingsScript::keys()) {
+                if (placementOf(key).section == name)
+                    known.append(placementOf(key).key);
+            }
+            return problemAt(entry.first, RadioTextYaml::unknownKey(m_base, path, known));
+        }
         if (const auto first = lineOf.constFind(scriptKey); first != lineOf.cend())
             return problemAt(entry.first,
                 m_base.loadText(TextId::TextRepeatedKey).arg(path, QString::number(*first)));
@@ -119,8 +125,8 @@ std::optional<Problem> Reader::store(MemoryImage &image, QList<Problem> *notes) 
     if (m_values.empty())
         return std::nullopt;
     SettingsScript script(m_base);
-    QHash<QString, QStringList> shown; // what the base shows, in English and in Chinese
-    for (int language : {0, 1}) {
+    QHash<QString, QStringList> shown; // what the base shows, in every language
+    for (int language = 0; language < m_base.texts().languageCount(); ++language) {
         for (const auto &[key, value] : script.lines(language))
             shown[key].append(value);
     }

@@ -106,7 +106,10 @@ void TestCliText::refusedTexts_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("error"); // after "FILE:"
     QTest::newRow("unknown key") << u"model: 4\noptions:\n  tot: 3m\n  to: 3m\n"_qs
-                                 << u"4:3: options.to: unknown key"_qs;
+                                 << u"4:3: options.to: unknown key; allowed: battery-save, tot, "
+                                    u"scan-mode, beep, voice, apo, work-mode, vox-gain, "
+                                    u"vox-delay, channel-display, vox-inhibit, poweron-display, "
+                                    u"message, password-on, password"_qs;
     QTest::newRow("bad value")
         << u"vfo-b:\n  step: 12.5\n"_qs
         << u"2:9: vfo-b.step: \"12.5\" is not an entry of its list; allowed: 2.5K, 5K, "
