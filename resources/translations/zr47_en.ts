@@ -2124,5 +2124,10 @@ Store them anyway?</source>
         <extracomment>%1 is a number of names (more than one), %2 a list of 'name -&gt; stored name'.</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message id="7164">
+        <source>Cu&amp;t names longer than five characters</source>
+        <extracomment>A check box of the import preview: names are cut at five characters instead of shortened by dropping separators and vowels. &amp; marks the access key, unique in the window.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

@@ -2130,5 +2130,10 @@ Store them anyway?</source>
         <extracomment>%1 is a number of names (more than one), %2 a list of 'name -&gt; stored name'.</extracomment>
         <translation>%1 个名称去掉空格后保存：%2</translation>
     </message>
+    <message id="7164">
+        <source>Cu&amp;t names longer than five characters</source>
+        <extracomment>A check box of the import preview: names are cut at five characters instead of shortened by dropping separators and vowels. &amp; marks the access key, unique in the window.</extracomment>
+        <translation>名称超过五个字符时直接截断(&amp;T)</translation>
+    </message>
 </context>
 </TS>
