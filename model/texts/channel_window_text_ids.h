@@ -62,5 +62,35 @@ constexpr int PasteRowLost = 7520; // %1 of the rows pasted does not fit after c
 constexpr int PasteSummary = 7148; // %1 channels pasted.
 constexpr int PasteRefused = 7182; // Nothing was pasted: %1
 constexpr int ImportCutNames = 7164; // Cu&t names longer than five characters
+constexpr int MenuChangeSelected = 8410; // Chan&ge Selected Channels...
+constexpr int FieldChangeCaption = 8411; // Change Selected Channels
+constexpr int FieldChangeIntro
+    = 8412; // Channels selected: %1. Tick a field to change it; every f...
+constexpr int FieldChangeChangeHeading = 8413; // Change
+constexpr int FieldChangeValueHeading = 8414; // New value
+constexpr int FieldChangeRx = 8415; // &Rx Freq
+constexpr int FieldChangeTx = 8416; // &Tx Freq
+constexpr int FieldChangeDecode = 8417; // &Dec.
+constexpr int FieldChangeEncode = 8418; // &Enc.
+constexpr int FieldChangePower = 8419; // TX &Power
+constexpr int FieldChangeBandwidth = 8420; // &W/N
+constexpr int FieldChangeScanAdd = 8421; // &Scan Add
+constexpr int FieldChangeBcl = 8422; // &BCL
+constexpr int FieldChangeVox = 8423; // V&OX
+constexpr int FieldChangeOption = 8424; // OPT&ION
+constexpr int FieldChangeName = 8425; // &Name
+constexpr int FieldChangeOffset = 8426; // Tx Freq at Rx Freq pl&us (MHz)
+constexpr int FieldChangeShift = 8427; // S&hift Rx and Tx Freq by (kHz)
+constexpr int FieldChangePrefix = 8428; // Name pre&fix
+constexpr int FieldChangeSequence = 8429; // Name se&quence from
+constexpr int FieldChangeToggle = 8430; // Change %1
+constexpr int FieldChangePreview = 8431; // Pre&view:
+constexpr int FieldChangeApply = 8432; // &Apply
+constexpr int FieldChangeWillChange = 8433; // changes
+constexpr int FieldChangeNoChange = 8434; // no change
+constexpr int FieldChangeSkipped = 8435; // skipped
+constexpr int FieldChangeRefused = 8436; // refused
+constexpr int FieldChangeCounts = 8437; // Change: %1, no change: %2, skipped: %3, refused: %4
+constexpr int FieldChangeNote = 8438; // %1 "%2": %3
 
 } // namespace TextId
