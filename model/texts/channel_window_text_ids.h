@@ -64,8 +64,7 @@ constexpr int PasteRefused = 7182; // Nothing was pasted: %1
 constexpr int ImportCutNames = 7164; // Cu&t names longer than five characters
 constexpr int MenuChangeSelected = 8410; // Chan&ge Selected Channels...
 constexpr int FieldChangeCaption = 8411; // Change Selected Channels
-constexpr int FieldChangeIntro
-    = 8412; // Channels selected: %1. Tick a field to change it; every f...
+constexpr int FieldChangeIntro = 8412; // Channels selected: %1. Tick a field to change it...
 constexpr int FieldChangeChangeHeading = 8413; // Change
 constexpr int FieldChangeValueHeading = 8414; // New value
 constexpr int FieldChangeRx = 8415; // &Rx Freq
