@@ -65,6 +65,9 @@ IMPORTED_LIST = ("Location,Name,Frequency,Mode,Skip,Power\n"
                  "1,AGAIN,446.100000,FM,,High\n")
 
 # The memory map, a service tool, keeps its English captions in both languages.
+# The Language menu names each language in that language itself, so "English" stays English
+# in every language.
+LANGUAGE_NAMES = {"English"}
 ENGLISH_ONLY = {"memory map"}
 
 children = []
@@ -216,7 +219,8 @@ class Check:
         name = node.name.strip()
         if not name:
             self.report(label, f"{path} {role} has no name")
-        elif english is not None and looks_english(name) and (place, name) in english:
+        elif english is not None and looks_english(name) and (place, name) in english \
+                and name not in LANGUAGE_NAMES:
             self.report(label, f"{path} {role} kept its English name after the switch")
         if role == "table":
             self.judge_headers(node, path, label)
