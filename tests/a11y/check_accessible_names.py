@@ -71,6 +71,9 @@ DRAGGED_LIST = "Location,Name,Frequency\n" + "".join(
     f"{n + 1},{name},446.{n}00000\n" for n, name in enumerate("ABCDEF"))
 
 # The memory map, a service tool, keeps its English captions in both languages.
+# The Language menu names each language in that language itself, so "English" stays English
+# in every language.
+LANGUAGE_NAMES = {"English"}
 ENGLISH_ONLY = {"memory map"}
 
 children = []
@@ -222,7 +225,8 @@ class Check:
         name = node.name.strip()
         if not name:
             self.report(label, f"{path} {role} has no name")
-        elif english is not None and looks_english(name) and (place, name) in english:
+        elif english is not None and looks_english(name) and (place, name) in english \
+                and name not in LANGUAGE_NAMES:
             self.report(label, f"{path} {role} kept its English name after the switch")
         if role == "table":
             self.judge_headers(node, path, label)
