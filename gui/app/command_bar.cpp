@@ -56,14 +56,14 @@ const QList<Menu> &menuBarLayout()
                 {"miOpen", TextId::MenuOpen, {QKeySequence::Open}},
                 {"miOpenBackup", TextId::MenuOpenBackup},
                 {"miSave", TextId::MenuSave, {QKeySequence::Save}},
-                {"miSaveAs", TextId::MenuSaveAs, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)}},
-                {}, {"miImportCsv", TextId::MenuImportCsv}, {"miExportCsv", TextId::MenuExportCsv},
+                {"miSaveAs", TextId::MenuSaveAs, {QKeySequence::SaveAs}}, {},
+                {"miImportCsv", TextId::MenuImportCsv}, {"miExportCsv", TextId::MenuExportCsv},
                 {"miImportText", TextId::MenuImportText}, {"miExportText", TextId::MenuExportText},
                 {}, {"miRecentFiles", TextId::MenuRecentFiles, {}, E::Submenu}, {},
                 {"miPrint", TextId::MenuPrint, {QKeySequence::Print}},
                 {"miPrintPreview", TextId::MenuPrintPreview},
                 {"miExportPdf", TextId::MenuExportPdf}, {},
-                {"miExit", TextId::MenuExit, {QKeySequence(Qt::CTRL | Qt::Key_Q)}}}},
+                {"miExit", TextId::MenuExit, {QKeySequence::Quit}}}},
         {"miEdit", TextId::EditMenu,
             {{"miUndo", TextId::MenuUndo, {QKeySequence::Undo}},
                 {"miRedo", TextId::MenuRedo,
@@ -104,8 +104,7 @@ const QList<Menu> &menuBarLayout()
                 {"miModel", TextId::MenuModel},
                 {"miReadFirst", TextId::MenuReadBeforeWrite, {}, E::Checkable},
                 {"miLanguage", TextId::MenuLanguageSetup, {}, E::Submenu}}},
-        {"miHelp", TextId::MenuHelp,
-            {{"miAbout", TextId::MenuAbout, {QKeySequence::HelpContents}}}},
+        {"miHelp", TextId::MenuHelp, {{"miAbout", TextId::MenuAbout}}},
     };
     return layout;
 }
