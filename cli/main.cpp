@@ -6,6 +6,7 @@
 #include "cli/command_batch.h"
 #include "cli/command_channels.h"
 #include "cli/command_diff.h"
+#include "cli/command_merge.h"
 #include "cli/command_dump.h"
 #include "cli/command_edit.h"
 #include "cli/command_export.h"
@@ -89,6 +90,7 @@ int main(int argc, char *argv[])
     commands.push_back(std::make_unique<CommandChannels>());
     commands.push_back(std::make_unique<CommandDump>());
     commands.push_back(std::make_unique<CommandDiff>());
+    commands.push_back(std::make_unique<CommandMerge>());
     commands.push_back(std::make_unique<CommandExport>());
     commands.push_back(std::make_unique<CommandImport>());
     commands.push_back(std::make_unique<CommandApply>());
