@@ -48,5 +48,6 @@ constexpr int PreviewNoChangesJustRead = 7622; // Against what the radio on the 
 constexpr int StoredBytesSection = 8500; // Other stored bytes
 constexpr int MergeConflictLine = 8501; // %1: ours %2, theirs %3
 constexpr int ChannelChangesLine = 8502; // %1: %2
+constexpr int CableAdapterMark = 8462; // %1 (cable adapter)
 
 } // namespace TextId

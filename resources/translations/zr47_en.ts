@@ -2289,5 +2289,19 @@ Store them anyway?</source>
         <extracomment>A note in the preview: %1 the field, %2 the value asked, %3 what happened to it.</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message id="8460">
+        <source>Writing to the programming cable adapters present: %1. Only USB serial adapters of the cables the program knows are taken; add any other port with --port.</source>
+        <extracomment>%1: the devices, separated by commas</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="8461">
+        <source>No USB serial adapter of a programming cable is present (other serial ports are left alone). Plug in the cable, or name the port with --port.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="8462">
+        <source>%1 (cable adapter)</source>
+        <extracomment>%1: the USB vendor:product; marks an adapter of a programming cable in the port lists</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

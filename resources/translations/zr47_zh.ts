@@ -2295,5 +2295,19 @@ Store them anyway?</source>
         <extracomment>A note in the preview: %1 the field, %2 the value asked, %3 what happened to it.</extracomment>
         <translation>%1“%2”：%3</translation>
     </message>
+    <message id="8460">
+        <source>Writing to the programming cable adapters present: %1. Only USB serial adapters of the cables the program knows are taken; add any other port with --port.</source>
+        <extracomment>%1: the devices, separated by commas</extracomment>
+        <translation>将写入以下写频线适配器：%1。只会选用本程序认识的写频线 USB 串口适配器；其他端口请用 --port 指定。</translation>
+    </message>
+    <message id="8461">
+        <source>No USB serial adapter of a programming cable is present (other serial ports are left alone). Plug in the cable, or name the port with --port.</source>
+        <translation>没有找到写频线的 USB 串口适配器（其他串口不会被使用）。请插入写频线，或用 --port 指定端口。</translation>
+    </message>
+    <message id="8462">
+        <source>%1 (cable adapter)</source>
+        <extracomment>%1: the USB vendor:product; marks an adapter of a programming cable in the port lists</extracomment>
+        <translation>%1（写频线适配器）</translation>
+    </message>
 </context>
 </TS>
