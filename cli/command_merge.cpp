@@ -1,12 +1,11 @@
 #include "cli/command_merge.h"
 
 #include "cli/cli_support.h"
-#include "cli/radio_file.h"
 #include "model/formats/file_replacement.h"
+#include "model/formats/radio_file.h"
 #include "model/formats/radio_text.h"
 #include "model/link/image_merge.h"
 #include "model/texts/link_text_ids.h"
-#include "model/texts/text_table.h"
 
 #include <QTextStream>
 
@@ -46,11 +45,19 @@ int CommandMerge::run(const QStringList &arguments, QTextStream &out, QTextStrea
     if (paths.size() != 3 || !parser.isSet(output) || !language
         || !CliSupport::readsStandardInputOnce(paths))
         return CliSupport::usageError(*this, err);
+    Workspace named; // names the problems of a file in the language asked for
+    named.setLanguage(*language);
     std::optional<RadioFile> files[3];
     for (int i = 0; i < 3; ++i) {
-        files[i] = RadioFile::load(paths.at(i), err);
-        if (!files[i])
+        const std::optional<QByteArray> bytes = CliSupport::readInput(paths.at(i), err);
+        if (!bytes)
             return UsageError;
+        Result<RadioFile> read = RadioFile::read(*bytes, named);
+        if (!read) {
+            err << paths.at(i) << u": "_qs << read.error() << u'\n';
+            return UsageError;
+        }
+        files[i] = read.value();
     }
     const ImageMerge::Outcome outcome
         = ImageMerge::merge(files[0]->image, files[1]->image, files[2]->image, *language);
@@ -58,9 +65,8 @@ int CommandMerge::run(const QStringList &arguments, QTextStream &out, QTextStrea
         return UsageError;
     // The merged file may be standard output; the conflicts then go with the errors.
     QTextStream &list = parser.value(output) == CliSupport::StandardStream ? err : out;
-    const TextTable texts;
     for (const ImageDiffer::Change &change : outcome.conflicts)
-        list << texts.text(TextId::MergeConflictLine, *language)
+        list << named.loadText(TextId::MergeConflictLine)
                     .arg(ImageDiffer::changeName(change), change.before, change.after)
              << u'\n';
     out.flush();
