@@ -10,6 +10,7 @@
 #include "cli/command_edit.h"
 #include "cli/command_export.h"
 #include "cli/command_import.h"
+#include "cli/command_merge.h"
 #include "cli/command_new.h"
 #include "cli/command_ports.h"
 #include "cli/command_read.h"
@@ -91,6 +92,7 @@ int main(int argc, char *argv[])
     commands.push_back(std::make_unique<CommandChannels>());
     commands.push_back(std::make_unique<CommandDump>());
     commands.push_back(std::make_unique<CommandDiff>());
+    commands.push_back(std::make_unique<CommandMerge>());
     commands.push_back(std::make_unique<CommandExport>());
     commands.push_back(std::make_unique<CommandImport>());
     commands.push_back(std::make_unique<CommandApply>());
