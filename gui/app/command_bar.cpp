@@ -3,6 +3,7 @@
 #include "gui/app/language_menu.h"
 #include "model/texts/app_window_text_ids.h"
 #include "model/texts/channel_window_text_ids.h"
+#include "model/texts/compare_window_text_ids.h"
 #include "model/texts/text_ids.h"
 #include "model/texts/text_table.h"
 
@@ -55,6 +56,7 @@ const QList<Menu> &menuBarLayout()
             {{"miNew", TextId::MenuNew, {QKeySequence::New}},
                 {"miOpen", TextId::MenuOpen, {QKeySequence::Open}},
                 {"miOpenBackup", TextId::MenuOpenBackup},
+                {"miCompareWith", TextId::MenuCompareWith},
                 {"miSave", TextId::MenuSave, {QKeySequence::Save}},
                 {"miSaveAs", TextId::MenuSaveAs, {QKeySequence::SaveAs}}, {},
                 {"miImportCsv", TextId::MenuImportCsv}, {"miExportCsv", TextId::MenuExportCsv},
