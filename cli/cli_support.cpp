@@ -8,7 +8,9 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTextStream>
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -106,7 +108,18 @@ std::optional<int> CliSupport::parse(QCommandLineParser &parser, const QStringLi
 {
     parser.addOptions({QuietOption, VerboseOption, HelpOption});
     if (!parser.parse(arguments)) {
-        err << parser.errorText() << u" (usage: zr47ctl "_qs << command.synopsis() << u")\n"_qs;
+        err << parser.errorText();
+        // A mistyped long option gets the one it most likely meant, from the command's help.
+        static const QRegularExpression longOption(QStringLiteral(R"((?<![\w-])--([a-z][\w-]*))"));
+        QStringList known;
+        for (const QRegularExpressionMatch &match : longOption.globalMatch(parser.helpText()))
+            known.append(match.captured(1));
+        const QStringList unknown = parser.unknownOptionNames();
+        if (const QString meant
+            = unknown.isEmpty() ? QString() : nearestName(unknown.first(), known);
+            !meant.isEmpty())
+            err << u" Did you mean --"_qs << meant << u'?';
+        err << u" (usage: zr47ctl "_qs << command.synopsis() << u")\n"_qs;
         return CliCommand::UsageError;
     }
     if (parser.isSet(HelpOption)) {
@@ -118,6 +131,35 @@ std::optional<int> CliSupport::parse(QCommandLineParser &parser, const QStringLi
     if (parser.isSet(VerboseOption))
         setVerbosity(Verbosity::Verbose);
     return std::nullopt;
+}
+
+QString CliSupport::nearestName(const QString &typed, const QStringList &names)
+{
+    constexpr qsizetype MostEdits = 2;
+    QString nearest;
+    qsizetype fewest = MostEdits + 1;
+    for (const QString &name : names) {
+        // The edit distance, one row of the table at a time.
+        QList<qsizetype> row(name.size() + 1);
+        for (qsizetype j = 0; j <= name.size(); ++j)
+            row[j] = j;
+        for (qsizetype i = 1; i <= typed.size(); ++i) {
+            qsizetype diagonal = row[0];
+            row[0] = i;
+            for (qsizetype j = 1; j <= name.size(); ++j) {
+                const qsizetype above = row[j];
+                const bool same = typed.at(i - 1).toLower() == name.at(j - 1).toLower();
+                row[j] = std::min({above + 1, row[j - 1] + 1, diagonal + (same ? 0 : 1)});
+                diagonal = above;
+            }
+        }
+        // A name no longer than the edits would be "meant" by anything.
+        if (row.back() < fewest && name.size() > MostEdits) {
+            fewest = row.back();
+            nearest = name;
+        }
+    }
+    return nearest;
 }
 
 std::optional<QByteArray> CliSupport::readInput(const QString &path, QTextStream &err)

@@ -58,6 +58,9 @@ std::optional<int> parse(QCommandLineParser &parser, const QStringList &argument
 std::optional<QByteArray> readInput(const QString &path, QTextStream &err);
 // Writes `bytes` to standard output after what `out` holds; false when that failed (the reason
 // goes to `err`, or at the program's end when `out` is zr47ctl's own standard output).
+// The name among `names` that `typed` was most likely meant to be: at most two letters left
+// out, added or changed (the fewest wins); empty when none is that close.
+QString nearestName(const QString &typed, const QStringList &names);
 bool writeStandardOutput(const QByteArray &bytes, QTextStream &out, QTextStream &err);
 // The image in a data file (standard input for "-"), or nothing after writing the reason to
 // `err`.

@@ -29,7 +29,7 @@ bool writeOutput(const QString &path, const QByteArray &bytes, QTextStream &out,
 int CommandExport::run(const QStringList &arguments, QTextStream &out, QTextStream &err)
 {
     QCommandLineParser parser;
-    const QCommandLineOption output(u"o"_qs, u"the file to write"_qs, u"OUT"_qs);
+    const QCommandLineOption output({u"o"_qs, u"output"_qs}, u"the file to write"_qs, u"OUT"_qs);
     const QCommandLineOption format(u"format"_qs, u"csv or yaml"_qs, u"FORMAT"_qs, u"csv"_qs);
     const QCommandLineOption withPassword(u"with-password"_qs, u"write the password"_qs);
     parser.addOptions({output, format, withPassword});

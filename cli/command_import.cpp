@@ -38,7 +38,8 @@ std::optional<ChannelImport> openList(Workspace &workspace, const QString &name,
 int CommandImport::run(const QStringList &arguments, QTextStream &out, QTextStream &err)
 {
     QCommandLineParser parser;
-    const QCommandLineOption output(u"o"_qs, u"the data file to write"_qs, u"OUT"_qs);
+    const QCommandLineOption output(
+        {u"o"_qs, u"output"_qs}, u"the data file to write"_qs, u"OUT"_qs);
     const QCommandLineOption byLocation(u"by-location"_qs, u"rows go to their Location"_qs);
     const QCommandLineOption from(u"from"_qs, u"rows go in file order from channel N"_qs, u"N"_qs);
     const QCommandLineOption names(u"names"_qs,

@@ -52,7 +52,7 @@ int answerWithoutCommand(
     if (name == u"--help" || name == u"-h" || name == u"help") {
         out << u"Usage: zr47ctl [-q | -v] COMMAND [OPTIONS]\nCommands:"_qs;
         listCommands(commands, out);
-        out << u"\n  zr47ctl --help\n  zr47ctl --version\n\n"_qs
+        out << u"\n  zr47ctl help COMMAND\n  zr47ctl --help\n  zr47ctl --version\n\n"_qs
             << u"Options of every command:\n"
                u"  -q, --quiet    print errors only\n"
                u"  -v, --verbose  print more detail\n"
@@ -63,8 +63,17 @@ int answerWithoutCommand(
                u"where one is written.\n"_qs;
         return CliCommand::Success;
     }
-    err << (name.isEmpty() ? u"no command given"_qs : u"unknown command: "_qs + name)
-        << u" (zr47ctl --help lists the commands)\n"_qs;
+    if (name.isEmpty()) {
+        err << u"no command given (zr47ctl --help lists the commands)\n"_qs;
+        return CliCommand::UsageError;
+    }
+    QStringList names;
+    for (const auto &command : commands)
+        names.append(command->name());
+    err << u"unknown command: "_qs << name;
+    if (const QString meant = CliSupport::nearestName(name, names); !meant.isEmpty())
+        err << u"; did you mean \""_qs << meant << u"\"?"_qs;
+    err << u" (zr47ctl --help lists the commands)\n"_qs;
     return CliCommand::UsageError;
 }
 
@@ -110,8 +119,12 @@ int main(int argc, char *argv[])
     commands.push_back(std::make_unique<CommandEdit>());
 
     const QStringList arguments = CliSupport::takeVerbosity(app.arguments().mid(1));
-    const QString name = arguments.value(0);
+    // "zr47ctl help CMD" is "zr47ctl CMD --help".
+    const bool helpOfCommand = arguments.value(0) == u"help" && arguments.size() == 2;
+    const QString name = helpOfCommand ? arguments.at(1) : arguments.value(0);
     for (const auto &command : commands) {
+        if (helpOfCommand && command->name() == name)
+            return standardOutput.finish(command->run({name, u"--help"_qs}, out, err), err);
         if (command->name() == name)
             return standardOutput.finish(command->run(arguments, out, err), err);
     }

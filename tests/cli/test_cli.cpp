@@ -387,6 +387,18 @@ void TestCli::scriptingHabits_data()
         2);
     row("unknown command", u"frobnicate"_qs, {}, {},
         u"zr47ctl: unknown command: frobnicate (zr47ctl --help lists the commands)\n"_qs, 2);
+    row("mistyped command", u"wirte --port 1 A"_qs, {}, {},
+        u"zr47ctl: unknown command: wirte; did you mean \"write\"? (zr47ctl --help lists the "
+        u"commands)\n"_qs,
+        2);
+    row("mistyped option", u"export A --ouptut -"_qs, {}, {},
+        u"zr47ctl: Unknown option 'ouptut'. Did you mean --output? (usage: zr47ctl export FILE -o "
+        u"OUT [--format csv|yaml] [--with-password] [--lang CODE])\n"_qs,
+        2);
+    row("help COMMAND is COMMAND --help", u"help export"_qs, {}, u"Usage: zr47ctl export"_qs, {},
+        0);
+    row("--output beside -o", u"export A --output -"_qs, {}, u"Location,Name,Frequency"_qs,
+        u"zr47ctl: 1 channels exported.\n"_qs, 0);
 }
 
 void TestCli::scriptingHabits()
