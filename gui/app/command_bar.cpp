@@ -58,14 +58,14 @@ const QList<Menu> &menuBarLayout()
                 {"miOpenBackup", TextId::MenuOpenBackup},
                 {"miCompareWith", TextId::MenuCompareWith},
                 {"miSave", TextId::MenuSave, {QKeySequence::Save}},
-                {"miSaveAs", TextId::MenuSaveAs, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)}},
-                {}, {"miImportCsv", TextId::MenuImportCsv}, {"miExportCsv", TextId::MenuExportCsv},
+                {"miSaveAs", TextId::MenuSaveAs, {QKeySequence::SaveAs}}, {},
+                {"miImportCsv", TextId::MenuImportCsv}, {"miExportCsv", TextId::MenuExportCsv},
                 {"miImportText", TextId::MenuImportText}, {"miExportText", TextId::MenuExportText},
                 {}, {"miRecentFiles", TextId::MenuRecentFiles, {}, E::Submenu}, {},
                 {"miPrint", TextId::MenuPrint, {QKeySequence::Print}},
                 {"miPrintPreview", TextId::MenuPrintPreview},
                 {"miExportPdf", TextId::MenuExportPdf}, {},
-                {"miExit", TextId::MenuExit, {QKeySequence(Qt::CTRL | Qt::Key_Q)}}}},
+                {"miExit", TextId::MenuExit, {QKeySequence::Quit}}}},
         {"miEdit", TextId::EditMenu,
             {{"miUndo", TextId::MenuUndo, {QKeySequence::Undo}},
                 {"miRedo", TextId::MenuRedo,
@@ -106,8 +106,7 @@ const QList<Menu> &menuBarLayout()
                 {"miModel", TextId::MenuModel},
                 {"miReadFirst", TextId::MenuReadBeforeWrite, {}, E::Checkable},
                 {"miLanguage", TextId::MenuLanguageSetup, {}, E::Submenu}}},
-        {"miHelp", TextId::MenuHelp,
-            {{"miAbout", TextId::MenuAbout, {QKeySequence::HelpContents}}}},
+        {"miHelp", TextId::MenuHelp, {{"miAbout", TextId::MenuAbout}}},
     };
     return layout;
 }
