@@ -3,6 +3,7 @@
 #include "cli/cli_support.h"
 #include "model/formats/radio_text.h"
 #include "model/settings/settings_edits.h"
+#include "model/texts/outside_text.h"
 #include "model/texts/text_ids.h"
 
 #include <QTextStream>
@@ -35,8 +36,8 @@ int CommandApply::run(const QStringList &arguments, QTextStream &out, QTextStrea
     const auto applied = RadioText::read(*text, workspace);
     if (!applied) {
         const RadioText::Problem &problem = applied.error();
-        err << textName << u':' << problem.line << u':' << problem.column << u": "_qs
-            << problem.message << u'\n';
+        err << OutsideText::name(textName) << u':' << problem.line << u':' << problem.column
+            << u": "_qs << problem.message << u'\n';
         return UsageError;
     }
     SettingsEdits(workspace).storeImage(applied.value(), InterfaceText(TextId::ImportTextStep));

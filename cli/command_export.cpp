@@ -5,6 +5,7 @@
 #include "model/formats/file_identity.h"
 #include "model/formats/file_replacement.h"
 #include "model/formats/radio_text.h"
+#include "model/texts/outside_text.h"
 #include "model/texts/text_ids.h"
 
 #include <QTextStream>
@@ -18,7 +19,7 @@ bool writeOutput(const QString &path, const QByteArray &bytes, QTextStream &out,
     if (path == CliSupport::StandardStream)
         return CliSupport::writeStandardOutput(bytes, out, err);
     if (const Result<void> saved = replaceFile(path, bytes); !saved) {
-        err << path << u": "_qs << saved.error() << u'\n';
+        err << OutsideText::name(path) << u": "_qs << saved.error() << u'\n';
         return false;
     }
     return true;

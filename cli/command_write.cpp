@@ -6,6 +6,7 @@
 #include "model/channels/channel.h"
 #include "model/link/device_node.h"
 #include "model/link/port_map.h"
+#include "model/texts/outside_text.h"
 
 #include <QSerialPortInfo>
 #include <QTextStream>
@@ -55,7 +56,9 @@ int CommandWrite::run(const QStringList &arguments, QTextStream &out, QTextStrea
         // Two sessions on one line would garble both: refused before any starts.
         for (const QString &given : devices) {
             if (isSameDevice(given, device)) {
-                err << workspace.loadText(TextId::PortGivenTwice).arg(given, device) << u'\n';
+                err << workspace.loadText(TextId::PortGivenTwice)
+                           .arg(OutsideText::name(given), OutsideText::name(device))
+                    << u'\n';
                 return UsageError;
             }
         }

@@ -19,6 +19,7 @@
 #include "cli/program_lines.h"
 #include "model/common/build_info.h"
 #include "model/preferences/settings_store.h"
+#include "model/texts/outside_text.h"
 
 #include <QGuiApplication>
 #include <QTextStream>
@@ -56,7 +57,8 @@ int answerWithoutCommand(
                u"where one is written.\n"_qs;
         return CliCommand::Success;
     }
-    err << (name.isEmpty() ? u"no command given"_qs : u"unknown command: "_qs + name)
+    err << (name.isEmpty() ? u"no command given"_qs
+                           : u"unknown command: "_qs + OutsideText::field(name))
         << u" (zr47ctl --help lists the commands)\n"_qs;
     return CliCommand::UsageError;
 }

@@ -8,6 +8,7 @@
 #include "model/formats/channel_import.h"
 #include "model/formats/file_identity.h"
 #include "model/formats/file_replacement.h"
+#include "model/texts/outside_text.h"
 #include "model/texts/text_ids.h"
 
 #include <QFile>
@@ -54,7 +55,7 @@ void CsvCommands::exportCsv()
     if (path.isEmpty())
         return;
     if (isSameFile(path, m_workspace.state().fileName)) {
-        inform(m_workspace.loadText(TextId::CsvWouldReplaceDataFile).arg(path),
+        inform(m_workspace.loadText(TextId::CsvWouldReplaceDataFile).arg(OutsideText::name(path)),
             TextId::CsvWouldReplaceDataFile, true);
         return;
     }

@@ -3,6 +3,7 @@
 #include "gui/widgets/ui_services.h"
 #include "model/edits/workspace.h"
 #include "model/preferences/settings_keys.h"
+#include "model/texts/outside_text.h"
 #include "model/texts/text_ids.h"
 
 #include <QAction>
@@ -67,8 +68,8 @@ void RecentFiles::choose(const QString &path)
     UiServices::Message message;
     message.title = u"ZR47"_qs;
     message.textId = TextId::RecentFileMissing;
-    message.text
-        = m_workspace.loadText(TextId::RecentFileMissing).arg(QDir::toNativeSeparators(path));
+    message.text = m_workspace.loadText(TextId::RecentFileMissing)
+                       .arg(OutsideText::name(QDir::toNativeSeparators(path)));
     message.icon = UiServices::Icon::Warning;
     m_ui.show(m_window, message);
 }

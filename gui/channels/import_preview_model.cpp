@@ -3,6 +3,7 @@
 #include "model/channels/channel_format.h"
 #include "model/edits/workspace.h"
 #include "model/formats/channel_import.h"
+#include "model/texts/outside_text.h"
 #include "model/texts/text_ids.h"
 
 #include <QBrush>
@@ -68,7 +69,7 @@ QString ImportPreviewModel::text(int rowIndex, int column) const
         for (const ImportNote &note : row.notes) {
             notes.append(note.column.isEmpty()
                     ? note.reason
-                    : ImportNotes::shownField(note.column) + u": "_qs + note.reason);
+                    : OutsideText::field(note.column) + u": "_qs + note.reason);
         }
         return notes.join(u"; "_qs);
     }

@@ -1,5 +1,6 @@
 #include "model/formats/file_lock.h"
 
+#include "model/texts/outside_text.h"
 #include "model/texts/text_ids.h"
 #include "model/texts/text_table.h"
 
@@ -50,7 +51,7 @@ Result<FileLock> FileLock::acquire(const QString &path, int language, int waitMs
         }
         const int error = errno;
         ::close(fd);
-        const QString shown = QDir::toNativeSeparators(path);
+        const QString shown = OutsideText::name(QDir::toNativeSeparators(path));
         if (error != EWOULDBLOCK && error != EINTR)
             return Failure {TextTable()
                                 .text(TextId::FileCannotBeLocked, language)

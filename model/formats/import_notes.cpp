@@ -1,6 +1,7 @@
 #include "model/formats/import_notes.h"
 
 #include "model/edits/workspace.h"
+#include "model/texts/outside_text.h"
 #include "model/texts/text_ids.h"
 
 #include <QMap>
@@ -10,30 +11,6 @@
 namespace ImportNotes {
 
 namespace {
-
-bool isShownAsEscape(QChar c)
-{
-    const QChar::Category category = c.category();
-    return category == QChar::Other_Control || category == QChar::Other_Format
-        || category == QChar::Separator_Line || category == QChar::Separator_Paragraph;
-}
-
-QString escaped(QChar c)
-{
-    switch (c.unicode()) {
-    case u'\n':
-        return u"\\n"_qs;
-    case u'\r':
-        return u"\\r"_qs;
-    case u'\t':
-        return u"\\t"_qs;
-    default:
-        break;
-    }
-    if (c.unicode() <= 0xFF)
-        return u"\\x"_qs + QString::number(c.unicode(), 16).rightJustified(2, u'0').toUpper();
-    return u"\\u"_qs + QString::number(c.unicode(), 16).rightJustified(4, u'0').toUpper();
-}
 
 // A run of adjacent rows that share a kind, column and reason.
 struct Run
@@ -53,7 +30,7 @@ QString describeRun(const Workspace &ws, const Run &run, Where where)
     if (run.first.column.isEmpty())
         return ws.loadText(TextId::ImportRangeProblem).arg(lines, run.first.reason);
     return ws.loadText(TextId::ImportRangeColumnProblem)
-        .arg(lines, shownField(run.first.column), run.first.reason);
+        .arg(lines, OutsideText::field(run.first.column), run.first.reason);
 }
 
 QList<Run> runsOf(const QList<ImportNote> &notes)
@@ -82,22 +59,6 @@ QList<Run> runsOf(const QList<ImportNote> &notes)
 
 } // namespace
 
-QString shownField(QStringView field)
-{
-    QString shown;
-    const qsizetype length = std::min<qsizetype>(field.size(), ShownFieldLength);
-    for (qsizetype i = 0; i < length; ++i) {
-        const QChar c = field[i];
-        if (isShownAsEscape(c))
-            shown += escaped(c);
-        else
-            shown += c;
-    }
-    if (field.size() > ShownFieldLength)
-        shown += u'…';
-    return shown;
-}
-
 QString describe(const Workspace &ws, const ImportNote &note, Where place)
 {
     const int whereId = place == Where::Line ? TextId::ImportLine : TextId::PasteChannel;
@@ -105,7 +66,7 @@ QString describe(const Workspace &ws, const ImportNote &note, Where place)
     if (note.column.isEmpty())
         return ws.loadText(TextId::ImportRangeProblem).arg(where, note.reason);
     return ws.loadText(TextId::ImportFieldProblem)
-        .arg(where, shownField(note.column), shownField(note.value), note.reason);
+        .arg(where, OutsideText::field(note.column), OutsideText::field(note.value), note.reason);
 }
 
 QStringList summary(const Workspace &ws, const QList<ImportNote> &notes, int maxLines, Where where)

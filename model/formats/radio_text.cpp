@@ -5,6 +5,7 @@
 #include "model/formats/radio_text_settings.h"
 #include "model/formats/radio_text_yaml.h"
 #include "model/image/radio_model.h"
+#include "model/texts/outside_text.h"
 
 #include <QHash>
 
@@ -30,7 +31,8 @@ std::optional<Problem> readModel(
     if (number && model == RadioModel::modelBits(base.image()))
         return std::nullopt;
     if (!number || model < 0 || model > 0x0F)
-        return problemAt(value, base.loadText(TextId::TextNotAModel).arg(ModelKey, text(value)));
+        return problemAt(value,
+            base.loadText(TextId::TextNotAModel).arg(ModelKey, OutsideText::field(text(value))));
     RadioModel::record(image, model);
     return std::nullopt;
 }
@@ -66,7 +68,7 @@ Result<MemoryImage, Problem> read(const QByteArray &text, const Workspace &base)
         root = YAML::Load(text.toStdString());
     } catch (const YAML::Exception &refused) {
         return Failure {Problem {qMax(1, refused.mark.line + 1), qMax(1, refused.mark.column + 1),
-            QString::fromStdString(refused.msg)}};
+            OutsideText::name(QString::fromStdString(refused.msg))}};
     }
     MemoryImage image = base.image();
     if (root.IsNull())
@@ -81,7 +83,8 @@ Result<MemoryImage, Problem> read(const QByteArray &text, const Workspace &base)
         const QString key = RadioTextYaml::text(entry.first);
         if (const auto first = lineOf.constFind(key); first != lineOf.cend())
             return Failure {problemAt(entry.first,
-                base.loadText(TextId::TextRepeatedKey).arg(key, QString::number(*first)))};
+                base.loadText(TextId::TextRepeatedKey)
+                    .arg(OutsideText::field(key), QString::number(*first)))};
         lineOf.insert(key, entry.first.Mark().line + 1);
         if (key == ModelKey)
             problem = readModel(base, entry.first, entry.second, image);
@@ -90,7 +93,8 @@ Result<MemoryImage, Problem> read(const QByteArray &text, const Workspace &base)
         else if (key == u"channels")
             problem = channels.take(entry.first, entry.second);
         else
-            problem = problemAt(entry.first, base.loadText(TextId::UnknownSettingsKey).arg(key));
+            problem = problemAt(entry.first,
+                base.loadText(TextId::UnknownSettingsKey).arg(OutsideText::field(key)));
         if (problem)
             return Failure {*problem};
     }

@@ -5,6 +5,7 @@
 #include "model/image/image_map.h"
 #include "model/settings/settings_captions.h"
 #include "model/settings/settings_script.h"
+#include "model/texts/outside_text.h"
 
 #include <QHash>
 #include <algorithm>
@@ -90,22 +91,26 @@ std::optional<Problem> Reader::take(
     if (section.IsNull())
         return std::nullopt;
     if (!section.IsMap())
-        return problemAt(section, m_base.loadText(TextId::TextNotASection).arg(name), key);
+        return problemAt(
+            section, m_base.loadText(TextId::TextNotASection).arg(OutsideText::field(name)), key);
     QHash<QString, int> lineOf;
     for (const auto &entry : section) {
         const QString path = name + u'.' + text(entry.first);
         if (!entry.first.IsScalar())
-            return problemAt(entry.first, m_base.loadText(TextId::TextNotAValue).arg(path));
+            return problemAt(
+                entry.first, m_base.loadText(TextId::TextNotAValue).arg(OutsideText::field(path)));
         const QString scriptKey = scriptKeys().value(name + u'/' + text(entry.first));
         if (scriptKey.isEmpty())
-            return problemAt(entry.first, m_base.loadText(TextId::UnknownSettingsKey).arg(path));
+            return problemAt(entry.first,
+                m_base.loadText(TextId::UnknownSettingsKey).arg(OutsideText::field(path)));
         if (const auto first = lineOf.constFind(scriptKey); first != lineOf.cend())
             return problemAt(entry.first,
-                m_base.loadText(TextId::TextRepeatedKey).arg(path, QString::number(*first)));
+                m_base.loadText(TextId::TextRepeatedKey)
+                    .arg(OutsideText::field(path), QString::number(*first)));
         lineOf.insert(scriptKey, entry.first.Mark().line + 1);
         if (!entry.second.IsScalar() && !entry.second.IsNull())
-            return problemAt(
-                entry.second, m_base.loadText(TextId::TextNotAValue).arg(path), entry.first);
+            return problemAt(entry.second,
+                m_base.loadText(TextId::TextNotAValue).arg(OutsideText::field(path)), entry.first);
         m_values.push_back(
             {scriptKey, text(entry.second), entry.second.IsNull() ? entry.first : entry.second});
     }

@@ -5,6 +5,7 @@
 #include "model/link/port_map.h"
 #include "model/link/serial_link.h"
 #include "model/link/system_port_facts.h"
+#include "model/texts/outside_text.h"
 #include "model/texts/text_ids.h"
 
 namespace ClonePort {
@@ -33,7 +34,7 @@ bool deviceLost(const SerialLink &link)
 QString gaveUpReason(const Workspace &workspace, const SerialLink &link)
 {
     return workspace.loadText(deviceLost(link) ? TextId::PortLost : TextId::RadioDoesNotAnswer)
-        .arg(link.port());
+        .arg(OutsideText::name(link.port()));
 }
 
 QString failureText(const Workspace &workspace, const QString &reason)

@@ -5,6 +5,7 @@
 #include "model/edits/workspace.h"
 #include "model/settings/box_characters.h"
 #include "model/settings/option_layout.h"
+#include "model/texts/outside_text.h"
 #include "model/texts/text_ids.h"
 
 namespace {
@@ -319,5 +320,8 @@ QString SettingsScript::listText(List list, int position, int language) const
 QString SettingsScript::error(int textId, const QString &key, const QString &value) const
 {
     const QString text = m_workspace.loadText(textId);
-    return text.contains(u"%2") ? text.arg(key, value) : text.arg(key);
+    // The key and the value may come from a radio text or the command line.
+    const QString shownKey = OutsideText::field(key);
+    return text.contains(u"%2") ? text.arg(shownKey, OutsideText::field(value))
+                                : text.arg(shownKey);
 }
