@@ -232,7 +232,7 @@ void MainWindow::openPath(const QString &path)
 int MainWindow::currentChannel() const
 {
     const int row = m_channelWindow ? m_channelWindow->grid().currentIndex().row() : 0;
-    return qBound(1, row, ChannelCount);
+    return qBound(1, row + 1, ChannelCount); // model row 0 is channel 1
 }
 
 // A data file dropped on the window opens as Open opens it; a channel list is imported.

@@ -36,6 +36,12 @@ QVariant ChannelGridModel::data(const QModelIndex &index, int role) const
     return {};
 }
 
+Qt::ItemFlags ChannelGridModel::flags(const QModelIndex &index) const
+{
+    const Qt::ItemFlags flags = QAbstractTableModel::flags(index);
+    return index.isValid() ? flags | Qt::ItemIsDragEnabled : flags;
+}
+
 QVariant ChannelGridModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
     const int limit = orientation == Qt::Horizontal ? ChannelColumn::Count : ChannelCount;

@@ -6,6 +6,7 @@
 #include "model/channels/channel_columns.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDrag>
 #include <QDragMoveEvent>
@@ -75,6 +76,7 @@ ChannelGridView::ChannelGridView(QWidget *parent)
     verticalHeader()->setSectionsClickable(true);
     verticalHeader()->setDefaultAlignment(Qt::AlignCenter);
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
+    verticalHeader()->viewport()->installEventFilter(this);
     if (auto *button = findChild<QAbstractButton *>())
         m_corner = new GridCornerHeader(button);
 }
@@ -183,9 +185,22 @@ void ChannelGridView::keyPressEvent(QKeyEvent *event)
     QTableView::keyPressEvent(event);
 }
 
+// A press on a selected cell may start a drag of the selected channels; a press on any other
+// cell selects from there, so a drag over unselected cells still selects them.
+void ChannelGridView::mousePressEvent(QMouseEvent *event)
+{
+    m_dragged = false;
+    const QModelIndex index = indexAt(event->position().toPoint());
+    setDragEnabled(event->button() == Qt::LeftButton && event->modifiers() == Qt::NoModifier
+        && index.isValid() && selectionModel()->isSelected(index));
+    QTableView::mousePressEvent(event);
+}
+
 void ChannelGridView::mouseReleaseEvent(QMouseEvent *event)
 {
     QTableView::mouseReleaseEvent(event);
+    if (m_dragged) // the release that ended a drag is no click on a cell
+        return;
     // The press made the cell under the pointer current; a release outside the cells (on the
     // empty area below the last row), or one that selects (with Shift or Ctrl), opens nothing.
     const QModelIndexList selected = selectionModel()->selectedIndexes();
@@ -224,8 +239,55 @@ std::optional<QList<int>> ChannelGridView::draggedChannels(const QMimeData *data
     return channels;
 }
 
+bool ChannelGridView::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == verticalHeader()->viewport() && !m_replayingPress && filterNumberMouse(event))
+        return true;
+    return GridTableView::eventFilter(watched, event);
+}
+
+// The channel numbers select rows when pressed; a press on a number of a selected channel
+// waits: a move of the pointer drags the selected channels, and a release without one gives
+// the number its click after all.
+bool ChannelGridView::filterNumberMouse(QEvent *event)
+{
+    const auto type = event->type();
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove
+        && type != QEvent::MouseButtonRelease)
+        return false;
+    auto *mouse = static_cast<QMouseEvent *>(event);
+    const QPoint at = mouse->position().toPoint();
+    if (type == QEvent::MouseButtonPress) {
+        const int row = verticalHeader()->logicalIndexAt(at);
+        m_dragged = false;
+        m_numberPress.reset();
+        if (mouse->button() == Qt::LeftButton && mouse->modifiers() == Qt::NoModifier && row >= 0
+            && selectionModel()->rowIntersectsSelection(row, {}))
+            m_numberPress = at;
+        return m_numberPress.has_value();
+    }
+    if (!m_numberPress)
+        return false;
+    if (type == QEvent::MouseMove) {
+        if ((mouse->buttons() & Qt::LeftButton)
+            && (at - *m_numberPress).manhattanLength() >= QApplication::startDragDistance()) {
+            m_numberPress.reset();
+            startDrag(Qt::MoveAction);
+        }
+        return true;
+    }
+    QMouseEvent press(QEvent::MouseButtonPress, mouse->position(), mouse->globalPosition(),
+        Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    m_numberPress.reset();
+    m_replayingPress = true;
+    QCoreApplication::sendEvent(verticalHeader()->viewport(), &press);
+    m_replayingPress = false;
+    return false;
+}
+
 void ChannelGridView::startDrag(Qt::DropActions)
 {
+    m_dragged = true;
     auto *drag = new QDrag(this);
     drag->setMimeData(dragData(selectedChannels()));
     drag->exec(Qt::MoveAction, Qt::MoveAction);
@@ -242,6 +304,8 @@ void ChannelGridView::dragEnterEvent(QDragEnterEvent *event)
 
 void ChannelGridView::dragMoveEvent(QDragMoveEvent *event)
 {
+    // The view scrolls when the pointer nears its top or bottom edge.
+    QTableView::dragMoveEvent(event);
     if (!draggedChannels(event->mimeData())) {
         event->ignore();
         return;

@@ -50,7 +50,9 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void startDrag(Qt::DropActions supportedActions) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dragMoveEvent(QDragMoveEvent *event) override;
@@ -71,7 +73,14 @@ private:
     // The channel a drop at `y` (viewport coordinates) lands before.
     int dropTarget(int y) const;
     void showDropLine(int before);
+    // A press, move or release on the channel numbers; true when it is taken for a drag.
+    bool filterNumberMouse(QEvent *event);
 
     GridCornerHeader *m_corner = nullptr;
     int m_dropBefore = 0; // 0: no drag over the grid
+    bool m_dragged = false; // the last press ended in a drag, not a click
+    // A press on a selected channel number, held back until the pointer moves (a drag) or
+    // the button comes up (a click, given to the number then).
+    std::optional<QPoint> m_numberPress;
+    bool m_replayingPress = false;
 };

@@ -20,6 +20,9 @@ FindBar::FindBar(Workspace &workspace, QWidget *parent)
     m_label->setBuddy(m_box);
     m_next = new QToolButton(this);
     m_previous = new QToolButton(this);
+    // Shift+Enter goes back; the box would also report it as an Enter (next), so the filter
+    // takes it before the box sees it.
+    m_box->installEventFilter(this);
     connect(m_box, &QLineEdit::returnPressed, this, [this] { request(false); });
     connect(m_next, &QToolButton::clicked, this, [this] { request(false); });
     connect(m_previous, &QToolButton::clicked, this, [this] { request(true); });
@@ -66,12 +69,20 @@ void FindBar::keyPressEvent(QKeyEvent *event)
         emit closed();
         return;
     }
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
-        && (event->modifiers() & Qt::ShiftModifier)) {
-        request(true);
-        return;
-    }
     QWidget::keyPressEvent(event);
+}
+
+bool FindBar::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_box && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
+            && (key->modifiers() & Qt::ShiftModifier)) {
+            request(true);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void FindBar::request(bool backwards)

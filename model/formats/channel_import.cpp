@@ -78,9 +78,9 @@ void ChannelImport::place(const Placement &placement)
     QHash<int, int> lineOfChannel;
     int next = byLocation ? 1 : placement.firstChannel;
     m_rows.clear();
-    const bool blankRowEmpties = placement.blankRowEmpties && !byLocation;
+    const bool keepsPlaces = placement.keepsPlaces && !byLocation;
     for (int r = 1; r < m_file->rowCount(); ++r) {
-        if (m_file->isBlank(r) && !blankRowEmpties)
+        if (m_file->isBlank(r) && !keepsPlaces)
             continue;
         Row row {r, m_file->line(r), 0, Fate::Refused, {}, {}, {}};
         const QString location = m_file->field(r, m_header.column(ListColumn::Location)).toString();
@@ -88,7 +88,7 @@ void ChannelImport::place(const Placement &placement)
             row.notes.append({ImportNote::Kind::Refused, r, row.line, column,
                 column.isEmpty() ? QString() : location, reason});
         };
-        int channel = next++;
+        int channel = next;
         if (byLocation) {
             bool ok = false;
             channel = locationOf(r, &ok) + (m_zeroBased ? 1 : 0);
@@ -100,8 +100,9 @@ void ChannelImport::place(const Placement &placement)
             refuse({}, ws.loadText(TextId::ImportNoChannelLeft));
             channel = 0;
         }
-        if (channel != 0 && lineOfChannel.contains(channel)) {
-            refuse(byLocation ? m_header.name(ListColumn::Location) : QString(),
+        // Only rows placed by their Location can name a channel twice.
+        if (byLocation && channel != 0 && lineOfChannel.contains(channel)) {
+            refuse(m_header.name(ListColumn::Location),
                 ws.loadText(TextId::CsvRepeatedChannel).arg(lineOfChannel.value(channel)));
         } else if (channel != 0 && m_file->isBlank(r)) {
             row.fate = Fate::Taken; // an empty channel
@@ -113,6 +114,15 @@ void ChannelImport::place(const Placement &placement)
             row.stored = std::move(outcome.stored);
             row.notes = std::move(outcome.notes);
             lineOfChannel.insert(channel, row.line);
+        }
+        // In file order a refused row takes no channel, so that the rows taken stand one after
+        // another (a paste keeps every row's place).
+        if (!byLocation) {
+            const bool takesChannel = channel != 0 && (row.fate != Fate::Refused || keepsPlaces);
+            if (takesChannel)
+                ++next;
+            else
+                channel = 0;
         }
         row.number = channel;
         m_rows.append(std::move(row));

@@ -25,9 +25,11 @@ public:
     {
         enum class Kind { ByLocation, FileOrder } kind = Kind::ByLocation;
         int firstChannel = 1; // FileOrder
-        // FileOrder: a row with every field empty empties its channel (the clipboard's copy of
-        // an empty channel) instead of being passed over.
-        bool blankRowEmpties = false;
+        // FileOrder for a paste: every row keeps its place, so a row with every field empty
+        // empties its channel (the clipboard's copy of an empty channel) and a refused row
+        // leaves its channel as it is. Otherwise blank rows are passed over and the rows taken
+        // go to one channel after another.
+        bool keepsPlaces = false;
         // How names longer than the radio's five characters are shortened.
         NameShortening::Mode names = NameShortening::Mode::Shorten;
     };

@@ -180,7 +180,7 @@ void ChannelPaste::planList(Workspace &ws, CsvTable table, int first)
         return;
     }
     ChannelImport import = std::move(opened).value();
-    import.place({ChannelImport::Placement::Kind::FileOrder, first, true});
+    import.place({ChannelImport::Placement::Kind::FileOrder, first, true}); // rows keep places
     for (Row row : import.rows()) {
         if (row.number == 0) {
             ++m_lostRows;

@@ -477,6 +477,8 @@ QString ChannelRowReader::nameChange(
 {
     if (stored == given)
         return {};
+    if (stored.isEmpty())
+        return ws.loadText(TextId::ImportNameNothingShown).arg(given);
     const int reason = shownLength > ChannelName::MaxLength ? TextId::ImportNameShortened
                                                             : TextId::ImportStoredAs;
     return ws.loadText(reason).arg(stored);

@@ -74,8 +74,9 @@ public:
     static Channel storedAs(const Workspace &ws, MemoryImage &scratch, int number,
         const Channel &channel, const ImportNote &where, QList<ImportNote> &notes);
     // Why a name given as `given` is stored as `stored` ("shortened to 5 characters: CALLI",
-    // or "stored as RSEAU" when characters the radio cannot show were left out), or nothing
-    // when it is stored as given. `shownLength` counts the characters the radio can show.
+    // "stored as RSEAU" when characters the radio cannot show were left out, or that it has
+    // none the radio can show and is stored empty), or nothing when it is stored as given.
+    // `shownLength` counts the characters the radio can show.
     static QString nameChange(
         const Workspace &ws, const QString &given, int shownLength, const QString &stored);
 

@@ -1,5 +1,6 @@
 #include "model/formats/radio_text.h"
 
+#include "model/common/build_info.h"
 #include "model/edits/workspace.h"
 #include "model/formats/radio_text_channels.h"
 #include "model/formats/radio_text_settings.h"
@@ -17,6 +18,7 @@ using RadioTextYaml::text;
 using RadioTextYaml::utf8;
 
 const QString ModelKey = u"model"_qs;
+const QString FormatKey = u"format"_qs;
 
 // The model of a text: a model number 0..15 (the model byte's four bits; 13..15 count as UHF
 // and 15 is what the default image holds), recorded only when it differs from the base's, so
@@ -37,18 +39,77 @@ std::optional<Problem> readModel(
     return std::nullopt;
 }
 
+// The format number of a text: a text without one is of format 1, the first; a newer one is
+// refused whole, as its keys may mean what this program cannot tell.
+std::optional<Problem> readFormat(const Workspace &base, const YAML::Node &value)
+{
+    bool number = false;
+    const int format = value.IsScalar() ? text(value).toInt(&number) : 0;
+    if (!number || format < 1)
+        return problemAt(value,
+            base.loadText(TextId::TextNotAFormat).arg(FormatKey, OutsideText::field(text(value))));
+    if (format > Format)
+        return problemAt(value,
+            base.loadText(TextId::TextNewerFormat)
+                .arg(FormatKey, QString::number(format), QString::number(Format)));
+    return std::nullopt;
+}
+
+// YAML indents with spaces only; the parser's own word for a tab is a bare "illegal map
+// value" somewhere after it. The first line up to `line` indented with a tab is told instead.
+std::optional<Problem> tabIndentation(const Workspace &base, const QByteArray &text, int line)
+{
+    const QList<QByteArray> lines = text.split('\n');
+    for (int at = 0; at < qMin(line, int(lines.size())); ++at) {
+        const QByteArray &content = lines[at];
+        const qsizetype indent = content.indexOf(content.trimmed());
+        const qsizetype tab = content.indexOf('\t');
+        if (tab >= 0 && tab < indent)
+            return Problem {at + 1, int(tab) + 1, base.loadText(TextId::TextTabIndent)};
+    }
+    return std::nullopt;
+}
+
+// The one document of a text, or why the text is refused: too large to be a radio text, not
+// YAML, or more than one document.
+Result<YAML::Node, Problem> parse(const QByteArray &text, const Workspace &base)
+{
+    if (text.size() > MaxTextSize) {
+        return Failure {Problem {1, 1,
+            base.loadText(TextId::TextTooLarge)
+                .arg(QString::number(text.size()), QString::number(MaxTextSize))}};
+    }
+    std::vector<YAML::Node> documents;
+    try {
+        documents = YAML::LoadAll(text.toStdString());
+    } catch (const YAML::Exception &refused) {
+        const int line = qMax(1, refused.mark.line + 1);
+        if (const auto tab = tabIndentation(base, text, line))
+            return Failure {*tab};
+        return Failure {Problem {line, qMax(1, refused.mark.column + 1),
+            OutsideText::name(QString::fromStdString(refused.msg))}};
+    }
+    if (documents.size() > 1)
+        return Failure {problemAt(documents[1], base.loadText(TextId::TextSeveralDocuments))};
+    return documents.empty() ? YAML::Node() : documents.front();
+}
+
 } // namespace
 
 QByteArray write(const Workspace &workspace, const WriteOptions &options)
 {
     YAML::Emitter out;
     out.SetIndent(2);
+    // Editors with a YAML language server check and complete the text against its schema.
+    out << YAML::Comment(utf8(u"yaml-language-server: $schema="_qs + RadioTextSchemaPath))
+        << YAML::Newline;
     for (const QString &line : workspace.loadText(TextId::TextHeader).split(u'\n'))
         out << YAML::Comment(utf8(line)) << YAML::Newline;
-    out << YAML::BeginMap;
+    out << YAML::BeginDoc << YAML::BeginMap;
+    out << YAML::Key << utf8(FormatKey) << YAML::Value << std::to_string(Format);
     out << YAML::Key << utf8(ModelKey) << YAML::Value
         << std::to_string(RadioModel::modelBits(workspace.image()))
-        << YAML::Comment(utf8(workspace.loadText(TextId::Model)));
+        << RadioTextYaml::caption(workspace.loadText(TextId::Model));
     RadioTextSettings::write(out, workspace, options.withPassword);
     RadioTextChannels::write(out, workspace);
     out << YAML::EndMap;
@@ -63,13 +124,10 @@ QString Problem::describe(const Workspace &workspace) const
 
 Result<MemoryImage, Problem> read(const QByteArray &text, const Workspace &base)
 {
-    YAML::Node root;
-    try {
-        root = YAML::Load(text.toStdString());
-    } catch (const YAML::Exception &refused) {
-        return Failure {Problem {qMax(1, refused.mark.line + 1), qMax(1, refused.mark.column + 1),
-            OutsideText::name(QString::fromStdString(refused.msg))}};
-    }
+    const auto parsed = parse(text, base);
+    if (!parsed)
+        return Failure {parsed.error()};
+    const YAML::Node &root = parsed.value();
     MemoryImage image = base.image();
     if (root.IsNull())
         return image;
@@ -86,7 +144,9 @@ Result<MemoryImage, Problem> read(const QByteArray &text, const Workspace &base)
                 base.loadText(TextId::TextRepeatedKey)
                     .arg(OutsideText::field(key), QString::number(*first)))};
         lineOf.insert(key, entry.first.Mark().line + 1);
-        if (key == ModelKey)
+        if (key == FormatKey)
+            problem = readFormat(base, entry.second);
+        else if (key == ModelKey)
             problem = readModel(base, entry.first, entry.second, image);
         else if (RadioTextSettings::isSection(key))
             problem = settings.take(key, entry.first, entry.second);

@@ -8,10 +8,12 @@
 
 class Workspace;
 
-// The whole radio as a readable YAML text: the model, the optional features, both VFOs, the
-// keys, the user tone table, the message and the programmed channels, each value in the words
-// the windows show (`tot: 3m`, `freq: 145.50000`) and commented with its caption, in a fixed
-// order and layout so that one changed value is one changed line.
+// The whole radio as a readable YAML text: the format number, the model, the optional features,
+// both VFOs, the keys, the user tone table, the message and the programmed channels, each value in
+// the English words of the windows (`tot: 3m`, `freq: 145.50000`, whatever the interface language)
+// and commented with its caption in the workspace's language, in a fixed order and layout so that
+// one changed value is one changed line. Values a YAML 1.1 reader would take as another type are
+// quoted.
 //
 // Reading a text builds an image over a base: each value is checked and stored as its dialog
 // checks and stores it, through the settings script, and only a section (the optional
@@ -22,6 +24,12 @@ class Workspace;
 // over the image it came from gives back that image byte for byte.
 namespace RadioText {
 
+// The format of the text this program writes; it reads texts of this format and older ones.
+inline constexpr int Format = 1;
+// A radio text with every channel programmed is some 40 KB; a larger text is refused before
+// it is parsed, as parsing a huge one takes memory out of all proportion.
+inline constexpr int MaxTextSize = 1024 * 1024;
+
 struct WriteOptions
 {
     // The power-on password digits are written only on request; a text without them keeps
@@ -29,7 +37,7 @@ struct WriteOptions
     bool withPassword = false;
 };
 
-// The text of the workspace's image, values and captions in the workspace's language.
+// The text of the workspace's image, its captions in the workspace's language.
 QByteArray write(const Workspace &workspace, const WriteOptions &options = {});
 
 // Where a text was refused: line and column counted from 1, and why, in the workspace's

@@ -6,6 +6,7 @@
 #include "model/edits/workspace.h"
 #include "model/formats/radio_text_yaml.h"
 #include "model/texts/outside_text.h"
+#include "model/texts/switch_word.h"
 
 #include <QHash>
 #include <algorithm>
@@ -17,6 +18,7 @@ using RadioText::Problem;
 using RadioTextYaml::problemAt;
 using RadioTextYaml::text;
 using RadioTextYaml::utf8;
+using RadioTextYaml::writeValue;
 
 const QString NumberKey = u"number"_qs;
 
@@ -48,11 +50,13 @@ int languageOf(const Workspace &workspace)
 }
 
 // The list items of every list column in both languages, to take a list item of the other
-// language as the same item in the workspace's.
+// language, or in other letter case, as the same item in the workspace's; the switch columns
+// (scan add, BCL, VOX) take true/false and on/off words too.
 class ListItems
 {
 public:
     explicit ListItems(const Workspace &workspace)
+        : m_words(ChannelWords::load(workspace.texts(), languageOf(workspace)))
     {
         const ChannelFormat own(workspace.texts(), languageOf(workspace));
         const ChannelFormat other(workspace.texts(), 1 - languageOf(workspace));
@@ -64,18 +68,29 @@ public:
         }
     }
 
-    // `text` in the workspace's language: an item of the other language's list as the item
-    // at its place, any other text as it is.
+    // `text` in the workspace's language: an item of either language's list as the item at
+    // its place, any other text as it is.
     QString inLanguage(int column, const QString &text) const
     {
         const auto items = m_items.constFind(column);
         if (items == m_items.cend() || items->first.contains(text))
             return text;
-        const qsizetype index = items->second.indexOf(text);
-        return index < 0 ? text : items->first.value(index);
+        for (const QStringList &list : {items->first, items->second}) {
+            for (qsizetype index = 0; index < list.size(); ++index) {
+                if (list[index].compare(text, Qt::CaseInsensitive) == 0)
+                    return items->first.value(index);
+            }
+        }
+        const std::optional<bool> on = switchWord(text);
+        if (on && column == ChannelColumn::ScanAdd)
+            return *on ? m_words.yes : m_words.no;
+        if (on && (column == ChannelColumn::Bcl || column == ChannelColumn::Vox))
+            return *on ? m_words.on : m_words.off;
+        return text;
     }
 
 private:
+    ChannelWords m_words;
     QHash<int, std::pair<QStringList, QStringList>> m_items;
 };
 
@@ -83,7 +98,8 @@ private:
 
 void write(YAML::Emitter &out, const Workspace &workspace)
 {
-    const ChannelFormat format(workspace.texts(), languageOf(workspace));
+    const ChannelFormat format(workspace.texts(), 0);
+    const ChannelFormat captions(workspace.texts(), languageOf(workspace));
     bool open = false;
     for (int number = 1; number <= ChannelCount; ++number) {
         const Channel &channel = workspace.channel(number);
@@ -96,8 +112,11 @@ void write(YAML::Emitter &out, const Workspace &workspace)
         out << YAML::BeginMap << YAML::Key << utf8(NumberKey) << YAML::Value
             << std::to_string(number);
         for (const Key &key : Keys) {
-            out << YAML::Key << key.name << YAML::Value << utf8(format.text(channel, key.column))
-                << YAML::Comment(utf8(format.headerText(key.column)));
+            const bool figure = key.column == ChannelColumn::Rx || key.column == ChannelColumn::Tx;
+            out << YAML::Key << key.name << YAML::Value;
+            writeValue(out, format.text(channel, key.column),
+                figure ? RadioTextYaml::Kind::Figure : RadioTextYaml::Kind::Text);
+            out << RadioTextYaml::caption(captions.headerText(key.column));
         }
         out << YAML::EndMap;
     }
@@ -187,7 +206,7 @@ std::optional<Problem> Reader::store(MemoryImage &image) const
         for (const Field &field : entry.fields) {
             const QString shown = format.text(
                 started ? edit.channel() : scratch.channel(entry.number), field.column);
-            if (shown == field.text)
+            if (YamlScalars::sameFigure(shown, field.text))
                 continue;
             const QString typed = items.inLanguage(field.column, field.text);
             if (shown == typed)

@@ -17,6 +17,7 @@ using RadioText::Problem;
 using RadioTextYaml::problemAt;
 using RadioTextYaml::text;
 using RadioTextYaml::utf8;
+using RadioTextYaml::writeValue;
 
 const QString PasswordKey = u"password"_qs;
 
@@ -60,7 +61,7 @@ void write(YAML::Emitter &out, const Workspace &workspace, bool withPassword)
 {
     const int language = workspace.state().language == 1 ? 1 : 0;
     QString section;
-    for (const auto &[key, value] : SettingsScript(workspace).lines(language)) {
+    for (const auto &[key, value] : SettingsScript(workspace).lines(0)) {
         if (key == PasswordKey && !withPassword)
             continue;
         const Placement place = placementOf(key);
@@ -70,10 +71,12 @@ void write(YAML::Emitter &out, const Workspace &workspace, bool withPassword)
             out << YAML::Key << utf8(place.section) << YAML::Value << YAML::BeginMap;
             section = place.section;
         }
-        out << YAML::Key << utf8(place.key) << YAML::Value << utf8(value);
+        out << YAML::Key << utf8(place.key) << YAML::Value;
+        writeValue(out, value,
+            key.endsWith(u".freq") ? RadioTextYaml::Kind::Figure : RadioTextYaml::Kind::Text);
         const QString caption = SettingsCaptions::caption(key, workspace.texts(), language);
         if (!caption.isEmpty())
-            out << YAML::Comment(utf8(caption));
+            out << RadioTextYaml::caption(caption);
     }
     if (!section.isEmpty())
         out << YAML::EndMap;
@@ -134,7 +137,9 @@ std::optional<Problem> Reader::store(MemoryImage &image) const
     std::stable_partition(order.begin(), order.end(),
         [](const Value *value) { return !value->scriptKey.endsWith(u".freq"); });
     for (const Value *value : order) {
-        if (shown.value(value->scriptKey).contains(value->text))
+        const QStringList &before = shown.value(value->scriptKey);
+        if (std::any_of(before.begin(), before.end(),
+                [&](const QString &text) { return YamlScalars::sameFigure(text, value->text); }))
             continue;
         if (const auto refused = script.set(value->scriptKey, value->text))
             return problemAt(value->node, *refused);

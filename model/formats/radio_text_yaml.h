@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/formats/radio_text.h"
+#include "model/formats/yaml_scalars.h"
 
 #include <QString>
 #include <yaml-cpp/yaml.h>
@@ -12,6 +13,25 @@ namespace RadioTextYaml {
 inline std::string utf8(const QString &text)
 {
     return text.toStdString();
+}
+
+// What a value is: a text, which is quoted wherever a YAML 1.1 reader would take it as
+// another type (`"On"`, `"047"`), or a figure (a frequency in MHz), which stays a plain
+// number when it is one.
+enum class Kind { Text, Figure };
+
+inline void writeValue(YAML::Emitter &out, const QString &value, Kind kind = Kind::Text)
+{
+    const bool plain = kind == Kind::Figure && YamlScalars::isPlainDecimal(value);
+    if (!plain && YamlScalars::isTakenAsNonString(value))
+        out << YAML::DoubleQuoted;
+    out << utf8(value);
+}
+
+// A caption as the comment of the line before it; blanks at its ends would be trailing spaces.
+inline YAML::_Comment caption(const QString &text)
+{
+    return YAML::Comment(utf8(text.trimmed()));
 }
 
 inline QString text(const YAML::Node &node)

@@ -6,6 +6,7 @@
 #include "model/settings/box_characters.h"
 #include "model/settings/option_layout.h"
 #include "model/texts/outside_text.h"
+#include "model/texts/switch_word.h"
 #include "model/texts/text_ids.h"
 
 namespace {
@@ -52,6 +53,15 @@ int slotOfKey(const QString &key, QStringView prefix)
     bool ok = false;
     const int number = key.mid(2).toInt(&ok);
     return ok && number >= 1 && number <= UserToneTable::SlotCount ? number - 1 : -1;
+}
+
+qsizetype entryIndex(const QStringList &entries, const QString &value, Qt::CaseSensitivity case_)
+{
+    for (qsizetype index = 0; index < entries.size(); ++index) {
+        if (entries[index].compare(value, case_) == 0)
+            return index;
+    }
+    return -1;
 }
 
 } // namespace
@@ -246,25 +256,44 @@ std::optional<QString> SettingsScript::setBoxText(const QString &key, const QStr
     return std::nullopt;
 }
 
+// An entry is taken as the list shows it, else in other letter case; a list of On and Off (or
+// Yes and No) also takes the words of a check box, as YAML readers write them (true, false).
 std::optional<QString> SettingsScript::setList(
     const QString &key, const QString &value, const Lists &lists, int &position) const
 {
-    for (const QStringList &entries : lists) {
-        const qsizetype index = entries.indexOf(value);
-        if (index >= 0 && !value.isEmpty()) {
-            position = static_cast<int>(index);
-            return std::nullopt;
+    if (value.isEmpty())
+        return error(TextId::NotAListEntry, key, value);
+    for (Qt::CaseSensitivity sensitivity : {Qt::CaseSensitive, Qt::CaseInsensitive}) {
+        for (const QStringList &entries : lists) {
+            const qsizetype index = entryIndex(entries, value, sensitivity);
+            if (index >= 0) {
+                position = static_cast<int>(index);
+                return std::nullopt;
+            }
+        }
+    }
+    if (const std::optional<bool> on = switchWord(value)) {
+        const QStringList &english = lists[0];
+        for (const auto &[yes, no] : {std::pair {On, Off}, std::pair {u"yes"_qs, u"no"_qs}}) {
+            const qsizetype onAt = entryIndex(english, yes, Qt::CaseInsensitive);
+            const qsizetype offAt = entryIndex(english, no, Qt::CaseInsensitive);
+            if (onAt >= 0 && offAt >= 0) {
+                position = static_cast<int>(*on ? onAt : offAt);
+                return std::nullopt;
+            }
         }
     }
     return error(TextId::NotAListEntry, key, value);
 }
 
+// A check box takes on and off in any letter case, and true/false or yes/no.
 std::optional<QString> SettingsScript::setCheck(
     const QString &key, const QString &value, bool &state) const
 {
-    if (value != On && value != Off)
+    const std::optional<bool> on = switchWord(value);
+    if (!on)
         return error(TextId::NotOnOrOff, key, value);
-    state = value == On;
+    state = *on;
     return std::nullopt;
 }
 

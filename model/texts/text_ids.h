@@ -331,8 +331,8 @@ enum : int {
     MenuImportText = 5951, // I&mport Text...
     ImportTextStep = 5952, // Import Text
     TextFilesFilter = 5953, // YAML Files (*.yaml *.yml)
-    TextHeader = 5954, // ZR47 radio: every value as the windows show it.\nA key or channel left
-                       // out keeps the bytes of the image it is applied onto.
+    TextHeader = 5954, // ZR47 radio: values in the English words of the program, ... comments
+                       // ...\nA key or channel left out keeps the bytes of the image ...
     TextProblemAt = 5955, // Line %1, column %2: %3
     TextRepeatedKey = 5956, // %1: given twice, first on line %2
     TextRepeatedChannel = 5957, // channel %1: given twice, first on line %2
@@ -367,6 +367,7 @@ enum : int {
     ImportCommentDropped = 7120, // comment text the radio cannot keep; not read
     ImportNameShortened = 7121, // shortened to 5 characters: %1
     ImportStoredAs = 7122, // stored as %1
+    ImportNameNothingShown = 7350, // %1 has no characters the radio can show; stored empty
     ImportEncodeToneAdded = 7123, // the radio adds the encode tone %1 to a decode tone
     ImportNoChannelLeft = 7124, // no channel left after channel 128
     ImportPreviewFile = 7130, // %1: %2 rows, read as %3, fields separated by %4
@@ -405,6 +406,11 @@ enum : int {
     RetryWritesAgain = 7306, // Retry writes the radio again.
     WriteStoppedOn = 7307, // %1: the write stopped after %2 of %3 steps; the radio holds ...
     VerifyFailedOn = 7308, // Verify failed on %1: the radio does not hold what was written. ...
+    TextTooLarge = 7470, // The text is %1 bytes; a radio text is at most %2 bytes.
+    TextSeveralDocuments = 7471, // a second YAML document begins here; a radio text is one
+    TextNewerFormat = 7472, // %1: the text is of format %2; this program reads format %3 ...
+    TextNotAFormat = 7473, // %1: "%2" is not a format number
+    TextTabIndent = 7474, // a tab indents this line; YAML indents with spaces only
     DataWillBeClearedContinue = 10000, // Datas will be Cleared,continue?
 };
 

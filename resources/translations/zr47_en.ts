@@ -1320,8 +1320,10 @@
         <translation type="unfinished"></translation>
     </message>
     <message id="5954">
-        <source>ZR47 radio: every value as the windows show it.
-A key or channel left out keeps the bytes of the image it is applied onto.</source>
+        <source>ZR47 radio: the values in the English words of the program, the comments
+in the language chosen. A key or channel left out keeps the bytes of the
+image it is applied onto.</source>
+        <extracomment>The comment lines at the head of an exported radio text (keep each line under 78 characters).</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message id="5955">
@@ -1809,6 +1811,11 @@ Store them anyway?</source>
         <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message id="7350">
+        <source>%1 has no characters the radio can show; stored empty</source>
+        <extracomment>%1 is the name as the file gives it.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
     <message id="7450">
         <source>%1 is being saved by another program, which has held it for %2 seconds; nothing was saved. Try again when that program is done.</source>
         <extracomment>%1 is a data file, %2 a number of seconds.</extracomment>
@@ -1817,6 +1824,29 @@ Store them anyway?</source>
     <message id="7451">
         <source>%1 cannot be locked for saving: %2. Nothing was saved.</source>
         <extracomment>%1 is a data file, %2 the system's reason.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="7470">
+        <source>The text is %1 bytes; a radio text is at most %2 bytes.</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="7471">
+        <source>a second YAML document begins here; a radio text is one document</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="7472">
+        <source>%1: the text is of format %2; this program reads format %3 and older. Use a newer version of the program.</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="7473">
+        <source>%1: "%2" is not a format number</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="7474">
+        <source>a tab indents this line; YAML indents with spaces only</source>
         <translation type="unfinished"></translation>
     </message>
     <message id="10000">

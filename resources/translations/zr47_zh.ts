@@ -1321,9 +1321,11 @@
         <translation>YAML 文件 (*.yaml *.yml)</translation>
     </message>
     <message id="5954">
-        <source>ZR47 radio: every value as the windows show it.
-A key or channel left out keeps the bytes of the image it is applied onto.</source>
-        <translation>ZR47 对讲机：每个值都与窗口中显示的一致。
+        <source>ZR47 radio: the values in the English words of the program, the comments
+in the language chosen. A key or channel left out keeps the bytes of the
+image it is applied onto.</source>
+        <extracomment>The comment lines at the head of an exported radio text (keep each line under 78 characters).</extracomment>
+        <translation>ZR47 对讲机：各值使用程序的英文词语，注释使用所选语言。
 省略的键或信道保留所应用映像中的原有字节。</translation>
     </message>
     <message id="5955">
@@ -1815,6 +1817,11 @@ Store them anyway?</source>
         <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
         <translation>%1 校验失败：对讲机中的数据与写入的不一致。请再次写入。</translation>
     </message>
+    <message id="7350">
+        <source>%1 has no characters the radio can show; stored empty</source>
+        <extracomment>%1 is the name as the file gives it.</extracomment>
+        <translation>%1 中没有对讲机能显示的字符，保存为空</translation>
+    </message>
     <message id="7450">
         <source>%1 is being saved by another program, which has held it for %2 seconds; nothing was saved. Try again when that program is done.</source>
         <extracomment>%1 is a data file, %2 a number of seconds.</extracomment>
@@ -1824,6 +1831,29 @@ Store them anyway?</source>
         <source>%1 cannot be locked for saving: %2. Nothing was saved.</source>
         <extracomment>%1 is a data file, %2 the system's reason.</extracomment>
         <translation>无法锁定 %1 以进行保存：%2。未保存任何内容。</translation>
+    </message>
+    <message id="7470">
+        <source>The text is %1 bytes; a radio text is at most %2 bytes.</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation>该文本有 %1 字节；对讲机文本最多 %2 字节。</translation>
+    </message>
+    <message id="7471">
+        <source>a second YAML document begins here; a radio text is one document</source>
+        <translation>此处开始了第二个 YAML 文档；对讲机文本只能是一个文档</translation>
+    </message>
+    <message id="7472">
+        <source>%1: the text is of format %2; this program reads format %3 and older. Use a newer version of the program.</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation>%1：该文本为第 %2 版格式；本程序只能读取第 %3 版及更早的格式。请使用更新版本的程序。</translation>
+    </message>
+    <message id="7473">
+        <source>%1: "%2" is not a format number</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation>%1：“%2”不是格式版本号</translation>
+    </message>
+    <message id="7474">
+        <source>a tab indents this line; YAML indents with spaces only</source>
+        <translation>此行用制表符缩进；YAML 只能用空格缩进</translation>
     </message>
     <message id="10000">
         <source>Datas will be Cleared,continue?</source>

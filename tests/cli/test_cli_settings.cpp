@@ -143,7 +143,7 @@ void TestCliSettings::refusedValuesChangeNoFile_data()
     QTest::newRow("no value") << u"tot"_qs << u"usage"_qs;
     QTest::newRow("not an entry") << u"tot=9m"_qs << u"tot: \"9m\" is not an entry of its list"_qs;
     QTest::newRow("empty list text") << u"poweron-display="_qs << u"poweron-display:"_qs;
-    QTest::newRow("check box") << u"beep=yes"_qs << u"beep: \"yes\" is not an entry"_qs;
+    QTest::newRow("list of On and Off") << u"beep=1"_qs << u"beep: \"1\" is not an entry"_qs;
     QTest::newRow("on or off") << u"vox-inhibit=1"_qs
                                << u"vox-inhibit: the value must be on or off"_qs;
     QTest::newRow("frequency letters")

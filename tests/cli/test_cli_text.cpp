@@ -66,8 +66,8 @@ void TestCliText::oneEditedLine_data()
     QTest::addColumn<QStringList>("differences"); // the names zr47ctl diff gives values of
     QTest::newRow("list") << u"  tot: 3m  # TOT"_qs << u"  tot: 5m"_qs
                           << QStringList {u"TOT"_qs, u"0xEB8"_qs};
-    QTest::newRow("check box") << u"  vox-inhibit: on  # VOX inhibit on Receive"_qs
-                               << u"  vox-inhibit: off"_qs
+    QTest::newRow("check box") << u"  vox-inhibit: \"on\"  # VOX inhibit on Receive"_qs
+                               << u"  vox-inhibit: false"_qs
                                << QStringList {u"VOX inhibit on Receive"_qs, u"0xEBA"_qs};
     QTest::newRow("VFO frequency") << u"  freq: 400.02500  # Current"_qs << u"  freq: 145.5"_qs
                                    << QStringList {u"VFO A Current"_qs};
@@ -76,7 +76,7 @@ void TestCliText::oneEditedLine_data()
                                << QStringList {u"QT003"_qs};
     QTest::newRow("message") << u"  message: \"\"  # Dis. Information"_qs << u"  message: hi"_qs
                              << QStringList {u"Dis. Information"_qs};
-    QTest::newRow("a line removed") << u"  beep: On  # Beep"_qs << QString() << QStringList {};
+    QTest::newRow("a line removed") << u"  beep: \"On\"  # Beep"_qs << QString() << QStringList {};
 }
 
 void TestCliText::oneEditedLine()
@@ -148,7 +148,7 @@ void TestCliText::passwordOnlyOnRequest()
         if (withPassword)
             arguments.append(u"--with-password"_qs);
         QCOMPARE(runZr47ctl(arguments).exitCode, 0);
-        QCOMPARE(read(path("secret.yaml")).contains(u"\n  password: 2468  # PassWord:\n"_qs),
+        QCOMPARE(read(path("secret.yaml")).contains(u"\n  password: \"2468\"  # PassWord:\n"_qs),
             withPassword);
         const CliRun applied = runZr47ctl({u"apply"_qs, path("secret.yaml"), u"--onto"_qs,
             path("base.dat"), u"-o"_qs, path("applied.dat")});

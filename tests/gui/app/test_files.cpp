@@ -1,5 +1,7 @@
 #include "gui/app/recent_files.h"
+#include "gui/channels/channel_grid_view.h"
 #include "gui/channels/channel_window.h"
+#include "gui/channels/import_preview_dialog.h"
 #include "model/formats/data_file.h"
 #include "model/preferences/settings_keys.h"
 #include "model/texts/text_ids.h"
@@ -10,7 +12,10 @@
 #include <QMdiArea>
 #include <QMenu>
 #include <QMimeData>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QSettings>
+#include <QSpinBox>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -26,6 +31,8 @@ private slots:
     void init();
     void droppedFileOpensAfterTheUnsavedChangesQuestion_data();
     void droppedFileOpensAfterTheUnsavedChangesQuestion();
+    void importGoesToTheChannelOfTheCursor_data();
+    void importGoesToTheChannelOfTheCursor();
     void recentFilesKeepTheLastEight();
     void recentFilesAreStoredWhenTheWindowCloses();
     void missingRecentFileIsSaidAndRemoved();
@@ -94,6 +101,45 @@ void TestFiles::droppedFileOpensAfterTheUnsavedChangesQuestion()
     QCOMPARE(w.workspace.image() == image(3), opened);
     QCOMPARE(w.ui.shownIds().contains(TextId::FileModifiedSaveNow), modified);
     QCOMPARE(w.workspace.state().fileName == file(3), opened);
+}
+
+void TestFiles::importGoesToTheChannelOfTheCursor_data()
+{
+    QTest::addColumn<bool>("dropped");
+    QTest::newRow("Import CSV") << false;
+    QTest::newRow("a dropped channel list") << true;
+}
+
+// With the cursor on channel 118, "in file order from channel" offers 118 and the rows land
+// from 118 on; the channel above keeps what it holds.
+void TestFiles::importGoesToTheChannelOfTheCursor()
+{
+    QFETCH(bool, dropped);
+    const QString list = QStringLiteral(ZR47_SOURCE_DIR "/tests/data/csv/zero_based_crlf.csv");
+    WindowWithGrid w;
+    QVERIFY(w.start());
+    ChannelGridView &grid = w.form->grid();
+    const QModelIndex cell = grid.model()->index(117, 1); // channel 118's RX
+    grid.scrollTo(cell);
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualRect(cell).center());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); // the editor the click opened
+    int offered = 0;
+    w.ui.dialogSteps.enqueue([&offered](QDialog &dialog) {
+        auto &preview = static_cast<ImportPreviewDialog &>(dialog);
+        offered = preview.firstChannelBox()->value();
+        preview.fileOrderButton()->click();
+        preview.findChild<QPushButton *>(u"importButton"_qs)->click();
+    });
+    if (dropped) {
+        drop(w.window, list);
+    } else {
+        w.ui.openNames.enqueue(list);
+        w.window.findChild<QAction *>(u"miImportCsv"_qs)->trigger();
+    }
+    QTRY_COMPARE(offered, 118);
+    QVERIFY(!w.workspace.channel(117).isProgrammed());
+    QCOMPARE(w.workspace.channel(118).name, u"RPT1"_qs);
+    QCOMPARE(w.workspace.channel(120).name, u"DCS"_qs);
 }
 
 void TestFiles::recentFilesKeepTheLastEight()

@@ -165,6 +165,10 @@ void TestChannelListTools::findBarAndF3()
     QCOMPARE(grid().currentCell().row, 4);
     m_w->window.dispatch(u"miFindPrevious"_qs);
     QCOMPARE(grid().currentCell().row, 2);
+    QTest::keyClick(box, Qt::Key_Return);
+    QCOMPARE(grid().currentCell().row, 4);
+    QTest::keyClick(box, Qt::Key_Return, Qt::ShiftModifier); // back, as Shift+F3
+    QCOMPARE(grid().currentCell().row, 2);
     box->setText(u"145.3"_qs); // RX of channel 4, typed as in the grid
     QTest::keyClick(box, Qt::Key_Return);
     QCOMPARE(grid().currentCell().row, 4);

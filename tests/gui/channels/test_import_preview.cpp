@@ -22,6 +22,8 @@ private slots:
     void importIsOneUndoStep();
     void onlyTheSelectedRows();
     void cancelChangesNothing();
+    void nameWithNothingTheRadioShows_data();
+    void nameWithNothingTheRadioShows();
     void longListsFitTheScreen();
 };
 
@@ -109,6 +111,26 @@ void TestImportPreview::cancelChangesNothing()
     dialog.reject();
     QCOMPARE(ws.image(), before);
     QCOMPARE(ws.history().count(), 0);
+}
+
+void TestImportPreview::nameWithNothingTheRadioShows_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("details");
+    QTest::newRow("English") << 0
+                             << u"Name: 中继 has no characters the radio can show; stored empty"_qs;
+    QTest::newRow("Chinese") << 1 << u"Name: 中继 中没有对讲机能显示的字符，保存为空"_qs;
+}
+
+void TestImportPreview::nameWithNothingTheRadioShows()
+{
+    QFETCH(int, language);
+    QFETCH(QString, details);
+    Workspace ws;
+    ws.setLanguage(language);
+    const QByteArray list = u"Location,Name,Frequency\n1,中继,445.5\n"_qs.toUtf8();
+    ImportPreviewDialog dialog(ws, ChannelImport::open(ws, list).value(), u"list.csv"_qs, 1);
+    QCOMPARE(cell(dialog, 0, 8), details);
 }
 
 void TestImportPreview::longListsFitTheScreen()

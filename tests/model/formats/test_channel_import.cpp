@@ -82,6 +82,21 @@ void TestChannelImport::fixtures_data()
                u"3>8 taken 446.20000|446.20000|None|None|"_qs + plain + u"MORE"_qs,
                u"4>9 taken 470.00000|470.00000|None|None|"_qs + plain + u"EDGE"_qs}
         << QStringList();
+    const QStringList notAsTheyAre
+        = QStringList {u"Lines 2-4, Mode: the radio has only FM and NFM"_qs,
+            u"Line 5, Duplex \"off\": receive only: the radio would transmit on it"_qs,
+            u"Line 6, Duplex \"x\": not a Duplex of the format (+, -, split, off or empty)"_qs,
+            u"Line 7, Offset \"146.0\": TX outside the radio's band 400-470 MHz"_qs,
+            u"Line 8, Frequency \"146.52\": outside the radio's band 400-470 MHz"_qs,
+            u"Line 9: the row has 3 fields; the header has 11"_qs,
+            u"Line 13, Frequency \"\": the row has no frequency"_qs,
+            u"Line 14, rToneFreq \"88.6\": not a tone of the radio"_qs,
+            u"Line 15, Comment \"DEC=QT003\": user tone not set"_qs,
+            u"Line 10, Frequency \"446.00313\": rounded to 446.00250"_qs,
+            u"Line 10, Name \"CALLING\": shortened to 5 characters: CLLNG"_qs,
+            u"Line 11, Enc. \"None\": the radio adds the encode tone 67.0 to a decode tone"_qs,
+            u"Line 11, Comment \"keep this note\": comment text the radio cannot keep; not read"_qs,
+            u"Line 11, Comment \"OPTION=BOGUS\": not a setting of the radio; not read"_qs};
     QTest::newRow("rows the radio cannot hold as they are")
         << u"not_as_they_are.csv"_qs << 0
         << QStringList {u"2>1 refused"_qs, u"3>2 refused"_qs, u"4>3 refused"_qs, u"5>4 refused"_qs,
@@ -89,20 +104,16 @@ void TestChannelImport::fixtures_data()
                u"10>9 changed 446.00250|446.00250|None|None|"_qs + plain + u"CLLNG"_qs,
                u"11>10 changed 446.70000|446.70000|100.0|67.0|"_qs + plain + u"BOGUS"_qs,
                u"13>11 refused"_qs, u"14>12 refused"_qs, u"15>13 refused"_qs}
-        << QStringList {u"Lines 2-4, Mode: the radio has only FM and NFM"_qs,
-               u"Line 5, Duplex \"off\": receive only: the radio would transmit on it"_qs,
-               u"Line 6, Duplex \"x\": not a Duplex of the format (+, -, split, off or empty)"_qs,
-               u"Line 7, Offset \"146.0\": TX outside the radio's band 400-470 MHz"_qs,
-               u"Line 8, Frequency \"146.52\": outside the radio's band 400-470 MHz"_qs,
-               u"Line 9: the row has 3 fields; the header has 11"_qs,
-               u"Line 13, Frequency \"\": the row has no frequency"_qs,
-               u"Line 14, rToneFreq \"88.6\": not a tone of the radio"_qs,
-               u"Line 15, Comment \"DEC=QT003\": user tone not set"_qs,
-               u"Line 10, Frequency \"446.00313\": rounded to 446.00250"_qs,
-               u"Line 10, Name \"CALLING\": shortened to 5 characters: CLLNG"_qs,
-               u"Line 11, Enc. \"None\": the radio adds the encode tone 67.0 to a decode tone"_qs,
-               u"Line 11, Comment \"keep this note\": comment text the radio cannot keep; not read"_qs,
-               u"Line 11, Comment \"OPTION=BOGUS\": not a setting of the radio; not read"_qs};
+        << notAsTheyAre;
+    // In file order the refused rows take no channel: the rows taken stand one after another.
+    QTest::newRow("in file order from 20: refused rows take no channel")
+        << u"not_as_they_are.csv"_qs << 20
+        << QStringList {u"2>0 refused"_qs, u"3>0 refused"_qs, u"4>0 refused"_qs, u"5>0 refused"_qs,
+               u"6>0 refused"_qs, u"7>0 refused"_qs, u"8>0 refused"_qs, u"9>0 refused"_qs,
+               u"10>20 changed 446.00250|446.00250|None|None|"_qs + plain + u"CLLNG"_qs,
+               u"11>21 changed 446.70000|446.70000|100.0|67.0|"_qs + plain + u"BOGUS"_qs,
+               u"13>0 refused"_qs, u"14>0 refused"_qs, u"15>0 refused"_qs}
+        << notAsTheyAre;
     QTest::newRow("past the last channel, a channel twice")
         << u"past_the_last_channel.csv"_qs << 0
         << QStringList {u"2>127 taken 446.00000|446.00000|None|None|"_qs + plain,

@@ -26,6 +26,9 @@ private slots:
     void oneChangedValueIsOneChangedLine();
     void whatTheTextLeavesOutKeepsTheBase();
     void channelsAreEnteredAsTheGridEntersThem();
+    void valuesAreEnglishWhateverTheLanguage();
+    void wordsAsYamlReadersWriteThem_data();
+    void wordsAsYamlReadersWriteThem();
     void refusedTexts_data();
     void refusedTexts();
 };
@@ -182,11 +185,11 @@ void TestRadioText::oneChangedValueIsOneChangedLine_data()
     QTest::addColumn<QString>("assignment");
     QTest::addColumn<QString>("line");
     QTest::newRow("list") << u"tot=5m"_qs << u"  tot: 5m  # TOT"_qs;
-    QTest::newRow("check box") << u"beep=Off"_qs << u"  beep: Off  # Beep"_qs;
+    QTest::newRow("check box") << u"beep=Off"_qs << u"  beep: \"Off\"  # Beep"_qs;
     QTest::newRow("message") << u"message=ab 1"_qs << u"  message: AB 1  # Dis. Information"_qs;
     QTest::newRow("VFO") << u"vfo-b.power=Mid"_qs << u"  power: Mid  # TX Power"_qs;
     QTest::newRow("key") << u"key-p3=TDR"_qs << u"  p3: TDR  # P3"_qs;
-    QTest::newRow("user tone") << u"dt07=47"_qs << u"  dt07: 047  # DT007"_qs;
+    QTest::newRow("user tone") << u"dt07=47"_qs << u"  dt07: \"047\"  # DT007"_qs;
 }
 
 void TestRadioText::oneChangedValueIsOneChangedLine()
@@ -229,19 +232,23 @@ void TestRadioText::whatTheTextLeavesOutKeepsTheBase()
 }
 
 // Each text goes through the grid's cell rules: the name keeps what the radio can show, a
-// list item may be Chinese, a new RX makes TX equal; one edited channel line is one changed
-// line of the text written afterwards.
+// list item may be Chinese or in other letter case, a switch true/false, a new RX makes TX equal;
+// one edited channel line is one changed line of the text written afterwards.
 void TestRadioText::channelsAreEnteredAsTheGridEntersThem()
 {
     const auto base = workspaceOf(defaultImage());
     const auto read = RadioText::read(
-        "channels:\n  - number: 2\n    rx: 145.5\n    power: 低\n    name: ab!c\n", *base);
+        "channels:\n  - number: 2\n    rx: 145.5\n    power: 低\n    bandwidth: narrow\n"
+        "    scan-add: false\n    bcl: TRUE\n    name: ab!c\n",
+        *base);
     QVERIFY2(read, qPrintable(read ? QString() : read.error().message));
     const auto after = workspaceOf(read.value());
     const Channel &channel = after->channel(2);
     QCOMPARE(channel.rx, std::optional<Frequency::F10>(14550000));
     QCOMPARE(channel.tx, 14550000);
     QCOMPARE(channel.power, Channel::Power::Low);
+    QCOMPARE(channel.bandwidth, Channel::Bandwidth::Narrow);
+    QVERIFY(!channel.scanAdd && channel.bcl);
     QCOMPARE(channel.name, u"ABC"_qs);
     QString text = QString::fromUtf8(RadioText::write(*after));
     text.replace(u"    power: Low  # TX Power"_qs, u"    power: Mid  # TX Power"_qs);
@@ -249,6 +256,55 @@ void TestRadioText::channelsAreEnteredAsTheGridEntersThem()
     QVERIFY(edited);
     QCOMPARE(workspaceOf(edited.value())->channel(2).power, Channel::Power::Mid);
     QCOMPARE(QString::fromUtf8(RadioText::write(*workspaceOf(edited.value()))), text);
+}
+
+// A Chinese export differs from the English one in its comments only, and begins with the
+// document marker and the format line after the header comments.
+void TestRadioText::valuesAreEnglishWhateverTheLanguage()
+{
+    const MemoryImage image = withSettings(dealerSettings, programmedImage());
+    const auto withoutComments = [&](int language) {
+        QStringList lines;
+        for (const QString &line :
+            QString::fromUtf8(RadioText::write(*workspaceOf(image, language))).split(u'\n')) {
+            if (!line.startsWith(u'#'))
+                lines.append(line.section(u"  # "_qs, 0, 0));
+        }
+        return lines;
+    };
+    const QStringList english = withoutComments(0);
+    QCOMPARE(withoutComments(1), english);
+    QCOMPARE(english.mid(0, 2), (QStringList {u"---"_qs, u"format: 1"_qs}));
+    QVERIFY(english.contains(u"  power: Low"_qs));
+}
+
+// Check boxes and On/Off entries in any letter case and as true/false, list entries in the
+// other letter case: each stores what the dialog's own word stores.
+void TestRadioText::wordsAsYamlReadersWriteThem_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QStringList>("assignments"); // the same as `zr47ctl set` would store it
+    QTest::newRow("check box true")
+        << QByteArray("options:\n  password-on: true\n") << QStringList {u"password-on=on"_qs};
+    QTest::newRow("check box On") << QByteArray("user-tones:\n  enabled: Off\n")
+                                  << QStringList {u"user-tones=off"_qs};
+    QTest::newRow("list of On/Off, false")
+        << QByteArray("options:\n  beep: false\n") << QStringList {u"beep=Off"_qs};
+    QTest::newRow("list of On/Off, lower case")
+        << QByteArray("options:\n  voice: off\n") << QStringList {u"voice=Off"_qs};
+    QTest::newRow("list entry, upper case")
+        << QByteArray("vfo-b:\n  power: LOW\n") << QStringList {u"vfo-b.power=Low"_qs};
+    QTest::newRow("frequency as a YAML reader dumps it")
+        << QByteArray("vfo-a:\n  freq: 145.5\n") << QStringList {u"vfo-a.freq=145.50000"_qs};
+}
+
+void TestRadioText::wordsAsYamlReadersWriteThem()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QStringList, assignments);
+    const auto read = RadioText::read(text, *workspaceOf(defaultImage()));
+    QVERIFY2(read, qPrintable(read ? QString() : read.error().message));
+    QCOMPARE(read.value(), withSettings(assignments));
 }
 
 void TestRadioText::refusedTexts_data()
@@ -267,7 +323,7 @@ void TestRadioText::refusedTexts_data()
                                   << u"keys.p1: given twice, first on line 2"_qs;
     QTest::newRow("not a list entry") << QByteArray("options:\n  tot: 9m\n") << 2 << 8
                                       << u"tot: \"9m\" is not an entry of its list"_qs;
-    QTest::newRow("not on or off") << QByteArray("user-tones:\n  enabled: yes\n") << 2 << 12
+    QTest::newRow("not on or off") << QByteArray("user-tones:\n  enabled: 1\n") << 2 << 12
                                    << u"user-tones: the value must be on or off"_qs;
     QTest::newRow("frequency box") << QByteArray("vfo-a:\n  freq: 145.5MHz\n") << 2 << 9
                                    << u"vfo-a.freq: \"145.5MHz\" cannot be typed into this box"_qs;
@@ -303,6 +359,19 @@ void TestRadioText::refusedTexts_data()
         << QByteArray("channels: 5\n") << 1 << 11 << u"channels: must be a list"_qs;
     QTest::newRow("not a map") << QByteArray("- 1\n- 2\n") << 1 << 1
                                << u"/: must be a section of keys"_qs;
+    QTest::newRow("newer format") << QByteArray("format: 2\nmodel: 4\n") << 1 << 9
+                                  << u"format: the text is of format 2; this program reads "
+                                     u"format 1 and older."_qs;
+    QTest::newRow("format not a number")
+        << QByteArray("format: one\n") << 1 << 9 << u"format: \"one\" is not a format number"_qs;
+    QTest::newRow("tab indentation")
+        << QByteArray("options:\n  tot: 3m\n\tbeep: \"On\"\n") << 3 << 1
+        << u"a tab indents this line; YAML indents with spaces only"_qs;
+    QTest::newRow("two documents") << QByteArray("---\nmodel: 4\n---\nmodel: 5\n") << 4 << 1
+                                   << u"a second YAML document begins here"_qs;
+    QTest::newRow("over 1 MB")
+        << QByteArray("channels: [") + QByteArray(RadioText::MaxTextSize, '1') + "]\n"
+        << 1 << 1 << u"The text is 1048589 bytes; a radio text is at most 1048576 bytes."_qs;
 }
 
 void TestRadioText::refusedTexts()
