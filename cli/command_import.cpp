@@ -41,9 +41,12 @@ int CommandImport::run(const QStringList &arguments, QTextStream &out, QTextStre
     const QCommandLineOption output(u"o"_qs, u"the data file to write"_qs, u"OUT"_qs);
     const QCommandLineOption byLocation(u"by-location"_qs, u"rows go to their Location"_qs);
     const QCommandLineOption from(u"from"_qs, u"rows go in file order from channel N"_qs, u"N"_qs);
-    parser.addOptions({output, byLocation, from});
+    const QCommandLineOption names(u"names"_qs,
+        u"names longer than five characters: shorten (keep them distinct) or cut"_qs,
+        u"shorten|cut"_qs, u"shorten"_qs);
+    parser.addOptions({output, byLocation, from, names});
     const auto accepts = [&](const QCommandLineParser &parsed) {
-        bool ok = true;
+        bool ok = parsed.value(names) == u"shorten" || parsed.value(names) == u"cut";
         const int first = parsed.isSet(from) ? parsed.value(from).toInt(&ok) : 1;
         return parsed.positionalArguments().size() == 2
             && CliSupport::readsStandardInputOnce(parsed.positionalArguments()) && ok && first >= 1
@@ -62,8 +65,13 @@ int CommandImport::run(const QStringList &arguments, QTextStream &out, QTextStre
     if (!opening)
         return Failed;
     ChannelImport import = std::move(*opening);
+    ChannelImport::Placement placement;
     if (parser.isSet(from))
-        import.place({ChannelImport::Placement::Kind::FileOrder, parser.value(from).toInt()});
+        placement = {ChannelImport::Placement::Kind::FileOrder, parser.value(from).toInt()};
+    if (parser.value(names) == u"cut")
+        placement.names = NameShortening::Mode::Cut;
+    if (parser.isSet(from) || parser.isSet(names))
+        import.place(placement);
     if (import.placement().kind == ChannelImport::Placement::Kind::ByLocation) {
         if (!import.hasLocations())
             CliSupport::status(err) << workspace.loadText(TextId::ImportNoLocation) << u'\n';

@@ -33,13 +33,14 @@ void CsvCommands::importFile(const QString &path, int currentChannel)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        inform(file.errorString(), 0, true);
+        m_ui.inform(m_window, UiServices::Icon::Warning, file.errorString());
         return;
     }
     auto import = ChannelImport::open(m_workspace, file);
     if (!import) {
-        inform(m_workspace.loadText(TextId::CsvFileRefused).arg(import.error()),
-            TextId::CsvFileRefused, true);
+        m_ui.inform(m_window, UiServices::Icon::Warning,
+            m_workspace.loadText(TextId::CsvFileRefused).arg(import.error()),
+            TextId::CsvFileRefused);
         return;
     }
     ImportPreviewDialog preview(
@@ -55,26 +56,18 @@ void CsvCommands::exportCsv()
     if (path.isEmpty())
         return;
     if (isSameFile(path, m_workspace.state().fileName)) {
-        inform(m_workspace.loadText(TextId::CsvWouldReplaceDataFile).arg(OutsideText::name(path)),
-            TextId::CsvWouldReplaceDataFile, true);
+        m_ui.inform(m_window, UiServices::Icon::Warning,
+            m_workspace.loadText(TextId::CsvWouldReplaceDataFile).arg(OutsideText::name(path)),
+            TextId::CsvWouldReplaceDataFile);
         return;
     }
     int count = 0;
     const QByteArray csv = ChannelCsv::exportChannels(m_workspace, &count);
     // Through a temporary file beside it: a failed export leaves an old CSV as it was.
     if (const Result<void> saved = replaceFile(path, csv, m_workspace.state().language); !saved) {
-        inform(saved.error(), 0, true);
+        m_ui.inform(m_window, UiServices::Icon::Warning, saved.error());
         return;
     }
-    inform(m_workspace.loadText(TextId::CsvExported).arg(count), TextId::CsvExported, false);
-}
-
-void CsvCommands::inform(const QString &text, int textId, bool warning)
-{
-    UiServices::Message message;
-    message.title = u"ZR47"_qs;
-    message.text = text;
-    message.textId = textId;
-    message.icon = warning ? UiServices::Icon::Warning : UiServices::Icon::Information;
-    m_ui.show(m_window, message);
+    m_ui.inform(m_window, UiServices::Icon::Information,
+        m_workspace.loadText(TextId::CsvExported).arg(count), TextId::CsvExported);
 }

@@ -23,8 +23,6 @@ public:
     void exportCsv();
 
 private:
-    void inform(const QString &text, int textId, bool warning);
-
     Workspace &m_workspace;
     UiServices &m_ui;
     QWidget *m_window;

@@ -154,9 +154,5 @@ void DataFileCommands::inform(int textId, const QString &title, UiServices::Icon
 
 void DataFileCommands::warnSystemError(const QString &description)
 {
-    UiServices::Message message;
-    message.title = u"ZR47"_qs;
-    message.text = description;
-    message.icon = UiServices::Icon::Warning;
-    m_ui.show(m_window, message);
+    m_ui.inform(m_window, UiServices::Icon::Warning, description);
 }

@@ -65,13 +65,10 @@ void RecentFiles::choose(const QString &path)
     QStringList list = m_files;
     list.removeAll(path);
     store(list);
-    UiServices::Message message;
-    message.title = u"ZR47"_qs;
-    message.textId = TextId::RecentFileMissing;
-    message.text = m_workspace.loadText(TextId::RecentFileMissing)
-                       .arg(OutsideText::name(QDir::toNativeSeparators(path)));
-    message.icon = UiServices::Icon::Warning;
-    m_ui.show(m_window, message);
+    m_ui.inform(m_window, UiServices::Icon::Warning,
+        m_workspace.loadText(TextId::RecentFileMissing)
+            .arg(OutsideText::name(QDir::toNativeSeparators(path))),
+        TextId::RecentFileMissing);
 }
 
 void RecentFiles::store(const QStringList &list)

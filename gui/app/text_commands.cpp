@@ -27,20 +27,21 @@ void TextCommands::importText()
         return;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        inform(file.errorString(), 0, true);
+        m_ui.inform(m_window, UiServices::Icon::Warning, file.errorString());
         return;
     }
     const auto read = RadioText::read(file.readAll(), m_workspace);
     if (!read) {
-        inform(
+        m_ui.inform(m_window, UiServices::Icon::Warning,
             m_workspace.loadText(TextId::TextNotImported).arg(read.error().describe(m_workspace)),
-            TextId::TextNotImported, true);
+            TextId::TextNotImported);
         return;
     }
     const ImageDiff diff = ImageDiff::between(m_workspace.image(), read.value());
     if (diff.isEmpty()) {
-        inform(m_workspace.loadText(TextId::TextImportChangesNothing),
-            TextId::TextImportChangesNothing, false);
+        m_ui.inform(m_window, UiServices::Icon::Information,
+            m_workspace.loadText(TextId::TextImportChangesNothing),
+            TextId::TextImportChangesNothing);
         return;
     }
     UiServices::Message preview;
@@ -66,18 +67,9 @@ void TextCommands::exportText()
     const QByteArray text = RadioText::write(m_workspace);
     // Through a temporary file beside it: a failed export leaves an old text as it was.
     if (const Result<void> saved = replaceFile(path, text, m_workspace.state().language); !saved) {
-        inform(saved.error(), 0, true);
+        m_ui.inform(m_window, UiServices::Icon::Warning, saved.error());
         return;
     }
-    inform(m_workspace.loadText(TextId::TextExported), TextId::TextExported, false);
-}
-
-void TextCommands::inform(const QString &text, int textId, bool warning)
-{
-    UiServices::Message message;
-    message.title = u"ZR47"_qs;
-    message.text = text;
-    message.textId = textId;
-    message.icon = warning ? UiServices::Icon::Warning : UiServices::Icon::Information;
-    m_ui.show(m_window, message);
+    m_ui.inform(m_window, UiServices::Icon::Information, m_workspace.loadText(TextId::TextExported),
+        TextId::TextExported);
 }

@@ -21,8 +21,6 @@ public:
     void exportText();
 
 private:
-    void inform(const QString &text, int textId, bool warning);
-
     Workspace &m_workspace;
     UiServices &m_ui;
     QWidget *m_window;

@@ -198,13 +198,7 @@ void CellEditors::validate(Editor editor, const QString &text)
 
 void CellEditors::warn(int textId)
 {
-    UiServices::Message message;
-    message.title = u"ZR47"_qs;
-    message.text = m_workspace.loadText(textId);
-    message.textId = textId;
-    message.icon = UiServices::Icon::Warning;
-    message.buttons = UiServices::Ok;
-    m_ui.show(m_dialogParent, message);
+    m_ui.inform(m_dialogParent, UiServices::Icon::Warning, m_workspace.loadText(textId), textId);
 }
 
 void CellEditors::escape()

@@ -55,18 +55,18 @@ void GridClipboard::paste()
     if (!data)
         return;
     const GridCell cell = m_view.currentCell();
-    const Workspace &ws = m_workspace;
+    const Workspace &workspace = m_workspace;
     const ChannelPaste paste = ChannelPaste::plan(m_workspace, *data, cell.row, cell.column);
     if (!paste.refusal().isEmpty()) {
-        show(TextId::PasteRefused, ws.loadText(TextId::PasteRefused).arg(paste.refusal()),
-            UiServices::Icon::Warning);
+        m_ui.inform(m_dialogParent, UiServices::Icon::Warning,
+            workspace.loadText(TextId::PasteRefused).arg(paste.refusal()), TextId::PasteRefused);
         return;
     }
     if (paste.lostRows() > 0) {
         UiServices::Message question;
-        question.title = u"ZR47"_qs;
+        question.title = UiServices::ProgramTitle;
         question.textId = TextId::PasteRowsLost;
-        question.text = ws.loadText(TextId::PasteRowsLost).arg(paste.lostRows());
+        question.text = workspace.loadText(TextId::PasteRowsLost).arg(paste.lostRows());
         question.icon = UiServices::Icon::Question;
         question.buttons = UiServices::Ok | UiServices::Cancel;
         question.defaultButton = UiServices::Cancel;
@@ -78,25 +78,17 @@ void GridClipboard::paste()
     if (notes.isEmpty())
         return;
     const ChannelImport::Counts counts = paste.counts();
-    const QString text = ws.loadText(TextId::PasteSummary).arg(written) + u' '
-        + ws.loadText(TextId::ImportCounts)
+    const QString text = workspace.loadText(TextId::PasteSummary).arg(written) + u' '
+        + workspace.loadText(TextId::ImportCounts)
               .arg(counts.taken)
               .arg(counts.changed)
               .arg(counts.refused)
         + u'\n'
-        + ImportNotes::summary(ws, notes, ListedLines, ImportNotes::Where::Channel).join(u'\n');
-    show(TextId::PasteSummary, text,
-        counts.refused > 0 ? UiServices::Icon::Warning : UiServices::Icon::Information);
-}
-
-void GridClipboard::show(int textId, const QString &text, UiServices::Icon icon)
-{
-    UiServices::Message message;
-    message.title = u"ZR47"_qs;
-    message.textId = textId;
-    message.text = text;
-    message.icon = icon;
-    m_ui.show(m_dialogParent, message);
+        + ImportNotes::summary(workspace, notes, ListedLines, ImportNotes::Where::Channel)
+              .join(u'\n');
+    m_ui.inform(m_dialogParent,
+        counts.refused > 0 ? UiServices::Icon::Warning : UiServices::Icon::Information, text,
+        TextId::PasteSummary);
 }
 
 void GridClipboard::selectAll()

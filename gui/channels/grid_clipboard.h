@@ -26,7 +26,6 @@ public:
 
 private:
     QList<int> selectedRows() const;
-    void show(int textId, const QString &text, UiServices::Icon icon);
 
     Workspace &m_workspace;
     ChannelGridView &m_view;

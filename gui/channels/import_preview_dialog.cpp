@@ -19,6 +19,7 @@
 #include <QSpinBox>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
 
 ImportPreviewDialog::ImportPreviewDialog(Workspace &workspace, ChannelImport import,
     const QString &fileName, int currentChannel, QWidget *parent)
@@ -74,8 +75,11 @@ ImportPreviewDialog::ImportPreviewDialog(Workspace &workspace, ChannelImport imp
         const bool any = m_table->selectionModel()->hasSelection();
         m_onlySelected->setEnabled(any);
         m_onlySelected->setChecked(any);
+        showCounts();
     });
+    connect(m_onlySelected, &QCheckBox::toggled, this, &ImportPreviewDialog::showCounts);
     m_counts = new QLabel(this);
+    m_counts->setObjectName(u"importCounts"_qs);
     showCounts();
 
     auto *buttons = new QDialogButtonBox(this);
@@ -135,7 +139,10 @@ void ImportPreviewDialog::place()
 
 void ImportPreviewDialog::showCounts()
 {
-    const ChannelImport::Counts counts = m_import.counts();
+    QList<ChannelImport::Row> chosen;
+    for (const int row : chosenRows())
+        chosen.append(m_import.rows().at(row));
+    const ChannelImport::Counts counts = ChannelImport::countsOf(chosen);
     m_counts->setText(m_workspace.loadText(TextId::ImportCounts)
                           .arg(counts.taken)
                           .arg(counts.changed)
@@ -155,16 +162,24 @@ void ImportPreviewDialog::fitScreen()
         qMin(hint.height(), available.height() * 8 / 10));
 }
 
-void ImportPreviewDialog::importRows()
+// The rows Import writes, and the counts count: the selected ones when "Only the selected
+// rows" is ticked, else every row.
+QList<int> ImportPreviewDialog::chosenRows() const
 {
     QList<int> rows;
     if (m_onlySelected->isChecked()) {
         for (const QModelIndex &index : m_table->selectionModel()->selectedRows())
             rows.append(index.row());
+        std::sort(rows.begin(), rows.end());
     } else {
         for (int row = 0; row < m_import.rows().size(); ++row)
             rows.append(row);
     }
-    m_import.apply(rows, InterfaceText(TextId::ImportCsvStep));
+    return rows;
+}
+
+void ImportPreviewDialog::importRows()
+{
+    m_import.apply(chosenRows(), InterfaceText(TextId::ImportCsvStep));
     accept();
 }

@@ -40,6 +40,7 @@ private:
     QString fileText(const QString &fileName) const;
     void place();
     void showCounts();
+    QList<int> chosenRows() const;
     void fitScreen();
 
     Workspace &m_workspace;

@@ -3,6 +3,7 @@
 #include "model/channels/channel_format.h"
 #include "model/edits/workspace.h"
 #include "model/formats/channel_import.h"
+#include "model/formats/channel_row_reader.h"
 #include "model/texts/outside_text.h"
 #include "model/texts/text_ids.h"
 
@@ -12,8 +13,19 @@
 
 namespace {
 
-constexpr int gridColumnOf[] = {-1, -1, -1, ChannelColumn::Rx, ChannelColumn::Tx,
-    ChannelColumn::Decode, ChannelColumn::Encode, ChannelColumn::Name, -1};
+// The channel grid's column each value column shows, and the file's field a refused row shows
+// there (-1: none, as the value comes from several of the file's fields).
+struct ValueColumn
+{
+    int grid;
+    int file;
+};
+
+constexpr ValueColumn valueColumns[] = {{-1, -1}, {-1, -1}, {-1, -1},
+    {ChannelColumn::Rx, ListColumn::Frequency}, {ChannelColumn::Tx, -1},
+    {ChannelColumn::Decode, -1}, {ChannelColumn::Encode, -1},
+    {ChannelColumn::Power, ListColumn::Power}, {ChannelColumn::Bandwidth, ListColumn::Mode},
+    {ChannelColumn::ScanAdd, ListColumn::Skip}, {ChannelColumn::Name, ListColumn::Name}, {-1, -1}};
 
 } // namespace
 
@@ -76,10 +88,14 @@ QString ImportPreviewModel::text(int rowIndex, int column) const
     default:
         break;
     }
-    if (row.fate == ChannelImport::Fate::Refused)
-        return {};
+    const ValueColumn value = valueColumns[column];
+    if (row.fate == ChannelImport::Fate::Refused) {
+        const int fileColumn = value.file < 0 ? -1 : m_import.header().column(value.file);
+        return fileColumn < 0 ? QString()
+                              : m_import.file().field(row.fileRow, fileColumn).toString().trimmed();
+    }
     const ChannelFormat format(m_workspace.texts(), m_workspace.state().language);
-    return format.text(row.stored, gridColumnOf[column]);
+    return format.text(row.stored, value.grid);
 }
 
 QVariant ImportPreviewModel::headerData(int section, Qt::Orientation orientation, int role) const
@@ -99,7 +115,7 @@ QVariant ImportPreviewModel::headerData(int section, Qt::Orientation orientation
         break;
     }
     const ChannelFormat format(m_workspace.texts(), m_workspace.state().language);
-    return format.headerText(gridColumnOf[section]);
+    return format.headerText(valueColumns[section].grid);
 }
 
 void ImportPreviewModel::reset()

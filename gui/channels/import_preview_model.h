@@ -6,14 +6,29 @@ class ChannelImport;
 class Workspace;
 
 // The rows of an import preview: for each row of the file its line, the channel it goes to,
-// what becomes of it and the channel as it will be, with the notes on the row. Cells are made
-// when they are painted, so a list of any length costs only its visible rows.
+// what becomes of it and the channel as it will be, with the notes on the row; a refused row
+// shows what the file holds in the columns the file gives as one field. Cells are made when
+// they are painted, so a list of any length costs only its visible rows.
 class ImportPreviewModel : public QAbstractTableModel
 {
     Q_OBJECT
 
 public:
-    enum Column { Line, Channel, Result, Rx, Tx, Decode, Encode, Name, Details, ColumnCount };
+    enum Column {
+        Line,
+        Channel,
+        Result,
+        Rx,
+        Tx,
+        Decode,
+        Encode,
+        Power,
+        Bandwidth,
+        ScanAdd,
+        Name,
+        Details,
+        ColumnCount
+    };
 
     ImportPreviewModel(const Workspace &workspace, const ChannelImport &import, QObject *parent);
 

@@ -69,6 +69,7 @@ bool CloneCommands::run(QWidget *parent, CloneDirection direction)
         dialog.setReportsCompletion(!(write && verify));
         if (dialog.exec() != QDialog::Accepted)
             return false;
+        m_radioBands = dialog.session().transfer().bandLimits();
         if (!write)
             keepRead(parent);
         again = write && verify
@@ -91,7 +92,8 @@ bool CloneCommands::confirm(QWidget *parent, CloneDirection direction, bool &ver
     message.buttons = UiServices::Ok | UiServices::Cancel;
     message.defaultButton = UiServices::Ok;
     if (write) {
-        const WriteReview::Review review = WriteReview::preview(m_workspace, m_radioHolds);
+        const WriteReview::Review review
+            = WriteReview::preview(m_workspace, m_radioHolds, m_radioBands);
         message.informativeText = review.heading;
         message.list = review.lines;
         message.checkBoxText = m_workspace.loadText(TextId::VerifyAfterWrite);

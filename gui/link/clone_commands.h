@@ -3,6 +3,7 @@
 #include "model/channels/channel.h"
 #include "model/formats/backup_store.h"
 #include "model/image/memory_image.h"
+#include "model/link/band_limits.h"
 #include "model/link/clone_protocol.h"
 #include "model/link/clone_timing.h"
 
@@ -12,7 +13,6 @@
 #include <optional>
 
 struct BandCheck;
-struct BandLimits;
 class QSettings;
 class QWidget;
 class SerialLink;
@@ -69,4 +69,7 @@ private:
     BackupStore m_backups;
     bool m_backupFailureReported = false;
     std::optional<MemoryImage> m_radioHolds;
+    // The bands the radio reported in its last session: the write question checks the
+    // channels against them as the write will.
+    std::optional<BandLimits> m_radioBands;
 };

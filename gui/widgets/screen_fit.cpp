@@ -97,8 +97,11 @@ void keepOnScreen(QDialog &dialog)
 
 void layOutScrolling(QDialog &dialog, QWidget *content, QWidget *buttons)
 {
-    if (content->layout())
-        content->layout()->setContentsMargins(QMargins());
+    // The content keeps the size it asks for, every text whole, and scrolls when it must.
+    if (QLayout *inside = content->layout()) {
+        inside->setContentsMargins(QMargins());
+        inside->setSizeConstraint(QLayout::SetFixedSize);
+    }
     auto *layout = new QVBoxLayout(&dialog);
     layout->addWidget(new ContentSizedScrollArea(content, &dialog), 1);
     layout->addWidget(buttons);

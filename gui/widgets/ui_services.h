@@ -35,7 +35,22 @@ public:
         bool *checkBoxChecked = nullptr;
     };
 
+    // The title of the program's own message boxes.
+    static inline const QString ProgramTitle = QStringLiteral("ZR47");
+
     virtual ~UiServices() = default;
+
+    // A message of the program itself with an OK button: titled "ZR47", its text the interface
+    // text `textId` as given in `text` (0 for a text of the system, a file error for example).
+    void inform(QWidget *parent, Icon icon, const QString &text, int textId = 0)
+    {
+        Message message;
+        message.title = ProgramTitle;
+        message.text = text;
+        message.textId = textId;
+        message.icon = icon;
+        show(parent, message);
+    }
 
     // Shows a modal message and returns the button chosen (Cancel, or No when there is no
     // Cancel, when the box is closed without a choice).

@@ -127,6 +127,44 @@ void ChannelImport::place(const Placement &placement)
         row.number = channel;
         m_rows.append(std::move(row));
     }
+    keepNamesDistinct();
+}
+
+// Rows whose names the radio would show alike although the file names them apart are told
+// apart: the later one's name gets another last character. A programmed channel that no row
+// writes keeps its place, and its name counts as taken. A plain cut, when asked for, leaves
+// the names as cut.
+void ChannelImport::keepNamesDistinct()
+{
+    if (m_placement.names == NameShortening::Mode::Cut)
+        return; // plain truncation, as asked for
+    std::array<bool, ChannelCount> written {};
+    for (const Row &row : std::as_const(m_rows)) {
+        if (row.fate != Fate::Refused && row.number > 0)
+            written.at(row.number - 1) = true;
+    }
+    NameShortening::DistinctNames distinct;
+    const ChannelList &channels = m_workspace->channels();
+    for (int k = 0; k < ChannelCount; ++k) {
+        if (!written.at(k) && channels.at(k).isProgrammed())
+            distinct.keep(channels.at(k).name);
+    }
+    const int nameColumn = m_header.column(ListColumn::Name);
+    for (Row &row : m_rows) {
+        if (row.fate == Fate::Refused || row.number == 0 || !row.channel.isProgrammed())
+            continue;
+        const QString given = m_file->field(row.fileRow, nameColumn).toString();
+        const NameShortening::DistinctNames::Taken taken = distinct.take(given, m_placement.names);
+        if (!taken.madeDistinct)
+            continue;
+        const QString column = m_header.name(ListColumn::Name);
+        row.notes.removeIf([&](const ImportNote &note) { return note.column == column; });
+        row.notes.append({ImportNote::Kind::Changed, row.fileRow, row.line, column, given,
+            m_workspace->loadText(TextId::ImportNameMadeDistinct).arg(taken.shortened.name)});
+        row.channel.name = taken.shortened.name;
+        row.stored.name = taken.shortened.name;
+        row.fate = Fate::Changed;
+    }
 }
 
 ChannelImport::Counts ChannelImport::countsOf(const QList<Row> &rows)

@@ -79,6 +79,8 @@ public:
     // The file has no Location column, so rows go in file order however they are placed.
     bool hasLocations() const { return m_header.has(ListColumn::Location); }
     const CsvTable &file() const { return *m_file; }
+    // Which of the file's columns holds each field of the exchange format (ListColumn).
+    const CsvHeader &header() const { return m_header; }
     // Every note of every row, in row order.
     QList<ImportNote> notes() const;
 
@@ -98,6 +100,7 @@ private:
         Result<CsvTable, CsvTable::Error> file,
         ChannelRowReader::Band band = ChannelRowReader::Band::Model);
     int locationOf(int fileRow, bool *ok) const;
+    void keepNamesDistinct();
 
     Workspace *m_workspace;
     std::shared_ptr<const CsvTable> m_file;

@@ -28,6 +28,9 @@ CloneSession::CloneSession(Workspace &workspace, SerialLink &link, CloneDirectio
     connect(&m_closeTimer, &QTimer::timeout, this, &CloneSession::complete);
     connect(&m_quietTimer, &QTimer::timeout, this, &CloneSession::onLineQuiet);
     connect(&m_link, &SerialLink::dataArrived, this, &CloneSession::onDataArrived);
+    // From the event loop: a link lost inside one of the session's own calls (a write) is
+    // handled once that call is over.
+    connect(&m_link, &SerialLink::lost, this, &CloneSession::onLinkLost, Qt::QueuedConnection);
 }
 
 bool CloneSession::isRunning() const
@@ -187,8 +190,6 @@ void CloneSession::failStep(qsizetype bytesReceived)
     m_awaitingReply = false;
     m_careful = true;
     if (m_autoRetries >= AutoRetryLimit) {
-        if (!m_link.isOpen())
-            m_link.reopen();
         setState(State::AskingRetry);
         emit retryRequested();
         return;
@@ -200,6 +201,18 @@ void CloneSession::failStep(qsizetype bytesReceived)
     m_lineWait = LineWait::Draining;
     m_link.read(m_link.bytesWaiting());
     m_quietTimer.start(m_timing.quietLine(m_replyLength));
+}
+
+// Resends cannot bring a device back: the session asks at once, with the link closed.
+void CloneSession::onLinkLost()
+{
+    // The closing message has gone out: everything was moved already.
+    if (!isRunning() || m_state == State::AskingRetry || m_state == State::Closing)
+        return;
+    stopTimers();
+    m_awaitingReply = false;
+    setState(State::AskingRetry);
+    emit retryRequested();
 }
 
 void CloneSession::stepBack()

@@ -17,6 +17,7 @@ class Workspace;
 // time, the last step sends the closing message. A request whose reply does not come within
 // the reply timeout, or comes wrong, is sent again; seven such resends are allowed in the
 // whole session, then the session asks (retryRequested) and waits for retry() or cancel().
+// A link that reports its device lost makes the session ask at once.
 // A reply carries no address, so the session keeps the line in step: a failed step is sent
 // again only once the line has been quiet for one reply's time (what arrives meanwhile is
 // dropped), bytes beyond a reply's length fail the step (and the step before it, when they
@@ -104,6 +105,7 @@ private:
     void acceptReply();
     void sendWhenRested();
     void onReplyTimeout();
+    void onLinkLost();
     void complete();
     void finish(State outcome);
     void stopTimers();

@@ -41,8 +41,7 @@ bool CloneTransfer::handleIdentification(QByteArrayView reply)
     m_bandLimits = limits;
     if (m_direction == CloneDirection::Write) {
         // A retried session may meet another radio: the check starts from the image again.
-        m_writeBuffer = prepareWriteBuffer(m_source, m_channels);
-        checkChannels(m_writeBuffer, m_channels, *limits);
+        m_writeBuffer = writeBufferFor(m_source, m_channels, limits);
         // A write asks before it empties channels (a radio reporting limits of zero would
         // lose every channel).
         m_channelsSentEmpty = static_cast<int>(BandCheck::of(m_channels, *limits).sentEmpty.size());

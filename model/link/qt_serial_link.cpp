@@ -89,6 +89,8 @@ void QtSerialLink::onError(QSerialPort::SerialPortError error)
         return;
     m_error = m_port.errorString();
     // A resource error means the device is gone; keeping it open would only spin on it.
-    if (error == QSerialPort::ResourceError)
+    if (error == QSerialPort::ResourceError && m_port.isOpen()) {
         close();
+        emit lost();
+    }
 }

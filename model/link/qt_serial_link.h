@@ -9,7 +9,7 @@
 // to the system at once, so that a message written just before the port closes still leaves
 // it: closing lets the output drain at the session's line settings before the port takes back
 // the settings it had. A port that fails for good (a USB adapter unplugged, the far end of a
-// pseudo-terminal gone) is closed, so that a session can tell it is gone and open it again.
+// pseudo-terminal gone) is closed and reported as lost.
 // While the port is open, a USB adapter that knows the setting runs in low latency.
 class QtSerialLink final : public SerialLink
 {
@@ -22,7 +22,10 @@ public:
     bool isOpen() const override { return m_port.isOpen(); }
     void close() override;
     bool write(const QByteArray &bytes) override;
-    QByteArray read(qsizetype maxBytes) override { return m_port.read(maxBytes); }
+    QByteArray read(qsizetype maxBytes) override
+    {
+        return m_port.isOpen() ? m_port.read(maxBytes) : QByteArray();
+    }
     qsizetype bytesWaiting() const override { return m_port.bytesAvailable(); }
     void clearInput() override;
     void clearOutput() override;

@@ -18,7 +18,10 @@ public:
     // Opens `port` with the line settings; false with errorString() set when the port cannot
     // be opened or the settings text is not valid. The port and settings are kept for reopen().
     bool open(const QString &port, const QString &settings);
-    // Opens the port of the last open() again, for example after a USB cable came back.
+    // Opens the port of the last open() again: for the next session on the same radio (the
+    // verify after a write), or after the user plugged a lost adapter in again and asked to
+    // retry. Never done behind the user's back after a loss: another device may have taken
+    // the path since.
     bool reopen() { return open(m_port, m_settings); }
     const QString &port() const { return m_port; }
 
@@ -38,6 +41,9 @@ public:
 signals:
     // New bytes are waiting to be read.
     void dataArrived();
+    // The device went away while the link was open (an adapter unplugged, the far end of a
+    // pseudo-terminal gone): the link has closed, and nothing more can be sent or received.
+    void lost();
 
 protected:
     virtual bool openPort(const QString &port, const QString &settings) = 0;

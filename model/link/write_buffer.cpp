@@ -49,3 +49,12 @@ void checkChannels(MemoryImage &writeBuffer, const ChannelList &channels, const 
         }
     }
 }
+
+MemoryImage writeBufferFor(
+    const MemoryImage &image, const ChannelList &channels, const std::optional<BandLimits> &bands)
+{
+    MemoryImage buffer = prepareWriteBuffer(image, channels);
+    if (bands)
+        checkChannels(buffer, channels, *bands);
+    return buffer;
+}

@@ -4,6 +4,8 @@
 #include "model/image/memory_image.h"
 #include "model/link/band_limits.h"
 
+#include <optional>
+
 // The copy of the image that a write session sends. The image itself is never changed by a
 // write; every repair below is made in the copy.
 
@@ -17,3 +19,8 @@ MemoryImage prepareWriteBuffer(const MemoryImage &image, const ChannelList &chan
 // lies outside them is sent as empty (fourteen 0xFF), as is every channel not programmed; one
 // whose TX frequency alone lies outside is sent as transmitting on its receive frequency.
 void checkChannels(MemoryImage &writeBuffer, const ChannelList &channels, const BandLimits &bands);
+
+// What a write of `image` sends: the repaired buffer, with the channel check when the radio's
+// bands are known (a session knows them once the radio has answered its identification).
+MemoryImage writeBufferFor(
+    const MemoryImage &image, const ChannelList &channels, const std::optional<BandLimits> &bands);

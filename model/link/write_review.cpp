@@ -3,7 +3,10 @@
 #include "model/edits/workspace.h"
 #include "model/link/clone_protocol.h"
 #include "model/link/image_differ.h"
+#include "model/link/write_buffer.h"
 #include "model/texts/text_ids.h"
+
+#include <memory>
 
 namespace {
 
@@ -31,18 +34,24 @@ ImageDiff changes(const MemoryImage &radioHolds, const MemoryImage &toWrite)
         .restrictedTo(readRanges());
 }
 
-Review preview(const Workspace &workspace, const std::optional<MemoryImage> &radioHolds)
+Review preview(const Workspace &workspace, const std::optional<MemoryImage> &radioHolds,
+    const std::optional<BandLimits> &bands)
 {
     if (!radioHolds)
         return {workspace.loadText(TextId::PreviewNothingRead), {}};
-    // The radio as a workspace of its own: the image to write with the bytes that can be
-    // compared as the radio holds them, so that its channels decode as the radio's.
-    MemoryImage held = workspace.image();
-    changes(*radioHolds, held).inverted().applyTo(held);
-    Workspace radio;
-    radio.setLanguage(workspace.state().language);
-    radio.replaceImage(held, Workspace::Replacement::Clean);
-    const QList<ImageDiffer::Change> found = ImageDiffer::changes(radio, workspace);
+    const MemoryImage sent = writeBufferFor(workspace.image(), workspace.channels(), bands);
+    // The radio as a workspace of its own: the bytes sent with those that can be compared as
+    // the radio holds them, so that its channels decode as the radio's.
+    MemoryImage held = sent;
+    changes(*radioHolds, sent).inverted().applyTo(held);
+    const auto workspaceOf = [&workspace](const MemoryImage &image) {
+        auto holding = std::make_unique<Workspace>();
+        holding->setLanguage(workspace.state().language);
+        holding->replaceImage(image, Workspace::Replacement::Clean);
+        return holding;
+    };
+    const QList<ImageDiffer::Change> found
+        = ImageDiffer::changes(*workspaceOf(held), *workspaceOf(sent));
     if (found.isEmpty())
         return {workspace.loadText(TextId::PreviewNoChanges), {}};
     Review review {workspace.loadText(TextId::PreviewChanges), {}};

@@ -2,6 +2,7 @@
 
 #include "model/image/image_diff.h"
 #include "model/image/memory_image.h"
+#include "model/link/band_limits.h"
 
 #include <QString>
 #include <QStringList>
@@ -26,8 +27,11 @@ struct Review
 ImageDiff changes(const MemoryImage &radioHolds, const MemoryImage &toWrite);
 // The preview of the write confirmation: what writing the workspace's image changes in a
 // radio that holds `radioHolds` (its last read or verified write), each value as old -> new
-// ("Channel 5 Rx Freq: 145.50000 -> 146.52000"). It says so when that is not known.
-Review preview(const Workspace &workspace, const std::optional<MemoryImage> &radioHolds);
+// ("Channel 5 Rx Freq: 145.50000 -> 146.52000"). It says so when that is not known. The new
+// values are those the write sends: its write buffer with the option bytes it repairs and,
+// when the radio's `bands` are known, the channels it sends empty or transmitting on RX.
+Review preview(const Workspace &workspace, const std::optional<MemoryImage> &radioHolds,
+    const std::optional<BandLimits> &bands = std::nullopt);
 // The verify result: clean, or the names of the bytes the radio holds otherwise.
 Review verifyReport(const Workspace &workspace, const ImageDiff &mismatches);
 

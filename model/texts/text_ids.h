@@ -370,6 +370,7 @@ enum : int {
     ImportNameNothingShown = 7350, // %1 has no characters the radio can show; stored empty
     ImportEncodeToneAdded = 7123, // the radio adds the encode tone %1 to a decode tone
     ImportNoChannelLeft = 7124, // no channel left after channel 128
+    ImportNameMadeDistinct = 7160, // stored as %1 to tell it apart from another channel's name
     ImportPreviewFile = 7130, // %1: %2 rows, read as %3, fields separated by %4
     ImportZeroBased = 7131, // The file numbers its channels from 0: Location 0 goes to channel 1.
     ImportByLocation = 7132, // By the file's &Location

@@ -1654,6 +1654,11 @@ Store them anyway?</source>
         <source>no channel left after channel 128</source>
         <translation type="unfinished"></translation>
     </message>
+    <message id="7160">
+        <source>stored as %1 to tell it apart from another channel's name</source>
+        <extracomment>A note of an import: a name shortened to five characters would have been the same as another channel's; %1 is the name stored.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
     <message id="7130">
         <source>%1: %2 rows, read as %3, fields separated by %4</source>
         <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>

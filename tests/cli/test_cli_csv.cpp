@@ -110,6 +110,15 @@ void TestCliCsv::importReportsFieldsItCouldNotTake()
     QCOMPARE(image.at(0), quint8(0x05));
     QCOMPARE(image.at(14), quint8(0xFF)); // channel 2 refused
     QCOMPARE(image.at(28), quint8(0x05));
+
+    // A plain cut when asked for; any other word for --names is a usage error.
+    const Run cut = zr47ctl({u"import"_qs, path("radio.dat"), path("list.csv"), u"--names"_qs,
+        u"cut"_qs, u"-o"_qs, path("cut.dat")});
+    QVERIFY2(cut.err.endsWith(u"Name \"CALLING\": shortened to 5 characters: CALLI\n"_qs),
+        qPrintable(cut.err));
+    QCOMPARE(zr47ctl({u"import"_qs, path("radio.dat"), path("list.csv"), u"--names"_qs, u"chop"_qs})
+                 .exitCode,
+        2);
 }
 
 // A list numbered from 0 is said so; with --from the rows go in file order; a list of 200

@@ -1,6 +1,7 @@
 #include "fake_serial_link.h"
 
 #include <QTimer>
+#include <utility>
 
 bool FakeSerialLink::openPort(const QString &port, const QString &settings)
 {
@@ -44,5 +45,6 @@ void FakeSerialLink::receive(const QByteArray &bytes)
 void FakeSerialLink::unplug()
 {
     m_unplugged = true;
-    m_open = false;
+    if (std::exchange(m_open, false))
+        emit lost();
 }

@@ -33,7 +33,7 @@ public:
 
     // Bytes arriving from the radio unasked.
     void receive(const QByteArray &bytes);
-    // The cable is pulled: the port closes and cannot be opened again.
+    // The cable is pulled: the port closes, reports itself lost and cannot be opened again.
     void unplug();
 
     Responder responder;

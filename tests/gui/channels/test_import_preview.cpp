@@ -1,9 +1,11 @@
 #include "gui/channels/import_preview_dialog.h"
+#include "gui/channels/import_preview_model.h"
 #include "model/edits/workspace.h"
 
 #include <QCheckBox>
 #include <QFile>
 #include <QItemSelectionModel>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -21,6 +23,7 @@ private slots:
     void placementMovesTheRows();
     void importIsOneUndoStep();
     void onlyTheSelectedRows();
+    void everyValueShownAndRefusedRowsAsTheFileHasThem();
     void cancelChangesNothing();
     void nameWithNothingTheRadioShows_data();
     void nameWithNothingTheRadioShows();
@@ -65,7 +68,7 @@ void TestImportPreview::placementMovesTheRows()
     dialog.firstChannelBox()->setValue(127);
     QCOMPARE(channelsOf(dialog), QList<int>({127, 128, 0}));
     QCOMPARE(cell(dialog, 2, 2), u"refused"_qs);
-    QCOMPARE(cell(dialog, 2, 8), u"no channel left after channel 128"_qs);
+    QCOMPARE(cell(dialog, 2, ImportPreviewModel::Details), u"no channel left after channel 128"_qs);
 
     dialog.byLocationButton()->setChecked(true);
     QCOMPARE(channelsOf(dialog), QList<int>({1, 2, 3}));
@@ -89,18 +92,51 @@ void TestImportPreview::importIsOneUndoStep()
     QCOMPARE(ws.image(), before);
 }
 
+// The counts count the rows Import writes: the selected ones while the box is ticked.
 void TestImportPreview::onlyTheSelectedRows()
 {
     Workspace ws;
     ImportPreviewDialog dialog(ws, openFixture(ws, u"zero_based_crlf.csv"_qs), u"list.csv"_qs, 1);
     QVERIFY(!dialog.onlySelectedBox()->isEnabled());
+    auto *counts = dialog.findChild<QLabel *>(u"importCounts"_qs);
+    QCOMPARE(counts->text(), u"Rows: 3 taken, 0 changed, 0 refused."_qs);
     dialog.table()->selectRow(1);
     QVERIFY(dialog.onlySelectedBox()->isChecked());
+    QCOMPARE(counts->text(), u"Rows: 1 taken, 0 changed, 0 refused."_qs);
+    dialog.onlySelectedBox()->click();
+    QCOMPARE(counts->text(), u"Rows: 3 taken, 0 changed, 0 refused."_qs);
+    dialog.onlySelectedBox()->click();
     dialog.importRows();
     QVERIFY(!ws.channel(1).isProgrammed());
     QCOMPARE(ws.channel(2).name, u"SIMP"_qs);
     QVERIFY(!ws.channel(3).isProgrammed());
     QCOMPARE(ws.history().count(), 1);
+}
+
+// Each value the import sets can be checked before importing, TX Power, W/N and Scan Add
+// among them; a refused row shows what its file says where the file gives a value as one field.
+void TestImportPreview::everyValueShownAndRefusedRowsAsTheFileHasThem()
+{
+    Workspace ws;
+    const QByteArray list = "Location,Name,Frequency,Mode,Skip,Power\n"
+                            "1,SIMP,446.006250,NFM,S,Low\n"
+                            "1,AGAIN,446.100000,FM,,High\n";
+    ImportPreviewDialog dialog(ws, ChannelImport::open(ws, list).value(), u"list.csv"_qs, 1);
+    using M = ImportPreviewModel;
+    const auto row = [&dialog](int r) {
+        QStringList cells;
+        for (int column : {M::Result, M::Rx, M::Tx, M::Power, M::Bandwidth, M::ScanAdd, M::Name})
+            cells.append(cell(dialog, r, column));
+        return cells;
+    };
+    QCOMPARE(row(0),
+        (QStringList {u"taken"_qs, u"446.00625"_qs, u"446.00625"_qs, u"Low"_qs, u"Narrow"_qs,
+            u"No"_qs, u"SIMP"_qs}));
+    QCOMPARE(row(1),
+        (QStringList {u"refused"_qs, u"446.100000"_qs, QString(), u"High"_qs, u"FM"_qs, QString(),
+            u"AGAIN"_qs}));
+    const QAbstractItemModel *model = dialog.table()->model();
+    QCOMPARE(model->headerData(M::ScanAdd, Qt::Horizontal).toString(), u"Scan Add"_qs);
 }
 
 void TestImportPreview::cancelChangesNothing()
@@ -130,7 +166,7 @@ void TestImportPreview::nameWithNothingTheRadioShows()
     ws.setLanguage(language);
     const QByteArray list = u"Location,Name,Frequency\n1,中继,445.5\n"_qs.toUtf8();
     ImportPreviewDialog dialog(ws, ChannelImport::open(ws, list).value(), u"list.csv"_qs, 1);
-    QCOMPARE(cell(dialog, 0, 8), details);
+    QCOMPARE(cell(dialog, 0, ImportPreviewModel::Details), details);
 }
 
 void TestImportPreview::longListsFitTheScreen()

@@ -2,6 +2,7 @@
 #include "gui/app/backup_dialog.h"
 #include "gui/app/data_file_commands.h"
 #include "gui/link/clone_commands.h"
+#include "model/channels/channel_record.h"
 #include "model/edits/channel_edits.h"
 #include "model/edits/workspace.h"
 #include "model/formats/backup_store.h"
@@ -44,6 +45,7 @@ private slots:
     void failedVerifyOffersToWriteAgain();
     void writeStoppedPartWaySaysWhatTheRadioHolds();
     void previewAgainstWhatTheRadioHolds();
+    void previewListsWhatTheWriteSends();
     void everyReadIsBackedUp();
     void backupsArePrunedAndListedNewestFirst();
     void theNewBackupStaysWhenTheClockIsBehind();
@@ -243,6 +245,43 @@ void TestSafeWrite::previewAgainstWhatTheRadioHolds()
     QCOMPARE(confirmation(false),
         (QStringList {u"Channel 13 Rx Freq: 120.92000 -> 146.52000"_qs,
             u"Channel 13 Tx Freq: 110.55000 -> 136.15000"_qs}));
+}
+
+// The confirmation compares with the bytes the write sends, not the image: a shown channel byte
+// naming an empty channel is sent pointing at the first programmed one, and a channel outside
+// the bands the radio reported is sent empty.
+void TestSafeWrite::previewListsWhatTheWriteSends()
+{
+    MemoryImage radio = programmedImage();
+    radio.write(ChannelRecord::address(72), QByteArray(ChannelRecord::Size, '\xFF'));
+    radio.set(ImageMap::Option::ShownChannel[1], 71); // channel 72, which is empty
+    m_radio = std::make_unique<SimulatedRadio>(radio);
+    CloneCommands &clone = commands();
+    const auto confirmation = [this, &clone](bool verify) -> QStringList {
+        m_ui->shown.clear();
+        m_ui->answers.clear();
+        m_ui->answers << UiServices::Ok << UiServices::Cancel;
+        m_ui->onShow = [verify](const UiServices::Message &message) {
+            if (message.checkBoxChecked)
+                *message.checkBoxChecked = verify;
+        };
+        clone.writeToRadio(nullptr);
+        const UiServices::Message &question = m_ui->shown.first();
+        return question.list.isEmpty() ? QStringList {question.informativeText} : question.list;
+    };
+    QVERIFY(clone.readFromRadio(nullptr));
+    const QStringList repaired = {u"0xE93: 47 -> 00"_qs};
+    QCOMPARE(confirmation(true), repaired);
+    const QStringList nothing
+        = {u"Against what the radio held after the last read or verified write, this write "
+           "changes nothing."_qs};
+    QCOMPARE(confirmation(false), nothing); // the radio holds the repaired byte now
+
+    ChannelEdits(*m_workspace).changeChannel(20, [](Channel &channel) { channel.rx = 30000000; });
+    const QStringList outsideTheBands = confirmation(false);
+    QCOMPARE(outsideTheBands.mid(0, 2),
+        (QStringList {
+            u"Channel 20 Rx Freq: 136.23750 -> "_qs, u"Channel 20 Tx Freq: 136.23750 -> "_qs}));
 }
 
 void TestSafeWrite::everyReadIsBackedUp()

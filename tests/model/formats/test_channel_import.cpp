@@ -2,6 +2,7 @@
 #include "import_rows.h"
 #include "model/channels/channel_format.h"
 #include "model/channels/channel_record.h"
+#include "model/edits/channel_edits.h"
 #include "model/edits/workspace.h"
 #include "model/formats/channel_csv.h"
 #include "model/formats/channel_import.h"
@@ -22,6 +23,7 @@ private slots:
     void refusedFiles_data();
     void refusedFiles();
     void manyRowsOneReasonOneLine();
+    void namesStayDistinct();
     void chosenRowsAreOneUndoStep();
     void exportThenImportGivesTheSameRecords();
 };
@@ -185,6 +187,39 @@ void TestChannelImport::manyRowsOneReasonOneLine()
     QCOMPARE(import.value().counts().refused, 72);
     QCOMPARE(ImportNotes::summary(ws, import.value().notes(), 20),
         QStringList {u"Lines 130-201, Location: not a channel 1..128"_qs});
+}
+
+// Names that differ only past the fifth character keep telling channels apart: the rule
+// shortens them, and where two would still be alike (among the rows, or against a channel
+// that keeps its place) the later one is changed and the note says so.
+void TestChannelImport::namesStayDistinct()
+{
+    Workspace ws;
+    ChannelList kept = ws.channels();
+    kept.at(19) = Channel::programmedAt(44650000);
+    kept.at(19).name = u"WAPRS"_qs;
+    QVERIFY(ChannelEdits(ws).replaceAll(kept, InterfaceText(u"kept"_qs)));
+    const QByteArray list = "Location,Name,Frequency\n1,H-TAC1,446.1\n2,H-TAC2,446.2\n"
+                            "3,VTAC12,446.3\n4,VTAC14,446.4\n5,HTAC1,446.5\n6,WAPRIS,446.6\n"
+                            "7,MARINE16,446.7\n8,MARINE16,446.8\n";
+    auto import = ChannelImport::open(ws, list);
+    QVERIFY(import.ok());
+    ChannelImport plan = std::move(import).value();
+    QStringList names;
+    for (const ChannelImport::Row &row : plan.rows())
+        names.append(row.channel.name);
+    QCOMPARE(names,
+        (QStringList {u"HTAC1"_qs, u"HTAC2"_qs, u"VTC12"_qs, u"VTC14"_qs, u"HTAC0"_qs, u"WAPR0"_qs,
+            u"MRN16"_qs, u"MRN16"_qs}));
+    QCOMPARE(plan.rows().at(4).notes.size(), 1);
+    QCOMPARE(ImportNotes::describe(ws, plan.rows().at(4).notes.first()),
+        u"Line 6, Name \"HTAC1\": stored as HTAC0 to tell it apart from another channel's name"_qs);
+
+    ChannelImport::Placement cut;
+    cut.names = NameShortening::Mode::Cut;
+    plan.place(cut);
+    QCOMPARE(plan.rows().at(0).channel.name, u"H-TAC"_qs);
+    QCOMPARE(plan.rows().at(1).channel.name, u"H-TAC"_qs);
 }
 
 void TestChannelImport::chosenRowsAreOneUndoStep()

@@ -26,7 +26,7 @@ private slots:
     void wrongFirstByteIsResentAtOnce();
     void resendsAreSharedByTheSession();
     void progressAndLabel();
-    void unpluggedCableIsReopened();
+    void unpluggedCableEndsTheResends();
 
 private:
     CloneSession *makeSession(CloneDirection direction, const CloneTiming &timing);
@@ -263,7 +263,9 @@ void TestCloneSession::progressAndLabel()
     QCOMPARE(again.label(), prefix + u"99%"_qs);
 }
 
-void TestCloneSession::unpluggedCableIsReopened()
+// A lost device cannot answer a resend, and its path may belong to another device by now: the
+// session asks at once, without a resend and without opening the path again.
+void TestCloneSession::unpluggedCableEndsTheResends()
 {
     CloneSession *session = makeSession(CloneDirection::Read, QuickTimeout);
     m_radio->fault = [this](int request, const QByteArray &reply) {
@@ -274,10 +276,11 @@ void TestCloneSession::unpluggedCableIsReopened()
     QSignalSpy asked(session, &CloneSession::retryRequested);
     session->start();
     QVERIFY(asked.wait());
-    // Before asking, the session tried to open the port again.
-    QCOMPARE(m_link->openedPorts.size(), 2);
-    QCOMPARE(m_link->openedPorts.last(), u"/dev/ttyUSB0"_qs);
-    QCOMPARE(m_link->openedSettings.last(), u"2400,N,8,1"_qs);
+    QCOMPARE(session->autoRetries(), 0);
+    QCOMPARE(m_link->openedPorts, QStringList {u"/dev/ttyUSB0"_qs});
+    QVERIFY(!m_link->isOpen());
+    QTest::qWait(3 * QuickTimeout.replyTimeout);
+    QCOMPARE(asked.count(), 1);
     session->cancel();
     QCOMPARE(session->state(), CloneSession::State::Cancelled);
     QCOMPARE(m_workspace->image(), filled(0x11));
