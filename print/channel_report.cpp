@@ -136,12 +136,16 @@ QList<QStringList> ChannelReport::rows() const
 {
     const ChannelFormat format(m_workspace.texts(), m_workspace.state().language);
     QList<QStringList> rows;
-    for (const Channel &channel : m_workspace.channels()) {
+    const ChannelList &channels = m_workspace.channels();
+    for (int number = 1; number <= ChannelCount; ++number) {
+        const Channel &channel = channels[number - 1];
         if (!channel.isProgrammed())
             continue;
+        // The channel number says which memory a row is, as empty channels are left out.
         QStringList cells;
         for (int c : printedColumns())
-            cells.append(format.text(channel, c));
+            cells.append(
+                c == ChannelColumn::Number ? QString::number(number) : format.text(channel, c));
         rows.append(cells);
     }
     return rows;

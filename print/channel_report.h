@@ -35,7 +35,7 @@ public:
     // The header line of every page, before the page number.
     QString pageHeader() const;
     QStringList columnTitles() const;
-    // The programmed channels, each as the texts of the printed columns.
+    // The programmed channels, each as the texts of the printed columns, its number first.
     QList<QStringList> rows() const;
 
 private:

@@ -1,6 +1,7 @@
 #include "gui/channels/cell_editors.h"
 
 #include "gui/channels/channel_grid_view.h"
+#include "gui/widgets/focus_inside_window.h"
 #include "gui/widgets/ui_services.h"
 #include "model/edits/workspace.h"
 #include "model/texts/text_ids.h"
@@ -137,7 +138,7 @@ void CellEditors::openCellEditor(const QString &typed)
     place(widget, editor != Editor::Text);
     m_open = editor;
     widget->show();
-    widget->setFocus(Qt::OtherFocusReason);
+    focusInsideWindow(widget);
     if (editor == Editor::Text && typed.isNull())
         m_text->selectAll();
     else if (editor == Editor::Text)
@@ -181,7 +182,7 @@ void CellEditors::close(bool focusGrid)
     QWidget *widget = widgetOf(editor);
     const QString text = editor == Editor::Text ? m_text->text() : list(editor)->currentText();
     if (focusGrid)
-        m_view.setFocus(Qt::OtherFocusReason);
+        focusInsideWindow(&m_view);
     widget->hide();
     validate(editor, text);
 }
@@ -204,7 +205,7 @@ void CellEditors::warn(int textId)
 void CellEditors::escape()
 {
     m_open = Editor::None;
-    m_view.setFocus(Qt::OtherFocusReason);
+    focusInsideWindow(&m_view);
     m_text->hide();
 }
 

@@ -52,7 +52,12 @@ ChannelWindow::ChannelWindow(Workspace &workspace, UiServices &ui, QWidget *pare
     setGridTexts();
 }
 
-ChannelWindow::~ChannelWindow() = default;
+// The sub-window tells of its last state change (active no more) from its own destructor, when
+// this window's part is gone already.
+ChannelWindow::~ChannelWindow()
+{
+    disconnect(this, &QMdiSubWindow::windowStateChanged, this, &ChannelWindow::followActivation);
+}
 
 QWidget *ChannelWindow::buildContent()
 {

@@ -1,5 +1,6 @@
 #include "gui/widgets/grid_table_view.h"
 
+#include <QFocusEvent>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QPaintEvent>
@@ -27,6 +28,37 @@ void GridTableView::paintEvent(QPaintEvent *event)
     initViewItemOption(&option);
     paintCells(painter, option, span);
     paintGridLines(painter, option, area, span);
+}
+
+// As the item view does, a focus that does not come from the mouse gives a view without a
+// current cell its first one, and input methods follow whether the current cell is editable.
+void GridTableView::focusInEvent(QFocusEvent *event)
+{
+    if (selectionModel() && !currentIndex().isValid() && event->reason() != Qt::MouseFocusReason) {
+        const QModelIndex first = moveCursor(MoveNext, Qt::NoModifier);
+        if (first.isValid() && (first.flags() & Qt::ItemIsEnabled))
+            selectionModel()->setCurrentIndex(first, QItemSelectionModel::NoUpdate);
+    }
+    setAttribute(Qt::WA_InputMethodEnabled, currentIndex().flags() & Qt::ItemIsEditable);
+    updateCurrentCell();
+}
+
+void GridTableView::focusOutEvent(QFocusEvent *)
+{
+    updateCurrentCell();
+}
+
+bool GridTableView::viewportEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LayoutRequest)
+        return false;
+    return QTableView::viewportEvent(event);
+}
+
+void GridTableView::updateCurrentCell()
+{
+    if (currentIndex().isValid())
+        viewport()->update(visualRect(currentIndex()));
 }
 
 // The span with a bottom or right edge past the last section ending at the last section.

@@ -12,6 +12,13 @@ class QStyleOptionViewItem;
 // tables without a grid take QTableView's own paint; so does a subclass that says so through
 // paintsItself(). Item hover, which the styles this program runs with do not show in tables,
 // is not painted.
+//
+// The keyboard focus shows only on the current cell, so a change of focus (an editor opening
+// over a cell and closing again) repaints that cell. The item view's own focus handlers repaint
+// the whole view with its headers, and with them the window behind it. Likewise an editor
+// shown or hidden over a cell asks its parent, the viewport, for a layout, which the scroll area
+// answers by laying out and repainting its scroll bars; the editors are placed by hand, so the
+// request is left to the viewport, which has no layout.
 class GridTableView : public QTableView
 {
     Q_OBJECT
@@ -21,6 +28,9 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    bool viewportEvent(QEvent *event) override;
     // Whether this view paints itself; QTableView paints when it does not.
     virtual bool paintsItself() const { return true; }
 
@@ -35,6 +45,7 @@ private:
     };
 
     GridSpan fullSpan(GridSpan span) const;
+    void updateCurrentCell();
     void paintCells(QPainter &painter, QStyleOptionViewItem &option, const GridSpan &span) const;
     void paintCell(QPainter &painter, QStyleOptionViewItem &option, const QModelIndex &index) const;
     void paintGridLines(QPainter &painter, const QStyleOptionViewItem &option, const QRect &area,

@@ -3,6 +3,7 @@
 #include "model/channels/channel_name.h"
 #include "model/channels/frequency.h"
 #include "model/edits/app_state.h"
+#include "model/image/image_map.h"
 #include "model/texts/lenient_number.h"
 
 #include <cmath>
@@ -10,7 +11,7 @@
 namespace BatchBoxes {
 namespace {
 
-constexpr int LastChannel = 128;
+constexpr int LastChannel = ImageMap::ChannelCount;
 constexpr int FrequencyLength = 9;
 constexpr int StepLength = 6;
 constexpr int RangeLength = 3;

@@ -27,7 +27,7 @@ struct BatchSettings
     };
 
     int first = 1;
-    int last = 128;
+    int last = ChannelCount;
     QString rxStart = QStringLiteral("100.00000");
     QString rxStepKhz = QStringLiteral("0");
     bool rxDescending = false;

@@ -130,8 +130,8 @@ std::optional<std::pair<QString, int>> recordAt(const Workspace &workspace, int 
 
 // A named part of one changed byte: the record it belongs to ("Channel 12", "VFO A"; empty for
 // a radio-wide option), the field's name, its bits in the byte (a named field's all, so that its
-// value is shown whole; the changed ones of a byte without a name), and the channel it belongs
-// to.
+// value is shown whole; every bit for bits named by their address, whose value is the byte),
+// and the channel it belongs to.
 struct Piece
 {
     QString record;
@@ -157,6 +157,7 @@ QList<Piece> piecesAt(const Workspace &workspace, int address, quint8 changed)
 {
     QList<Piece> pieces;
     quint8 unnamed = changed;
+    int recordChannel = 0; // bits without a name in a channel's record belong to that channel
     const auto take = [&](const NamedBits &field, Piece piece) {
         if (!(field.mask & changed))
             return;
@@ -167,6 +168,7 @@ QList<Piece> piecesAt(const Workspace &workspace, int address, quint8 changed)
     if (const auto record = recordAt(workspace, address)) {
         const int slot = ImageMap::recordSlotAt(address);
         const int channel = slot < ImageMap::ChannelCount ? slot + 1 : 0;
+        recordChannel = channel;
         const QString vfoKey = slot == ImageMap::ChannelCount ? u"vfo-a."_qs : u"vfo-b."_qs;
         for (const NamedBits &field : RecordFields) {
             if (record->second + field.address != address)
@@ -196,7 +198,7 @@ QList<Piece> piecesAt(const Workspace &workspace, int address, quint8 changed)
         }
     }
     if (unnamed)
-        pieces.append({{}, addressName(address), unnamed, 0, {}});
+        pieces.append({{}, addressName(address), 0xFF, recordChannel, {}});
     return pieces;
 }
 

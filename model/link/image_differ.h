@@ -23,8 +23,9 @@ struct Difference
 // A difference of two images with the value on each side: a field the channel grid shows as
 // the grid's texts ("145.50000"), a radio setting as its settings dialog shows it, by the
 // dialog's caption ("TOT": "3m" -> "5m", "Beep": "On" -> "Off", "P2", "QT003"), and any other
-// as its stored bits in hexadecimal, each byte shifted to its lowest bit ("05", "0A 1B"); so is
-// a setting whose bits differ but which its dialog shows the same on both sides.
+// named field as its stored bits in hexadecimal, each byte shifted to its lowest bit ("05",
+// "0A 1B"); so is a setting whose bits differ but which its dialog shows the same on both
+// sides. Bits that no window names are told by their byte's address with the whole byte.
 struct Change
 {
     QString record; // "Channel 1", "VFO A"; empty for a radio-wide option

@@ -1,4 +1,5 @@
 #include "file_size_limit.h"
+#include "model/channels/channel_record.h"
 #include "model/edits/workspace.h"
 #include "model/settings/settings_script.h"
 #include "print/channel_report.h"
@@ -61,7 +62,9 @@ void TestChannelReport::everyChannelOnceWithTheHeaderOnEachPage()
     QFETCH(QString, date);
     Workspace ws;
     ws.setLanguage(language);
-    ws.replaceImage(programmedImage(), Workspace::Replacement::Clean);
+    MemoryImage image = programmedImage();
+    image.write(ChannelRecord::address(3), QByteArray(ChannelRecord::Size, '\xFF'));
+    ws.replaceImage(image, Workspace::Replacement::Clean);
     ws.setFileName(u"/data/fleet.dat"_qs);
     const QString pdf = m_dir.filePath(u"report%1.pdf"_qs.arg(language));
     QVERIFY(ChannelReport(ws, QDateTime(QDate(2026, 3, 4), QTime(9, 30))).writePdf(pdf).ok());
@@ -79,7 +82,7 @@ void TestChannelReport::everyChannelOnceWithTheHeaderOnEachPage()
     const QString all = text.join(u'\n');
     for (int n = 1; n <= 128; ++n) {
         const QString name = u"CH%1"_qs.arg(n, 3, 10, QLatin1Char('0'));
-        QCOMPARE(all.count(name), 1);
+        QCOMPARE(all.count(name), n == 3 ? 0 : 1); // channel 3 is empty
     }
     if (language == 1) {
         // Chinese text in the Simplified Chinese face, not the Japanese variant of the font.
@@ -89,8 +92,14 @@ void TestChannelReport::everyChannelOnceWithTheHeaderOnEachPage()
         const QByteArray faces = fonts.readAllStandardOutput();
         QVERIFY2(faces.contains("CJKsc") && !faces.contains("CJKjp"), faces.constData());
     }
-    // A row stays whole: its RX frequency and its name are on one line of one page.
-    QVERIFY(QRegularExpression(u"136\\.01250 .* CH002"_qs).match(all).hasMatch());
+    // A row stays whole, its number first: the number, RX frequency and name are on one line of
+    // one page; after the empty channel the next row still says which channel it is.
+    const auto row = [&all](const QString &pattern) {
+        return QRegularExpression(pattern, QRegularExpression::MultilineOption).match(all);
+    };
+    QVERIFY(row(u"^ *2 +136\\.01250 .* CH002"_qs).hasMatch());
+    QVERIFY(row(u"^ *4 +136\\.03750 .* CH004"_qs).hasMatch());
+    QVERIFY(row(u"^ *128 +.* CH128"_qs).hasMatch());
 }
 
 // No channels: the page of column titles, then the settings.

@@ -9,6 +9,7 @@
 #include "model/preferences/settings_keys.h"
 #include "scripted_ui_services.h"
 #include "test_images.h"
+#include "window_with_grid.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -17,12 +18,33 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMimeData>
+#include <QPaintEvent>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
+
+namespace {
+
+// The area each watched widget painted, in its own coordinates.
+class PaintedAreas : public QObject
+{
+public:
+    QHash<QObject *, QRegion> painted;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted[watched] += static_cast<QPaintEvent *>(event)->region();
+        return false;
+    }
+};
+
+} // namespace
 
 // The channel window driven as a person drives it: keys typed on the grid and into its
 // editors, clicks on cells and buttons.
@@ -55,6 +77,7 @@ private slots:
     void editorKeysStayInTheEditor();
     void droppedTextIsRefused();
     void inputMethodTextPassesTheFilter();
+    void editorRepaintsOnlyTheCell();
 
 private:
     ChannelGridView &grid() { return m_form->grid(); }
@@ -475,6 +498,40 @@ void TestChannelWindow::inputMethodTextPassesTheFilter()
     committed.setCommitString(u"中b*7"_qs);
     QApplication::sendEvent(editor, &committed);
     QCOMPARE(editor->text(), u"AB7"_qs);
+}
+
+// An editor opened over a cell and closed again, with a change and without, repaints the row of
+// that cell: not the window with its title bar and frame, not the scroll bars or headers. In a
+// main window, whose toolbar follows the undo history.
+void TestChannelWindow::editorRepaintsOnlyTheCell()
+{
+    WindowWithGrid shown;
+    QVERIFY(shown.start());
+    ChannelGridView &grid = shown.form->grid();
+    grid.setCurrentCell({5, ChannelColumn::Rx});
+    QCoreApplication::processEvents();
+    PaintedAreas areas;
+    QWidget *viewport = grid.viewport();
+    const QList<QWidget *> others = {shown.form, &grid, grid.verticalScrollBar(),
+        grid.horizontalScrollBar(), grid.horizontalHeader(), grid.verticalHeader()};
+    for (QWidget *widget : others + QList<QWidget *> {viewport})
+        widget->installEventFilter(&areas);
+    // Channel 5's row with the grid lines above and below it.
+    const QRegion row(0, grid.rowViewportPosition(4) - 1, viewport->width(), grid.rowHeight(4) + 2);
+
+    press(Qt::Key_Return);
+    QCoreApplication::processEvents();
+    press(Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    type(u"145.5"_qs);
+    press(Qt::Key_Return);
+    QCoreApplication::processEvents();
+    QCOMPARE(ChannelRows(shown.workspace).text(5, ChannelColumn::Rx), u"145.50000"_qs);
+
+    QVERIFY(!areas.painted.value(viewport).isEmpty());
+    QVERIFY2((areas.painted.value(viewport) - row).isEmpty(), "painted beyond channel 5's row");
+    for (QWidget *widget : others)
+        QVERIFY2(areas.painted.value(widget).isEmpty(), widget->metaObject()->className());
 }
 
 QTEST_MAIN(TestChannelWindow)

@@ -19,6 +19,8 @@ private slots:
     void names_data();
     void names();
     void eachNameOnceInAddressOrder();
+    void bytesWithoutANameShownWhole_data();
+    void bytesWithoutANameShownWhole();
     void preview_data();
     void preview();
     void previewInChineseAndUnknown();
@@ -98,6 +100,43 @@ void TestWriteReview::eachNameOnceInAddressOrder()
     QCOMPARE(found[0].address, Ch13);
     QCOMPARE(found[1].name, u"Channel 13: Name"_qs);
     QCOMPARE(found[2].name, u"Battery Save"_qs);
+}
+
+// A byte that no window names is told by its address with its whole value, old and new; the
+// bits of a named field keep their own value.
+void TestWriteReview::bytesWithoutANameShownWhole_data()
+{
+    QTest::addColumn<int>("address");
+    QTest::addColumn<int>("before");
+    QTest::addColumn<int>("after");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("between the blocks")
+        << 0x3D2 << 0xF2 << 0xFF << QStringList {u"0x3D2: F2 -> FF"_qs};
+    QTest::newRow("among the options")
+        << 0xED3 << 0xFF << 0x09 << QStringList {u"0xED3: FF -> 09"_qs};
+    QTest::newRow("kept bit of a channel record")
+        << Ch13 + 9 << 0x06 << 0x0E << QStringList {u"0x0B1: 06 -> 0E"_qs};
+    QTest::newRow("a field outside its list")
+        << 0xE98 << 0x30 << 0x90 << QStringList {u"TOT: 03 -> 09"_qs};
+}
+
+void TestWriteReview::bytesWithoutANameShownWhole()
+{
+    QFETCH(int, address);
+    QFETCH(int, before);
+    QFETCH(int, after);
+    QFETCH(QStringList, expected);
+    Workspace old;
+    MemoryImage image = programmedImage();
+    image.set(address, static_cast<quint8>(before));
+    old.replaceImage(image, Workspace::Replacement::Clean);
+    Workspace now;
+    image.set(address, static_cast<quint8>(after));
+    now.replaceImage(image, Workspace::Replacement::Clean);
+    QStringList lines;
+    for (const ImageDiffer::Change &change : ImageDiffer::changes(old, now))
+        lines.append(ImageDiffer::line(change));
+    QCOMPARE(lines, expected);
 }
 
 // The preview lists each value the write changes in the radio, old -> new, as the grid and
