@@ -33,26 +33,62 @@ QString describeRun(const Workspace &ws, const Run &run, Where where)
         .arg(lines, OutsideText::field(run.first.column), run.first.reason);
 }
 
-QList<Run> runsOf(const QList<ImportNote> &notes)
+// The notes of one kind, column and reason across the whole file, as runs of adjacent rows.
+struct Group
+{
+    QList<Run> runs;
+    int count = 0; // rows
+};
+
+// A group's runs name at most this many places ("lines 2, 4, 6-9"); the rest are counted.
+constexpr int ListedPlaces = 12;
+
+QString describeGroup(const Workspace &ws, const Group &group, Where where)
+{
+    if (group.runs.size() == 1)
+        return describeRun(ws, group.runs.first(), where);
+    QStringList places;
+    for (const Run &run : group.runs.mid(0, ListedPlaces)) {
+        places.append(run.count == 1 ? QString::number(run.first.line)
+                                     : u"%1-%2"_qs.arg(run.first.line).arg(run.lastLine));
+    }
+    QString listed = places.join(u", "_qs);
+    if (group.runs.size() > ListedPlaces)
+        listed = ws.loadText(TextId::ImportFirstPlaces).arg(listed).arg(ListedPlaces);
+    const ImportNote &note = group.runs.first().first;
+    const bool lines = where == Where::Line;
+    const QString count = QString::number(group.count);
+    if (note.column.isEmpty()) {
+        return ws.loadText(lines ? TextId::ImportGroupedRows : TextId::PasteGroupedRows)
+            .arg(count, note.reason, listed);
+    }
+    return ws.loadText(lines ? TextId::ImportGroupedRowsColumn : TextId::PasteGroupedRowsColumn)
+        .arg(count, shownField(note.column), note.reason, listed);
+}
+
+QList<Group> groupsOf(const QList<ImportNote> &notes)
 {
     using Key = std::tuple<int, QString, QString>;
-    QMap<Key, QList<Run>> runs;
+    QMap<Key, Group> groups;
     for (const ImportNote &note : notes) {
-        QList<Run> &same = runs[Key {static_cast<int>(note.kind), note.column, note.reason}];
+        Group &group = groups[Key {static_cast<int>(note.kind), note.column, note.reason}];
+        QList<Run> &same = group.runs;
         if (!same.isEmpty() && same.last().lastRow + 1 == note.row) {
             Run &run = same.last();
             run.lastRow = note.row;
             run.lastLine = note.line;
             ++run.count;
+            ++group.count;
         } else if (same.isEmpty() || same.last().lastRow != note.row) {
             same.append(Run {note, note.row, note.line, 1});
+            ++group.count;
         }
     }
-    QList<Run> all;
-    for (const QList<Run> &same : std::as_const(runs))
-        all += same;
-    std::stable_sort(all.begin(), all.end(), [](const Run &a, const Run &b) {
-        return std::pair(a.first.kind, a.first.row) < std::pair(b.first.kind, b.first.row);
+    QList<Group> all = groups.values();
+    std::stable_sort(all.begin(), all.end(), [](const Group &a, const Group &b) {
+        const ImportNote &first = a.runs.first().first;
+        const ImportNote &second = b.runs.first().first;
+        return std::pair(first.kind, first.row) < std::pair(second.kind, second.row);
     });
     return all;
 }
@@ -71,14 +107,14 @@ QString describe(const Workspace &ws, const ImportNote &note, Where place)
 
 QStringList summary(const Workspace &ws, const QList<ImportNote> &notes, int maxLines, Where where)
 {
-    const QList<Run> runs = runsOf(notes);
+    const QList<Group> groups = groupsOf(notes);
     QStringList lines;
-    for (const Run &run : runs) {
-        if (maxLines > 0 && lines.size() == maxLines - 1 && runs.size() > maxLines) {
-            lines.append(ws.loadText(TextId::ImportMoreLines).arg(runs.size() - lines.size()));
+    for (const Group &group : groups) {
+        if (maxLines > 0 && lines.size() == maxLines - 1 && groups.size() > maxLines) {
+            lines.append(ws.loadText(TextId::ImportMoreLines).arg(groups.size() - lines.size()));
             break;
         }
-        lines.append(describeRun(ws, run, where));
+        lines.append(describeGroup(ws, group, where));
     }
     return lines;
 }

@@ -30,8 +30,9 @@ enum class Where { Line, Channel };
 // One note as a line: Line 5, Name "CALLING": shortened to 5 characters: CALLI
 QString describe(const Workspace &ws, const ImportNote &note, Where where = Where::Line);
 
-// The notes grouped: each run of adjacent rows with one kind, column and reason is one line
-// (Lines 130-200, Location: not a channel 1..128), in the order of their first rows, the
+// The notes grouped: the rows of one kind, column and reason across the whole file are one
+// line (Lines 130-200, Location: not a channel 1..128; 68 rows, Frequency: outside the radio's
+// band 400-470 MHz: lines 2, 4, 6 ... (first 12)), in the order of their first rows, the
 // refusals first. With a positive `maxLines`, at most that many lines, the last saying how
 // many more there are.
 QStringList summary(

@@ -416,6 +416,17 @@ enum : int {
     TextNewerFormat = 7472, // %1: the text is of format %2; this program reads format %3 ...
     TextNotAFormat = 7473, // %1: "%2" is not a format number
     TextTabIndent = 7474, // a tab indents this line; YAML indents with spaces only
+    ChoiceAllowed = 7480, // %1; allowed: %2
+    ChoiceLongList = 7481, // %1 ... %2 (%3 entries)
+    ChoiceBox = 7482, // at most %1 characters of %2
+    ChoiceFrequency = 7483, // a frequency %1-%2 MHz, put on the VFO's step
+    ChoiceUserCtcss = 7484, // a frequency %1-%2 Hz, or empty
+    ChoiceUserDcs = 7485, // up to %1 octal digits (0-7), or empty
+    ImportGroupedRows = 7490, // %1 rows, %2: lines %3
+    ImportGroupedRowsColumn = 7491, // %1 rows, %2: %3: lines %4
+    PasteGroupedRows = 7492, // %1 rows, %2: channels %3
+    PasteGroupedRowsColumn = 7493, // %1 rows, %2: %3: channels %4
+    ImportFirstPlaces = 7494, // %1 ... (first %2)
     DataWillBeClearedContinue = 10000, // Datas will be Cleared,continue?
 };
 

@@ -1874,6 +1874,61 @@ Yes restores them as one step that Undo takes back; No discards them.</source>
         <source>a tab indents this line; YAML indents with spaces only</source>
         <translation type="unfinished"></translation>
     </message>
+    <message id="7480">
+        <source>%1; allowed: %2</source>
+        <extracomment>A refused value, then what its key takes. %1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="7481">
+        <source>%1 ... %2 (%3 entries)</source>
+        <extracomment>The first and the last entries of a long list and how many it has. %1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="7482">
+        <source>at most %1 characters of %2</source>
+        <extracomment>%1 is a number, %2 the characters a box takes (A-Z0-9 _-).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="7483">
+        <source>a frequency %1-%2 MHz, put on the VFO's step</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="7484">
+        <source>a frequency %1-%2 Hz, or empty</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="7485">
+        <source>up to %1 octal digits (0-7), or empty</source>
+        <extracomment>%1 is a number.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="7490">
+        <source>%1 rows, %2: lines %3</source>
+        <extracomment>%1 is a number of rows, %2 why they were not taken as they are, %3 the lines (2, 4, 6-9).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="7491">
+        <source>%1 rows, %2: %3: lines %4</source>
+        <extracomment>%1 is a number of rows, %2 a column of the file, %3 why, %4 the lines (2, 4, 6-9).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="7492">
+        <source>%1 rows, %2: channels %3</source>
+        <extracomment>%1 is a number of pasted rows, %2 why, %3 the channels (2, 4, 6-9).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="7493">
+        <source>%1 rows, %2: %3: channels %4</source>
+        <extracomment>%1 is a number of pasted rows, %2 a column, %3 why, %4 the channels (2, 4, 6-9).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="7494">
+        <source>%1 ... (first %2)</source>
+        <extracomment>%1 is a list of lines or channels, %2 how many it shows.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
     <message id="10000">
         <source>Datas will be Cleared,continue?</source>
         <translation type="unfinished"></translation>

@@ -1881,6 +1881,61 @@ Yes restores them as one step that Undo takes back; No discards them.</source>
         <source>a tab indents this line; YAML indents with spaces only</source>
         <translation>此行用制表符缩进；YAML 只能用空格缩进</translation>
     </message>
+    <message id="7480">
+        <source>%1; allowed: %2</source>
+        <extracomment>A refused value, then what its key takes. %1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation>%1；允许：%2</translation>
+    </message>
+    <message id="7481">
+        <source>%1 ... %2 (%3 entries)</source>
+        <extracomment>The first and the last entries of a long list and how many it has. %1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation>%1 …… %2（共 %3 项）</translation>
+    </message>
+    <message id="7482">
+        <source>at most %1 characters of %2</source>
+        <extracomment>%1 is a number, %2 the characters a box takes (A-Z0-9 _-).</extracomment>
+        <translation>最多 %1 个字符，可用 %2</translation>
+    </message>
+    <message id="7483">
+        <source>a frequency %1-%2 MHz, put on the VFO's step</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation>%1-%2 MHz 的频率，按 VFO 的步进取整</translation>
+    </message>
+    <message id="7484">
+        <source>a frequency %1-%2 Hz, or empty</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation>%1-%2 Hz 的频率，或留空</translation>
+    </message>
+    <message id="7485">
+        <source>up to %1 octal digits (0-7), or empty</source>
+        <extracomment>%1 is a number.</extracomment>
+        <translation>最多 %1 位八进制数字（0-7），或留空</translation>
+    </message>
+    <message id="7490">
+        <source>%1 rows, %2: lines %3</source>
+        <extracomment>%1 is a number of rows, %2 why they were not taken as they are, %3 the lines (2, 4, 6-9).</extracomment>
+        <translation>%1 行，%2：第 %3 行</translation>
+    </message>
+    <message id="7491">
+        <source>%1 rows, %2: %3: lines %4</source>
+        <extracomment>%1 is a number of rows, %2 a column of the file, %3 why, %4 the lines (2, 4, 6-9).</extracomment>
+        <translation>%1 行，%2：%3：第 %4 行</translation>
+    </message>
+    <message id="7492">
+        <source>%1 rows, %2: channels %3</source>
+        <extracomment>%1 is a number of pasted rows, %2 why, %3 the channels (2, 4, 6-9).</extracomment>
+        <translation>%1 行，%2：信道 %3</translation>
+    </message>
+    <message id="7493">
+        <source>%1 rows, %2: %3: channels %4</source>
+        <extracomment>%1 is a number of pasted rows, %2 a column, %3 why, %4 the channels (2, 4, 6-9).</extracomment>
+        <translation>%1 行，%2：%3：信道 %4</translation>
+    </message>
+    <message id="7494">
+        <source>%1 ... (first %2)</source>
+        <extracomment>%1 is a list of lines or channels, %2 how many it shows.</extracomment>
+        <translation>%1 ……（前 %2 处）</translation>
+    </message>
     <message id="10000">
         <source>Datas will be Cleared,continue?</source>
         <translation>数据将被清除，继续？</translation>

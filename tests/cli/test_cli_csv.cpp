@@ -121,8 +121,8 @@ void TestCliCsv::importReportsFieldsItCouldNotTake()
         2);
 }
 
-// A list numbered from 0 is said so; with --from the rows go in file order; a list of 200
-// problems shows a screenful unless -v.
+// A list numbered from 0 is said so; with --from the rows go in file order; a list whose rows
+// alternate between two reasons says each reason once, with its first lines.
 void TestCliCsv::importPlacesAndBoundsItsSummary()
 {
     QVERIFY(saveDataFile(path("radio.dat"), RadioModel::defaultImageFor(2)));
@@ -134,9 +134,12 @@ void TestCliCsv::importPlacesAndBoundsItsSummary()
     write("list.csv", list);
     const Run byLocation = zr47ctl({u"import"_qs, path("radio.dat"), path("list.csv")});
     QVERIFY(byLocation.err.contains(u"numbers its channels from 0"_qs));
-    QCOMPARE(byLocation.err.count(u'\n'), 22); // two status lines and twenty problem lines
-    const Run verbose = zr47ctl({u"import"_qs, u"-v"_qs, path("radio.dat"), path("list.csv")});
-    QCOMPARE(verbose.err.count(u'\n'), 131); // 128 rows, then rows past 128 as one line
+    const QStringList lines = byLocation.err.split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 5); // two status lines, one line for each of the three reasons
+    QVERIFY2(lines[3].endsWith(u": 64 rows, Mode: the radio has only FM and NFM: lines 3, 5, 7, "
+                               u"9, 11, 13, 15, 17, 19, 21, 23, 25 ... (first 12)"_qs),
+        qPrintable(lines[3]));
+    QVERIFY(lines[4].endsWith(u": Lines 130-301, Location: not a channel 1..128"_qs));
 
     write("list.csv", Header + "9,A,145.5,,0,,,,,,,,FM,,,,,,,,\n7,B,145.6,,0,,,,,,,,FM,,,,,,,,\n");
     const Run from = zr47ctl({u"import"_qs, path("radio.dat"), path("list.csv"), u"--from"_qs,

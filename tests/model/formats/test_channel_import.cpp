@@ -23,6 +23,7 @@ private slots:
     void refusedFiles_data();
     void refusedFiles();
     void manyRowsOneReasonOneLine();
+    void oneReasonAcrossTheFileOneLine();
     void namesStayDistinct();
     void chosenRowsAreOneUndoStep();
     void exportThenImportGivesTheSameRecords();
@@ -187,6 +188,29 @@ void TestChannelImport::manyRowsOneReasonOneLine()
     QCOMPARE(import.value().counts().refused, 72);
     QCOMPARE(ImportNotes::summary(ws, import.value().notes(), 20),
         QStringList {u"Lines 130-201, Location: not a channel 1..128"_qs});
+}
+
+// Rows of one reason far apart are one line too, across the whole file: every other row of a
+// list out of band, and two runs of short names between them, the places listed up to twelve.
+void TestChannelImport::oneReasonAcrossTheFileOneLine()
+{
+    QByteArray bytes = "Frequency,Name\n";
+    for (int row = 1; row <= 100; ++row) {
+        const bool shortened = row <= 3 || (row >= 60 && row <= 61);
+        bytes += (row % 2 == 0 ? "900.0" : "446.0") + QByteArray(shortened ? ",TOOLONG\n" : ",\n");
+    }
+    Workspace ws;
+    const auto import = ChannelImport::open(ws, bytes);
+    QVERIFY(import.ok());
+    const QStringList summary = ImportNotes::summary(ws, import.value().notes(), 20);
+    QCOMPARE(summary.size(), 2);
+    QVERIFY2(summary[0].startsWith(u"50 rows, Frequency: outside the radio's band "_qs),
+        qPrintable(summary[0]));
+    QVERIFY2(summary[0].endsWith(u": lines 3, 5, 7, 9, 11, 13, 15, 17, 19, 21, 23, 25 ... "
+                                 u"(first 12)"_qs),
+        qPrintable(summary[0]));
+    // Rows 2 and 60 are refused whole, so their names are not said.
+    QCOMPARE(summary[1], u"3 rows, Name: shortened to 5 characters: TOLNG: lines 2, 4, 62"_qs);
 }
 
 // Names that differ only past the fifth character keep telling channels apart: the rule

@@ -149,11 +149,11 @@ void TestCsvTable::notesAreGroupedAndBounded()
     notes.append({Kind::Refused, 202, 203, {}, {}, u"short"_qs});
     notes.append({Kind::Refused, 204, 205, {}, {}, u"short"_qs});
     const QStringList expected = {u"Lines 131-201, Location: not a channel"_qs,
-        u"Line 203: short"_qs, u"Line 205: short"_qs, u"Line 2, Name \"CALLING\": shortened"_qs};
+        u"2 rows, short: lines 203, 205"_qs, u"Line 2, Name \"CALLING\": shortened"_qs};
     QCOMPARE(ImportNotes::summary(ws, notes, 0), expected);
-    QCOMPARE(ImportNotes::summary(ws, notes, 4), expected);
-    QCOMPARE(ImportNotes::summary(ws, notes, 3),
-        QStringList({expected[0], expected[1], u"... and 2 more lines"_qs}));
+    QCOMPARE(ImportNotes::summary(ws, notes, 3), expected);
+    QCOMPARE(
+        ImportNotes::summary(ws, notes, 2), QStringList({expected[0], u"... and 2 more lines"_qs}));
 }
 
 QTEST_GUILESS_MAIN(TestCsvTable)
