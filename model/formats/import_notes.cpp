@@ -63,7 +63,7 @@ QString describeGroup(const Workspace &ws, const Group &group, Where where)
             .arg(count, note.reason, listed);
     }
     return ws.loadText(lines ? TextId::ImportGroupedRowsColumn : TextId::PasteGroupedRowsColumn)
-        .arg(count, shownField(note.column), note.reason, listed);
+        .arg(count, OutsideText::field(note.column), note.reason, listed);
 }
 
 QList<Group> groupsOf(const QList<ImportNote> &notes)
