@@ -9,11 +9,13 @@
 #include "model/link/clone_session.h"
 #include "model/link/port_argument.h"
 #include "model/link/qt_serial_link.h"
+#include "model/link/system_port_facts.h"
 #include "model/texts/text_ids.h"
 
 #include <QEventLoop>
 #include <QSettings>
 #include <QTextStream>
+#include <optional>
 
 namespace {
 
@@ -61,7 +63,7 @@ bool CloneRunner::run(const QString &device, CloneDirection direction, const Cha
         return approveEmptiedChannels(BandCheck::of(channels, bands), bands);
     });
     QEventLoop loop;
-    QString gaveUp;
+    std::optional<CloneFailure> gaveUp;
     // From here on Ctrl+C, SIGTERM or SIGHUP cancels the session on the wire ("E", then the port
     // closes) instead of ending the program mid-session.
     const StopSignals stopSignals;
@@ -70,23 +72,33 @@ bool CloneRunner::run(const QString &device, CloneDirection direction, const Cha
     QObject::connect(&session, &CloneSession::progressChanged, &loop,
         [this](int value, int maximum) { showProgress(value, maximum); });
     QObject::connect(&session, &CloneSession::retryRequested, &loop, [&] {
-        gaveUp = ClonePort::gaveUpReason(m_workspace, link);
+        gaveUp = session.failure();
         session.cancel();
     });
     QObject::connect(&session, &CloneSession::finished, &loop, [&loop] { loop.quit(); });
     session.start();
     loop.exec();
-    if (session.state() == CloneSession::State::Completed)
+    if (session.state() == CloneSession::State::Completed) {
         showProgress(1, 1);
+        m_readRecord = BackupRecord::ofRead(
+            session.transfer(), device, BackupRecord::Reason::Read, SystemPortFacts::instance());
+    }
     endProgressLine();
-    if (!gaveUp.isEmpty())
-        m_err << gaveUp << u'\n';
     // A stop that came as the session ended still means: do not go on to save.
     m_stopSignal = stopSignals.caught();
-    if (m_stopSignal != 0)
-        m_err << m_workspace.loadText(TextId::SessionStopped) << u'\n';
+    if (!gaveUp && m_stopSignal != 0)
+        gaveUp = session.failure();
+    if (gaveUp)
+        reportFailure(*gaveUp);
     m_err.flush();
     return m_stopSignal == 0 && session.state() == CloneSession::State::Completed;
+}
+
+void CloneRunner::reportFailure(const CloneFailure &failure)
+{
+    m_err << failure.text(m_workspace) << u'\n';
+    if (CliSupport::verbosity() == CliSupport::Verbosity::Verbose)
+        m_err << failure.detail(m_workspace) << u'\n';
 }
 
 int CloneRunner::failureExitCode() const

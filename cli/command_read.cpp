@@ -28,7 +28,8 @@ int CommandRead::run(const QStringList &arguments, QTextStream &out, QTextStream
         return runner.failureExitCode();
     // Kept as the window keeps every completed read; a backup that cannot be written is told
     // and the read stands.
-    if (const Result<QString> kept = BackupStore().keepRead(workspace.image()); !kept)
+    if (const Result<QString> kept = BackupStore().keep(workspace.image(), runner.readRecord());
+        !kept)
         err << workspace.loadText(TextId::BackupFailed).arg(kept.error()) << u'\n';
     return CliSupport::saveImage(parser.value(output), workspace.image(), out, err) ? Success
                                                                                     : Failed;

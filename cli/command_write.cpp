@@ -4,6 +4,7 @@
 #include "cli/clone_runner.h"
 #include "cli/fleet_write.h"
 #include "model/channels/channel.h"
+#include "model/formats/backup_store.h"
 #include "model/link/device_node.h"
 #include "model/link/port_map.h"
 #include "model/texts/outside_text.h"
@@ -32,10 +33,14 @@ int CommandWrite::run(const QStringList &arguments, QTextStream &out, QTextStrea
     const QCommandLineOption verify(u"verify"_qs, u"read back and compare what was written"_qs);
     const QCommandLineOption force(
         u"force"_qs, u"send channels outside the radio's bands as empty"_qs);
-    parser.addOptions({port, allPorts, verify, force});
+    const QCommandLineOption noReadFirst(u"no-read-first"_qs,
+        u"write at once, without reading each radio first and keeping it as a backup"_qs);
+    parser.addOptions({port, verify, force, noReadFirst});
+    if (!m_restore)
+        parser.addOption(allPorts);
     // The ports come from --port or --all-ports, never both.
-    const auto accepts = [&port, &allPorts](const QCommandLineParser &parsed) {
-        return parsed.isSet(port) != parsed.isSet(allPorts)
+    const auto accepts = [this, &port, &allPorts](const QCommandLineParser &parsed) {
+        return parsed.isSet(port) != (!m_restore && parsed.isSet(allPorts))
             && parsed.positionalArguments().size() == 1;
     };
     const CliSupport::OpenedFile opened = CliSupport::openFile(
@@ -49,7 +54,8 @@ int CommandWrite::run(const QStringList &arguments, QTextStream &out, QTextStrea
     Workspace &workspace = *opened.workspace;
     CloneRunner runner(workspace, err);
     QStringList devices;
-    for (const QString &value : parser.isSet(allPorts) ? presentDevices() : parser.values(port)) {
+    const bool everyPort = !m_restore && parser.isSet(allPorts);
+    for (const QString &value : everyPort ? presentDevices() : parser.values(port)) {
         const QString device = runner.resolvePort(value);
         if (device.isEmpty())
             return Failed;
@@ -71,9 +77,25 @@ int CommandWrite::run(const QStringList &arguments, QTextStream &out, QTextStrea
     const ChannelList channels = workspace.channels();
     FleetWrite fleet(workspace, err, parser.isSet(verify));
     fleet.setSendEmptiedChannels(parser.isSet(force));
+    if (!parser.isSet(noReadFirst))
+        fleet.setReadFirst(
+            m_restore ? BackupRecord::Reason::BeforeRestore : BackupRecord::Reason::BeforeWrite,
+            BackupStore());
     const QList<FleetWrite::Outcome> outcomes = fleet.run(devices, channels);
+    if (CliSupport::verbosity() != CliSupport::Verbosity::Quiet) {
+        for (const FleetWrite::Outcome &outcome : outcomes) {
+            if (!outcome.backup.isEmpty())
+                err << workspace.loadText(TextId::BackupOfRadioKept)
+                           .arg(outcome.device, outcome.backup)
+                    << u'\n';
+        }
+    }
     if (fleet.stopSignal() != 0) {
-        err << workspace.loadText(TextId::SessionStopped) << u'\n';
+        // Each radio's own account: untouched, written part-way, or written and not verified.
+        for (const FleetWrite::Outcome &outcome : outcomes) {
+            if (!outcome.error.isEmpty())
+                err << outcome.error << u'\n';
+        }
         return 128 + fleet.stopSignal();
     }
     const bool table = devices.size() > 1 || parser.isSet(verify);

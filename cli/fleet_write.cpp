@@ -5,10 +5,12 @@
 #include "model/edits/workspace.h"
 #include "model/link/band_check.h"
 #include "model/link/band_limits.h"
+#include "model/link/clone_failure.h"
 #include "model/link/clone_port.h"
 #include "model/link/clone_session.h"
 #include "model/link/image_differ.h"
 #include "model/link/qt_serial_link.h"
+#include "model/link/system_port_facts.h"
 #include "model/texts/outside_text.h"
 #include "model/texts/text_ids.h"
 
@@ -26,6 +28,7 @@ struct FleetWrite::Job
 {
     Outcome outcome;
     QtSerialLink link;
+    std::unique_ptr<CloneSession> read;
     std::unique_ptr<CloneSession> write;
     std::unique_ptr<CloneSession> verify;
     bool gaveUp = false;
@@ -40,6 +43,7 @@ FleetWrite::FleetWrite(Workspace &workspace, QTextStream &err, bool verify)
     , m_err(err)
     , m_verify(verify)
     , m_terminal(CliSupport::showsProgress())
+    , m_portFacts(&SystemPortFacts::instance())
 {
 }
 
@@ -57,8 +61,9 @@ QList<FleetWrite::Outcome> FleetWrite::run(const QStringList &devices, const Cha
     // closes) instead of ending the program mid-session.
     const StopSignals stopSignals;
     connect(&stopSignals, &StopSignals::stopRequested, this, &FleetWrite::cancelAll);
+    m_channels = channels;
     for (const auto &job : m_jobs)
-        startWrite(*job, channels);
+        startJob(*job);
     if (m_running > 0) {
         m_loop = &loop;
         loop.exec();
@@ -72,7 +77,7 @@ QList<FleetWrite::Outcome> FleetWrite::run(const QStringList &devices, const Cha
     return outcomes;
 }
 
-void FleetWrite::startWrite(Job &job, const ChannelList &channels)
+void FleetWrite::startJob(Job &job)
 {
     if (const Result<void> opened = ClonePort::open(m_workspace, job.link, job.outcome.device);
         !opened) {
@@ -81,37 +86,98 @@ void FleetWrite::startWrite(Job &job, const ChannelList &channels)
         return;
     }
     ++m_running;
+    if (m_backupReason)
+        startRead(job);
+    else
+        startWrite(job);
+}
+
+// What the radio on this port holds is read first and kept as a backup, so that nothing it held
+// is lost and it can be restored.
+void FleetWrite::startRead(Job &job)
+{
+    job.phase = m_workspace.loadText(TextId::Read);
+    job.read = std::make_unique<CloneSession>(m_workspace, job.link, CloneDirection::Read);
+    CloneSession *session = job.read.get();
+    session->setLeavesImage(true);
+    watch(job, *session);
+    connect(session, &CloneSession::finished, this, [this, &job] { onReadFinished(job); });
+    session->start();
+}
+
+void FleetWrite::onReadFinished(Job &job)
+{
+    if (!failedSession(job, *job.read)) {
+        const CloneTransfer &read = job.read->transfer();
+        const Result<QString> kept = m_backups.keep(read.staging(),
+            BackupRecord::ofRead(read, job.outcome.device, *m_backupReason, *m_portFacts));
+        if (!kept) {
+            job.outcome.error = m_workspace.loadText(TextId::BackupFailed).arg(kept.error());
+        } else if (!job.link.reopen()) {
+            job.outcome.backup = kept.value();
+            job.outcome.error = ClonePort::failureText(m_workspace, job.link.errorString());
+        } else {
+            job.outcome.backup = kept.value();
+            job.percent = 0;
+            startWrite(job);
+            return;
+        }
+    }
+    finish(job);
+}
+
+void FleetWrite::startWrite(Job &job)
+{
     job.phase = m_workspace.loadText(TextId::Write);
     job.write
-        = std::make_unique<CloneSession>(m_workspace, job.link, CloneDirection::Write, channels);
+        = std::make_unique<CloneSession>(m_workspace, job.link, CloneDirection::Write, m_channels);
     CloneSession *session = job.write.get();
-    connect(session, &CloneSession::progressChanged, this,
-        [this, &job](int value, int maximum) { showProgress(job, value, maximum); });
-    connect(session, &CloneSession::retryRequested, this, [this, &job, session] {
-        job.gaveUp = true;
-        // Step 0 identifies the radio; every data step after it has changed the radio.
-        const int written = session->step() - 1;
-        job.outcome.error = written > 0 ? m_workspace.loadText(TextId::WriteStoppedOn)
-                                              .arg(OutsideText::name(job.outcome.device))
-                                              .arg(written)
-                                              .arg(session->totalSteps() - 1)
-                                        : ClonePort::gaveUpReason(m_workspace, job.link);
-        session->cancel();
-    });
-    session->setEmptiedChannelsApproval([this, &job, &channels](int, const BandLimits &bands) {
-        return approveEmptiedChannels(job, BandCheck::of(channels, bands), bands);
+    watch(job, *session);
+    session->setEmptiedChannelsApproval([this, &job](int, const BandLimits &bands) {
+        return approveEmptiedChannels(job, BandCheck::of(m_channels, bands), bands);
     });
     connect(session, &CloneSession::finished, this, [this, &job] { onWriteFinished(job); });
     session->start();
 }
 
+// Progress on the port's line; a radio that stays silent or garbled after the automatic
+// resends is given up (sent "E") without holding up the others.
+void FleetWrite::watch(Job &job, CloneSession &session)
+{
+    connect(&session, &CloneSession::progressChanged, this,
+        [this, &job](int value, int maximum) { showProgress(job, value, maximum); });
+    connect(&session, &CloneSession::retryRequested, this, [this, &job, &session] {
+        job.gaveUp = true;
+        job.outcome.error = failureText(session.failure());
+        session.cancel();
+    });
+}
+
+QString FleetWrite::failureText(const CloneFailure &failure) const
+{
+    QString text = failure.text(m_workspace);
+    // The messages of a cancelled session do not name the port; in a fleet they must.
+    if (failure.kind == CloneFailure::Kind::Cancelled)
+        text = failure.port + u": "_qs + text;
+    if (CliSupport::verbosity() == CliSupport::Verbosity::Verbose)
+        text += u'\n' + failure.port + u": "_qs + failure.detail(m_workspace);
+    return text;
+}
+
+// Whether the session did not complete; its failure, when none was told yet, becomes the job's.
+bool FleetWrite::failedSession(Job &job, const CloneSession &session)
+{
+    if (session.state() == CloneSession::State::Completed)
+        return false;
+    if (job.outcome.error.isEmpty())
+        job.outcome.error = failureText(session.failure());
+    return true;
+}
+
 void FleetWrite::onWriteFinished(Job &job)
 {
-    job.outcome.written = job.write->state() == CloneSession::State::Completed;
+    job.outcome.written = !failedSession(job, *job.write);
     if (!job.outcome.written) {
-        if (job.outcome.error.isEmpty())
-            job.outcome.error = m_workspace.loadText(TextId::RadioDoesNotAnswer)
-                                    .arg(OutsideText::name(job.outcome.device));
         finish(job);
         return;
     }
@@ -130,9 +196,7 @@ void FleetWrite::onWriteFinished(Job &job)
     job.verify = std::make_unique<CloneSession>(m_workspace, job.link, CloneDirection::Verify);
     CloneSession *session = job.verify.get();
     session->verifyAgainst(job.write->transfer().writeBuffer());
-    connect(session, &CloneSession::progressChanged, this,
-        [this, &job](int value, int maximum) { showProgress(job, value, maximum); });
-    connect(session, &CloneSession::retryRequested, session, &CloneSession::cancel);
+    watch(job, *session);
     connect(session, &CloneSession::finished, this, [this, &job] { onVerifyFinished(job); });
     session->start();
 }
@@ -143,6 +207,9 @@ void FleetWrite::onVerifyFinished(Job &job)
         showProgress(job, 1, 1);
         job.outcome.mismatches = job.verify->transfer().mismatches();
         job.outcome.verify = job.outcome.mismatches.isEmpty() ? Verify::Clean : Verify::Differs;
+    } else if (job.verify->failure().kind == CloneFailure::Kind::Cancelled) {
+        // Stopped by a signal: the write stands, the read-back did not finish.
+        job.outcome.error = failureText(job.verify->failure());
     }
     finish(job);
 }
@@ -279,7 +346,7 @@ bool FleetWrite::approveEmptiedChannels(Job &job, const BandCheck &check, const 
 void FleetWrite::cancelAll()
 {
     for (const auto &job : m_jobs) {
-        for (CloneSession *session : {job->write.get(), job->verify.get()}) {
+        for (CloneSession *session : {job->read.get(), job->write.get(), job->verify.get()}) {
             if (session && session->isRunning())
                 session->cancel();
         }

@@ -2,6 +2,7 @@
 // application on data files and the radio.
 #include "cli/cli_support.h"
 #include "cli/command_apply.h"
+#include "cli/command_backups.h"
 #include "cli/command_batch.h"
 #include "cli/command_channels.h"
 #include "cli/command_diff.h"
@@ -100,6 +101,8 @@ int main(int argc, char *argv[])
     commands.push_back(std::make_unique<CommandApply>());
     commands.push_back(std::make_unique<CommandRead>());
     commands.push_back(std::make_unique<CommandWrite>());
+    commands.push_back(std::make_unique<CommandWrite>(CommandWrite::Kind::Restore));
+    commands.push_back(std::make_unique<CommandBackups>());
     commands.push_back(std::make_unique<CommandPorts>());
     commands.push_back(std::make_unique<CommandPrint>());
     commands.push_back(std::make_unique<CommandSettings>());

@@ -4,24 +4,40 @@
 
 #include <QDialog>
 
+class QPushButton;
 class QTreeWidget;
 class Workspace;
 
-// File > Open Backup: the backups of the reads from the radio with their date, time and model,
-// newest first. OK (or a double click) chooses the selected one.
+// File > Open Backup: the backups of the radios read, newest first, with what each record says:
+// date, time, why it was taken, the bands the radio reported, the port and the cable's serial
+// number. Open (or a double click) opens the selected one as an untitled document; Restore to
+// Radio, offered for a backup taken before a write, writes it back to the radio.
 class BackupDialog : public QDialog
 {
     Q_OBJECT
 
 public:
+    enum class Action { None, Open, Restore };
+    struct Choice
+    {
+        Action action = Action::None;
+        QString path;
+    };
+
     BackupDialog(const Workspace &workspace, const BackupStore &store, QWidget *parent = nullptr);
 
-    // The path of the backup chosen; empty when the user cancels or there is none.
-    static QString choose(const Workspace &workspace, const BackupStore &store, QWidget *parent);
+    // What the user chose; Action::None when the user cancels or there is no backup.
+    static Choice choose(const Workspace &workspace, const BackupStore &store, QWidget *parent);
 
     QTreeWidget *list() const { return m_list; }
+    QPushButton *restoreButton() const { return m_restore; }
     QString selectedPath() const;
+    Action action() const { return m_action; }
 
 private:
+    void updateRestore();
+
     QTreeWidget *m_list = nullptr;
+    QPushButton *m_restore = nullptr;
+    Action m_action = Action::None;
 };

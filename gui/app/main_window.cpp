@@ -60,6 +60,7 @@ constexpr int MainWindowHeight = 711;
 constexpr int FrameBorder = 4; // room for the window manager's border, in pixels
 const QString ProgramBand = QStringLiteral("miProgram");
 const QString SetupBand = QStringLiteral("miSetup");
+const QString CloneBand = QStringLiteral("miClone");
 const QString LanguageBand = QStringLiteral("miLanguage");
 
 } // namespace
@@ -87,6 +88,8 @@ const MainWindow::Command MainWindow::commands[] = {
     {"miExportPdf", &MainWindow::exportPdf},
     {"miRead", &MainWindow::readFromRadio},
     {"miWrite", &MainWindow::writeToRadio},
+    {"miRestore", &MainWindow::restoreLastWrite},
+    {"miReadFirst", &MainWindow::toggleReadFirst},
     {"miChinese", &MainWindow::switchToChinese},
     {"miEnglish", &MainWindow::switchToEnglish},
     {"miCommunicationPort", &MainWindow::showPortDialog},
@@ -123,6 +126,15 @@ MainWindow::MainWindow(Workspace &workspace, UiServices &ui, QWidget *parent)
     connect(m_commandBar, &CommandBar::toolClicked, this, &MainWindow::dispatch);
     m_files = new DataFileCommands(workspace, ui, this);
     m_clone = new CloneCommands(workspace, ui, m_settings, this);
+    // Restore gives back what the radio held before the last write of this run.
+    QAction *restore = m_commandBar->tool(CloneBand, u"miRestore"_qs);
+    restore->setEnabled(false);
+    connect(m_clone, &CloneCommands::restorableBackupChanged, restore,
+        [restore](const QString &path) { restore->setEnabled(!path.isEmpty()); });
+    m_commandBar->tool(SetupBand, u"miReadFirst"_qs)
+        ->setChecked(
+            m_settings.value(SettingsKeys::ReadBeforeWrite, SettingsKeys::DefaultReadBeforeWrite)
+                .toBool());
     m_print = new PrintCommands(workspace, ui, this);
     m_undo = new UndoActions(workspace, *m_commandBar);
     m_csv = new CsvCommands(workspace, ui, this);
@@ -468,11 +480,11 @@ ChannelWindow *MainWindow::createChannelWindow()
 
 void MainWindow::openBackup()
 {
-    if (!m_files->saveChangesFirst())
-        return;
-    const QString path = BackupDialog::choose(m_workspace, BackupStore(), this);
-    if (!path.isEmpty())
-        m_files->openBackup(path);
+    const BackupDialog::Choice choice = BackupDialog::choose(m_workspace, BackupStore(), this);
+    if (choice.action == BackupDialog::Action::Restore)
+        m_clone->restore(this, choice.path);
+    else if (choice.action == BackupDialog::Action::Open && m_files->saveChangesFirst())
+        m_files->openBackup(choice.path);
 }
 
 void MainWindow::openDataFile()
@@ -493,6 +505,18 @@ void MainWindow::saveDataFileAs()
 void MainWindow::readFromRadio()
 {
     m_clone->readFromRadio(this);
+}
+
+void MainWindow::restoreLastWrite()
+{
+    m_clone->restoreLastWrite(this);
+}
+
+void MainWindow::toggleReadFirst()
+{
+    QAction *tool = m_commandBar->tool(SetupBand, u"miReadFirst"_qs);
+    tool->setChecked(!tool->isChecked());
+    m_settings.setValue(SettingsKeys::ReadBeforeWrite, tool->isChecked());
 }
 
 void MainWindow::writeToRadio()

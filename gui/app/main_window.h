@@ -117,6 +117,8 @@ private:
     void saveDataFileAs();
     void readFromRadio();
     void writeToRadio();
+    void restoreLastWrite();
+    void toggleReadFirst();
     void showPortDialog();
     void print();
     void showPreview();

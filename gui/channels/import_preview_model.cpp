@@ -100,8 +100,11 @@ QString ImportPreviewModel::text(int rowIndex, int column) const
 
 QVariant ImportPreviewModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+    if (role != Qt::DisplayRole)
         return {};
+    // Rows by their line of the file, as a screen reader announces them (the header is hidden).
+    if (orientation == Qt::Vertical)
+        return section < rowCount() ? text(section, Line) : QString();
     switch (section) {
     case Line:
         return m_workspace.loadText(TextId::ImportColumnLine);

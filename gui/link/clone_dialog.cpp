@@ -3,7 +3,6 @@
 #include "gui/widgets/screen_fit.h"
 #include "gui/widgets/ui_services.h"
 #include "model/edits/workspace.h"
-#include "model/link/clone_port.h"
 #include "model/texts/text_ids.h"
 
 #include <QLabel>
@@ -60,36 +59,42 @@ void CloneDialog::reject()
     QDialog::reject();
 }
 
-// A write that stops part-way has changed the radio: the question says how far it got.
+// The question names what happened (a radio that never answered, stopped answering, gave
+// replies that failed their check, or a cable that went away) and, for a write that stopped
+// part-way, how much of the radio is new.
 void CloneDialog::askRetry()
 {
+    const CloneFailure failure = m_session.failure();
     UiServices::Message message;
     message.title = m_workspace.loadText(TextId::ErrorTitle);
-    const int written = m_session.step() - 1;
-    if (m_session.transfer().direction() == CloneDirection::Write && written > 0) {
-        message.textId = TextId::WriteStoppedPartWay;
-        message.text
-            = m_workspace.loadText(message.textId).arg(written).arg(m_session.totalSteps() - 1);
-    } else {
-        message.textId = TextId::CheckConnectionRetry;
-        message.text = m_workspace.loadText(message.textId);
-    }
-    if (ClonePort::deviceLost(m_link)) {
-        message.textId = TextId::PortLost;
-        message.text = ClonePort::gaveUpReason(m_workspace, m_link) + u'\n' + message.text;
-    }
+    message.textId = failure.textId();
+    message.text = failure.text(m_workspace) + u'\n' + m_workspace.loadText(TextId::RetryOrCancel);
+    message.informativeText = failure.detail(m_workspace);
     message.icon = UiServices::Icon::Critical;
     message.buttons = UiServices::Retry | UiServices::Cancel;
     message.defaultButton = UiServices::Retry;
-    if (m_ui.show(this, message) == UiServices::Retry)
+    m_askedRetry = true;
+    if (m_ui.show(this, message) == UiServices::Retry) {
+        m_askedRetry = false;
         m_session.retry();
-    else
+    } else {
         m_session.cancel();
+    }
 }
 
 void CloneDialog::onFinished(CloneSession::State outcome)
 {
     if (outcome != CloneSession::State::Completed) {
+        // A write closed part-way has changed the radio: say how much, as a line fault does.
+        const CloneFailure failure = m_session.failure();
+        if (!m_askedRetry && failure.direction == CloneDirection::Write && failure.stepsDone > 0) {
+            UiServices::Message message;
+            message.title = m_workspace.loadText(TextId::ErrorTitle);
+            message.textId = failure.textId();
+            message.text = failure.text(m_workspace);
+            message.icon = UiServices::Icon::Warning;
+            m_ui.show(parentWidget(), message);
+        }
         QDialog::reject();
         return;
     }

@@ -12,9 +12,9 @@ class Workspace;
 
 // The modal progress window of a read from or a write to the radio. It runs a clone session
 // on an open link as soon as it is shown, asks Retry or Cancel when the session gives up
-// retrying by itself (saying so when the device went away meanwhile), and reports a completed
-// session. It closes with Accepted when the
-// session completed; closing it early stops the session.
+// retrying by itself (naming what happened), and reports a completed session. It closes with
+// Accepted when the session completed; closing it early stops the session, and a write stopped
+// so says how much of the radio it changed.
 class CloneDialog : public QDialog
 {
     Q_OBJECT
@@ -51,4 +51,5 @@ private:
     QLabel *m_percentLabel = nullptr;
     bool m_started = false;
     bool m_reportsCompletion = true;
+    bool m_askedRetry = false; // the failure was told in the Retry or Cancel question
 };

@@ -136,6 +136,9 @@ QGroupBox *TuningDialog::buildOptions(
     int titleId, const QString &first, const QString &second, QRadioButton **options)
 {
     auto *frame = new QGroupBox(m_workspace.loadText(titleId), m_valueFrame);
+    // Named by its own title: a screen reader would otherwise take the enclosing frame's
+    // caption (the tuning item) for both groups.
+    frame->setAccessibleName(frame->title());
     auto *layout = new QVBoxLayout(frame);
     options[0] = new QRadioButton(first, frame);
     options[1] = new QRadioButton(second, frame);

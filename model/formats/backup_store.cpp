@@ -1,10 +1,12 @@
 #include "model/formats/backup_store.h"
 
 #include "model/formats/data_file.h"
-#include "model/image/image_map.h"
 #include "model/image/radio_model.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QSaveFile>
 #include <QStandardPaths>
 #include <algorithm>
 
@@ -15,6 +17,7 @@ namespace {
 const QString TimeShape = QStringLiteral("dddd-dd-dd_dd-dd-dd-ddd");
 const QString NameFormat = QStringLiteral("yyyy-MM-dd_HH-mm-ss-zzz");
 const QString Suffix = QStringLiteral(".dat");
+const QString RecordSuffix = QStringLiteral(".json");
 
 bool isBackupName(QStringView name)
 {
@@ -54,30 +57,84 @@ int modelOf(const QString &path)
     return RadioModel::recordedIn(image.value()).value_or(-1);
 }
 
+QString recordPathOf(const QString &path)
+{
+    return path.chopped(Suffix.size()) + RecordSuffix;
+}
+
+Result<void> saveRecord(const QString &path, const BackupRecord &record)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(QJsonDocument(record.toJson()).toJson()) < 0
+        || !file.commit())
+        return Failure {QStringLiteral("%1: %2").arg(path, file.errorString())};
+    return {};
+}
+
+bool sameContent(const QString &a, const QString &b)
+{
+    QFile first(a);
+    QFile second(b);
+    return first.open(QIODevice::ReadOnly) && second.open(QIODevice::ReadOnly)
+        && first.readAll() == second.readAll();
+}
+
+// Moves one file into `folder`; a file of that name there already stays, and so does this one
+// unless the two are the same.
+void moveInto(const QString &path, const QDir &folder)
+{
+    const QString target = folder.filePath(QFileInfo(path).fileName());
+    if (QFile::exists(target)) {
+        if (sameContent(path, target))
+            QFile::remove(path);
+        return;
+    }
+    // Across file systems a rename fails: copy, then remove the original once the copy stands.
+    if (!QFile::rename(path, target) && QFile::copy(path, target))
+        QFile::remove(path);
+}
+
 } // namespace
 
-BackupStore::BackupStore(QString folder, int kept)
+BackupStore::BackupStore(QString folder, int kept, QString earlierFolder)
     : m_folder(std::move(folder))
     , m_kept(kept)
+    , m_earlierFolder(std::move(earlierFolder))
 {
 }
 
 QString BackupStore::defaultFolder()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
-        + QStringLiteral("/backups");
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
+        + QStringLiteral("/zr47/backups");
 }
 
-Result<QString> BackupStore::save(const MemoryImage &image, const QDateTime &when)
+QString BackupStore::earlierDefaultFolder()
 {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
+        + QStringLiteral("/ZR47/ZR47/backups");
+}
+
+Result<QString> BackupStore::save(const MemoryImage &image, const BackupRecord &record) const
+{
+    moveEarlierBackups();
     if (!QDir().mkpath(m_folder))
         return Failure {QStringLiteral("%1: cannot create the folder").arg(m_folder)};
-    const QString name = when.toUTC().toString(NameFormat) + u'Z' + Suffix;
+    const QString name = record.when.toUTC().toString(NameFormat) + u'Z' + Suffix;
     const QString path = QDir(m_folder).filePath(name);
     if (const Result<void> saved = saveDataFile(path, image); !saved)
         return Failure {saved.error()};
+    if (const Result<void> saved = saveRecord(recordPathOf(path), record); !saved)
+        return Failure {saved.error()};
     prune(name);
     return path;
+}
+
+Result<QString> BackupStore::keep(const MemoryImage &image, BackupRecord record) const
+{
+    if (!record.when.isValid())
+        record.when = QDateTime::currentDateTimeUtc();
+    return save(image, record);
 }
 
 QStringList BackupStore::names() const
@@ -90,15 +147,28 @@ QStringList BackupStore::names() const
 
 QList<BackupStore::Entry> BackupStore::list() const
 {
+    moveEarlierBackups();
     QList<Entry> entries;
     const QDir dir(m_folder);
     const QStringList all = names();
     for (qsizetype i = all.size() - 1; i >= 0 && entries.size() < m_kept; --i) {
         const QDateTime when = timeOf(all.at(i));
+        const QString path = dir.filePath(all.at(i));
         if (when.isValid())
-            entries.append({dir.filePath(all.at(i)), when, modelOf(dir.filePath(all.at(i)))});
+            entries.append({path, when, modelOf(path), recordOf(path)});
     }
     return entries;
+}
+
+BackupRecord BackupStore::recordOf(const QString &path)
+{
+    BackupRecord record;
+    QFile file(recordPathOf(path));
+    if (file.open(QIODevice::ReadOnly))
+        record = BackupRecord::fromJson(QJsonDocument::fromJson(file.readAll()).object());
+    if (!record.when.isValid() && isBackupName(QFileInfo(path).fileName()))
+        record.when = timeOf(QFileInfo(path).fileName()).toUTC();
+    return record;
 }
 
 // The backup just written stays whatever its name: with the clock behind, it may sort before
@@ -108,6 +178,24 @@ void BackupStore::prune(const QString &kept) const
     const QDir dir(m_folder);
     QStringList others = names();
     others.removeOne(kept);
-    for (qsizetype i = 0; i + m_kept - 1 < others.size(); ++i)
+    for (qsizetype i = 0; i + m_kept - 1 < others.size(); ++i) {
         QFile::remove(dir.filePath(others.at(i)));
+        QFile::remove(recordPathOf(dir.filePath(others.at(i))));
+    }
+}
+
+// Every file of the earlier folder moves, the backups and anything a user put beside them; the
+// earlier folder and its empty parents go once they are empty.
+void BackupStore::moveEarlierBackups() const
+{
+    if (m_earlierFolder.isEmpty() || !QFileInfo(m_earlierFolder).isDir()
+        || QFileInfo(m_earlierFolder) == QFileInfo(m_folder) || !QDir().mkpath(m_folder))
+        return;
+    QDir earlierDir(m_earlierFolder);
+    const QDir dir(m_folder);
+    for (const QString &name : earlierDir.entryList(QDir::Files | QDir::Hidden))
+        moveInto(earlierDir.filePath(name), dir);
+    // rmdir removes only empty folders: a parent that holds other things stays.
+    for (int level = 0; level < 3 && earlierDir.rmdir(earlierDir.absolutePath()); ++level)
+        earlierDir.cdUp();
 }

@@ -5,7 +5,6 @@
 #include "model/link/port_map.h"
 #include "model/link/serial_link.h"
 #include "model/link/system_port_facts.h"
-#include "model/texts/outside_text.h"
 #include "model/texts/text_ids.h"
 
 namespace ClonePort {
@@ -24,17 +23,6 @@ Result<void> open(const Workspace &workspace, SerialLink &link, const QString &d
         return Failure {PortAccess::explainFailedOpen(
             workspace, SystemPortFacts::instance(), device, link.errorString())};
     return {};
-}
-
-bool deviceLost(const SerialLink &link)
-{
-    return !link.isOpen();
-}
-
-QString gaveUpReason(const Workspace &workspace, const SerialLink &link)
-{
-    return workspace.loadText(deviceLost(link) ? TextId::PortLost : TextId::RadioDoesNotAnswer)
-        .arg(OutsideText::name(link.port()));
 }
 
 QString failureText(const Workspace &workspace, const QString &reason)

@@ -21,12 +21,6 @@ Result<QString> deviceOf(const Workspace &workspace, QSettings &settings, int po
 // Opens the link at the clone line settings; the failure names the device and the cause in
 // words the user can act on (missing adapter, busy, permission), else the system's reason.
 Result<void> open(const Workspace &workspace, SerialLink &link, const QString &device);
-// Why a session on the link gave up retrying, asked before the link is closed: the device went
-// away (the link closed under the session and the device cannot be opened again), or the
-// radio on it does not answer.
-QString gaveUpReason(const Workspace &workspace, const SerialLink &link);
-// Whether the link's device went away during the session (see gaveUpReason).
-bool deviceLost(const SerialLink &link);
 // "Cannot Open Communication Port." and the reason on a line of its own.
 QString failureText(const Workspace &workspace, const QString &reason);
 

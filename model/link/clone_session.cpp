@@ -47,6 +47,9 @@ void CloneSession::start()
     m_autoRetries = 0;
     m_careful = false;
     m_stepResent = false;
+    m_answered = false;
+    m_furthestStep = 0;
+    m_gaveUp = false;
     resetProgress();
     setState(State::Identifying);
     scheduleSend();
@@ -59,6 +62,7 @@ void CloneSession::retry()
     if (!m_link.isOpen())
         m_link.reopen();
     m_autoRetries = 0;
+    m_gaveUp = false;
     resetProgress();
     m_link.clearInput();
     m_link.clearOutput();
@@ -122,6 +126,7 @@ void CloneSession::sendRequest()
     // unseen, and the reply taken before it could not be known as short or shifted. Left in
     // place, such a byte shows up before the next reply and the step is fetched again.
     m_link.write(packet.bytes);
+    m_lastRequest = packet.bytes;
     m_sinceRequest.start();
     if (m_timing.requestSpacing > 0)
         m_spacingTimer.start(m_timing.requestSpacing);
@@ -137,8 +142,11 @@ void CloneSession::sendRequest()
 
 void CloneSession::onDataArrived()
 {
+    m_answered = true;
     if (m_lineWait == LineWait::Draining) {
-        m_stepBytes += m_link.read(m_link.bytesWaiting()).size();
+        const QByteArray dropped = m_link.read(m_link.bytesWaiting());
+        noteBytesSeen(dropped);
+        m_stepBytes += dropped.size();
         m_quietTimer.start(m_timing.quietLine(m_replyLength));
         return;
     }
@@ -156,9 +164,13 @@ void CloneSession::onDataArrived()
     m_awaitingReply = false;
     // A wrong reply, or one with bytes beyond its length, counts as a timeout, without
     // waiting for one.
-    if (waiting > m_replyLength
-        || !m_transfer.handleCloneReply(m_step, m_link.read(m_replyLength))) {
+    if (waiting > m_replyLength) {
         failStep(waiting);
+        return;
+    }
+    if (const QByteArray reply = m_link.read(m_replyLength);
+        !m_transfer.handleCloneReply(m_step, reply)) {
+        failStep(waiting, reply);
         return;
     }
     if (m_careful) {
@@ -185,11 +197,16 @@ void CloneSession::onLineQuiet()
     scheduleSend();
 }
 
-void CloneSession::failStep(qsizetype bytesReceived)
+void CloneSession::failStep(qsizetype bytesReceived, const QByteArray &readAlready)
 {
     m_awaitingReply = false;
     m_careful = true;
+    m_bytesSeen.clear();
+    noteBytesSeen(readAlready);
+    m_lastFailureSawBytes = bytesReceived > 0;
     if (m_autoRetries >= AutoRetryLimit) {
+        noteBytesSeen(m_link.read(m_link.bytesWaiting()));
+        m_gaveUp = true;
         setState(State::AskingRetry);
         emit retryRequested();
         return;
@@ -199,7 +216,7 @@ void CloneSession::failStep(qsizetype bytesReceived)
     resetProgress();
     m_stepBytes = bytesReceived;
     m_lineWait = LineWait::Draining;
-    m_link.read(m_link.bytesWaiting());
+    noteBytesSeen(m_link.read(m_link.bytesWaiting()));
     m_quietTimer.start(m_timing.quietLine(m_replyLength));
 }
 
@@ -211,6 +228,7 @@ void CloneSession::onLinkLost()
         return;
     stopTimers();
     m_awaitingReply = false;
+    m_gaveUp = true;
     setState(State::AskingRetry);
     emit retryRequested();
 }
@@ -225,6 +243,7 @@ void CloneSession::acceptReply()
 {
     const bool identification = m_step == 0;
     ++m_step;
+    m_furthestStep = std::max(m_furthestStep, m_step);
     m_stepResent = false;
     if (identification) {
         setState(State::Transferring);
@@ -256,11 +275,42 @@ void CloneSession::onReplyTimeout()
 void CloneSession::complete()
 {
     m_link.close();
-    if (m_transfer.direction() == CloneDirection::Read) {
+    if (m_transfer.direction() == CloneDirection::Read && !m_leavesImage) {
         m_workspace.replaceImage(m_transfer.staging(), Workspace::Replacement::Read);
         m_workspace.setFrequencyLimits();
     }
     finish(State::Completed);
+}
+
+// Enough of what came for a failed step to show in a message: a few replies' worth.
+void CloneSession::noteBytesSeen(const QByteArray &bytes)
+{
+    constexpr qsizetype Kept = 40;
+    m_bytesSeen.append(
+        bytes.first(std::min(bytes.size(), Kept - std::min(Kept, m_bytesSeen.size()))));
+}
+
+CloneFailure CloneSession::failure() const
+{
+    CloneFailure failure;
+    failure.direction = m_transfer.direction();
+    failure.port = m_link.port();
+    failure.stepsDone = std::max(0, m_furthestStep - 1);
+    failure.dataSteps = totalSteps() - 1;
+    failure.failedStep = m_step;
+    failure.request = m_lastRequest;
+    failure.bytesSeen = m_bytesSeen;
+    if (!m_gaveUp)
+        failure.kind = CloneFailure::Kind::Cancelled;
+    else if (!m_link.isOpen())
+        failure.kind = CloneFailure::Kind::CableGone;
+    else if (!m_answered)
+        failure.kind = CloneFailure::Kind::NeverAnswered;
+    else if (m_lastFailureSawBytes)
+        failure.kind = CloneFailure::Kind::BadReplies;
+    else
+        failure.kind = CloneFailure::Kind::StoppedAnswering;
+    return failure;
 }
 
 void CloneSession::finish(State outcome)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/link/clone_failure.h"
 #include "model/link/clone_timing.h"
 #include "model/link/clone_transfer.h"
 #include "model/texts/text_ids.h"
@@ -83,6 +84,13 @@ public:
     int progress() const { return m_progress; }
     const QString &label() const { return m_label; }
     const CloneTransfer &transfer() const { return m_transfer; }
+    // Why a session that asked retryRequested, or was cancelled or stopped, did not complete:
+    // asked when the session gave up (before it is cancelled), or once it was cancelled.
+    CloneFailure failure() const;
+    // A read that leaves the workspace image as it was: what it collected stays in
+    // transfer().staging() (the read of the radio on the cable before a write). Called before
+    // start().
+    void setLeavesImage(bool leaves) { m_leavesImage = leaves; }
 
 signals:
     void stateChanged(CloneSession::State state);
@@ -100,7 +108,8 @@ private:
     void onLineQuiet();
     // The step failed after `bytesReceived` bytes came for it: drop what arrives until the
     // line is quiet, then send the step again (or ask, once the resends are used up).
-    void failStep(qsizetype bytesReceived);
+    void failStep(qsizetype bytesReceived, const QByteArray &readAlready = {});
+    void noteBytesSeen(const QByteArray &bytes);
     void stepBack();
     void acceptReply();
     void sendWhenRested();
@@ -140,6 +149,16 @@ private:
     bool m_stepResent = false; // the current request went out again after a quiet line
     qsizetype m_stepBytes = 0; // bytes received for the current request, dropped ones too
     int m_autoRetries = 0;
+    bool m_leavesImage = false;
+    // What failure() tells: whether any byte came in the session, the furthest step reached,
+    // whether the session gave up (and whether its last failed step saw bytes), and the last
+    // request and the bytes that came for the step that failed.
+    bool m_answered = false;
+    int m_furthestStep = 0;
+    bool m_gaveUp = false;
+    bool m_lastFailureSawBytes = false;
+    QByteArray m_lastRequest;
+    QByteArray m_bytesSeen;
     int m_progress = 0;
     QString m_label;
 };

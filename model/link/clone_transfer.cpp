@@ -39,6 +39,11 @@ bool CloneTransfer::handleIdentification(QByteArrayView reply)
     if (!limits || reply.front() != CloneProtocol::Ack)
         return false;
     m_bandLimits = limits;
+    m_radioModel.clear();
+    for (const char byte : reply.sliced(1, 9)) {
+        if (byte > ' ' && byte < 0x7F)
+            m_radioModel.append(QLatin1Char(byte));
+    }
     if (m_direction == CloneDirection::Write) {
         // A retried session may meet another radio: the check starts from the image again.
         m_writeBuffer = writeBufferFor(m_source, m_channels, limits);

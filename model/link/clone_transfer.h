@@ -6,6 +6,7 @@
 #include "model/link/clone_protocol.h"
 
 #include <QByteArrayView>
+#include <QString>
 #include <optional>
 
 // The bytes of one clone session. A read collects the replies in a staging copy of the
@@ -33,6 +34,9 @@ public:
     ImageDiff mismatches() const { return ImageDiff::between(m_source, m_staging); }
     const MemoryImage &writeBuffer() const { return m_writeBuffer; }
     const std::optional<BandLimits> &bandLimits() const { return m_bandLimits; }
+    // The radio's name in bytes 2..10 of its identification reply, printable characters only;
+    // the program does not rely on it, a backup records it.
+    const QString &radioModel() const { return m_radioModel; }
     // A write, once the radio is identified: the programmed channels its bands leave out,
     // which go out empty.
     int channelsSentEmpty() const { return m_channelsSentEmpty; }
@@ -46,5 +50,6 @@ private:
     MemoryImage m_staging;
     MemoryImage m_writeBuffer;
     std::optional<BandLimits> m_bandLimits;
+    QString m_radioModel;
     int m_channelsSentEmpty = 0;
 };

@@ -35,7 +35,7 @@ ImageDiff changes(const MemoryImage &radioHolds, const MemoryImage &toWrite)
 }
 
 Review preview(const Workspace &workspace, const std::optional<MemoryImage> &radioHolds,
-    const std::optional<BandLimits> &bands)
+    const std::optional<BandLimits> &bands, Against against)
 {
     if (!radioHolds)
         return {workspace.loadText(TextId::PreviewNothingRead), {}};
@@ -53,8 +53,12 @@ Review preview(const Workspace &workspace, const std::optional<MemoryImage> &rad
     const QList<ImageDiffer::Change> found
         = ImageDiffer::changes(*workspaceOf(held), *workspaceOf(sent));
     if (found.isEmpty())
-        return {workspace.loadText(TextId::PreviewNoChanges), {}};
-    Review review {workspace.loadText(TextId::PreviewChanges), {}};
+        return {workspace.loadText(against == Against::JustRead ? TextId::PreviewNoChangesJustRead
+                                                                : TextId::PreviewNoChanges),
+            {}};
+    Review review {workspace.loadText(against == Against::JustRead ? TextId::PreviewChangesJustRead
+                                                                   : TextId::PreviewChanges),
+        {}};
     for (const ImageDiffer::Change &change : found)
         review.lines.append(ImageDiffer::line(change));
     return review;

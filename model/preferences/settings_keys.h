@@ -39,6 +39,11 @@ inline const QByteArray DefaultTestModeEntryCode = QByteArrayLiteral("ZRTUNE");
 inline const QString VerifyAfterWrite = QStringLiteral("Clone/VerifyAfterWrite");
 inline constexpr bool DefaultVerifyAfterWrite = true;
 
+// Whether a write first reads the radio on the cable, keeps it as a backup and lists the
+// changes against it.
+inline const QString ReadBeforeWrite = QStringLiteral("Clone/ReadBeforeWrite");
+inline constexpr bool DefaultReadBeforeWrite = true;
+
 // How many backups of completed reads are kept.
 inline constexpr int BackupsKept = 50;
 // The last data files opened or saved, newest first, at most RecentFileCount of them.

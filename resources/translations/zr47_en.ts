@@ -1793,22 +1793,12 @@ Store them anyway?</source>
         <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
         <translation type="unfinished"></translation>
     </message>
-    <message id="7304">
-        <source>The write stopped after %1 of %2 steps: the radio now holds the new data of those steps and its old data after them. Retry writes it again.</source>
-        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
     <message id="7305">
         <source>Verify failed!</source>
         <translation type="unfinished"></translation>
     </message>
     <message id="7306">
         <source>Retry writes the radio again.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="7307">
-        <source>%1: the write stopped after %2 of %3 steps; the radio holds the new data of those steps and its old data after them. Write it again.</source>
-        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message id="7308">
@@ -1927,6 +1917,158 @@ Yes restores them as one step that Undo takes back; No discards them.</source>
     <message id="7494">
         <source>%1 ... (first %2)</source>
         <extracomment>%1 is a list of lines or channels, %2 how many it shows.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="7600">
+        <source>The radio on %1 never answered. Check that the radio is switched on and in clone mode, that the cable is plugged in firmly at both ends, and that %1 is the port of the cable.</source>
+        <extracomment>%1 is the port (a device path or COMn).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="7601">
+        <source>The radio on %1 stopped answering after step %2 of %3. Check that the plugs of the cable are firmly in and that the battery of the radio is charged, then try again.</source>
+        <extracomment>%1 is the port, %2 the data steps the radio took, %3 the data steps of the session.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="7602">
+        <source>The replies of the radio on %1 kept failing their check at step %2 of %3. Check that no other program uses %1, that no second radio is on the cable, and that the cable is a programming cable of this radio, then try again.</source>
+        <extracomment>%1 is the port, %2 the step whose replies failed, %3 the data steps of the session.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="7603">
+        <source>The radio took %1 of the %2 write steps: it holds the new data of those steps and its old data after them. Write it again.</source>
+        <extracomment>Follows a message that a write stopped. %1 is the write steps the radio took, %2 all of them (125).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="7604">
+        <source>The write was cancelled part-way: the radio took %1 of the %2 write steps, so it holds the new data of those steps and its old data after them. Write it again.</source>
+        <extracomment>%1 is the write steps the radio took, %2 all of them (125).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="7605">
+        <source>The write was cancelled before any data reached the radio: it holds what it held.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="7606">
+        <source>The write completed; the verify was cancelled before it finished, so it is not known whether the radio holds every byte written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="7607">
+        <source>Retry or Cancel?</source>
+        <extracomment>Follows a message about a failed session; the buttons are Retry and Cancel.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="7608">
+        <source>Step %1 of %2, request %3; bytes seen: %4</source>
+        <extracomment>A detail for the technically minded: %1 the step (0 is the identification), %2 the data steps, %3 the request sent in hex bytes, %4 the bytes that came back in hex, or the text "none".</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="7609">
+        <source>none</source>
+        <extracomment>Stands for %4 of "Step %1 of %2 ... bytes seen: %4" when no byte came back.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="7610">
+        <source>Why</source>
+        <extracomment>Column heading in the list of backups: why the backup was taken.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="7611">
+        <source>Band (reported)</source>
+        <extracomment>Column heading in the list of backups: the frequency bands the radio reported.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="7612">
+        <source>Port</source>
+        <extracomment>Column heading in the list of backups.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="7613">
+        <source>Cable serial</source>
+        <extracomment>Column heading in the list of backups: the USB serial number of the programming cable.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="7614">
+        <source>read</source>
+        <extracomment>Why a backup was taken: a Read from Radio.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="7615">
+        <source>before write</source>
+        <extracomment>Why a backup was taken: the radio was read before a write.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="7616">
+        <source>before restore</source>
+        <extracomment>Why a backup was taken: the radio was read before a backup was written back.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="7617">
+        <source>not recorded</source>
+        <extracomment>Why a backup was taken, for a backup of an earlier version that does not say.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="7618">
+        <source>File</source>
+        <extracomment>Column heading in the list of backups: the backup's file.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="7620">
+        <source>Reading the radio before writing</source>
+        <extracomment>Title of the progress window of the read before a write.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="7621">
+        <source>Against what the radio on the cable holds now (just read and kept as a backup), this write changes:</source>
+        <extracomment>Heading of the list of changes in the write question.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="7622">
+        <source>Against what the radio on the cable holds now (just read and kept as a backup), this write changes nothing.</source>
+        <extracomment>The write question, when the write changes nothing.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="7623">
+        <source>&amp;Read the Radio Before Writing</source>
+        <extracomment>Menu entry (Setup menu, can be checked); &amp; marks the access key, unique within its menu.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="7624">
+        <source>%1: the radio was read first and kept as %2</source>
+        <extracomment>%1 is the port, %2 the backup's file.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="7630">
+        <source>Re&amp;store What the Radio Held...</source>
+        <extracomment>Menu entry (Clone menu); &amp; marks the access key, unique within its menu.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="7631">
+        <source>&amp;Restore to Radio...</source>
+        <extracomment>Button of the Open Backup window; &amp; marks the access key.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="7632">
+        <source>Write the backup of %1 back to the radio?</source>
+        <extracomment>%1 is the date and time of the backup.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="7633">
+        <source>Restoring completed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="7635">
+        <source>Clone &gt; Restore What the Radio Held writes back what the radio held before this write.</source>
+        <extracomment>Shown after a completed write; names the menu entry of text 7630 without its access key.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="7636">
+        <source>The backup %1 cannot be opened: %2</source>
+        <extracomment>%1 is the backup's file, %2 the reason it cannot be opened.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="7637">
+        <source>Nothing was written: the radio is written only once what it holds is kept. Make room for the backup, or turn off Setup &gt; Read the Radio Before Writing.</source>
+        <extracomment>Names the menu entry of text 7623 without its access key.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message id="10000">

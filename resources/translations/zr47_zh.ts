@@ -1799,11 +1799,6 @@ Store them anyway?</source>
         <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
         <translation>%1 和 %2 是同一个设备：每台对讲机只能给出一次。</translation>
     </message>
-    <message id="7304">
-        <source>The write stopped after %1 of %2 steps: the radio now holds the new data of those steps and its old data after them. Retry writes it again.</source>
-        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
-        <translation>写入在 %2 步中的第 %1 步后停止：对讲机中这些步已是新数据，其后仍是旧数据。点击“重试”将再次写入。</translation>
-    </message>
     <message id="7305">
         <source>Verify failed!</source>
         <translation>校验失败！</translation>
@@ -1811,11 +1806,6 @@ Store them anyway?</source>
     <message id="7306">
         <source>Retry writes the radio again.</source>
         <translation>点击“重试”将再次写入对讲机。</translation>
-    </message>
-    <message id="7307">
-        <source>%1: the write stopped after %2 of %3 steps; the radio holds the new data of those steps and its old data after them. Write it again.</source>
-        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
-        <translation>%1：写入在 %3 步中的第 %2 步后停止；对讲机中这些步是新数据，其后是旧数据。请再次写入。</translation>
     </message>
     <message id="7308">
         <source>Verify failed on %1: the radio does not hold what was written. Write it again.</source>
@@ -1935,6 +1925,158 @@ Yes restores them as one step that Undo takes back; No discards them.</source>
         <source>%1 ... (first %2)</source>
         <extracomment>%1 is a list of lines or channels, %2 how many it shows.</extracomment>
         <translation>%1 ……（前 %2 处）</translation>
+    </message>
+    <message id="7600">
+        <source>The radio on %1 never answered. Check that the radio is switched on and in clone mode, that the cable is plugged in firmly at both ends, and that %1 is the port of the cable.</source>
+        <extracomment>%1 is the port (a device path or COMn).</extracomment>
+        <translation>%1 上的对讲机始终没有应答。请检查对讲机是否已开机并处于联机模式，写频线两端是否插紧，以及 %1 是否为写频线所在的端口。</translation>
+    </message>
+    <message id="7601">
+        <source>The radio on %1 stopped answering after step %2 of %3. Check that the plugs of the cable are firmly in and that the battery of the radio is charged, then try again.</source>
+        <extracomment>%1 is the port, %2 the data steps the radio took, %3 the data steps of the session.</extracomment>
+        <translation>%1 上的对讲机在第 %2 步（共 %3 步）之后停止了应答。请检查写频线的插头是否插紧、对讲机电池是否有电，然后重试。</translation>
+    </message>
+    <message id="7602">
+        <source>The replies of the radio on %1 kept failing their check at step %2 of %3. Check that no other program uses %1, that no second radio is on the cable, and that the cable is a programming cable of this radio, then try again.</source>
+        <extracomment>%1 is the port, %2 the step whose replies failed, %3 the data steps of the session.</extracomment>
+        <translation>%1 上的对讲机的应答在第 %2 步（共 %3 步）一直未通过校验。请检查是否有其他程序在使用 %1、写频线上是否接了第二台对讲机、写频线是否为本对讲机的写频线，然后重试。</translation>
+    </message>
+    <message id="7603">
+        <source>The radio took %1 of the %2 write steps: it holds the new data of those steps and its old data after them. Write it again.</source>
+        <extracomment>Follows a message that a write stopped. %1 is the write steps the radio took, %2 all of them (125).</extracomment>
+        <translation>对讲机接收了 %2 个写入步骤中的 %1 个：这些步骤是新数据，其后仍是旧数据。请再次写入。</translation>
+    </message>
+    <message id="7604">
+        <source>The write was cancelled part-way: the radio took %1 of the %2 write steps, so it holds the new data of those steps and its old data after them. Write it again.</source>
+        <extracomment>%1 is the write steps the radio took, %2 all of them (125).</extracomment>
+        <translation>写入中途被取消：对讲机接收了 %2 个写入步骤中的 %1 个，因此这些步骤是新数据，其后仍是旧数据。请再次写入。</translation>
+    </message>
+    <message id="7605">
+        <source>The write was cancelled before any data reached the radio: it holds what it held.</source>
+        <translation>写入在任何数据到达对讲机之前被取消：对讲机中的数据保持不变。</translation>
+    </message>
+    <message id="7606">
+        <source>The write completed; the verify was cancelled before it finished, so it is not known whether the radio holds every byte written.</source>
+        <translation>写入已完成；校验在完成前被取消，因此无法确定对讲机是否保存了写入的每个字节。</translation>
+    </message>
+    <message id="7607">
+        <source>Retry or Cancel?</source>
+        <extracomment>Follows a message about a failed session; the buttons are Retry and Cancel.</extracomment>
+        <translation>重试还是取消？</translation>
+    </message>
+    <message id="7608">
+        <source>Step %1 of %2, request %3; bytes seen: %4</source>
+        <extracomment>A detail for the technically minded: %1 the step (0 is the identification), %2 the data steps, %3 the request sent in hex bytes, %4 the bytes that came back in hex, or the text "none".</extracomment>
+        <translation>第 %1 步（共 %2 步），请求 %3；收到的字节：%4</translation>
+    </message>
+    <message id="7609">
+        <source>none</source>
+        <extracomment>Stands for %4 of "Step %1 of %2 ... bytes seen: %4" when no byte came back.</extracomment>
+        <translation>无</translation>
+    </message>
+    <message id="7610">
+        <source>Why</source>
+        <extracomment>Column heading in the list of backups: why the backup was taken.</extracomment>
+        <translation>原因</translation>
+    </message>
+    <message id="7611">
+        <source>Band (reported)</source>
+        <extracomment>Column heading in the list of backups: the frequency bands the radio reported.</extracomment>
+        <translation>频段（对讲机报告）</translation>
+    </message>
+    <message id="7612">
+        <source>Port</source>
+        <extracomment>Column heading in the list of backups.</extracomment>
+        <translation>端口</translation>
+    </message>
+    <message id="7613">
+        <source>Cable serial</source>
+        <extracomment>Column heading in the list of backups: the USB serial number of the programming cable.</extracomment>
+        <translation>写频线序列号</translation>
+    </message>
+    <message id="7614">
+        <source>read</source>
+        <extracomment>Why a backup was taken: a Read from Radio.</extracomment>
+        <translation>读取</translation>
+    </message>
+    <message id="7615">
+        <source>before write</source>
+        <extracomment>Why a backup was taken: the radio was read before a write.</extracomment>
+        <translation>写入前</translation>
+    </message>
+    <message id="7616">
+        <source>before restore</source>
+        <extracomment>Why a backup was taken: the radio was read before a backup was written back.</extracomment>
+        <translation>恢复前</translation>
+    </message>
+    <message id="7617">
+        <source>not recorded</source>
+        <extracomment>Why a backup was taken, for a backup of an earlier version that does not say.</extracomment>
+        <translation>未记录</translation>
+    </message>
+    <message id="7618">
+        <source>File</source>
+        <extracomment>Column heading in the list of backups: the backup's file.</extracomment>
+        <translation>文件</translation>
+    </message>
+    <message id="7620">
+        <source>Reading the radio before writing</source>
+        <extracomment>Title of the progress window of the read before a write.</extracomment>
+        <translation>写入前读取对讲机</translation>
+    </message>
+    <message id="7621">
+        <source>Against what the radio on the cable holds now (just read and kept as a backup), this write changes:</source>
+        <extracomment>Heading of the list of changes in the write question.</extracomment>
+        <translation>与写频线上的对讲机现在保存的数据（刚刚读取并已保存为备份）相比，此次写入将改变：</translation>
+    </message>
+    <message id="7622">
+        <source>Against what the radio on the cable holds now (just read and kept as a backup), this write changes nothing.</source>
+        <extracomment>The write question, when the write changes nothing.</extracomment>
+        <translation>与写频线上的对讲机现在保存的数据（刚刚读取并已保存为备份）相比，此次写入没有改变。</translation>
+    </message>
+    <message id="7623">
+        <source>&amp;Read the Radio Before Writing</source>
+        <extracomment>Menu entry (Setup menu, can be checked); &amp; marks the access key, unique within its menu.</extracomment>
+        <translation>写入前先读取对讲机(&amp;R)</translation>
+    </message>
+    <message id="7624">
+        <source>%1: the radio was read first and kept as %2</source>
+        <extracomment>%1 is the port, %2 the backup's file.</extracomment>
+        <translation>%1：已先读取对讲机并保存为 %2</translation>
+    </message>
+    <message id="7630">
+        <source>Re&amp;store What the Radio Held...</source>
+        <extracomment>Menu entry (Clone menu); &amp; marks the access key, unique within its menu.</extracomment>
+        <translation>恢复对讲机原有数据(&amp;S)...</translation>
+    </message>
+    <message id="7631">
+        <source>&amp;Restore to Radio...</source>
+        <extracomment>Button of the Open Backup window; &amp; marks the access key.</extracomment>
+        <translation>恢复到对讲机(&amp;R)...</translation>
+    </message>
+    <message id="7632">
+        <source>Write the backup of %1 back to the radio?</source>
+        <extracomment>%1 is the date and time of the backup.</extracomment>
+        <translation>要将 %1 的备份写回对讲机吗？</translation>
+    </message>
+    <message id="7633">
+        <source>Restoring completed!</source>
+        <translation>恢复完成！</translation>
+    </message>
+    <message id="7635">
+        <source>Clone &gt; Restore What the Radio Held writes back what the radio held before this write.</source>
+        <extracomment>Shown after a completed write; names the menu entry of text 7630 without its access key.</extracomment>
+        <translation>“联机 &gt; 恢复对讲机原有数据”可将此次写入前对讲机中的数据写回。</translation>
+    </message>
+    <message id="7636">
+        <source>The backup %1 cannot be opened: %2</source>
+        <extracomment>%1 is the backup's file, %2 the reason it cannot be opened.</extracomment>
+        <translation>无法打开备份 %1：%2</translation>
+    </message>
+    <message id="7637">
+        <source>Nothing was written: the radio is written only once what it holds is kept. Make room for the backup, or turn off Setup &gt; Read the Radio Before Writing.</source>
+        <extracomment>Names the menu entry of text 7623 without its access key.</extracomment>
+        <translation>未写入任何数据：只有在对讲机原有数据保存之后才会写入。请为备份腾出空间，或关闭“设置 &gt; 写入前先读取对讲机”。</translation>
     </message>
     <message id="10000">
         <source>Datas will be Cleared,continue?</source>

@@ -7,7 +7,8 @@ through ZR47_START_COMMANDS (gui/app/start_hooks.h), in English and with a switc
 run time (before a dialog opens, after a window inside the main window opens), and its
 accessible tree is read with pyatspi. A push button, check box, combo box, text, spin button,
 table, menu item, toolbar button, radio button or list without a name fails the check, as do
-a name still in English after the switch and a table column or row header without a text.
+a name still in English after the switch, two groups of options with one name and a table
+column or row header without a text.
 Read and Write are walked against zr47sim: the confirmation first, then the progress window.
 
   check_accessible_names.py ZR47 ZR47SIM [WINDOW]
@@ -49,9 +50,19 @@ WINDOWS = [
     ("port dialog", "miCommunicationPort"),
     ("about", "miAbout"),
     ("backups", "miOpenBackup"),
+    ("sort", "miSortChannels"),
+    ("find bar", "miFind"),
+    ("import preview", "miImportCsv"),
     ("read", "miRead"),
     ("write", "miWrite"),
 ]
+
+# Windows inside the main window: they open without a dialog of their own.
+INSIDE_MAIN_WINDOW = ("", "miBatchEdit", "memory-map", "miFind")
+# The channel list the import preview is opened on, through the file dialog.
+IMPORTED_LIST = ("Location,Name,Frequency,Mode,Skip,Power\n"
+                 "1,SIMP,446.006250,NFM,S,Low\n"
+                 "1,AGAIN,446.100000,FM,,High\n")
 
 # The memory map, a service tool, keeps its English captions in both languages.
 ENGLISH_ONLY = {"memory map"}
@@ -182,6 +193,7 @@ class Check:
         print(f"{label}: {' | '.join(titles)}", flush=True)
         english = self.english.setdefault(key, set()) if language == 0 else None
         for i in range(app.childCount):
+            self.judge_option_groups(app.getChildAtIndex(i), label)
             for node, path, place in walk(app.getChildAtIndex(i), place=str(i)):
                 if english is not None:
                     english.add((place, node.name.strip()))
@@ -206,6 +218,18 @@ class Check:
         if role == "table":
             self.judge_headers(node, path, label)
 
+    def judge_option_groups(self, window, label):
+        """Groups of options in one window are told apart by their names."""
+        named = {}
+        for node, path, _ in walk(window):
+            children = [node.getChildAtIndex(i) for i in range(node.childCount)]
+            if node.getRoleName() == "panel" and any(
+                    c is not None and c.getRoleName() == "radio button" for c in children):
+                named.setdefault(node.name.strip(), []).append(path)
+        for name, paths in named.items():
+            if len(paths) > 1:
+                self.report(label, f"{len(paths)} option groups are named {name!r}: {paths[0]}")
+
     def judge_headers(self, node, path, label):
         table = node.queryTable()
         for column in range(table.nColumns):
@@ -224,7 +248,7 @@ class Check:
     def run(self, window, commands, language):
         label = f"{window} ({'English' if language == 0 else 'Chinese at run time'})"
         # The main window and the windows inside it; the others are dialogs of their own.
-        windows = 1 if commands in ("", "miBatchEdit", "memory-map") else 2
+        windows = 1 if commands in INSIDE_MAIN_WINDOW else 2
         # The windows inside the main window stay open through the switch and must follow it;
         # a dialog holds the program until it closes, so it opens after the switch.
         if language == 1:
@@ -242,6 +266,8 @@ class Check:
         try:
             program, app = self.launch(env)
             self.settled(app, windows)
+            if window == "import preview":
+                self.open_list(app)
             self.inspect(app, label, window, language)
             if radio:
                 self.walk_progress(app, label, window, language)
@@ -250,6 +276,23 @@ class Check:
                 stop(program)
             if radio:
                 stop(radio)
+
+    def open_list(self, app):
+        """Names a channel list in the file dialog and opens it, as a person types a name and
+        presses Enter; the import preview takes the dialog's place."""
+        path = os.path.join(self.home, "list.csv")
+        with open(path, "w") as csv:
+            csv.write(IMPORTED_LIST)
+        dialog = app.getChildAtIndex(app.childCount - 1)
+        nodes = [n for n, _, _ in walk(dialog)]
+        entry = next(n for n in nodes if n.getRoleName() == "text"
+                     and n.getState().contains(pyatspi.STATE_EDITABLE)
+                     and n.getState().contains(pyatspi.STATE_VISIBLE))
+        entry.queryEditableText().setTextContents(path)
+        default = next(n for n in nodes if n.getRoleName() == "push button"
+                       and n.getState().contains(pyatspi.STATE_IS_DEFAULT))
+        default.queryAction().doAction(0)
+        self.settled(app, 2, replacing=dialog.name)
 
     def walk_progress(self, app, label, window, language):
         """Answers the confirmation with its default button and walks the progress window."""

@@ -184,7 +184,8 @@ void TestCli::helpAndVersion_data()
     QTest::addColumn<QString>("argument");
     QTest::addColumn<QStringList>("lines");
     const QStringList commands = {u"  zr47ctl new -o FILE [--model N]"_qs,
-        u"  zr47ctl write (--port P [--port P2 ...] | --all-ports) [--verify] [--force] FILE"_qs,
+        u"  zr47ctl write (--port P [--port P2 ...] | --all-ports) [--verify] [--force] "
+        "[--no-read-first] FILE"_qs,
         u"  zr47ctl set FILE KEY=VALUE... [-o OUT]"_qs, u"  zr47ctl --version"_qs};
     QTest::newRow("--help") << u"--help"_qs << commands;
     QTest::newRow("-h") << u"-h"_qs << commands;

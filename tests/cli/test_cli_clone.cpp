@@ -1,12 +1,17 @@
 #include "cli_run.h"
 #include "model/formats/backup_store.h"
 #include "model/formats/data_file.h"
+#include "model/link/clone_protocol.h"
 #include "model/link/qt_serial_link.h"
 #include "sim_process.h"
+#include "test_images.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -31,7 +36,11 @@ private slots:
     void stopSignalCancelsTheSession();
     void fleetWriteWithASilentRadio();
     void verifyNamesAByteTheRadioStoredWrong();
-    void writeStoppedPartWaySaysWhatTheRadioHolds();
+    void failuresNameWhatHappened_data();
+    void failuresNameWhatHappened();
+    void fleetWriteKeepsABackupOfEachRadio();
+    void restoreGivesBackWhatTheRadioHeld();
+    void backupsOfEarlierVersionsStillList();
     void aDeviceGivenTwiceIsRefused_data();
     void aDeviceGivenTwiceIsRefused();
     void portErrorsSayWhatToDo();
@@ -45,7 +54,7 @@ private:
     static MemoryImage radioImage();
     // Backups of reads go to the test's folder, never to the user's.
     void keepBackupsHere(QProcess &process) const;
-    QString backupFolder() const { return path("data/ZR47/ZR47/backups"); }
+    QString backupFolder() const { return path("data/zr47/backups"); }
 
     std::unique_ptr<QTemporaryDir> m_dir;
 };
@@ -171,7 +180,7 @@ void TestCliClone::silentRadioFailsWithoutWritingAFile()
     QString err;
     QCOMPARE(
         zr47ctl({u"read"_qs, u"--port"_qs, sim.devicePath(), u"-o"_qs, path("read.dat")}, &err), 1);
-    QVERIFY2(err.contains(u"does not answer"_qs), qPrintable(err));
+    QVERIFY2(err.contains(u"never answered"_qs), qPrintable(err));
     QVERIFY(!QFile::exists(path("read.dat")));
 }
 
@@ -199,7 +208,8 @@ void TestCliClone::writeRefusesToEmptyChannelsUnlessForced()
     QVERIFY(saveDataFile(path("out.dat"), image));
     SimProcess sim({u"--trace"_qs, u"--save"_qs, path("radio.dat"), u"--bands"_qs, bands});
     QVERIFY(!sim.devicePath().isEmpty());
-    QStringList arguments {u"write"_qs, u"--port"_qs, sim.devicePath(), path("out.dat")};
+    QStringList arguments {
+        u"write"_qs, u"--no-read-first"_qs, u"--port"_qs, sim.devicePath(), path("out.dat")};
     if (force)
         arguments.append(u"--force"_qs);
     QString err;
@@ -225,39 +235,52 @@ void TestCliClone::stopSignalCancelsTheSession_data()
 {
     QTest::addColumn<QString>("command");
     QTest::addColumn<int>("signal");
-    QTest::newRow("read, Ctrl+C") << u"read"_qs << SIGINT;
-    QTest::newRow("write, SIGTERM") << u"write"_qs << SIGTERM;
-    QTest::newRow("read, SIGHUP") << u"read"_qs << SIGHUP;
-    QTest::newRow("write, SIGHUP") << u"write"_qs << SIGHUP;
+    QTest::addColumn<QString>("told");
+    const QString partWay = u"The write was cancelled part-way: the radio took "_qs;
+    QTest::newRow("read, Ctrl+C") << u"read"_qs << SIGINT
+                                  << u"Stopped: the session with the radio was cancelled."_qs;
+    QTest::newRow("write, SIGTERM") << u"write"_qs << SIGTERM << partWay;
+    QTest::newRow("read, SIGHUP") << u"read"_qs << SIGHUP
+                                  << u"Stopped: the session with the radio was cancelled."_qs;
+    QTest::newRow("write, SIGHUP") << u"write"_qs << SIGHUP << partWay;
+    QTest::newRow("verify, SIGTERM")
+        << u"verify"_qs << SIGTERM
+        << u": The write completed; the verify was cancelled before it finished"_qs;
 }
 
 void TestCliClone::stopSignalCancelsTheSession()
 {
     QFETCH(QString, command);
     QFETCH(int, signal);
+    QFETCH(QString, told);
     QVERIFY(saveDataFile(path("out.dat"), defaultImage()));
     SimProcess sim({u"--trace"_qs, u"--save"_qs, path("radio.dat")});
     QVERIFY(!sim.devicePath().isEmpty());
     QProcess process;
     keepBackupsHere(process);
-    process.start(QStringLiteral(ZR47CTL_PATH),
-        command == u"read"
-            ? QStringList {u"read"_qs, u"--port"_qs, sim.devicePath(), u"-o"_qs, path("read.dat")}
-            : QStringList {u"write"_qs, u"--port"_qs, sim.devicePath(), path("out.dat")});
+    QStringList arguments {
+        u"write"_qs, u"--no-read-first"_qs, u"--port"_qs, sim.devicePath(), path("out.dat")};
+    if (command == u"read")
+        arguments = {u"read"_qs, u"--port"_qs, sim.devicePath(), u"-o"_qs, path("read.dat")};
+    else if (command == u"verify")
+        arguments.append(u"--verify"_qs);
+    process.start(QStringLiteral(ZR47CTL_PATH), arguments);
     QVERIFY(process.waitForStarted());
-    // Well into the session: the radio has answered a few data requests.
+    // Well into the session (for verify, into the read-back after the write's closing message):
+    // the radio has answered a few data requests.
+    const int atLeast = command == u"verify" ? 133 : 5;
     QVERIFY(sim.waitForTrace(u"identify"_qs));
-    QTRY_VERIFY_WITH_TIMEOUT(sim.trace().size() >= 5, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(sim.trace().size() >= atLeast, 10000);
     ::kill(pid_t(process.processId()), signal);
     QVERIFY(process.waitForFinished(10000));
     QCOMPARE(process.exitStatus(), QProcess::NormalExit);
     QCOMPARE(process.exitCode(), 128 + signal);
-    QVERIFY(QString::fromUtf8(process.readAllStandardError())
-                .contains(u"Stopped: the session with the radio was cancelled."_qs));
+    const QString err = QString::fromUtf8(process.readAllStandardError());
+    QVERIFY2(err.contains(told), qPrintable(err));
     QVERIFY(sim.waitForTrace(u"cancel"_qs));
-    QVERIFY(!sim.trace().contains(u"done"_qs));
+    QCOMPARE(sim.trace().contains(u"done"_qs), command == u"verify");
     QVERIFY(!QFile::exists(path("read.dat")));
-    QVERIFY(!QFile::exists(path("radio.dat")));
+    QCOMPARE(QFile::exists(path("radio.dat")), command == u"verify");
 }
 
 // Four radios written at once, one of them silent: the others hold exactly what a single write
@@ -324,20 +347,135 @@ void TestCliClone::verifyNamesAByteTheRadioStoredWrong()
         qPrintable(err));
 }
 
-// The radio answers the identification and 29 data steps, then falls silent.
-void TestCliClone::writeStoppedPartWaySaysWhatTheRadioHolds()
+// Each fault of the simulated radio has its own message; -v adds the step, its request and the
+// bytes seen. A write that stopped after 29 data steps says that the rest of the radio is old.
+void TestCliClone::failuresNameWhatHappened_data()
 {
+    QTest::addColumn<QStringList>("fault");
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("message"); // %1: the device
+    QTest::addColumn<QString>("detail");
+    QTest::newRow("never answered")
+        << QStringList {u"--silent"_qs} << u"read"_qs
+        << u"The radio on %1 never answered. Check that the radio is switched on and in clone "
+           "mode, that the cable is plugged in firmly at both ends, and that %1 is the port of the "
+           "cable."_qs
+        << u"Step 0 of 139, request 58 54 5A 52 34 37; bytes seen: none"_qs;
+    QTest::newRow("write stopped part-way")
+        << QStringList {u"--stop-after"_qs, u"30"_qs} << u"write"_qs
+        << u"The radio on %1 stopped answering after step 29 of 125. Check that the plugs of the "
+           "cable are firmly in and that the battery of the radio is charged, then try again. The "
+           "radio took 29 of the 125 write steps: it holds the new data of those steps and its old "
+           "data after them. Write it again."_qs
+        << u"%1: Step 30 of 125, request 57 10 A2 D0"_qs;
+    QTest::newRow("replies fail their check")
+        << QStringList {u"--bad-replies-from"_qs, u"3"_qs} << u"read"_qs
+        << u"The replies of the radio on %1 kept failing their check at step 2 of 139."_qs
+        << u"Step 2 of 139, request 52 0E A0 0E; bytes seen: 15 "_qs;
+}
+
+void TestCliClone::failuresNameWhatHappened()
+{
+    QFETCH(QStringList, fault);
+    QFETCH(QString, command);
+    QFETCH(QString, message);
+    QFETCH(QString, detail);
     QVERIFY(saveDataFile(path("out.dat"), radioImage()));
-    SimProcess sim({u"--stop-after"_qs, u"30"_qs});
+    SimProcess sim(fault);
     QVERIFY(!sim.devicePath().isEmpty());
+    const QString device = sim.devicePath();
+    const QStringList arguments = command == u"read"
+        ? QStringList {u"-v"_qs, u"read"_qs, u"--port"_qs, device, u"-o"_qs, path("read.dat")}
+        : QStringList {u"-v"_qs, u"write"_qs, u"--no-read-first"_qs, u"--force"_qs, u"--port"_qs,
+            device, path("out.dat")};
     QString err;
-    QCOMPARE(zr47ctl({u"write"_qs, u"--force"_qs, u"--port"_qs, sim.devicePath(), path("out.dat")},
+    QCOMPARE(zr47ctl(arguments, &err), 1);
+    QVERIFY2(err.contains(u"zr47ctl: "_qs + message.arg(device)), qPrintable(err));
+    QVERIFY2(err.contains(u"zr47ctl: "_qs + detail.arg(device)), qPrintable(err));
+    QVERIFY(!QFile::exists(path("read.dat")));
+}
+
+// A fleet write reads each radio first and keeps what it held, one backup per radio with its
+// port and the bands it reported; zr47ctl backups lists them.
+void TestCliClone::fleetWriteKeepsABackupOfEachRadio()
+{
+    QVERIFY(saveDataFile(path("out.dat"), defaultImage()));
+    QVERIFY(saveDataFile(path("a.dat"), programmedImage()));
+    QVERIFY(saveDataFile(path("b.dat"), patternImage(9)));
+    SimProcess a({path("a.dat")});
+    SimProcess b({path("b.dat"), u"--bands"_qs, u"4000,4700,4700,4700"_qs});
+    QVERIFY(!a.devicePath().isEmpty() && !b.devicePath().isEmpty());
+    QString err;
+    QCOMPARE(zr47ctl({u"write"_qs, u"--port"_qs, a.devicePath(), u"--port"_qs, b.devicePath(),
+                         path("out.dat")},
                  &err),
-        1);
-    QVERIFY2(err.contains(u"zr47ctl: "_qs + sim.devicePath()
-                 + u": the write stopped after 29 of 125 steps; the radio holds the new data of "
-                   u"those steps and its old data after them. Write it again.\n"_qs),
-        qPrintable(err));
+        0);
+    QString out;
+    QCOMPARE(zr47ctl({u"backups"_qs, u"--json"_qs}, nullptr, &out), 0);
+    const QJsonArray backups = QJsonDocument::fromJson(out.toUtf8()).array();
+    QCOMPARE(backups.size(), 2);
+    QHash<QString, QJsonObject> byPort;
+    for (const QJsonValue &backup : backups)
+        byPort.insert(backup[u"port"_qs].toString(), backup.toObject());
+    const QList<std::pair<const SimProcess *, MemoryImage>> radios
+        = {{&a, programmedImage()}, {&b, patternImage(9)}};
+    for (const auto &[sim, held] : radios) {
+        const QJsonObject backup = byPort.value(sim->devicePath());
+        QCOMPARE(backup[u"reason"_qs].toString(), u"before-write"_qs);
+        QVERIFY2(err.contains(sim->devicePath() + u": the radio was read first and kept as "_qs
+                     + backup[u"path"_qs].toString()),
+            qPrintable(err));
+        const MemoryImage kept = loadDataFile(backup[u"path"_qs].toString()).value();
+        for (int step = 1; step < 140; ++step) {
+            const CloneBlock block = *readBlock(step);
+            QCOMPARE(kept.read(block.imageAddress, block.length),
+                held.read(block.imageAddress, block.length));
+        }
+    }
+    QCOMPARE(
+        byPort.value(b.devicePath())[u"bands"_qs].toArray(), (QJsonArray {4000, 4700, 4700, 4700}));
+}
+
+// restore writes a backup back: the radio holds its earlier channels again, and what it held
+// before the restore is kept as a backup of its own.
+void TestCliClone::restoreGivesBackWhatTheRadioHeld()
+{
+    QVERIFY(saveDataFile(path("out.dat"), defaultImage()));
+    QVERIFY(saveDataFile(path("radio.dat"), programmedImage()));
+    SimProcess sim({path("radio.dat"), u"--save"_qs, path("radio.dat"), u"--trace"_qs});
+    QVERIFY(!sim.devicePath().isEmpty());
+    QCOMPARE(zr47ctl({u"write"_qs, u"--port"_qs, sim.devicePath(), path("out.dat")}), 0);
+    QVERIFY(sim.waitForTrace(u"saved"_qs));
+    QCOMPARE(loadDataFile(path("radio.dat")).value().read(0, 14), QByteArray(14, '\xFF'));
+    const QString backup = BackupStore(backupFolder()).list().first().path;
+    QString err;
+    QCOMPARE(
+        zr47ctl({u"restore"_qs, backup, u"--port"_qs, sim.devicePath(), u"--verify"_qs}, &err), 0);
+    QVERIFY(sim.waitForTrace(u"saved"_qs, 2));
+    const MemoryImage radio = loadDataFile(path("radio.dat")).value();
+    for (const ImageRange &range : writtenRanges())
+        QCOMPARE(radio.read(range.address, range.count),
+            programmedImage().read(range.address, range.count));
+    const QList<BackupStore::Entry> backups = BackupStore(backupFolder()).list();
+    QCOMPARE(backups.size(), 2);
+    QCOMPARE(backups.first().record.reason, BackupRecord::Reason::BeforeRestore);
+}
+
+// A backup that an earlier version kept in its folder lists, without a record, and moves to
+// the new folder.
+void TestCliClone::backupsOfEarlierVersionsStillList()
+{
+    const QString earlier = path("data/ZR47/ZR47/backups");
+    QVERIFY(QDir().mkpath(earlier));
+    QVERIFY(saveDataFile(earlier + u"/2026-01-02_03-04-05-678Z.dat"_qs, programmedImage()));
+    QString out;
+    QCOMPARE(zr47ctl({u"backups"_qs}, nullptr, &out), 0);
+    const QStringList lines = out.split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 2);
+    QVERIFY2(lines.last().contains(u"not recorded"_qs), qPrintable(out));
+    QVERIFY2(lines.last().endsWith(backupFolder() + u"/2026-01-02_03-04-05-678Z.dat"_qs),
+        qPrintable(out));
+    QVERIFY(!QFileInfo::exists(earlier));
 }
 
 // Several spellings of one device, or a link to it, would run two sessions on one line: the

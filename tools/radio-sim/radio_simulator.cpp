@@ -50,7 +50,8 @@ QByteArray RadioSimulator::faulted(QByteArray reply)
     ++m_requests;
     if (m_options.silent || (m_options.stopAfter > 0 && m_requests > m_options.stopAfter))
         return {};
-    if (m_requests == m_options.wrongFirstByteAt)
+    if (m_requests == m_options.wrongFirstByteAt
+        || (m_options.badRepliesFrom > 0 && m_requests >= m_options.badRepliesFrom))
         reply[0] = 0x15; // a negative acknowledge in place of 0x06
     if (m_requests == m_options.strayByteAfter)
         reply.append(char(0x06)); // looks like the start of the next reply

@@ -79,6 +79,9 @@ Result<SimOptions> SimOptions::parse(const QStringList &arguments)
         {QStringLiteral("silent"), QStringLiteral("Never answer.")},
         {QStringLiteral("wrong-first-byte"),
             QStringLiteral("Answer request N with a wrong first byte, once."), QStringLiteral("N")},
+        {QStringLiteral("bad-replies-from"),
+            QStringLiteral("Answer every request from request N on with a wrong first byte."),
+            QStringLiteral("N")},
         {QStringLiteral("stop-after"), QStringLiteral("Answer N requests, then fall silent."),
             QStringLiteral("N")},
         {QStringLiteral("late"),
@@ -117,13 +120,14 @@ Result<SimOptions> SimOptions::parse(const QStringList &arguments)
     const Result<BandLimits> limits = parseBands(parser.value(QStringLiteral("bands")));
     const Result<int> wrong = positiveOption(parser, QStringLiteral("wrong-first-byte"));
     const Result<int> stop = positiveOption(parser, QStringLiteral("stop-after"));
+    const Result<int> bad = positiveOption(parser, QStringLiteral("bad-replies-from"));
     const Result<int> baud = positiveOption(parser, QStringLiteral("baud"));
     const Result<int> stray = positiveOption(parser, QStringLiteral("stray-byte"));
     const Result<std::pair<int, int>> late = parseLate(parser);
-    for (const QString *error :
-        {limits ? nullptr : &limits.error(), wrong ? nullptr : &wrong.error(),
-            stop ? nullptr : &stop.error(), baud ? nullptr : &baud.error(),
-            stray ? nullptr : &stray.error(), late ? nullptr : &late.error()}) {
+    for (const QString *error : {limits ? nullptr : &limits.error(),
+             wrong ? nullptr : &wrong.error(), stop ? nullptr : &stop.error(),
+             bad ? nullptr : &bad.error(), baud ? nullptr : &baud.error(),
+             stray ? nullptr : &stray.error(), late ? nullptr : &late.error()}) {
         if (error)
             return Failure {*error};
     }
@@ -136,6 +140,7 @@ Result<SimOptions> SimOptions::parse(const QStringList &arguments)
     options.bands = limits.value();
     options.wrongFirstByteAt = wrong.value();
     options.stopAfter = stop.value();
+    options.badRepliesFrom = bad.value();
     options.strayByteAfter = stray.value();
     std::tie(options.lateAt, options.lateByMs) = late.value();
     if (parser.isSet(QStringLiteral("baud-pacing")))

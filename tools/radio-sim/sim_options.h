@@ -19,6 +19,7 @@ struct SimOptions
         entryCode; // of the test mode: the one the settings hold, never from the command line
     bool silent = false; // never answers
     int wrongFirstByteAt = 0; // the request with this number (from 1) gets a wrong first byte, once
+    int badRepliesFrom = 0; // every request from this one on gets a wrong first byte (0: none)
     int stopAfter = 0; // answers this many requests, then falls silent (0: never)
     int lateAt = 0; // the request with this number (from 1) is answered late, once (0: none)
     int lateByMs = 0; // how late; the replies after it wait their turn behind it

@@ -78,6 +78,8 @@ void TestLinkDialogs::init()
     m_dir = new QTemporaryDir;
     m_settings = new QSettings(m_dir->filePath(u"zr47.ini"_qs), QSettings::IniFormat);
     m_settings->setValue(PortMap::settingsKey(1), u"/dev/ttyFAKE"_qs);
+    // These cases are about the sessions themselves: the write sends at once.
+    m_settings->setValue(SettingsKeys::ReadBeforeWrite, false);
     m_workspace = new Workspace;
     m_workspace->replaceImage(filled(0x11));
     m_workspace->takeSnapshot();
@@ -362,7 +364,7 @@ void TestLinkDialogs::retryOrCancel()
     m_ui->answers.enqueue(UiServices::Ok);
     m_ui->answers.enqueue(retry ? UiServices::Retry : UiServices::Cancel);
     QCOMPARE(commands->readFromRadio(nullptr), retry);
-    QCOMPARE(m_ui->shownIds(), retry ? (QList<int> {1246, 1331, 1332}) : (QList<int> {1246, 1331}));
+    QCOMPARE(m_ui->shownIds(), retry ? (QList<int> {1246, 7600, 1332}) : (QList<int> {1246, 7600}));
     const UiServices::Message &question = m_ui->shown.at(1);
     QCOMPARE(question.title, title);
     QCOMPARE(question.icon, UiServices::Icon::Critical);
@@ -481,7 +483,7 @@ void TestLinkDialogs::deviceLostDuringRead()
     QCOMPARE(m_ui->shownIds(), (QList<int> {1246, TextId::PortLost}));
     QCOMPARE(m_ui->shown.at(1).text,
         u"/dev/ttyFAKE disappeared during the session: the adapter was unplugged or lost power. "
-        "Plug it in again, then try again.\nCheck Connection. Retry or Cancel?"_qs);
+        "Plug it in again, then try again.\nRetry or Cancel?"_qs);
     QCOMPARE(m_ui->shown.at(1).buttons, UiServices::Retry | UiServices::Cancel);
     QCOMPARE(m_workspace->image().at(0), 0x11);
 }

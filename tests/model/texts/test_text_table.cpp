@@ -88,7 +88,7 @@ void TestTextTable::textsAsBeforeTranslationFiles()
         }
         ++compared;
     }
-    QCOMPARE(compared, 391);
+    QCOMPARE(compared, 389);
 }
 
 // English is the source: every other language has a finished message for each English id,
