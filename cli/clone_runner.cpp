@@ -10,7 +10,7 @@
 #include "model/link/port_argument.h"
 #include "model/link/qt_serial_link.h"
 #include "model/link/system_port_facts.h"
-#include "model/texts/text_ids.h"
+#include "model/texts/command_line_text_ids.h"
 
 #include <QEventLoop>
 #include <QSettings>

@@ -3,6 +3,7 @@
 #include "cli/cli_support.h"
 #include "model/edits/workspace.h"
 #include "model/formats/backup_store.h"
+#include "model/texts/command_line_text_ids.h"
 #include "model/texts/text_ids.h"
 
 #include <QCommandLineParser>

@@ -3,6 +3,7 @@
 #include "cli/cli_support.h"
 #include "model/formats/channel_import.h"
 #include "model/image/radio_model.h"
+#include "model/texts/command_line_text_ids.h"
 #include "model/texts/outside_text.h"
 #include "model/texts/text_ids.h"
 

@@ -4,6 +4,7 @@
 #include "model/edits/workspace.h"
 #include "model/link/port_listing.h"
 #include "model/link/system_port_facts.h"
+#include "model/texts/command_line_text_ids.h"
 #include "model/texts/text_ids.h"
 
 #include <QCommandLineParser>

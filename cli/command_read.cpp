@@ -4,6 +4,7 @@
 #include "cli/clone_runner.h"
 #include "model/edits/workspace.h"
 #include "model/formats/backup_store.h"
+#include "model/texts/text_ids.h"
 
 #include <QTextStream>
 

@@ -7,6 +7,7 @@
 #include "model/formats/backup_store.h"
 #include "model/link/device_node.h"
 #include "model/link/port_map.h"
+#include "model/texts/command_line_text_ids.h"
 #include "model/texts/outside_text.h"
 
 #include <QSerialPortInfo>

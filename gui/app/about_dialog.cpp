@@ -1,6 +1,7 @@
 #include "gui/app/about_dialog.h"
 
 #include "model/edits/workspace.h"
+#include "model/texts/app_window_text_ids.h"
 #include "model/texts/text_ids.h"
 
 #include <QFrame>

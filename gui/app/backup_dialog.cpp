@@ -2,6 +2,7 @@
 
 #include "gui/widgets/screen_fit.h"
 #include "model/edits/workspace.h"
+#include "model/texts/app_window_text_ids.h"
 #include "model/texts/text_ids.h"
 
 #include <QDialogButtonBox>

@@ -1,5 +1,6 @@
 #include "gui/app/command_bar.h"
 
+#include "model/texts/app_window_text_ids.h"
 #include "model/texts/text_ids.h"
 
 #include <QAction>

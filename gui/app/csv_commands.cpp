@@ -8,6 +8,7 @@
 #include "model/formats/channel_import.h"
 #include "model/formats/file_identity.h"
 #include "model/formats/file_replacement.h"
+#include "model/texts/app_window_text_ids.h"
 #include "model/texts/outside_text.h"
 #include "model/texts/text_ids.h"
 

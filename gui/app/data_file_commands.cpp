@@ -3,6 +3,7 @@
 #include "gui/widgets/message_text.h"
 #include "model/edits/workspace.h"
 #include "model/formats/data_file.h"
+#include "model/texts/app_window_text_ids.h"
 #include "model/texts/outside_text.h"
 #include "model/texts/text_ids.h"
 

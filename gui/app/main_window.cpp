@@ -27,7 +27,7 @@
 #include "model/link/qt_serial_link.h"
 #include "model/preferences/preferences.h"
 #include "model/preferences/settings_keys.h"
-#include "model/texts/text_ids.h"
+#include "model/texts/app_window_text_ids.h"
 
 #include <QAction>
 #include <QApplication>

@@ -6,6 +6,7 @@
 #include "model/edits/workspace.h"
 #include "model/image/radio_model.h"
 #include "model/settings/settings_edits.h"
+#include "model/texts/app_window_text_ids.h"
 #include "model/texts/text_ids.h"
 
 #include <QComboBox>

@@ -3,6 +3,7 @@
 #include "gui/widgets/export_file_name.h"
 #include "gui/widgets/message_text.h"
 #include "model/edits/workspace.h"
+#include "model/texts/app_window_text_ids.h"
 #include "model/texts/outside_text.h"
 #include "model/texts/text_ids.h"
 #include "print/channel_report.h"

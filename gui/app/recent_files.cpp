@@ -3,6 +3,7 @@
 #include "gui/widgets/ui_services.h"
 #include "model/edits/workspace.h"
 #include "model/preferences/settings_keys.h"
+#include "model/texts/app_window_text_ids.h"
 #include "model/texts/outside_text.h"
 #include "model/texts/text_ids.h"
 

@@ -7,6 +7,7 @@
 #include "model/formats/radio_text.h"
 #include "model/link/image_differ.h"
 #include "model/settings/settings_edits.h"
+#include "model/texts/app_window_text_ids.h"
 #include "model/texts/text_ids.h"
 
 #include <QFile>

@@ -2,7 +2,7 @@
 
 #include "gui/app/command_bar.h"
 #include "model/edits/workspace.h"
-#include "model/texts/text_ids.h"
+#include "model/texts/app_window_text_ids.h"
 
 #include <QAction>
 
@@ -11,17 +11,17 @@ UndoActions::UndoActions(Workspace &workspace, CommandBar &bar)
     , m_workspace(workspace)
     , m_bar(bar)
 {
-    QUndoStack &history = workspace.history();
-    for (const auto signal : {&QUndoStack::undoTextChanged, &QUndoStack::redoTextChanged})
+    UndoHistory &history = workspace.history();
+    for (const auto signal : {&UndoHistory::undoTextChanged, &UndoHistory::redoTextChanged})
         connect(&history, signal, this, &UndoActions::setTexts);
-    for (const auto signal : {&QUndoStack::canUndoChanged, &QUndoStack::canRedoChanged})
+    for (const auto signal : {&UndoHistory::canUndoChanged, &UndoHistory::canRedoChanged})
         connect(&history, signal, this, &UndoActions::setTexts);
     setTexts();
 }
 
 void UndoActions::setTexts()
 {
-    const QUndoStack &history = m_workspace.history();
+    const UndoHistory &history = m_workspace.history();
     struct Tool
     {
         const char *key;

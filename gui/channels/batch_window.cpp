@@ -8,6 +8,7 @@
 #include "model/channels/channel_words.h"
 #include "model/channels/frequency.h"
 #include "model/edits/workspace.h"
+#include "model/texts/channel_window_text_ids.h"
 #include "model/texts/text_ids.h"
 
 #include <QButtonGroup>

@@ -7,6 +7,7 @@
 #include "model/channels/channel_search.h"
 #include "model/edits/channel_list_edits.h"
 #include "model/edits/workspace.h"
+#include "model/texts/channel_window_text_ids.h"
 #include "model/texts/text_ids.h"
 
 #include <QMenu>

@@ -10,7 +10,7 @@
 #include "model/edits/channel_edits.h"
 #include "model/edits/workspace.h"
 #include "model/preferences/settings_keys.h"
-#include "model/texts/text_ids.h"
+#include "model/texts/channel_window_text_ids.h"
 
 #include <QAction>
 #include <QCloseEvent>

@@ -1,6 +1,7 @@
 #include "gui/channels/find_bar.h"
 
 #include "model/edits/workspace.h"
+#include "model/texts/channel_window_text_ids.h"
 #include "model/texts/text_ids.h"
 
 #include <QHBoxLayout>

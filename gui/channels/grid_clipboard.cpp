@@ -6,6 +6,7 @@
 #include "model/edits/workspace.h"
 #include "model/formats/channel_clipboard.h"
 #include "model/formats/channel_paste.h"
+#include "model/texts/channel_window_text_ids.h"
 #include "model/texts/text_ids.h"
 
 #include <QClipboard>

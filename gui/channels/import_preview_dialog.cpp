@@ -2,6 +2,7 @@
 
 #include "gui/channels/import_preview_model.h"
 #include "model/edits/workspace.h"
+#include "model/texts/channel_window_text_ids.h"
 #include "model/texts/outside_text.h"
 #include "model/texts/text_ids.h"
 

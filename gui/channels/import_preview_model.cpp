@@ -4,6 +4,7 @@
 #include "model/edits/workspace.h"
 #include "model/formats/channel_import.h"
 #include "model/formats/channel_row_reader.h"
+#include "model/texts/channel_window_text_ids.h"
 #include "model/texts/outside_text.h"
 #include "model/texts/text_ids.h"
 

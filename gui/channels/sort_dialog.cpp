@@ -1,6 +1,7 @@
 #include "gui/channels/sort_dialog.h"
 
 #include "model/edits/workspace.h"
+#include "model/texts/channel_window_text_ids.h"
 #include "model/texts/text_ids.h"
 
 #include <QCheckBox>

@@ -10,6 +10,7 @@
 #include "model/link/system_port_facts.h"
 #include "model/link/write_review.h"
 #include "model/preferences/settings_keys.h"
+#include "model/texts/link_dialogs_text_ids.h"
 #include "model/texts/text_ids.h"
 
 #include <QSettings>

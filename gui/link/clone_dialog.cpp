@@ -3,7 +3,7 @@
 #include "gui/widgets/screen_fit.h"
 #include "gui/widgets/ui_services.h"
 #include "model/edits/workspace.h"
-#include "model/texts/text_ids.h"
+#include "model/texts/link_dialogs_text_ids.h"
 
 #include <QLabel>
 #include <QProgressBar>

@@ -6,6 +6,7 @@
 #include "model/link/port_probe.h"
 #include "model/link/qt_serial_link.h"
 #include "model/link/system_port_facts.h"
+#include "model/texts/link_dialogs_text_ids.h"
 #include "model/texts/text_ids.h"
 
 #include <QDialogButtonBox>

@@ -6,6 +6,7 @@
 #include "model/edits/workspace.h"
 #include "model/settings/settings_captions.h"
 #include "model/settings/settings_edits.h"
+#include "model/texts/settings_dialogs_text_ids.h"
 #include "model/texts/text_ids.h"
 
 #include <QComboBox>

@@ -10,6 +10,7 @@
 #include "model/link/system_port_facts.h"
 #include "model/texts/outside_text.h"
 #include "model/texts/text_ids.h"
+#include "model/texts/tuning_window_text_ids.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

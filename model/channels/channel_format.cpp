@@ -1,6 +1,7 @@
 #include "model/channels/channel_format.h"
 
 #include "model/channels/tone_table.h"
+#include "model/texts/channel_text_ids.h"
 #include "model/texts/text_ids.h"
 #include "model/texts/text_table.h"
 

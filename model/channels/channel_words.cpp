@@ -1,5 +1,6 @@
 #include "model/channels/channel_words.h"
 
+#include "model/texts/channel_text_ids.h"
 #include "model/texts/text_ids.h"
 #include "model/texts/text_table.h"
 

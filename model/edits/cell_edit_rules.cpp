@@ -6,6 +6,7 @@
 #include "model/channels/user_tone_slots.h"
 #include "model/edits/channel_edits.h"
 #include "model/edits/workspace.h"
+#include "model/texts/edit_text_ids.h"
 #include "model/texts/text_ids.h"
 
 #include <algorithm>

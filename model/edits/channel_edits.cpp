@@ -1,7 +1,7 @@
 #include "model/edits/channel_edits.h"
 
 #include "model/edits/workspace.h"
-#include "model/texts/text_ids.h"
+#include "model/texts/edit_text_ids.h"
 
 #include <algorithm>
 

@@ -4,6 +4,7 @@
 #include "model/edits/channel_edits.h"
 #include "model/edits/channel_order.h"
 #include "model/edits/workspace.h"
+#include "model/texts/edit_text_ids.h"
 #include "model/texts/text_ids.h"
 
 #include <algorithm>

@@ -3,7 +3,7 @@
 #include "model/channels/channel_format.h"
 #include "model/edits/channel_edits.h"
 #include "model/edits/workspace.h"
-#include "model/texts/text_ids.h"
+#include "model/texts/edit_text_ids.h"
 
 ChannelRowsEdit::ChannelRowsEdit(Workspace &workspace)
     : m_workspace(workspace)

@@ -4,72 +4,23 @@
 
 namespace {
 
-// What a step costs beyond its bytes and its words: the command and the allocations of its
+// What a step costs beyond its bytes and its words: the step itself and the allocations of its
 // buffers, each with the allocator's own header.
-constexpr qsizetype StepOverhead = 384;
-
-// The step keeps the change itself: its bytes are shared with the diff it was made from, so the
-// step costs no copy. The push applies the change, as QUndoStack calls redo() once on push.
-class ImageStep final : public QUndoCommand
-{
-public:
-    ImageStep(const InterfaceText &name, const QString &words, const ImageDiff &diff,
-        std::optional<UndoHistory::ModelChange> model, const UndoHistory::Apply &apply)
-        : QUndoCommand(words)
-        , m_name(name.parts())
-        , m_change(diff)
-        , m_model(model)
-        , m_apply(apply)
-    {
-    }
-
-    void redo() override
-    {
-        m_apply(m_change, m_model ? std::optional(m_model->after) : std::nullopt);
-    }
-    void undo() override
-    {
-        m_apply(m_change.inverted(), m_model ? std::optional(m_model->before) : std::nullopt);
-    }
-    // A name from the text table, which a language switch puts into words again.
-    std::optional<InterfaceText> translatableName() const
-    {
-        return m_name.textId ? std::optional(InterfaceText(m_name)) : std::nullopt;
-    }
-    // The same step for another stack.
-    ImageStep *copy() const { return new ImageStep(*this); }
-    qsizetype heldBytes() const
-    {
-        return qsizetype(sizeof(ImageStep)) + text().capacity() * qsizetype(sizeof(QChar))
-            + m_change.heldBytes() + StepOverhead;
-    }
-
-private:
-    ImageStep(const ImageStep &step)
-        : QUndoCommand(step.text())
-        , m_name(step.m_name)
-        , m_change(step.m_change)
-        , m_model(step.m_model)
-        , m_apply(step.m_apply)
-    {
-    }
-
-    InterfaceText::Parts m_name; // a name in words stays the command's text as it is
-    ImageDiff m_change;
-    std::optional<UndoHistory::ModelChange> m_model;
-    const UndoHistory::Apply &m_apply; // the history's, which outlives its steps
-};
+constexpr qsizetype StepOverhead = 256;
 
 } // namespace
 
 UndoHistory::UndoHistory(Apply apply, Words words)
     : m_apply(std::move(apply))
-    , m_stepApply([this](const ImageDiff &diff, std::optional<int> model) {
-        if (!m_rebuilding)
-            m_apply(diff, model);
-    })
     , m_words(std::move(words))
 {
+}
+
+UndoHistory::~UndoHistory() = default;
+
+QString UndoHistory::text(int step) const
+{
+    return step >= 0 && step < count() ? m_steps[static_cast<std::size_t>(step)].words : QString();
 }
 
 void UndoHistory::record(
@@ -77,75 +28,99 @@ void UndoHistory::record(
 {
     if (diff.isEmpty())
         return;
-    // The push drops the steps that were undone.
-    while (m_stepBytes.size() > m_stack.index())
-        m_heldBytes -= m_stepBytes.takeLast();
-    auto *step = new ImageStep(name, m_words(name), diff, model, m_stepApply);
-    m_stepBytes.append(step->heldBytes());
-    m_heldBytes += m_stepBytes.last();
-    m_stack.push(step);
-    if (m_heldBytes > MaxBytes)
+    changeAndTell([&] {
+        // The steps undone are gone, and with them a clean point among them.
+        while (count() > m_index) {
+            m_heldBytes -= m_steps.back().bytes;
+            m_steps.pop_back();
+        }
+        if (m_cleanIndex > m_index)
+            m_cleanIndex = -1;
+        Step step {name.parts(), m_words(name), diff, model};
+        step.bytes = qsizetype(sizeof(Step)) + step.words.capacity() * qsizetype(sizeof(QChar))
+            + diff.heldBytes() + StepOverhead;
+        m_heldBytes += step.bytes;
+        m_steps.push_back(std::move(step));
+        m_index = count();
+        m_apply(diff, model ? std::optional(model->after) : std::nullopt);
         dropOldest();
+    });
 }
 
-// The stack can only lose its newest steps, so it is filled again with the steps kept, which
-// are all done (a push has just dropped those undone): their changes are in the image already,
-// and are not applied again.
 void UndoHistory::dropOldest()
 {
-    qsizetype dropped = 0;
-    while (m_heldBytes > MaxBytes - MaxBytes / 8 && dropped < m_stepBytes.size() - 1)
-        m_heldBytes -= m_stepBytes.at(dropped++);
-    QList<ImageStep *> kept;
-    kept.reserve(m_stack.count() - dropped);
-    for (qsizetype i = dropped; i < m_stack.count(); ++i)
-        kept.append(static_cast<const ImageStep *>(m_stack.command(int(i)))->copy());
-    const qsizetype clean = m_stack.cleanIndex() - dropped; // negative: the saved step is gone
-    m_stepBytes.remove(0, dropped);
-    m_rebuilding = true;
-    m_stack.blockSignals(true);
-    m_stack.clear(); // clean at the first step: the state before the oldest step kept
-    if (clean != 0)
-        m_stack.resetClean();
-    for (qsizetype i = 0; i < kept.size(); ++i) {
-        m_stack.push(kept.at(i));
-        if (i + 1 == clean)
-            m_stack.setClean();
+    while (m_heldBytes > MaxBytes && count() > 1) {
+        m_heldBytes -= m_steps.front().bytes;
+        m_steps.pop_front();
+        --m_index;
+        // At 0 the clean point was the state before the oldest step: dropped with it.
+        m_cleanIndex = m_cleanIndex > 0 ? m_cleanIndex - 1 : -1;
     }
-    m_stack.blockSignals(false);
-    m_rebuilding = false;
-    announceStack();
 }
 
-void UndoHistory::announceStack()
+void UndoHistory::undo()
 {
-    emit m_stack.indexChanged(m_stack.index());
-    emit m_stack.cleanChanged(m_stack.isClean());
-    emit m_stack.canUndoChanged(m_stack.canUndo());
-    emit m_stack.canRedoChanged(m_stack.canRedo());
-    emit m_stack.undoTextChanged(m_stack.undoText());
-    emit m_stack.redoTextChanged(m_stack.redoText());
+    if (!canUndo())
+        return;
+    changeAndTell([this] {
+        const Step &step = m_steps[static_cast<std::size_t>(--m_index)];
+        m_apply(
+            step.change.inverted(), step.model ? std::optional(step.model->before) : std::nullopt);
+    });
 }
 
-void UndoHistory::retranslate()
+void UndoHistory::redo()
 {
-    for (int i = 0; i < m_stack.count(); ++i) {
-        // The stack hands its steps out as const; every one is an ImageStep made above.
-        auto *step = const_cast<ImageStep *>(static_cast<const ImageStep *>(m_stack.command(i)));
-        if (const std::optional<InterfaceText> name = step->translatableName())
-            step->setText(m_words(*name));
-    }
-    // The stack tells of new texts only when its index moves: the Undo and Redo captions are
-    // told here.
-    emit m_stack.undoTextChanged(m_stack.undoText());
-    emit m_stack.redoTextChanged(m_stack.redoText());
+    if (!canRedo())
+        return;
+    changeAndTell([this] {
+        const Step &step = m_steps[static_cast<std::size_t>(m_index++)];
+        m_apply(step.change, step.model ? std::optional(step.model->after) : std::nullopt);
+    });
+}
+
+void UndoHistory::markClean()
+{
+    changeAndTell([this] { m_cleanIndex = m_index; });
 }
 
 void UndoHistory::restart(bool clean)
 {
-    m_stack.clear();
-    m_stepBytes.clear();
-    m_heldBytes = 0;
-    if (!clean)
-        m_stack.resetClean();
+    changeAndTell([this, clean] {
+        m_steps.clear();
+        m_heldBytes = 0;
+        m_index = 0;
+        m_cleanIndex = clean ? 0 : -1;
+    });
+}
+
+void UndoHistory::retranslate()
+{
+    for (Step &step : m_steps) {
+        if (step.name.textId)
+            step.words = m_words(InterfaceText(step.name));
+    }
+    // The texts changed though no step moved.
+    emit undoTextChanged(undoText());
+    emit redoTextChanged(redoText());
+}
+
+void UndoHistory::changeAndTell(const std::function<void()> &change)
+{
+    const bool couldUndo = canUndo();
+    const bool couldRedo = canRedo();
+    const bool wasClean = isClean();
+    const QString undoBefore = undoText();
+    const QString redoBefore = redoText();
+    change();
+    if (couldUndo != canUndo())
+        emit canUndoChanged(canUndo());
+    if (couldRedo != canRedo())
+        emit canRedoChanged(canRedo());
+    if (undoBefore != undoText())
+        emit undoTextChanged(undoText());
+    if (redoBefore != redoText())
+        emit redoTextChanged(redoText());
+    if (wasClean != isClean())
+        emit cleanChanged(isClean());
 }

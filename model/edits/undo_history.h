@@ -3,7 +3,8 @@
 #include "model/image/image_diff.h"
 #include "model/texts/interface_text.h"
 
-#include <QUndoStack>
+#include <QObject>
+#include <deque>
 #include <functional>
 #include <optional>
 
@@ -11,18 +12,23 @@
 // text, put into words by `words` in the current language, again after a switch) and the bytes
 // it changed, before and after (an ImageDiff: a few bytes, never a copy of the image). Doing,
 // undoing and redoing a step hands its forward or backward change (and the model of a model
-// change) to `apply`, the workspace's
-// own way into the image, so every view follows each of them as it follows any other change.
+// change) to `apply`, the workspace's own way into the image, so every view follows each of
+// them as it follows any other change.
 //
-// The clean index of the stack marks the step at which the image is what the file or the radio
-// holds: a save or a completed read sets it, New and Open start a fresh history.
+// The steps before the index are done, those from it on undone; a new step drops the undone
+// ones. The clean index marks the step at which the image is what the file or the radio holds:
+// a save or a completed read sets it, New and Open start a fresh history.
 //
-// The steps hold at most MaxBytes together: past it the oldest steps are dropped, down to seven
-// eighths of the bound, so that a long session of edits cannot fill the memory and the cost of
-// dropping is spread over many steps. When the step at which the image was saved is among those
-// dropped, no step is clean any more: the document stays modified until it is saved again.
-class UndoHistory
+// The steps hold at most MaxBytes together: past it the oldest are dropped, so that a long
+// session of edits cannot fill the memory. When the step at which the image was saved is among
+// those dropped, no step is clean any more: the document stays modified until it is saved again.
+//
+// The history needs Qt Core only, so that the command line, which shares the workspace, loads
+// no more of Qt than its work needs. Its signals are those the windows' Undo and Redo follow.
+class UndoHistory : public QObject
 {
+    Q_OBJECT
+
 public:
     // A model change that goes with a step's bytes: undoing the step gives back `before`.
     struct ModelChange
@@ -39,6 +45,7 @@ public:
     static constexpr qsizetype MaxBytes = 64 * 1024 * 1024;
 
     UndoHistory(Apply apply, Words words);
+    ~UndoHistory() override;
 
     // Records the step and does it. An empty diff makes no step.
     void record(const InterfaceText &name, const ImageDiff &diff,
@@ -47,27 +54,53 @@ public:
     void retranslate();
     // Forgets every step; `clean` tells whether the image is the saved one.
     void restart(bool clean);
-    void markClean() { m_stack.setClean(); }
+    // Forgets every step; the image is the saved one.
+    void clear() { restart(true); }
+    // The image is the saved one at the current step.
+    void markClean();
+
+    void undo();
+    void redo();
+
+    int count() const { return static_cast<int>(m_steps.size()); }
+    int index() const { return m_index; }
+    // -1: no step holds the saved image.
+    int cleanIndex() const { return m_cleanIndex; }
+    bool isClean() const { return m_cleanIndex == m_index; }
+    bool canUndo() const { return m_index > 0; }
+    bool canRedo() const { return m_index < count(); }
+    // The name of the step undo or redo would take, in the current language.
+    QString undoText() const { return canUndo() ? text(m_index - 1) : QString(); }
+    QString redoText() const { return canRedo() ? text(m_index) : QString(); }
+    QString text(int step) const;
     // The memory the steps hold, in bytes, as counted against MaxBytes.
     qsizetype heldBytes() const { return m_heldBytes; }
 
-    void undo() { m_stack.undo(); }
-    void redo() { m_stack.redo(); }
-    QUndoStack &stack() { return m_stack; }
-    const QUndoStack &stack() const { return m_stack; }
+signals:
+    void canUndoChanged(bool canUndo);
+    void canRedoChanged(bool canRedo);
+    void undoTextChanged(const QString &undoText);
+    void redoTextChanged(const QString &redoText);
+    void cleanChanged(bool clean);
 
 private:
-    // Drops the oldest steps until the rest hold at most seven eighths of MaxBytes.
+    struct Step
+    {
+        InterfaceText::Parts name; // a name in words is kept in `words` as it is
+        QString words;
+        ImageDiff change;
+        std::optional<ModelChange> model;
+        qsizetype bytes = 0;
+    };
+
+    // Runs a change of the steps, the index or the clean point, then tells what it changed.
+    void changeAndTell(const std::function<void()> &change);
     void dropOldest();
-    // Puts the stack's state into its signals, after a rebuild with the signals blocked.
-    void announceStack();
 
     Apply m_apply;
-    // What the steps call: m_apply, except while the stack is rebuilt from steps already done.
-    Apply m_stepApply;
     Words m_words;
-    QUndoStack m_stack;
-    QList<qsizetype> m_stepBytes; // the memory of each step of the stack, in its order
+    std::deque<Step> m_steps;
+    int m_index = 0;
+    int m_cleanIndex = 0;
     qsizetype m_heldBytes = 0;
-    bool m_rebuilding = false;
 };

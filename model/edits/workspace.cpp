@@ -4,6 +4,7 @@
 #include "model/channels/channel_record.h"
 #include "model/channels/user_tone_slots.h"
 #include "model/image/image_map.h"
+#include "model/texts/edit_text_ids.h"
 #include "model/texts/text_ids.h"
 
 namespace {

@@ -7,7 +7,6 @@
 #include "model/image/image_diff.h"
 #include "model/image/memory_image.h"
 #include "model/texts/interface_text.h"
-#include "model/texts/text_ids.h"
 #include "model/texts/text_table.h"
 
 #include <QObject>
@@ -108,8 +107,8 @@ public:
     void undo() { m_history.undo(); }
     void redo() { m_history.redo(); }
     // For the windows' Undo and Redo captions and their enabled states.
-    QUndoStack &history() { return m_history.stack(); }
-    const QUndoStack &history() const { return m_history.stack(); }
+    UndoHistory &history() { return m_history; }
+    const UndoHistory &history() const { return m_history; }
     // The main window title: the frequency limits and the file name.
     QString title() const;
 

@@ -3,7 +3,7 @@
 #include "model/link/clone_transfer.h"
 #include "model/link/port_facts.h"
 #include "model/link/port_listing.h"
-#include "model/texts/text_ids.h"
+#include "model/texts/format_text_ids.h"
 
 #include <QJsonArray>
 

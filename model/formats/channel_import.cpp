@@ -2,6 +2,7 @@
 
 #include "model/edits/channel_edits.h"
 #include "model/edits/workspace.h"
+#include "model/texts/format_text_ids.h"
 #include "model/texts/text_ids.h"
 
 #include <QHash>

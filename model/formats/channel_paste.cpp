@@ -8,6 +8,7 @@
 #include "model/formats/channel_row_reader.h"
 #include "model/formats/csv_header.h"
 #include "model/formats/csv_table.h"
+#include "model/texts/format_text_ids.h"
 #include "model/texts/text_ids.h"
 
 #include <QMimeData>
@@ -149,10 +150,12 @@ ChannelPaste ChannelPaste::plan(Workspace &ws, const QMimeData &data, int first,
         paste.m_refusal = ws.loadText(TextId::PasteNoSuchChannel).arg(first);
         return paste;
     }
+    // The grid's own copy takes what typing takes, so that whatever the grid holds pastes back.
     if (data.hasFormat(ChannelClipboard::CsvType)) {
         auto list = CsvTable::parse(data.data(ChannelClipboard::CsvType));
         if (list && isChannelList(list.value())) {
-            paste.planList(ws, std::move(list).value(), first);
+            paste.planList(ws, std::move(list).value(), first, ChannelRowReader::Band::Typing);
+            paste.noteRowsOutsideTheBand(ws);
             return paste;
         }
     }
@@ -166,15 +169,34 @@ ChannelPaste ChannelPaste::plan(Workspace &ws, const QMimeData &data, int first,
     if (!table)
         paste.m_refusal = ws.loadText(TextId::CsvUnclosedQuote).arg(table.error().line);
     else if (isChannelList(table.value()))
-        paste.planList(ws, std::move(table).value(), first);
+        paste.planList(ws, std::move(table).value(), first, ChannelRowReader::Band::Model);
     else
         paste.planGridRows(ws, table.value(), first, column);
+    paste.noteRowsOutsideTheBand(ws);
     return paste;
 }
 
-void ChannelPaste::planList(Workspace &ws, CsvTable table, int first)
+// A row stored with its RX outside the radio's band goes out empty when the radio is written;
+// the message says so, with the band.
+void ChannelPaste::noteRowsOutsideTheBand(const Workspace &ws)
 {
-    auto opened = ChannelImport::open(ws, std::move(table), ChannelRowReader::Band::Typing);
+    const auto [low, high] = ChannelRowReader::bandMhz(ws, ChannelRowReader::Band::Model);
+    const QString header
+        = ChannelFormat(ws.texts(), ws.state().language).headerText(ChannelColumn::Rx);
+    for (Row &row : m_rows) {
+        if (row.fate == Fate::Refused || !row.stored.isProgrammed())
+            continue;
+        const QString rx = Frequency::mhzText(*row.stored.rx);
+        if (Frequency::compareWithMhz(rx, low) >= 0 && Frequency::compareWithMhz(rx, high) <= 0)
+            continue;
+        row.notes.append({ImportNote::Kind::Changed, row.fileRow, row.number, header, rx,
+            ws.loadText(TextId::PasteOutsideModelBand).arg(low).arg(high)});
+    }
+}
+
+void ChannelPaste::planList(Workspace &ws, CsvTable table, int first, ChannelRowReader::Band band)
+{
+    auto opened = ChannelImport::open(ws, std::move(table), band);
     if (!opened) {
         m_refusal = opened.error();
         return;

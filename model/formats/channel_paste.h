@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/formats/channel_import.h"
+#include "model/formats/channel_row_reader.h"
 #include "model/formats/import_notes.h"
 #include "model/texts/interface_text.h"
 
@@ -18,8 +19,10 @@ class Workspace;
 // Rows of the grid's texts are matched by their header row when they have one (the grid's
 // captions in either language, the channel-number column included), or else fill the grid's
 // shown columns; each cell goes through the checks of typing, and words of either interface
-// language are understood. Frequencies are checked as typing checks them, so that whatever
-// the grid holds pastes back. A row with a cell that cannot be taken is refused whole. Every
+// language are understood. A channel list from text is held to the radio's band as an import
+// is; the program's own copy and the grid's texts take the frequencies typing takes, so that
+// whatever the grid holds pastes back, and a row stored outside the radio's band is noted, as
+// the write would send it empty. A row with a cell that cannot be taken is refused whole. Every
 // value stored otherwise than pasted is noted with the value it became; rows past channel 128
 // are counted, so that the window can ask first.
 class ChannelPaste
@@ -47,7 +50,8 @@ public:
     int apply(Workspace &workspace, const InterfaceText &stepName) const;
 
 private:
-    void planList(Workspace &workspace, CsvTable table, int first);
+    void planList(Workspace &workspace, CsvTable table, int first, ChannelRowReader::Band band);
+    void noteRowsOutsideTheBand(const Workspace &workspace);
     void planGridRows(Workspace &workspace, const CsvTable &table, int first, int column);
 
     QList<Row> m_rows;

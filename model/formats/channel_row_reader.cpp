@@ -13,10 +13,12 @@
 #include "model/formats/csv_table.h"
 #include "model/formats/ctcss_field.h"
 #include "model/image/radio_model.h"
+#include "model/texts/format_text_ids.h"
 #include "model/texts/text_ids.h"
 
 #include <QRegularExpression>
 #include <optional>
+#include <tuple>
 
 using Frequency::F10;
 
@@ -434,14 +436,16 @@ ChannelRowReader::ChannelRowReader(const Workspace &workspace, const CsvTable &f
     , m_scratch(workspace.image())
     , m_nameMode(nameMode)
 {
+    std::tie(m_lowMhz, m_highMhz) = bandMhz(workspace, band);
+}
+
+std::pair<int, int> ChannelRowReader::bandMhz(const Workspace &workspace, Band band)
+{
     const AppState &state = workspace.state();
-    m_lowMhz = state.limits.checkLow;
-    m_highMhz = state.limits.checkHigh;
-    if (band == Band::Model) {
-        const auto [low, high] = modelBandMhz(state.model);
-        m_lowMhz = std::max(low, m_lowMhz);
-        m_highMhz = std::min(high, m_highMhz);
-    }
+    if (band == Band::Typing)
+        return {state.limits.checkLow, state.limits.checkHigh};
+    const auto [low, high] = modelBandMhz(state.model);
+    return {std::max(low, state.limits.checkLow), std::min(high, state.limits.checkHigh)};
 }
 
 ChannelRowReader::Outcome ChannelRowReader::read(int row, int channel) const

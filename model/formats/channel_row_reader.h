@@ -9,6 +9,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <utility>
 
 class Workspace;
 class CsvHeader;
@@ -59,9 +60,12 @@ public:
         QList<ImportNote> notes;
     };
 
-    // The frequencies a row may have: the current model's band (a file), or the range typing
-    // takes in the grid (a paste, so that the grid's own copy pastes back whole).
+    // The frequencies a row may have: the current model's band (a file, a channel list pasted),
+    // or the range typing takes in the grid (the grid's own copy and its rows of texts, so that
+    // whatever the grid holds pastes back whole).
     enum class Band { Model, Typing };
+    // The lowest and highest whole MHz of `band` for the workspace's model and limits.
+    static std::pair<int, int> bandMhz(const Workspace &workspace, Band band);
 
     ChannelRowReader(const Workspace &workspace, const CsvTable &file, const CsvHeader &header,
         Band band, NameShortening::Mode nameMode = NameShortening::Mode::Shorten);

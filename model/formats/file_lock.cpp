@@ -1,5 +1,6 @@
 #include "model/formats/file_lock.h"
 
+#include "model/texts/format_text_ids.h"
 #include "model/texts/outside_text.h"
 #include "model/texts/text_ids.h"
 #include "model/texts/text_table.h"

@@ -1,6 +1,6 @@
 #include "model/formats/file_replacement.h"
 
-#include "model/texts/text_ids.h"
+#include "model/texts/format_text_ids.h"
 #include "model/texts/text_table.h"
 
 #include <QFile>

@@ -1,6 +1,7 @@
 #include "model/formats/import_notes.h"
 
 #include "model/edits/workspace.h"
+#include "model/texts/format_text_ids.h"
 #include "model/texts/outside_text.h"
 #include "model/texts/text_ids.h"
 

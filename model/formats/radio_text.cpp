@@ -6,7 +6,9 @@
 #include "model/formats/radio_text_settings.h"
 #include "model/formats/radio_text_yaml.h"
 #include "model/image/radio_model.h"
+#include "model/texts/format_text_ids.h"
 #include "model/texts/outside_text.h"
+#include "model/texts/text_ids.h"
 
 #include <QHash>
 

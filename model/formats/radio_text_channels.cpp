@@ -5,8 +5,10 @@
 #include "model/edits/channel_rows_edit.h"
 #include "model/edits/workspace.h"
 #include "model/formats/radio_text_yaml.h"
+#include "model/texts/format_text_ids.h"
 #include "model/texts/outside_text.h"
 #include "model/texts/switch_word.h"
+#include "model/texts/text_ids.h"
 
 #include <QHash>
 #include <algorithm>

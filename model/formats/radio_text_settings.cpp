@@ -5,7 +5,9 @@
 #include "model/image/image_map.h"
 #include "model/settings/settings_captions.h"
 #include "model/settings/settings_script.h"
+#include "model/texts/format_text_ids.h"
 #include "model/texts/outside_text.h"
+#include "model/texts/text_ids.h"
 
 #include <QHash>
 #include <algorithm>

@@ -2,6 +2,7 @@
 
 #include "model/channels/channel_record.h"
 #include "model/edits/workspace.h"
+#include "model/texts/link_text_ids.h"
 #include "model/texts/text_ids.h"
 
 bool BandCheck::rxInBands(const ChannelList &channels, const BandLimits &bands, int channel)

@@ -1,6 +1,7 @@
 #include "model/link/clone_failure.h"
 
 #include "model/edits/workspace.h"
+#include "model/texts/link_text_ids.h"
 #include "model/texts/outside_text.h"
 #include "model/texts/text_ids.h"
 

@@ -5,6 +5,7 @@
 #include "model/link/port_map.h"
 #include "model/link/serial_link.h"
 #include "model/link/system_port_facts.h"
+#include "model/texts/link_text_ids.h"
 #include "model/texts/text_ids.h"
 
 namespace ClonePort {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "model/common/result.h"
-#include "model/texts/text_ids.h"
 
 #include <QString>
 

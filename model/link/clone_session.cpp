@@ -2,7 +2,7 @@
 
 #include "model/edits/workspace.h"
 #include "model/link/serial_link.h"
-#include "model/texts/text_ids.h"
+#include "model/texts/link_text_ids.h"
 
 #include <algorithm>
 #include <utility>

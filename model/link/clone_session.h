@@ -3,7 +3,6 @@
 #include "model/link/clone_failure.h"
 #include "model/link/clone_timing.h"
 #include "model/link/clone_transfer.h"
-#include "model/texts/text_ids.h"
 
 #include <QElapsedTimer>
 #include <QObject>

@@ -7,6 +7,7 @@
 #include "model/image/image_map.h"
 #include "model/settings/settings_captions.h"
 #include "model/settings/settings_script.h"
+#include "model/texts/link_text_ids.h"
 #include "model/texts/text_ids.h"
 #include "model/texts/text_table.h"
 

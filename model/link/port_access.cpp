@@ -2,6 +2,7 @@
 
 #include "model/edits/workspace.h"
 #include "model/link/cable_rule.h"
+#include "model/texts/link_text_ids.h"
 #include "model/texts/outside_text.h"
 #include "model/texts/text_ids.h"
 

@@ -4,7 +4,7 @@
 #include "model/link/clone_protocol.h"
 #include "model/link/image_differ.h"
 #include "model/link/write_buffer.h"
-#include "model/texts/text_ids.h"
+#include "model/texts/link_text_ids.h"
 
 #include <memory>
 

@@ -1,6 +1,6 @@
 #include "model/settings/key_layout.h"
 
-#include "model/texts/text_ids.h"
+#include "model/texts/settings_text_ids.h"
 #include "model/texts/text_table.h"
 
 namespace KeyLayout {

@@ -1,5 +1,6 @@
 #include "model/settings/settings_captions.h"
 
+#include "model/texts/settings_text_ids.h"
 #include "model/texts/text_ids.h"
 #include "model/texts/text_table.h"
 

@@ -6,6 +6,7 @@
 #include "model/settings/box_characters.h"
 #include "model/settings/option_layout.h"
 #include "model/texts/outside_text.h"
+#include "model/texts/settings_text_ids.h"
 #include "model/texts/switch_word.h"
 #include "model/texts/text_ids.h"
 

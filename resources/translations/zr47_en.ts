@@ -1811,6 +1811,11 @@ Store them anyway?</source>
         <extracomment>%1 is the name as the file gives it.</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message id="7351">
+        <source>stored; outside the radio's band %1-%2 MHz: it would be written empty</source>
+        <extracomment>%1 and %2 are the band's lowest and highest MHz.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
     <message id="7450">
         <source>%1 is being saved by another program, which has held it for %2 seconds; nothing was saved. Try again when that program is done.</source>
         <extracomment>%1 is a data file, %2 a number of seconds.</extracomment>

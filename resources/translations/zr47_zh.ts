@@ -1817,6 +1817,11 @@ Store them anyway?</source>
         <extracomment>%1 is the name as the file gives it.</extracomment>
         <translation>%1 中没有对讲机能显示的字符，保存为空</translation>
     </message>
+    <message id="7351">
+        <source>stored; outside the radio's band %1-%2 MHz: it would be written empty</source>
+        <extracomment>%1 and %2 are the band's lowest and highest MHz.</extracomment>
+        <translation>已保存；超出对讲机的频段 %1-%2 MHz：写入对讲机时将为空</translation>
+    </message>
     <message id="7450">
         <source>%1 is being saved by another program, which has held it for %2 seconds; nothing was saved. Try again when that program is done.</source>
         <extracomment>%1 is a data file, %2 a number of seconds.</extracomment>

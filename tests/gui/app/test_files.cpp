@@ -4,7 +4,7 @@
 #include "gui/channels/import_preview_dialog.h"
 #include "model/formats/data_file.h"
 #include "model/preferences/settings_keys.h"
-#include "model/texts/text_ids.h"
+#include "model/texts/app_window_text_ids.h"
 #include "test_images.h"
 #include "window_with_grid.h"
 

@@ -8,6 +8,7 @@
 #include "model/image/image_map.h"
 #include "model/image/radio_model.h"
 #include "model/preferences/settings_keys.h"
+#include "model/texts/app_window_text_ids.h"
 #include "model/texts/text_ids.h"
 #include "test_images.h"
 

@@ -1,7 +1,7 @@
 #include "gui/app/application.h"
 #include "main_window_fixture.h"
 #include "model/edits/workspace.h"
-#include "model/texts/text_ids.h"
+#include "model/texts/app_window_text_ids.h"
 #include "test_images.h"
 
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "main_window_fixture.h"
 #include "model/formats/radio_text.h"
 #include "model/settings/settings_script.h"
-#include "model/texts/text_ids.h"
+#include "model/texts/app_window_text_ids.h"
 
 #include <QFile>
 #include <QTemporaryDir>

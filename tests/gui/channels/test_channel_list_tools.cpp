@@ -3,7 +3,7 @@
 #include "gui/channels/find_bar.h"
 #include "gui/channels/sort_dialog.h"
 #include "model/edits/channel_edits.h"
-#include "model/texts/text_ids.h"
+#include "model/texts/channel_window_text_ids.h"
 #include "window_with_grid.h"
 
 #include <QApplication>

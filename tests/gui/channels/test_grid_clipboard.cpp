@@ -4,7 +4,8 @@
 #include "model/channels/channel_record.h"
 #include "model/formats/channel_clipboard.h"
 #include "model/formats/channel_paste.h"
-#include "model/texts/text_ids.h"
+#include "model/image/radio_model.h"
+#include "model/texts/channel_window_text_ids.h"
 #include "test_images.h"
 #include "window_with_grid.h"
 
@@ -30,6 +31,8 @@ private slots:
     void pastedRowsPassTheChecksOfTyping();
     void selectAllCopiesEveryRow();
     void pasteThatDoesNotFitAsks();
+    void pasteOutsideTheBandIsTold_data();
+    void pasteOutsideTheBandIsTold();
 
 private:
     void key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) const;
@@ -66,6 +69,8 @@ void TestGridClipboard::init()
 {
     m_w = std::make_unique<WindowWithGrid>();
     QVERIFY(m_w->start());
+    // The programmed channels (136-138 MHz) on a radio of the band 136-174 MHz.
+    m_w->workspace.setModel(RadioModel::fromSelection(true, 1));
     m_w->workspace.replaceImage(programmedImage(), Workspace::Replacement::Clean);
     QTRY_COMPARE(QApplication::focusWidget(), &m_w->form->grid());
 }
@@ -191,12 +196,42 @@ void TestGridClipboard::pasteThatDoesNotFitAsks()
     QCOMPARE(table.text(128, ChannelColumn::Name), u"R2"_qs);
 }
 
+void TestGridClipboard::pasteOutsideTheBandIsTold_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("English") << 0
+                             << u"Channel 20, Rx Freq \"442.10000\": stored; outside the radio's "
+                                "band 136-174 MHz: it would be written empty"_qs;
+    QTest::newRow("Chinese") << 1
+                             << u"信道 20，接收频率 “442.10000”：已保存；超出对讲机的频段 136-174 "
+                                "MHz：写入对讲机时将为空"_qs;
+}
+
+// Grid text outside the radio's band is pasted as typing takes it, and the message says that
+// the write would send the channel empty.
+void TestGridClipboard::pasteOutsideTheBandIsTold()
+{
+    QFETCH(int, language);
+    QFETCH(QString, line);
+    m_w->workspace.setLanguage(language);
+    auto *data = new QMimeData;
+    data->setText(u"442.10000\t442.10000\n"_qs);
+    QApplication::clipboard()->setMimeData(data);
+    m_w->form->grid().setCurrentCell({20, ChannelColumn::Rx});
+    key(Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(m_w->workspace.channel(20).rx, Frequency::F10(44210000));
+    QCOMPARE(m_w->ui.shown.size(), 1);
+    QCOMPARE(m_w->ui.shown[0].text.split(u'\n').value(1), line);
+}
+
 void TestGridClipboard::selectAllCopiesEveryRow()
 {
     key(Qt::Key_A, Qt::ControlModifier);
     key(Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QApplication::clipboard()->text().count(u'\n'), 128);
     Workspace other;
+    other.setModel(m_w->workspace.state().model);
     const ChannelPaste pasted
         = ChannelPaste::plan(other, *QApplication::clipboard()->mimeData(), 1, 1);
     QVERIFY(pasted.notes().isEmpty());

@@ -6,6 +6,7 @@
 #include "model/edits/workspace.h"
 #include "model/link/port_map.h"
 #include "model/preferences/settings_keys.h"
+#include "model/texts/link_dialogs_text_ids.h"
 #include "model/texts/text_ids.h"
 #include "scripted_ui_services.h"
 #include "simulated_radio.h"

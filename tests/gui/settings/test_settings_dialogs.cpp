@@ -10,6 +10,7 @@
 #include "model/edits/workspace.h"
 #include "model/settings/key_layout.h"
 #include "model/settings/option_layout.h"
+#include "model/texts/settings_dialogs_text_ids.h"
 #include "model/texts/text_ids.h"
 #include "named_child.h"
 #include "scripted_ui_services.h"

@@ -4,6 +4,7 @@
 #include "model/link/port_map.h"
 #include "model/preferences/settings_keys.h"
 #include "model/texts/text_ids.h"
+#include "model/texts/tuning_window_text_ids.h"
 #include "named_child.h"
 #include "scripted_ui_services.h"
 

@@ -6,6 +6,7 @@
 #include "model/preferences/settings_keys.h"
 #include "model/preferences/settings_store.h"
 #include "model/texts/text_ids.h"
+#include "model/texts/tuning_window_text_ids.h"
 #include "scripted_ui_services.h"
 #include "sim_process.h"
 

@@ -2,9 +2,11 @@
 #include "import_rows.h"
 #include "model/channels/channel_format.h"
 #include "model/channels/channel_record.h"
+#include "model/edits/channel_edits.h"
 #include "model/edits/workspace.h"
 #include "model/formats/channel_clipboard.h"
 #include "model/formats/channel_paste.h"
+#include "model/image/radio_model.h"
 #include "test_images.h"
 
 #include <QMimeData>
@@ -51,9 +53,11 @@ QStringList messageLines(const Workspace &ws, const ChannelPaste &paste)
     return ImportNotes::summary(ws, paste.notes(), 20, ImportNotes::Where::Channel);
 }
 
+// The programmed channels (136-138 MHz) on a radio of the band 136-174 MHz.
 std::unique_ptr<Workspace> programmedWorkspace()
 {
     auto ws = std::make_unique<Workspace>();
+    ws->setModel(RadioModel::fromSelection(true, 1));
     ws->replaceImage(programmedImage(), Workspace::Replacement::Clean);
     return ws;
 }
@@ -86,11 +90,14 @@ void TestChannelPaste::pastedText_data()
         << QStringList {u"3 changed 136.02500|136.02500|74.4|136.5|Low|Wide|Yes|Off|Off|Off|AB"_qs,
                u"4 taken 136.03750|136.03750|77.0|165.5|Mid|Wide|No|Off|Off|Off|CD"_qs}
         << QStringList {u"Channel 3, Name \"ab\": stored as AB"_qs} << 0;
-    QTest::newRow("the upper edge of the band is taken, as typed")
+    // Grid text takes what typing takes; a row the write would send empty is told.
+    QTest::newRow("the upper edge of typing is taken, outside the radio's band told")
         << gridRow(u"550|550.00000|None|None|High|Wide|Yes|Off|Off|EDGE"_qs) << 50
         << int(ChannelColumn::Rx)
         << QStringList {u"50 taken 550.00000|550.00000|None|None|High|Wide|Yes|Off|Off|Off|EDGE"_qs}
-        << QStringList {} << 0;
+        << QStringList {u"Channel 50, Rx Freq \"550.00000\": stored; outside the radio's band "
+                        "136-174 MHz: it would be written empty"_qs}
+        << 0;
     QTest::newRow("a row with a cell refused is refused whole")
         << gridRow(u"146.5|abc|None|None|High|Wide|Yes|Off|Off|AB"_qs)
             + gridRow(u"146.5|146.5|None|None|Loud|Wide|Yes|Off|Off|CD"_qs)
@@ -99,12 +106,12 @@ void TestChannelPaste::pastedText_data()
                u"Channel 21, TX Power \"Loud\": not one of the choices"_qs}
         << 0;
     QTest::newRow("what a paste stores otherwise is listed with what it became")
-        << gridRow(u"446.00313||100.0|None|High|Wide|Yes|Off|Off|CALLING"_qs) << 30
+        << gridRow(u"146.00313||100.0|None|High|Wide|Yes|Off|Off|CALLING"_qs) << 30
         << int(ChannelColumn::Rx)
-        << QStringList {u"30 changed 446.00250|446.00250|100.0|67.0|High|Wide|Yes|Off|Off|Off|CLLNG"_qs}
+        << QStringList {u"30 changed 146.00250|146.00250|100.0|67.0|High|Wide|Yes|Off|Off|Off|CLLNG"_qs}
         << QStringList {u"Channel 30, Enc. \"None\": the radio adds the encode tone 67.0 to a decode tone"_qs,
                u"Channel 30, Name \"CALLING\": shortened to 5 characters: CLLNG"_qs,
-               u"Channel 30, Rx Freq \"446.00313\": rounded to 446.00250"_qs}
+               u"Channel 30, Rx Freq \"146.00313\": rounded to 146.00250"_qs}
         << 0;
     QTest::newRow("a channel list from a text editor: commas, quotes, CRLF")
         << u"Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,Mode\r\n"
@@ -119,15 +126,21 @@ void TestChannelPaste::pastedText_data()
                u"Channel 10, Name \"A,B\": stored as AB"_qs}
         << 0;
     QTest::newRow("a channel list with semicolons and decimal commas")
-        << u"Location;Name;Frequency\n1;X;446,00625\n"_qs << 40 << int(ChannelColumn::Rx)
-        << QStringList {u"40 taken 446.00625|446.00625|None|None|High|Wide|Yes|Off|Off|Off|X"_qs}
+        << u"Location;Name;Frequency\n1;X;146,00625\n"_qs << 40 << int(ChannelColumn::Rx)
+        << QStringList {u"40 taken 146.00625|146.00625|None|None|High|Wide|Yes|Off|Off|Off|X"_qs}
         << QStringList {} << 0;
     QTest::newRow("a channel list copied from a spreadsheet, rows past channel 128 counted")
-        << u"Location\tName\tFrequency\n7\tY\t446.1\n8\tZ\t446.2\n9\tW\t446.3\n"_qs << 127
+        << u"Location\tName\tFrequency\n7\tY\t146.1\n8\tZ\t146.2\n9\tW\t146.3\n"_qs << 127
         << int(ChannelColumn::Rx)
-        << QStringList {u"127 taken 446.10000|446.10000|None|None|High|Wide|Yes|Off|Off|Off|Y"_qs,
-               u"128 taken 446.20000|446.20000|None|None|High|Wide|Yes|Off|Off|Off|Z"_qs}
+        << QStringList {u"127 taken 146.10000|146.10000|None|None|High|Wide|Yes|Off|Off|Off|Y"_qs,
+               u"128 taken 146.20000|146.20000|None|None|High|Wide|Yes|Off|Off|Off|Z"_qs}
         << QStringList {} << 1;
+    // A channel list is checked as an import checks it.
+    QTest::newRow("a channel list outside the radio's band is refused")
+        << u"Location,Name,Frequency\n1,UHF,442.1\n"_qs << 60 << int(ChannelColumn::Rx)
+        << QStringList {u"60 refused"_qs}
+        << QStringList {u"Channel 60, Frequency \"442.1\": outside the radio's band 136-174 MHz"_qs}
+        << 0;
     QTest::newRow("grid rows past channel 128 are counted, not read")
         << gridRow(u"146.5|146.5|None|None|High|Wide|Yes|Off|Off|A"_qs)
             + gridRow(u"999|||||||||B"_qs) + gridRow(u"999|||||||||C"_qs)
@@ -204,6 +217,7 @@ void TestChannelPaste::wordsOfEitherLanguage()
             text += cells.join(u'\t') + u'\n';
         }
         Workspace target;
+        target.setModel(source->state().model);
         target.setLanguage(1 - copiedIn);
         QMimeData data;
         data.setText(text);
@@ -218,14 +232,18 @@ void TestChannelPaste::wordsOfEitherLanguage()
     }
 }
 
-// The grid's copy (with an empty channel among the rows) pastes back to the same record bytes.
+// The grid's copy (with an empty channel among the rows) pastes back to the same record bytes,
+// a channel outside the radio's band too, which the message tells.
 void TestChannelPaste::ownCopyPastesBackTheSameBytes()
 {
     const auto ws = programmedWorkspace();
     ChannelRows(*ws).clearRows(4, 1);
+    ChannelEdits(*ws).changeChannel(5, [](Channel &channel) { channel.rx = 44210000; });
     std::unique_ptr<QMimeData> copied(ChannelClipboard::copy(*ws, {3, 4, 5}));
     const ChannelPaste paste = ChannelPaste::plan(*ws, *copied, 20, ChannelColumn::Name);
-    QCOMPARE(paste.notes().size(), 0);
+    QCOMPARE(messageLines(*ws, paste),
+        {u"Channel 22, Rx Freq \"442.10000\": stored; outside the radio's band 136-174 MHz: it "
+         "would be written empty"_qs});
     QCOMPARE(paste.apply(*ws, u"Paste"_qs), 3);
     for (int i = 0; i < 3; ++i)
         QCOMPARE(ws->image().read(ChannelRecord::address(20 + i), ChannelRecord::Size),

@@ -11,7 +11,6 @@
 #include "model/link/port_map.h"
 #include "model/link/qt_serial_link.h"
 #include "model/link/system_port_facts.h"
-#include "model/texts/text_ids.h"
 
 #include <QSettings>
 #include <QTemporaryDir>

@@ -5,6 +5,7 @@
 #include "model/link/clone_transfer.h"
 #include "model/link/image_differ.h"
 #include "model/link/write_review.h"
+#include "model/texts/link_text_ids.h"
 #include "test_images.h"
 
 #include <QTest>

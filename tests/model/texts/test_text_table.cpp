@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QMap>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTest>
 #include <QXmlStreamReader>
 
@@ -161,26 +162,31 @@ static void scan(const QDir &dir, bool top, const QRegularExpression &call,
     }
 }
 
-// Every named id has an English text, every English text a name, and no source file asks for
-// a text by a bare number instead of its name.
+// Every named id, in whichever part's file it is named, has an English text and no other name,
+// every English text has a name, and no source file asks for a text by a bare number.
 void TestTextTable::everyLoadTextIdExists()
 {
     QString problem;
     const QMap<int, Message> english
         = readMessages(translationsFolder + QStringLiteral("/zr47_en.ts"), problem);
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
-    QFile names(QStringLiteral(ZR47_SOURCE_DIR "/model/texts/text_ids.h"));
-    QVERIFY(names.open(QIODevice::ReadOnly));
     const QRegularExpression named(
-        QStringLiteral(R"(^\s+(\w+) = (\d+),)"), QRegularExpression::MultilineOption);
+        QStringLiteral(R"(^constexpr int (\w+) = (\d+);)"), QRegularExpression::MultilineOption);
+    const QDir names(QStringLiteral(ZR47_SOURCE_DIR "/model/texts"));
     QStringList missing;
-    int count = 0;
-    for (const QRegularExpressionMatch &m : named.globalMatch(QString::fromUtf8(names.readAll()))) {
-        if (!english.contains(m.captured(2).toInt()))
-            missing.append(m.captured(1));
-        ++count;
+    QSet<int> ids;
+    for (const QString &header : names.entryList({u"*text_ids.h"_qs}, QDir::Files)) {
+        QFile file(names.filePath(header));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        for (const QRegularExpressionMatch &m :
+            named.globalMatch(QString::fromUtf8(file.readAll()))) {
+            const int id = m.captured(2).toInt();
+            if (!english.contains(id) || ids.contains(id))
+                missing.append(QStringLiteral("%1 (%2)").arg(m.captured(1), header));
+            ids.insert(id);
+        }
     }
-    QCOMPARE(count, english.size());
+    QCOMPARE(ids.size(), english.size());
     QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QStringLiteral(", "))));
 
     const QRegularExpression bare(
