@@ -24,6 +24,7 @@ const int Runs = Bench::runs(50);
 void report(const char *what, const std::function<double()> &run)
 {
     std::vector<double> times;
+    times.reserve(Runs);
     for (int i = 0; i < Runs; ++i)
         times.push_back(run());
     std::sort(times.begin(), times.end());

@@ -23,4 +23,19 @@ std::optional<QList<int>> parse(const QString &text)
     return numbers;
 }
 
+std::optional<QList<int>> parseList(const QString &text)
+{
+    QList<int> numbers;
+    for (const QString &part : text.split(u',')) {
+        const std::optional<QList<int>> range = parse(part);
+        if (!range)
+            return std::nullopt;
+        for (const int number : *range) {
+            if (!numbers.contains(number))
+                numbers.append(number);
+        }
+    }
+    return numbers;
+}
+
 } // namespace ChannelRange

@@ -9,5 +9,8 @@
 namespace ChannelRange {
 
 std::optional<QList<int>> parse(const QString &text);
+// A list of channels and ranges, "2,4,7-9": each part as parse() takes it, the channels in the
+// order given, each once.
+std::optional<QList<int>> parseList(const QString &text);
 
 } // namespace ChannelRange

@@ -3,6 +3,10 @@
 #include "cli/channel_range.h"
 #include "cli/cli_support.h"
 #include "model/edits/batch_script.h"
+#include "model/edits/channel_edits.h"
+#include "model/image/radio_model.h"
+#include "model/texts/edit_text_ids.h"
+#include "model/texts/format_text_ids.h"
 #include "model/texts/text_ids.h"
 
 #include <QRandomGenerator>
@@ -23,6 +27,8 @@ int CommandBatch::run(const QStringList &arguments, QTextStream &out, QTextStrea
     if (!opened.workspace)
         return opened.exitCode;
     Workspace &workspace = *opened.workspace;
+    if (const std::optional<int> model = RadioModel::recordedIn(workspace.image()))
+        workspace.setModel(*model);
     const QList<int> range = *ChannelRange::parse(parser.value(channels));
     BatchScript script(workspace);
     script.setRange(range.first(), range.last());
@@ -32,8 +38,15 @@ int CommandBatch::run(const QStringList &arguments, QTextStream &out, QTextStrea
     };
     if (const auto ended = CliSupport::takeAssignments(positional.mid(1), take, *this, err))
         return *ended;
-    BatchEdit::apply(workspace, script.settings(), *QRandomGenerator::global(),
-        InterfaceText(TextId::BatchChannelEdit));
+    const BatchSettings &settings = script.settings();
+    const QList<Channel> filled
+        = BatchEdit::channels(settings, workspace, *QRandomGenerator::global());
+    if (const auto outside = BatchEdit::outsideModelBand(workspace, settings.first, filled)) {
+        err << *outside << u'\n';
+        return UsageError;
+    }
+    ChannelEdits(workspace).writeChannels(
+        settings.first, filled, InterfaceText(TextId::BatchChannelEdit));
     const QString target = parser.isSet(output) ? parser.value(output) : positional.first();
     return CliSupport::saveWorkspace(target, opened, out, err) ? Success : Failed;
 }

@@ -61,7 +61,7 @@ int CommandImport::run(const QStringList &arguments, QTextStream &out, QTextStre
     if (const std::optional<int> model = RadioModel::recordedIn(workspace.image()))
         workspace.setModel(*model);
     const QStringList files = parser.positionalArguments();
-    const QString csvName = files[1];
+    const QString &csvName = files[1];
     auto opening = openList(workspace, csvName, err);
     if (!opening)
         return Failed;

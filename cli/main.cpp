@@ -4,6 +4,7 @@
 #include "cli/command_apply.h"
 #include "cli/command_backups.h"
 #include "cli/command_batch.h"
+#include "cli/command_edit.h"
 #include "cli/command_channels.h"
 #include "cli/command_diff.h"
 #include "cli/command_dump.h"
@@ -109,6 +110,7 @@ int main(int argc, char *argv[])
     commands.push_back(std::make_unique<CommandSet>());
     commands.push_back(std::make_unique<CommandSort>());
     commands.push_back(std::make_unique<CommandBatch>());
+    commands.push_back(std::make_unique<CommandEdit>());
 
     const QStringList arguments = CliSupport::takeVerbosity(app->arguments().mid(1));
     const QString name = arguments.value(0);

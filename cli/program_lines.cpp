@@ -1,6 +1,6 @@
 #include "cli/program_lines.h"
 
-ProgramLines::ProgramLines(QByteArray program, std::FILE *stream)
+ProgramLines::ProgramLines(const QByteArray &program, std::FILE *stream)
     : m_prefix(program + ": ")
     , m_stream(stream)
 {

@@ -12,7 +12,7 @@
 class ProgramLines final : public QIODevice
 {
 public:
-    ProgramLines(QByteArray program, std::FILE *stream);
+    ProgramLines(const QByteArray &program, std::FILE *stream);
 
 protected:
     qint64 readData(char *, qint64) override { return -1; }

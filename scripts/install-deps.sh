@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-serialport-dev qt6-translations-l10n qt6-l10n-tools
   libgl-dev
   libyaml-cpp-dev python3-yaml python3-jsonschema yamllint
-  fonts-noto-cjk clang-format poppler-utils
+  fonts-noto-cjk clang-format clang-tidy poppler-utils
   desktop-file-utils appstream dpkg-dev file groff-base lintian
   xvfb xauth dbus-daemon at-spi2-core python3-pyatspi
 )

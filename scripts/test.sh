@@ -2,8 +2,9 @@
 # Installs what is missing, builds everything and runs every test: in a Debug build (warnings
 # fatal), with AddressSanitizer and UndefinedBehaviorSanitizer (which also runs the
 # decompressor fuzz test), and through the Debian package: built, installed and its programs
-# and desktop files checked. The three lines of work run side by side, as none needs another;
-# the package line, which has the most time to spare, at a lower priority. Each line writes to its own log (build-logs/); a
+# and desktop files checked, and clang-tidy on every source. The lines of work run side by
+# side, as none needs another; the package and tidy lines, which have the most time to spare,
+# at a lower priority. Each line writes to its own log (build-logs/); a
 # failing one is printed in full at the end and the script fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -25,6 +26,8 @@ debug() {
   ctest --test-dir build-test --output-on-failure -j "$jobs"
 }
 package() { nice -n 5 scripts/check-package.sh; }
+# clang-tidy on every source, through the dev preset's own build.
+tidy() { nice -n 5 scripts/check-tidy.sh; }
 sanitizer() {
   cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug "$debug_info" -DZR47_SANITIZE=ON \
     -DZR47_BENCHMARKS=OFF
@@ -48,7 +51,7 @@ run() {
 
 pids=()
 names=()
-for line in debug package sanitizer; do
+for line in debug package sanitizer tidy; do
   run "$line" &
   pids+=($!)
   names+=("$line")

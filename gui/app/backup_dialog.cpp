@@ -9,8 +9,11 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -60,6 +63,7 @@ BackupDialog::BackupDialog(const Workspace &workspace, const BackupStore &store,
     }
     if (m_list->topLevelItemCount() > 0)
         m_list->setCurrentItem(m_list->topLevelItem(0));
+    widenToColumns();
 
     auto *buttons = new QDialogButtonBox(this);
     QPushButton *open
@@ -94,6 +98,17 @@ BackupDialog::BackupDialog(const Workspace &workspace, const BackupStore &store,
     layout->addWidget(m_list, 1);
     layout->addWidget(buttons);
     keepOnScreen(*this);
+}
+
+// Wide enough to show every column at once where the screen has room; on a narrow screen the
+// list scrolls sideways.
+void BackupDialog::widenToColumns()
+{
+    m_list->header()->resizeSections(QHeaderView::ResizeToContents);
+    const int columns = m_list->header()->length() + 2 * m_list->frameWidth()
+        + m_list->verticalScrollBar()->sizeHint().width();
+    const QScreen *screen = parentWidget() ? parentWidget()->screen() : this->screen();
+    m_list->setMinimumWidth(std::min(columns, screen->availableGeometry().width() * 3 / 4));
 }
 
 void BackupDialog::updateRestore()

@@ -35,6 +35,7 @@ public:
     Action action() const { return m_action; }
 
 private:
+    void widenToColumns();
     void updateRestore();
 
     QTreeWidget *m_list = nullptr;

@@ -289,7 +289,8 @@ void MainWindow::buildStatusBar()
 void MainWindow::showDateAndTime()
 {
     const QDateTime now = QDateTime::currentDateTime();
-    const QLocale locale;
+    // In the interface's language, not the system's.
+    const QLocale locale(m_workspace.texts().languageCodes().value(m_workspace.state().language));
     m_datePanel->setText(locale.toString(now.date(), QLocale::ShortFormat));
     m_timePanel->setText(locale.toString(now.time(), QLocale::ShortFormat));
 }
@@ -386,8 +387,9 @@ void MainWindow::setInterfaceTexts()
     const bool chinese = m_workspace.state().language != 0;
     m_commandBar->tool(LanguageBand, u"miEnglish"_qs)->setChecked(!chinese);
     m_commandBar->tool(LanguageBand, u"miChinese"_qs)->setChecked(chinese);
-    m_portPanel->setText(u"COM"_qs + QString::number(m_workspace.state().portNumber));
+    m_portPanel->setText(PortDialog::portStatusText(m_workspace));
     m_undo->setTexts();
+    showDateAndTime();
 }
 
 void MainWindow::setChannelWindowChecked(bool checked)

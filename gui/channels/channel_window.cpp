@@ -87,7 +87,7 @@ QWidget *ChannelWindow::buildContent()
 
 // The key works wherever the focus is inside the window, an open cell editor included.
 QPushButton *ChannelWindow::makeButton(
-    QWidget *parent, int (ChannelEdits::*command)(int), QKeySequence key)
+    QWidget *parent, int (ChannelEdits::*command)(int), const QKeySequence &key)
 {
     auto *button = new QPushButton(parent);
     constexpr int MinimumButtonWidth = 65;

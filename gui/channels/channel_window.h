@@ -61,7 +61,8 @@ protected:
 
 private:
     QWidget *buildContent();
-    QPushButton *makeButton(QWidget *parent, int (ChannelEdits::*command)(int), QKeySequence key);
+    QPushButton *makeButton(
+        QWidget *parent, int (ChannelEdits::*command)(int), const QKeySequence &key);
     void setGridTexts();
     void followActivation(Qt::WindowStates oldState, Qt::WindowStates newState);
     bool isMemoryMapGesture(QEvent *event) const;

@@ -66,8 +66,8 @@ void GridClipboard::paste()
     if (paste.lostRows() > 0) {
         UiServices::Message question;
         question.title = UiServices::ProgramTitle;
-        question.textId = TextId::PasteRowsLost;
-        question.text = workspace.loadText(TextId::PasteRowsLost).arg(paste.lostRows());
+        question.textId = paste.lostRows() == 1 ? TextId::PasteRowLost : TextId::PasteRowsLost;
+        question.text = workspace.loadText(question.textId).arg(paste.lostRows());
         question.icon = UiServices::Icon::Question;
         question.buttons = UiServices::Ok | UiServices::Cancel;
         question.defaultButton = UiServices::Cancel;

@@ -18,6 +18,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QSpinBox>
+#include <QStyle>
 #include <QTableView>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -158,7 +159,19 @@ void ImportPreviewDialog::fitScreen()
     const QRect available = shown->availableGeometry();
     const int rowHeight = m_table->verticalHeader()->defaultSectionSize();
     const int wanted = rowHeight * static_cast<int>(qMin<qsizetype>(m_import.rows().size(), 20));
-    const QSize hint = sizeHint() + QSize(200, wanted);
+    // Room for the notes too: the last column shows them whole as far as the screen allows.
+    const QHeaderView *header = m_table->horizontalHeader();
+    int columns = 2 * m_table->frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    for (int column = 0; column < ImportPreviewModel::Details; ++column)
+        columns += header->sectionSize(column);
+    int notes = header->sectionSizeHint(ImportPreviewModel::Details);
+    for (int row = 0; row < qMin(m_model->rowCount(), 100); ++row) {
+        const QString text = m_model->index(row, ImportPreviewModel::Details).data().toString();
+        notes = qMax(notes, m_table->fontMetrics().horizontalAdvance(text) + 12);
+    }
+    columns += notes;
+    const QSize hint(qMax(sizeHint().width(), columns + 2 * layout()->contentsMargins().left()),
+        sizeHint().height() + wanted);
     resize(qMin(hint.width(), available.width() * 9 / 10),
         qMin(hint.height(), available.height() * 8 / 10));
 }

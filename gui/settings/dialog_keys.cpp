@@ -22,19 +22,19 @@ void DialogKeys::selectOnFocus(QLineEdit *box)
     box->installEventFilter(this);
 }
 
-void DialogKeys::filterKeys(QWidget *control, Filter filter)
+void DialogKeys::filterKeys(QWidget *control, const Filter &filter)
 {
     if (auto *box = qobject_cast<QLineEdit *>(control)) {
-        CharacterFilter::install(box, std::move(filter));
+        CharacterFilter::install(box, filter);
         return;
     }
-    m_filters.insert(control, std::move(filter));
+    m_filters.insert(control, filter);
     control->installEventFilter(this);
 }
 
-void DialogKeys::onLeave(QWidget *control, std::function<void()> leave)
+void DialogKeys::onLeave(QWidget *control, const std::function<void()> &leave)
 {
-    m_leaves.insert(control, std::move(leave));
+    m_leaves.insert(control, leave);
     control->installEventFilter(this);
 }
 

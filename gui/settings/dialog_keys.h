@@ -25,8 +25,8 @@ public:
 
     void moveOnEnter(QWidget *control);
     void selectOnFocus(QLineEdit *box);
-    void filterKeys(QWidget *control, Filter filter);
-    void onLeave(QWidget *control, std::function<void()> leave);
+    void filterKeys(QWidget *control, const Filter &filter);
+    void onLeave(QWidget *control, const std::function<void()> &leave);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -1,11 +1,17 @@
 #include "model/edits/batch_edit.h"
 
+#include "model/channels/channel_format.h"
 #include "model/channels/channel_words.h"
 #include "model/channels/frequency.h"
 #include "model/channels/user_tone_slots.h"
 #include "model/edits/channel_edits.h"
+#include "model/edits/frequency_limits.h"
 #include "model/edits/workspace.h"
+#include "model/image/radio_model.h"
+#include "model/texts/edit_text_ids.h"
+#include "model/texts/format_text_ids.h"
 #include "model/texts/lenient_number.h"
+#include "model/texts/text_ids.h"
 
 #include <QRandomGenerator>
 #include <algorithm>
@@ -34,7 +40,7 @@ public:
     // The next channel's text on the raster of `column`; the stepper goes on from it.
     QString step(int column, QStringView rowRx)
     {
-        const QString text = snapped(wrapped(m_value + m_step), column, rowRx);
+        QString text = snapped(wrapped(m_value + m_step), column, rowRx);
         m_value = float(leadingNumber(text));
         return text;
     }
@@ -176,6 +182,30 @@ QList<Channel> BatchEdit::channels(
         channels.append(channel);
     }
     return channels;
+}
+
+std::optional<QString> BatchEdit::outsideModelBand(
+    const Workspace &workspace, int first, const QList<Channel> &channels)
+{
+    const auto [low, high] = RadioModel::bandMhz(workspace.state().model);
+    const ChannelFormat format(workspace.texts(), workspace.state().language);
+    for (qsizetype k = 0; k < channels.size(); ++k) {
+        const Channel &channel = channels.at(k);
+        if (!channel.isProgrammed())
+            continue;
+        for (const int column : {ChannelColumn::Rx, ChannelColumn::Tx}) {
+            const Frequency::F10 f = column == ChannelColumn::Rx ? *channel.rx : channel.tx;
+            if (insideModelBand(workspace.state().model, f))
+                continue;
+            const int reason = column == ChannelColumn::Rx ? TextId::ImportOutsideModelBand
+                                                           : TextId::ImportTxOutsideBand;
+            return workspace.loadText(TextId::ImportFieldProblem)
+                .arg(workspace.loadText(TextId::PasteChannel).arg(first + k),
+                    format.headerText(column), Frequency::mhzText(f),
+                    workspace.loadText(reason).arg(low).arg(high));
+        }
+    }
+    return std::nullopt;
 }
 
 void BatchEdit::apply(Workspace &workspace, const BatchSettings &settings, QRandomGenerator &random,

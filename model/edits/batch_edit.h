@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 class QRandomGenerator;
 class Workspace;
@@ -73,6 +74,12 @@ QStringList optionItems(OptionList list, const ChannelWords &words);
 // stores is what the grid then shows.
 QList<Channel> channels(
     const BatchSettings &settings, const Workspace &workspace, QRandomGenerator &random);
+// The first frequency of channels filled from channel `first` that lies outside the band of
+// the workspace's model, as one line naming the channel, the field and the band ("Channel 2,
+// Rx Freq "100.00000": outside the radio's band 400-470 MHz"); nothing when all lie inside.
+// Such a channel would be written to the radio as empty.
+std::optional<QString> outsideModelBand(
+    const Workspace &workspace, int first, const QList<Channel> &channels);
 // Stores the channels as one edit named `name`. A range outside 1..128 is clipped; an empty
 // one stores nothing.
 void apply(Workspace &workspace, const BatchSettings &settings, QRandomGenerator &random,

@@ -1,6 +1,7 @@
 #include "model/edits/frequency_limits.h"
 
 #include "model/channels/frequency.h"
+#include "model/image/radio_model.h"
 
 namespace {
 
@@ -23,4 +24,11 @@ std::optional<QString> FrequencyLimits::clamped(const QString &text) const
 QString FrequencyLimits::lowText() const
 {
     return mhzText(low);
+}
+
+bool insideModelBand(int model, Frequency::F10 frequency)
+{
+    constexpr Frequency::F10 UnitsPerMhz = 100'000;
+    const auto [low, high] = RadioModel::bandMhz(model);
+    return frequency >= low * UnitsPerMhz && frequency <= high * UnitsPerMhz;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/channels/frequency.h"
+
 #include <QString>
 #include <optional>
 
@@ -23,3 +25,7 @@ struct FrequencyLimits
 
     bool operator==(const FrequencyLimits &) const = default;
 };
+
+// Whether a frequency lies inside the band of a radio model, its edges included: a channel
+// outside it is written to that radio as empty.
+bool insideModelBand(int model, Frequency::F10 frequency);

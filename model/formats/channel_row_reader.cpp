@@ -16,7 +16,6 @@
 #include "model/texts/format_text_ids.h"
 #include "model/texts/text_ids.h"
 
-#include <QRegularExpression>
 #include <optional>
 #include <tuple>
 
@@ -35,13 +34,6 @@ bool isDecimal(const QString &text)
         && std::all_of(text.begin(), text.end(), [](QChar c) { return c.isDigit() || c == u'.'; });
 }
 
-// The model's band in whole MHz, from its band text "400 - 470(MHz)".
-std::pair<int, int> modelBandMhz(int model)
-{
-    static const QRegularExpression numbers(u"(\\d+)\\s*-\\s*(\\d+)"_qs);
-    const QRegularExpressionMatch match = numbers.match(RadioModel::bandText(model));
-    return {match.captured(1).toInt(), match.captured(2).toInt()};
-}
 
 } // namespace
 
@@ -444,7 +436,7 @@ std::pair<int, int> ChannelRowReader::bandMhz(const Workspace &workspace, Band b
     const AppState &state = workspace.state();
     if (band == Band::Typing)
         return {state.limits.checkLow, state.limits.checkHigh};
-    const auto [low, high] = modelBandMhz(state.model);
+    const auto [low, high] = RadioModel::bandMhz(state.model);
     return {std::max(low, state.limits.checkLow), std::min(high, state.limits.checkHigh)};
 }
 
@@ -458,7 +450,7 @@ Channel ChannelRowReader::storedAs(const Workspace &ws, MemoryImage &scratch, in
 {
     const int record = ChannelRecord::address(number);
     ChannelCodec::encode(scratch, record, channel);
-    const Channel stored = ChannelCodec::decode(scratch, record);
+    Channel stored = ChannelCodec::decode(scratch, record);
     const ChannelFormat format(ws.texts(), ws.state().language);
     for (int c = ChannelColumn::Rx; c < ChannelColumn::Count; ++c) {
         const QString wanted = format.text(channel, c);

@@ -133,7 +133,7 @@ std::optional<Problem> Reader::take(const YAML::Node &key, const YAML::Node &lis
     if (!list.IsSequence())
         return problemAt(list, m_base.loadText(TextId::TextNotAList).arg(u"channels"_qs), key);
     for (const YAML::Node &entry : list) {
-        if (const auto problem = takeEntry(entry))
+        if (auto problem = takeEntry(entry))
             return problem;
     }
     return std::nullopt;

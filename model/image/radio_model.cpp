@@ -3,6 +3,7 @@
 #include "model/image/image_map.h"
 #include "model/image/memory_image.h"
 
+#include <QRegularExpression>
 #include <array>
 
 namespace {
@@ -82,6 +83,13 @@ QString RadioModel::bandText(int model)
 {
     const int shown = model >= 0 && model < Count ? model : DefaultModel;
     return bandTexts(isVhf(shown)).at(bandPosition(shown));
+}
+
+std::pair<int, int> RadioModel::bandMhz(int model)
+{
+    static const QRegularExpression numbers(u"(\\d+)\\s*-\\s*(\\d+)"_qs);
+    const QRegularExpressionMatch match = numbers.match(bandText(model));
+    return {match.captured(1).toInt(), match.captured(2).toInt()};
 }
 
 MemoryImage RadioModel::defaultImageFor(int model)

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <utility>
 
 class MemoryImage;
 
@@ -24,6 +25,8 @@ inline bool isVhf(int model)
 // The band of a model as the model dialog shows it, "150 - 174(MHz)" for model 0; the models
 // 13..15, which only a stored preference gives, show as model 4.
 QString bandText(int model);
+// The band of a model in whole MHz, {400, 470} for "400 - 470(MHz)".
+std::pair<int, int> bandMhz(int model);
 // Every band range, indexes 1..13 (index 0 unused).
 const QStringList &bandTextsByIndex();
 // The band texts of a variant in list order: VHF "136 - 150(MHz)" .. "216 - 223(MHz)", UHF

@@ -57,6 +57,7 @@ constexpr int ImportRefused = 7143; // refused
 constexpr int SeparatorTab = 7145; // Tab
 constexpr int ImportPlacement = 7146; // Where the rows go:
 constexpr int PasteRowsLost = 7147; // %1 of the rows pasted do not fit after channel 128 ...
+constexpr int PasteRowLost = 7520; // %1 of the rows pasted does not fit after channel 128 ...
 constexpr int PasteSummary = 7148; // %1 channels pasted.
 constexpr int PasteRefused = 7182; // Nothing was pasted: %1
 

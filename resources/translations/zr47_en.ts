@@ -1924,6 +1924,11 @@ Yes restores them as one step that Undo takes back; No discards them.</source>
         <extracomment>%1 is a list of lines or channels, %2 how many it shows.</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message id="7520">
+        <source>%1 of the rows pasted does not fit after channel 128 and would be lost. Paste the rows that fit?</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them. Said of one row; 7147 is said of several.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
     <message id="7600">
         <source>The radio on %1 never answered. Check that the radio is switched on and in clone mode, that the cable is plugged in firmly at both ends, and that %1 is the port of the cable.</source>
         <extracomment>%1 is the port (a device path or COMn).</extracomment>
@@ -2078,6 +2083,21 @@ Yes restores them as one step that Undo takes back; No discards them.</source>
     </message>
     <message id="10000">
         <source>Datas will be Cleared,continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="8400">
+        <source>not programmed: give it an Rx Freq to change it</source>
+        <extracomment>A note of Change Selected Channels: the channel is empty and the change gives no receive frequency.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="8401">
+        <source>Change %1 channels: %2</source>
+        <extracomment>An undo step: %1 is a number of channels, %2 the one field changed (a column heading).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="8402">
+        <source>Change %1 channels: %2 fields</source>
+        <extracomment>An undo step: %1 is a number of channels, %2 the number of fields changed.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>

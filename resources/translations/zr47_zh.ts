@@ -696,7 +696,7 @@
     <message id="5002">
         <source>The radio on %1 does not answer.</source>
         <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
-        <translation>%1 上的电台没有应答。</translation>
+        <translation>%1 上的对讲机没有应答。</translation>
     </message>
     <message id="5003">
         <source>Export P&amp;DF...</source>
@@ -903,7 +903,7 @@
     </message>
     <message id="5535">
         <source>user tone not set</source>
-        <translation>自定义亚音未设置</translation>
+        <translation>自定义哑音未设置</translation>
     </message>
     <message id="5536">
         <source>the channel has no Rx Freq</source>
@@ -996,7 +996,7 @@
     </message>
     <message id="5604">
         <source>Tone mode</source>
-        <translation>亚音模式</translation>
+        <translation>哑音模式</translation>
     </message>
     <message id="5605">
         <source>Power-on message</source>
@@ -1254,12 +1254,12 @@
     <message id="5901">
         <source>The radio on %1 stopped answering. It has been taken out of test mode; the value last stored is kept.</source>
         <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
-        <translation>%1 上的电台停止了应答。已使其退出测试模式，保留最后存储的数值。</translation>
+        <translation>%1 上的对讲机停止了应答。已使其退出测试模式，保留最后存储的数值。</translation>
     </message>
     <message id="5902">
         <source>The radio on %1 stopped answering and could not be taken out of test mode. Switch the radio off and on again.</source>
         <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
-        <translation>%1 上的电台停止了应答，无法使其退出测试模式。请关闭电台后重新开机。</translation>
+        <translation>%1 上的对讲机停止了应答，无法使其退出测试模式。请关闭对讲机后重新开机。</translation>
     </message>
     <message id="5903">
         <source>&amp;Clear List</source>
@@ -1631,7 +1631,7 @@ Store them anyway?</source>
     </message>
     <message id="7118">
         <source>not a tone of the radio</source>
-        <translation>不是对讲机的亚音</translation>
+        <translation>不是对讲机的哑音</translation>
     </message>
     <message id="7119">
         <source>not a setting of the radio; not read</source>
@@ -1654,7 +1654,7 @@ Store them anyway?</source>
     <message id="7123">
         <source>the radio adds the encode tone %1 to a decode tone</source>
         <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
-        <translation>对讲机为接收亚音加上发射亚音 %1</translation>
+        <translation>对讲机为接收哑音加上发射哑音 %1</translation>
     </message>
     <message id="7124">
         <source>no channel left after channel 128</source>
@@ -1931,6 +1931,11 @@ Yes restores them as one step that Undo takes back; No discards them.</source>
         <extracomment>%1 is a list of lines or channels, %2 how many it shows.</extracomment>
         <translation>%1 ……（前 %2 处）</translation>
     </message>
+    <message id="7520">
+        <source>%1 of the rows pasted does not fit after channel 128 and would be lost. Paste the rows that fit?</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them. Said of one row; 7147 is said of several.</extracomment>
+        <translation>粘贴的行中有 %1 行超出信道 128，将会丢失。是否粘贴能放下的行？</translation>
+    </message>
     <message id="7600">
         <source>The radio on %1 never answered. Check that the radio is switched on and in clone mode, that the cable is plugged in firmly at both ends, and that %1 is the port of the cable.</source>
         <extracomment>%1 is the port (a device path or COMn).</extracomment>
@@ -2086,6 +2091,21 @@ Yes restores them as one step that Undo takes back; No discards them.</source>
     <message id="10000">
         <source>Datas will be Cleared,continue?</source>
         <translation>数据将被清除，继续？</translation>
+    </message>
+    <message id="8400">
+        <source>not programmed: give it an Rx Freq to change it</source>
+        <extracomment>A note of Change Selected Channels: the channel is empty and the change gives no receive frequency.</extracomment>
+        <translation>未编程：先给它一个接收频率再更改</translation>
+    </message>
+    <message id="8401">
+        <source>Change %1 channels: %2</source>
+        <extracomment>An undo step: %1 is a number of channels, %2 the one field changed (a column heading).</extracomment>
+        <translation>更改 %1 个信道：%2</translation>
+    </message>
+    <message id="8402">
+        <source>Change %1 channels: %2 fields</source>
+        <extracomment>An undo step: %1 is a number of channels, %2 the number of fields changed.</extracomment>
+        <translation>更改 %1 个信道：%2 项</translation>
     </message>
 </context>
 </TS>

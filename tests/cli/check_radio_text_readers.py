@@ -39,7 +39,7 @@ def data_files(folder):
     awkward = folder / "awkward.dat"
     run("set", FIVE_CHANNELS, *AWKWARD, "-o", str(awkward))
     for channel, name in enumerate(NAMES, start=1):
-        run("batch", str(awkward), "--channels", f"{channel}-{channel}", name)
+        run("edit", str(awkward), "--channels", str(channel), name)
     return [default, pathlib.Path(FIVE_CHANNELS), awkward]
 
 

@@ -6,8 +6,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-// zr47ctl sort and batch on a data file: what they store, read back through `channels`, and
-// the values they refuse without touching the file.
+// zr47ctl sort, batch and edit on a data file of a VHF radio (136-174 MHz): what they store,
+// read back through `channels`, and the values they refuse without touching the file.
 class TestCliChannelTools : public QObject
 {
     Q_OBJECT
@@ -16,6 +16,7 @@ private slots:
     void init();
     void batchThenSort();
     void batchTakesChineseEntries();
+    void editChangesOnlyTheFieldsNamed();
     void refused_data();
     void refused();
 
@@ -30,7 +31,7 @@ void TestCliChannelTools::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
     m_file = m_dir->filePath(u"radio.dat"_qs);
-    QCOMPARE(runZr47ctl({u"new"_qs, u"-o"_qs, m_file}).exitCode, 0);
+    QCOMPARE(runZr47ctl({u"new"_qs, u"-o"_qs, m_file, u"--model"_qs, u"2"_qs}).exitCode, 0);
 }
 
 QStringList TestCliChannelTools::rows(int count) const
@@ -80,6 +81,33 @@ void TestCliChannelTools::batchTakesChineseEntries()
     QCOMPARE(rows(1).first().section(u',', 4, 5), u"Low,Narrow"_qs);
 }
 
+void TestCliChannelTools::editChangesOnlyTheFieldsNamed()
+{
+    QCOMPARE(runZr47ctl({u"batch"_qs, m_file, u"--channels"_qs, u"2-4"_qs, u"rx=146"_qs,
+                            u"rx-step=500"_qs, u"name=rpt"_qs})
+                 .exitCode,
+        0);
+    QCOMPARE(runZr47ctl({u"edit"_qs, m_file, u"--channels"_qs, u"2,4"_qs, u"power=low"_qs,
+                            u"offset=-0.6"_qs})
+                 .exitCode,
+        0);
+    const QString tail = u",None,None,High,Wide,Yes,Off,Off,Off,Off,RPT"_qs;
+    QCOMPARE(rows(4),
+        (QStringList {u",,,,,,,,,,,"_qs,
+            u"146.00000,145.40000,None,None,Low,Wide,Yes,Off,Off,Off,Off,RPT"_qs,
+            u"146.50000,146.50000"_qs + tail,
+            u"147.00000,146.40000,None,None,Low,Wide,Yes,Off,Off,Off,Off,RPT"_qs}));
+
+    // A name shortened is said, the change stored, and the exit status is 3.
+    const CliRun named
+        = runZr47ctl({u"edit"_qs, m_file, u"--channels"_qs, u"3"_qs, u"name=MARINE16"_qs});
+    QCOMPARE(named.exitCode, 3);
+    QVERIFY2(
+        named.err.contains(u"Channel 3, Name \"MARINE16\": shortened to 5 characters: MRN16"_qs),
+        qPrintable(named.err));
+    QCOMPARE(rows(3).last().section(u',', -1), u"MRN16"_qs);
+}
+
 void TestCliChannelTools::refused_data()
 {
     QTest::addColumn<QStringList>("arguments");
@@ -103,7 +131,24 @@ void TestCliChannelTools::refused_data()
         << QStringList {u"batch"_qs, u"--channels"_qs, u"5-2"_qs, u"rx=145"_qs} << QString();
     QTest::newRow("range past 128")
         << QStringList {u"batch"_qs, u"--channels"_qs, u"1-129"_qs, u"rx=145"_qs} << QString();
+    QTest::newRow("a fill outside the file's band")
+        << batch + QStringList {u"rx=440"_qs}
+        << u"Channel 1, Rx Freq \"440.00000\": outside the radio's band 136-174 MHz"_qs;
     QTest::newRow("sort key") << QStringList {u"sort"_qs, u"--by"_qs, u"freq"_qs} << QString();
+    const QStringList edit = {u"edit"_qs, u"--channels"_qs, u"1,3-4"_qs};
+    QTest::newRow("edit of a channel not programmed")
+        << edit + QStringList {u"power=low"_qs}
+        << u"Channel 1: not programmed: give it an Rx Freq to change it"_qs;
+    QTest::newRow("edit outside the band")
+        << edit + QStringList {u"rx=440"_qs}
+        << u"Channel 1, Rx Freq \"440.00000\": outside the radio's band 136-174 MHz"_qs;
+    QTest::newRow("edit with a word of no list")
+        << edit + QStringList {u"rx=145"_qs, u"bcl=maybe"_qs}
+        << u"Channel 4, BCL \"maybe\": not one of the choices"_qs;
+    QTest::newRow("edit of an unknown key")
+        << edit + QStringList {u"colour=red"_qs} << u"colour: unknown key"_qs;
+    QTest::newRow("edit of a channel list that is none")
+        << QStringList {u"edit"_qs, u"--channels"_qs, u"1,,3"_qs, u"rx=145"_qs} << QString();
 }
 
 void TestCliChannelTools::refused()

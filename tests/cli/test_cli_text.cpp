@@ -154,7 +154,7 @@ void TestCliText::passwordOnlyOnRequest()
             path("base.dat"), u"-o"_qs, path("applied.dat")});
         QCOMPARE(applied.exitCode, 0);
         const CliRun diff = runZr47ctl({u"diff"_qs, path("secret.dat"), path("applied.dat")});
-        QCOMPARE(diff.out.contains(u"PassWord: "_qs), withPassword ? false : true);
+        QCOMPARE(diff.out.contains(u"PassWord: "_qs), !withPassword);
     }
 }
 

@@ -151,7 +151,7 @@ void TestChannelReport::settingsSummaryFollowsTheChannels()
     const QStringList text = pages(pdf);
     QVERIFY(text.size() > 1);
     QVERIFY(text.first().contains(u"CH001"_qs));
-    const QString summary = text.last();
+    const QString &summary = text.last();
     QVERIFY(!summary.contains(u"CH128"_qs));
     for (const QString &line : lines)
         QVERIFY2(summary.contains(QRegularExpression(line)), qPrintable(line));

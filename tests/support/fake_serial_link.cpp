@@ -29,7 +29,7 @@ bool FakeSerialLink::write(const QByteArray &bytes)
 
 QByteArray FakeSerialLink::read(qsizetype maxBytes)
 {
-    const QByteArray bytes = m_input.left(maxBytes);
+    QByteArray bytes = m_input.left(maxBytes);
     m_input.remove(0, bytes.size());
     return bytes;
 }

@@ -7,7 +7,7 @@ RadioSimulator::RadioSimulator(
     : QObject(parent)
     , m_fd(fd)
     , m_options(options)
-    , m_memory(std::move(memory))
+    , m_memory(memory)
     , m_protocol(m_memory, options.bands, options.testMode)
     , m_pacer(fd, options.pacingBaud)
     , m_notifier(fd, QSocketNotifier::Read)

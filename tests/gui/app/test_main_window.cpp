@@ -21,6 +21,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
+#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
@@ -183,7 +184,25 @@ void TestMainWindow::languageSwitchAndBack()
     QVERIFY(!tool("miLanguage", "miEnglish")->isChecked());
     QCOMPARE(m_workspace->tones().name(0), u"无"_qs);
     QVERIFY(collect() != english);
+    // The status bar speaks the interface's language: the port as the port dialog names it,
+    // the date as Chinese writes it.
+    const auto statusTexts = [this] {
+        QStringList texts;
+        for (const QLabel *panel : m_window->statusBar()->findChildren<QLabel *>())
+            texts.append(panel->text());
+        return texts;
+    };
+    const QDate today = QDate::currentDate();
+    QVERIFY(statusTexts().contains(u"端口1"_qs));
+    QVERIFY(
+        statusTexts().contains(QLocale(QLocale::Chinese).toString(today, QLocale::ShortFormat)));
+    m_workspace->setPortNumber(2);
+    QVERIFY(statusTexts().contains(u"端口2"_qs));
     m_window->dispatch(u"miEnglish"_qs);
+    QVERIFY(statusTexts().contains(u"COM2"_qs));
+    QVERIFY(
+        statusTexts().contains(QLocale(QLocale::English).toString(today, QLocale::ShortFormat)));
+    m_workspace->setPortNumber(1);
     QVERIFY(collect() == english);
     QVERIFY(tool("miLanguage", "miEnglish")->isChecked());
     QVERIFY(!tool("miLanguage", "miChinese")->isChecked());
@@ -216,7 +235,7 @@ void TestMainWindow::portPanel()
     QCOMPARE(m_window->portPanel()->text(), u"COM1"_qs);
     m_workspace->setPortNumber(12);
     m_window->dispatch(u"miChinese"_qs);
-    QCOMPARE(m_window->portPanel()->text(), u"COM12"_qs);
+    QCOMPARE(m_window->portPanel()->text(), u"端口12"_qs);
 }
 
 // Port, language, model, file name and limits change through the workspace alone; the title
@@ -227,10 +246,10 @@ void TestMainWindow::titleAndPanelFollowTheWorkspace()
     m_workspace->setPortNumber(7);
     QCOMPARE(m_window->portPanel()->text(), u"COM7"_qs);
     m_workspace->setLanguage(1);
-    QCOMPARE(m_window->portPanel()->text(), u"COM7"_qs); // the fixed letters on a switch
+    QCOMPARE(m_window->portPanel()->text(), u"端口7"_qs); // as the port dialog names it
     QVERIFY(tool("miLanguage", "miChinese")->isChecked());
     m_workspace->setPortNumber(3);
-    QCOMPARE(m_window->portPanel()->text(), u"端口3"_qs); // the port dialog's own text
+    QCOMPARE(m_window->portPanel()->text(), u"端口3"_qs);
     m_workspace->setFileName(uR"(C:\radios\)"_qs);
     QCOMPARE(m_window->windowTitle(), uR"(ZR47[100 - 550 MHz]{ FileName: C:\radios])"_qs);
     m_workspace->setFrequencyLimits({.checkLow = 136, .checkHigh = 174, .low = 136, .high = 174});

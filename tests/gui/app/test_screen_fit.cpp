@@ -25,6 +25,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
+#include <QHeaderView>
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -35,6 +36,7 @@
 #include <QSettings>
 #include <QStatusBar>
 #include <QStyle>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QTest>
@@ -104,6 +106,8 @@ private slots:
     void printPreviewFits();
     void changeListFitsAndReachesEveryLine_data() { bothLanguages(); }
     void changeListFitsAndReachesEveryLine();
+    void importNotesShownWhole_data() { bothLanguages(); }
+    void importNotesShownWhole();
     void messagesOpenOverTheMainWindow_data();
     void messagesOpenOverTheMainWindow();
 
@@ -298,6 +302,26 @@ void TestScreenFit::changeListFitsAndReachesEveryLine()
     QtUiServices ui;
     QCOMPARE(ui.show(&m_fixture->window, message), UiServices::Ok);
     QVERIFY(!verify);
+}
+
+// The import preview is as wide as its notes need, as far as the screen allows.
+void TestScreenFit::importNotesShownWhole()
+{
+    Fixture &f = *m_fixture;
+    const QByteArray list = "Location,Name,Frequency\n1,CHANNEL1,446.00625\n1,AGAIN,446.1\n";
+    ImportPreviewDialog dialog(
+        f.workspace, ChannelImport::open(f.workspace, list).value(), u"list.csv"_qs, 1, &f.window);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    const QTableView *table = dialog.findChild<QTableView *>();
+    const int details = table->model()->columnCount() - 1;
+    const int room = dialog.screen()->availableGeometry().width();
+    for (int row = 0; row < 2; ++row) {
+        const QString notes = table->model()->index(row, details).data().toString();
+        const bool whole = table->horizontalHeader()->sectionSize(details)
+            > table->fontMetrics().horizontalAdvance(notes);
+        QVERIFY2(whole || dialog.frameGeometry().width() >= room * 85 / 100, qPrintable(notes));
+    }
 }
 
 using Owner = std::function<QWidget *(QWidget &main, QDialog &progress)>;

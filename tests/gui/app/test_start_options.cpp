@@ -24,7 +24,7 @@ void TestStartOptions::parse_data()
     QTest::addColumn<int>("language"); // -1: none given
     QTest::addColumn<QString>("text"); // contained in the printed text
 
-    const auto row = [](const char *name, QStringList arguments, Outcome outcome,
+    const auto row = [](const char *name, const QStringList &arguments, Outcome outcome,
                          const QString &file, int language, const QString &text) {
         QTest::newRow(name) << (QStringList {u"zr47"_qs} + arguments) << outcome << file << language
                             << text;

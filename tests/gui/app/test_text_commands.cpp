@@ -32,7 +32,7 @@ private:
 
 QString TestTextCommands::textFile(const QByteArray &text)
 {
-    const QString path = m_dir.filePath(u"radio.yaml"_qs);
+    QString path = m_dir.filePath(u"radio.yaml"_qs);
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return {};

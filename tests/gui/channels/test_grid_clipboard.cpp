@@ -30,6 +30,7 @@ private slots:
     void cutIsCopyThenDeleteInOneStep();
     void pastedRowsPassTheChecksOfTyping();
     void selectAllCopiesEveryRow();
+    void pasteThatDoesNotFitAsks_data();
     void pasteThatDoesNotFitAsks();
     void pasteOutsideTheBandIsTold_data();
     void pasteOutsideTheBandIsTold();
@@ -172,12 +173,27 @@ void TestGridClipboard::pastedRowsPassTheChecksOfTyping()
     QCOMPARE(m_w->workspace.image(), programmedImage());
 }
 
-// Six rows pasted at channel 126: three would be lost, so the user is asked first.
+void TestGridClipboard::pasteThatDoesNotFitAsks_data()
+{
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("textId");
+    QTest::addColumn<QString>("question");
+    QTest::newRow("three lost") << 6 << int(TextId::PasteRowsLost)
+                                << u"3 of the rows pasted do not fit"_qs;
+    QTest::newRow("one lost") << 4 << int(TextId::PasteRowLost)
+                              << u"1 of the rows pasted does not fit"_qs;
+}
+
+// Rows pasted at channel 126 that would run past channel 128: the user is asked first, in
+// words that agree with how many rows would be lost.
 void TestGridClipboard::pasteThatDoesNotFitAsks()
 {
+    QFETCH(int, rows);
+    QFETCH(int, textId);
+    QFETCH(QString, question);
     ChannelRows table(m_w->workspace);
     QString text;
-    for (int row = 0; row < 6; ++row)
+    for (int row = 0; row < rows; ++row)
         text += u"446.1\t446.1\tNone\tNone\tHigh\tWide\tYes\tOff\tOff\tR%1\n"_qs.arg(row);
     auto *data = new QMimeData;
     data->setText(text);
@@ -186,8 +202,8 @@ void TestGridClipboard::pasteThatDoesNotFitAsks()
     m_w->ui.answers.enqueue(UiServices::Cancel);
     key(Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(m_w->ui.shown.size(), 1);
-    QCOMPARE(m_w->ui.shown[0].textId, TextId::PasteRowsLost);
-    QVERIFY(m_w->ui.shown[0].text.startsWith(u"3 of the rows pasted"_qs));
+    QCOMPARE(m_w->ui.shown[0].textId, textId);
+    QVERIFY2(m_w->ui.shown[0].text.startsWith(question), qPrintable(m_w->ui.shown[0].text));
     QCOMPARE(m_w->workspace.image(), programmedImage());
 
     m_w->ui.answers.enqueue(UiServices::Ok);

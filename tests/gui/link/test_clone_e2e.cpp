@@ -1,9 +1,12 @@
 #include "gui/link/clone_commands.h"
+#include "model/edits/channel_edits.h"
 #include "model/edits/workspace.h"
+#include "model/formats/backup_store.h"
 #include "model/formats/data_file.h"
 #include "model/link/clone_session.h"
 #include "model/link/port_map.h"
 #include "model/link/qt_serial_link.h"
+#include "model/preferences/settings_keys.h"
 #include "scripted_ui_services.h"
 #include "sim_process.h"
 #include "test_images.h"
@@ -70,6 +73,7 @@ private slots:
     void lateAndStrayRepliesKeepTheLineInStep();
     void radioGoneMidRead();
     void readCommandThroughThePortMap();
+    void writeListsTheRadioSwappedOnTheCable();
 
 private:
     // Starts the radio on a memory file (a raw image, or a data file) and opens the link.
@@ -313,6 +317,48 @@ void TestCloneE2e::readCommandThroughThePortMap()
     QCOMPARE(changedBeforeMessage, 1);
     QCOMPARE(ui.shownIds(), (QList<int> {1246, 1332}));
     QCOMPARE(m_workspace->image(), merged(filled(0x11), radio, readRegions()));
+}
+
+// A second radio on the cable since the last read (the port's name now leads to it): the write
+// reads it first, and its question lists what the write changes in that radio; what it held is
+// kept as a backup, and it then holds what was written.
+void TestCloneE2e::writeListsTheRadioSwappedOnTheCable()
+{
+    QVERIFY(startRadio({}, programmedImage(), true));
+    m_link->close();
+    const QString cable = m_dir->filePath(u"cable"_qs);
+    QVERIFY(QFile::link(m_radio->devicePath(), cable));
+    QSettings settings(m_dir->filePath(u"zr47.ini"_qs), QSettings::IniFormat);
+    settings.setValue(PortMap::settingsKey(4), cable);
+    settings.setValue(SettingsKeys::VerifyAfterWrite, false);
+    m_workspace->setPortNumber(4);
+    ScriptedUiServices ui;
+    CloneCommands commands(*m_workspace, ui, settings);
+    commands.setTiming(Quick);
+    const BackupStore backups(m_dir->filePath(u"backups"_qs));
+    commands.setBackupStore(backups);
+    QVERIFY(commands.readFromRadio(nullptr));
+
+    Workspace other;
+    other.replaceImage(programmedImage(), Workspace::Replacement::Clean);
+    ChannelEdits(other).changeChannel(13, [](Channel &channel) { channel.rx = 14652000; });
+    delete m_radio;
+    m_radio = nullptr;
+    QVERIFY(startRadio({u"--save"_qs, m_dir->filePath(u"after.dat"_qs)}, other.image(), true));
+    m_link->close();
+    QVERIFY(QFile::remove(cable) && QFile::link(m_radio->devicePath(), cable));
+    ui.shown.clear();
+    QVERIFY(commands.writeToRadio(nullptr));
+    QCOMPARE(ui.shownIds(), (QList<int> {1247, 1333}));
+    QCOMPARE(ui.shown.first().list, QStringList {u"Channel 13 Rx Freq: 146.52000 -> 136.15000"_qs});
+    const BackupStore::Entry kept = backups.list().first();
+    QCOMPARE(kept.record.reason, BackupRecord::Reason::BeforeWrite);
+    QCOMPARE(kept.record.port, cable);
+    QCOMPARE(
+        merged(programmedImage(), loadDataFile(kept.path).value(), readRegions()), other.image());
+    QVERIFY(m_radio->waitForTrace(u"saved"_qs));
+    QCOMPARE(loadDataFile(m_dir->filePath(u"after.dat"_qs)).value().read(0x0A8, 14),
+        programmedImage().read(0x0A8, 14));
 }
 
 QTEST_MAIN(TestCloneE2e)

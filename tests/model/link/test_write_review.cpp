@@ -48,10 +48,10 @@ void TestWriteReview::names_data()
     QTest::addColumn<int>("mask"); // the bits flipped
     QTest::addColumn<int>("language");
     QTest::addColumn<QStringList>("expected");
-    const auto row
-        = [](const char *name, int address, int mask, QStringList expected, int language = 0) {
-              QTest::newRow(name) << address << mask << language << expected;
-          };
+    const auto row = [](const char *name, int address, int mask, const QStringList &expected,
+                         int language = 0) {
+        QTest::newRow(name) << address << mask << language << expected;
+    };
     row("rx high", Ch13, 0x01, {u"Channel 13: Rx Freq"_qs});
     row("rx remainder", Ch13 + 2, 0x01, {u"Channel 13: Rx Freq"_qs});
     row("vox and wide share a byte", Ch13 + 2, 0xC0,
@@ -146,7 +146,7 @@ void TestWriteReview::preview_data()
 {
     QTest::addColumn<Edit>("edit");
     QTest::addColumn<QStringList>("expected");
-    const auto row = [](const char *name, Edit edit, const QStringList &expected) {
+    const auto row = [](const char *name, const Edit &edit, const QStringList &expected) {
         QTest::newRow(name) << edit << expected;
     };
     const auto setByte = [](int address, quint8 value) {

@@ -20,6 +20,8 @@ private slots:
     void everyLanguageHasEveryText();
     void everyLoadTextIdExists();
     void missingTextFallsBackToEnglish();
+    void chineseSaysEachThingOneWay_data();
+    void chineseSaysEachThingOneWay();
     void spotChecks_data();
     void spotChecks();
 };
@@ -214,6 +216,35 @@ void TestTextTable::missingTextFallsBackToEnglish()
     QCOMPARE(table.text(1001, 1), u"&File"_qs); // no message
     QVERIFY(!table.contains(1001, 1));
     QCOMPARE(table.text(1001, 2), u"&File"_qs);
+}
+
+// The Chinese texts call the radio 对讲机 and a tone 哑音 throughout, as the windows' own
+// captions do: no text uses the other word for either.
+void TestTextTable::chineseSaysEachThingOneWay_data()
+{
+    QTest::addColumn<QString>("avoided");
+    QTest::addColumn<QString>("used");
+    QTest::newRow("the radio") << u"电台"_qs << u"对讲机"_qs;
+    QTest::newRow("a tone") << u"亚音"_qs << u"哑音"_qs;
+}
+
+void TestTextTable::chineseSaysEachThingOneWay()
+{
+    QFETCH(QString, avoided);
+    QFETCH(QString, used);
+    QString problem;
+    const QMap<int, Message> chinese
+        = readMessages(translationsFolder + QStringLiteral("/zr47_zh.ts"), problem);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    QStringList found;
+    int uses = 0;
+    for (auto it = chinese.cbegin(); it != chinese.cend(); ++it) {
+        if (it->translation.contains(avoided))
+            found.append(QString::number(it.key()));
+        uses += it->translation.contains(used) ? 1 : 0;
+    }
+    QVERIFY2(found.isEmpty(), qPrintable(found.join(u", "_qs)));
+    QVERIFY(uses > 0);
 }
 
 void TestTextTable::spotChecks_data()
