@@ -33,13 +33,21 @@ int CommandApply::run(const QStringList &arguments, QTextStream &out, QTextStrea
     Workspace workspace;
     workspace.setLanguage(language == u"zh" ? 1 : 0);
     workspace.replaceImage(*base, Workspace::Replacement::Clean);
-    const auto applied = RadioText::read(*text, workspace);
+    const auto place = [&](const RadioText::Problem &problem) -> QTextStream & {
+        return err << OutsideText::name(textName) << u':' << problem.line << u':' << problem.column
+                   << u": "_qs << problem.message << u'\n';
+    };
+    QList<RadioText::Problem> storedOtherwise;
+    const auto applied = RadioText::read(*text, workspace, &storedOtherwise);
     if (!applied) {
-        const RadioText::Problem &problem = applied.error();
-        err << OutsideText::name(textName) << u':' << problem.line << u':' << problem.column
-            << u": "_qs << problem.message << u'\n';
+        place(applied.error());
         return UsageError;
     }
     SettingsEdits(workspace).storeImage(applied.value(), InterfaceText(TextId::ImportTextStep));
-    return CliSupport::saveWorkspace(parser.value(output), workspace, out, err) ? Success : Failed;
+    if (!CliSupport::saveWorkspace(parser.value(output), workspace, out, err))
+        return Failed;
+    // Saved as the rules store it; an export of it would not give back the text.
+    for (const RadioText::Problem &note : std::as_const(storedOtherwise))
+        place(note);
+    return storedOtherwise.isEmpty() ? Success : Incomplete;
 }

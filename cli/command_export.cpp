@@ -46,7 +46,8 @@ int CommandExport::run(const QStringList &arguments, QTextStream &out, QTextStre
         return opened.exitCode;
     const Workspace &workspace = *opened.workspace;
     if (isSameFile(parser.value(output), workspace.state().fileName)) {
-        err << workspace.loadText(TextId::CsvWouldReplaceDataFile).arg(parser.value(output))
+        err << workspace.loadText(TextId::CsvWouldReplaceDataFile)
+                   .arg(OutsideText::name(parser.value(output)))
             << u'\n';
         return UsageError;
     }

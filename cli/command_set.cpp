@@ -32,5 +32,11 @@ int CommandSet::run(const QStringList &arguments, QTextStream &out, QTextStream 
     }
     SettingsEdits(workspace).storeScript(script);
     const QString target = parser.isSet(output) ? parser.value(output) : positional.first();
-    return CliSupport::saveWorkspace(target, opened, out, err) ? Success : Failed;
+    if (!CliSupport::saveWorkspace(target, opened, out, err))
+        return Failed;
+    // Saved as the dialogs store it; each value stored otherwise than given is said.
+    const QList<SettingsScript::StoredOtherwise> otherwise = script.storedOtherwise(workspace);
+    for (const SettingsScript::StoredOtherwise &value : otherwise)
+        err << value.describe(workspace) << u'\n';
+    return otherwise.isEmpty() ? Success : Incomplete;
 }

@@ -10,12 +10,17 @@ public:
     QString name() const override { return QStringLiteral("settings"); }
     QString synopsis() const override
     {
-        return QStringLiteral("settings FILE [--lang en|zh] [--json]");
+        return QStringLiteral("settings FILE [--lang en|zh] [--json] | --choices [--json]");
     }
     QString summary() const override
     {
         return QStringLiteral("Prints the radio settings of a data file, one \"key<TAB>text\" line "
-                              "each; with --json as {\"settings\": {\"key\": \"text\", ...}}.");
+                              "each; with --json as {\"settings\": {\"key\": \"text\", ...}}. "
+                              "With --choices, every key and what it takes (list entries, "
+                              "on/off, characters, range).");
     }
     int run(const QStringList &arguments, QTextStream &out, QTextStream &err) override;
+
+private:
+    int printChoices(const QStringList &arguments, QTextStream &out, QTextStream &err);
 };

@@ -4,29 +4,29 @@
 #include "cli/command_apply.h"
 #include "cli/command_backups.h"
 #include "cli/command_batch.h"
-#include "cli/command_edit.h"
 #include "cli/command_channels.h"
 #include "cli/command_diff.h"
 #include "cli/command_dump.h"
+#include "cli/command_edit.h"
 #include "cli/command_export.h"
 #include "cli/command_import.h"
 #include "cli/command_new.h"
 #include "cli/command_ports.h"
-#include "cli/command_print.h"
 #include "cli/command_read.h"
+#include "cli/command_schema.h"
 #include "cli/command_set.h"
 #include "cli/command_settings.h"
 #include "cli/command_sort.h"
 #include "cli/command_write.h"
+#include "cli/print_hand_off.h"
 #include "cli/program_lines.h"
 #include "model/common/build_info.h"
 #include "model/preferences/settings_store.h"
 #include "model/texts/outside_text.h"
 
-#include <QGuiApplication>
+#include <QCoreApplication>
 #include <QTextStream>
 #include <cstdio>
-#include <memory>
 #include <vector>
 
 namespace {
@@ -75,18 +75,9 @@ void writeToolkitMessage(QtMsgType, const QMessageLogContext &, const QString &m
 
 int main(int argc, char *argv[])
 {
-    // Printing lays text out with the system's fonts, which takes a Gui application; it needs
-    // no display. Every other command is a plain core application.
+    // Every command runs on Qt Core; printing, which lays text out, runs in zr47ctl-print.
     qInstallMessageHandler(writeToolkitMessage);
-    QStringList given;
-    for (int i = 1; i < argc; ++i)
-        given.append(QString::fromLocal8Bit(argv[i]));
-    const bool printing = CliSupport::takeVerbosity(given).value(0) == u"print";
-    if (printing && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    const std::unique_ptr<QCoreApplication> app = printing
-        ? std::make_unique<QGuiApplication>(argc, argv)
-        : std::make_unique<QCoreApplication>(argc, argv);
+    QCoreApplication app(argc, argv);
     SettingsStore::configure();
     QTextStream out(stdout);
     ProgramLines errorLines("zr47ctl", stderr);
@@ -100,19 +91,20 @@ int main(int argc, char *argv[])
     commands.push_back(std::make_unique<CommandExport>());
     commands.push_back(std::make_unique<CommandImport>());
     commands.push_back(std::make_unique<CommandApply>());
+    commands.push_back(std::make_unique<CommandSchema>());
     commands.push_back(std::make_unique<CommandRead>());
     commands.push_back(std::make_unique<CommandWrite>());
     commands.push_back(std::make_unique<CommandWrite>(CommandWrite::Kind::Restore));
     commands.push_back(std::make_unique<CommandBackups>());
     commands.push_back(std::make_unique<CommandPorts>());
-    commands.push_back(std::make_unique<CommandPrint>());
+    commands.push_back(std::make_unique<PrintHandOff>());
     commands.push_back(std::make_unique<CommandSettings>());
     commands.push_back(std::make_unique<CommandSet>());
     commands.push_back(std::make_unique<CommandSort>());
     commands.push_back(std::make_unique<CommandBatch>());
     commands.push_back(std::make_unique<CommandEdit>());
 
-    const QStringList arguments = CliSupport::takeVerbosity(app->arguments().mid(1));
+    const QStringList arguments = CliSupport::takeVerbosity(app.arguments().mid(1));
     const QString name = arguments.value(0);
     for (const auto &command : commands) {
         if (command->name() == name)

@@ -89,6 +89,8 @@ check "lintian finds no error or warning" lintian_clean "$deb"
 check "AppStream validate-tree of the package" tree_valid "$deb"
 check "changelog and copyright installed" \
   test -f "$root/usr/share/doc/zr47/changelog.gz" -a -f "$root/usr/share/doc/zr47/copyright"
+check "the radio text's schema installed where exported texts name it, as zr47ctl prints it" \
+  prints "$("$root/usr/bin/zr47ctl" schema)" cat "$root/usr/share/zr47/radio-text.schema.json"
 check "udev rule of the cable installed where udev reads package rules, and valid" \
   /usr/bin/python3 tests/dist/check_udev_rule.py "$root/usr/lib/udev/rules.d/70-zr47-cable.rules"
 [ -n "$root" ] && rm -rf "$root"

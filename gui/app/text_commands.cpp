@@ -31,7 +31,8 @@ void TextCommands::importText()
         m_ui.inform(m_window, UiServices::Icon::Warning, file.errorString());
         return;
     }
-    const auto read = RadioText::read(file.readAll(), m_workspace);
+    QList<RadioText::Problem> storedOtherwise;
+    const auto read = RadioText::read(file.readAll(), m_workspace, &storedOtherwise);
     if (!read) {
         m_ui.inform(m_window, UiServices::Icon::Warning,
             m_workspace.loadText(TextId::TextNotImported).arg(read.error().describe(m_workspace)),
@@ -50,6 +51,14 @@ void TextCommands::importText()
     preview.text = m_workspace.loadText(TextId::TextImportChanges);
     preview.textId = TextId::TextImportChanges;
     preview.list = ImageDiffer::names(m_workspace, diff);
+    // The values the rules store otherwise than the text says come first, each at its line.
+    QStringList otherwise;
+    for (const RadioText::Problem &note : std::as_const(storedOtherwise))
+        otherwise.append(note.describe(m_workspace));
+    if (!otherwise.isEmpty()) {
+        preview.informativeText
+            = m_workspace.loadText(TextId::TextStoredOtherwise) + u'\n' + otherwise.join(u'\n');
+    }
     preview.icon = UiServices::Icon::Question;
     preview.buttons = UiServices::Ok | UiServices::Cancel;
     preview.defaultButton = UiServices::Ok;

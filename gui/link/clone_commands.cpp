@@ -267,7 +267,10 @@ bool CloneCommands::verifyWrite(
             return false;
         }
     } else if (check && check->session().failure().kind == CloneFailure::Kind::Cancelled) {
-        message.informativeText = check->session().failure().text(m_workspace);
+        // Closed by the user: the write stands, only its check did not finish.
+        reportWritten(
+            parent, job, check->session().failure().text(m_workspace), UiServices::Icon::Warning);
+        return false;
     }
     message.text = m_workspace.loadText(message.textId);
     message.informativeText
@@ -279,13 +282,14 @@ bool CloneCommands::verifyWrite(
 
 // "Writing completed!" (or "Restoring completed!"), with the verify's report when it ran, and
 // after a write the word that Restore gives back what the radio held before it.
-void CloneCommands::reportWritten(QWidget *parent, const Write &job, const QString &verified)
+void CloneCommands::reportWritten(
+    QWidget *parent, const Write &job, const QString &verified, UiServices::Icon icon)
 {
     UiServices::Message message;
     message.title = QStringLiteral("ZR47");
     message.textId = job.restores() ? TextId::RestoringCompleted : TextId::WritingCompleted;
     message.text = m_workspace.loadText(message.textId);
-    message.icon = UiServices::Icon::Information;
+    message.icon = icon;
     QStringList notes;
     if (!verified.isEmpty())
         notes.append(verified);

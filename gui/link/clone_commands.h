@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gui/widgets/ui_services.h"
 #include "model/channels/channel.h"
 #include "model/formats/backup_store.h"
 #include "model/image/memory_image.h"
@@ -88,7 +89,8 @@ private:
     // Reads back what the write sent and reports it; true when the user answers a failed
     // verify with Retry, to write again.
     bool verifyWrite(QWidget *parent, SerialLink &link, const MemoryImage &sent, const Write &job);
-    void reportWritten(QWidget *parent, const Write &job, const QString &verified = {});
+    void reportWritten(QWidget *parent, const Write &job, const QString &verified = {},
+        UiServices::Icon icon = UiServices::Icon::Information);
     void reportOpenFailure(QWidget *parent, const QString &reason);
     void warnBackupFailed(QWidget *parent, const QString &reason);
 

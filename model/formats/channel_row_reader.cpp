@@ -34,7 +34,6 @@ bool isDecimal(const QString &text)
         && std::all_of(text.begin(), text.end(), [](QChar c) { return c.isDigit() || c == u'.'; });
 }
 
-
 } // namespace
 
 namespace ListColumn {

@@ -124,7 +124,8 @@ QString Problem::describe(const Workspace &workspace) const
         .arg(QString::number(line), QString::number(column), message);
 }
 
-Result<MemoryImage, Problem> read(const QByteArray &text, const Workspace &base)
+Result<MemoryImage, Problem> read(
+    const QByteArray &text, const Workspace &base, QList<Problem> *notes)
 {
     const auto parsed = parse(text, base);
     if (!parsed)
@@ -160,9 +161,9 @@ Result<MemoryImage, Problem> read(const QByteArray &text, const Workspace &base)
         if (problem)
             return Failure {*problem};
     }
-    if (const auto refused = settings.store(image))
+    if (const auto refused = settings.store(image, notes))
         return Failure {*refused};
-    if (const auto refused = channels.store(image))
+    if (const auto refused = channels.store(image, notes))
         return Failure {*refused};
     return image;
 }

@@ -4,6 +4,7 @@
 #include "model/image/memory_image.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
 class Workspace;
@@ -52,7 +53,11 @@ struct Problem
     QString describe(const Workspace &workspace) const;
 };
 
-// The image the text makes of the workspace's image, or why the text is refused.
-Result<MemoryImage, Problem> read(const QByteArray &text, const Workspace &base);
+// The image the text makes of the workspace's image, or why the text is refused. With
+// `notes`, each value the image holds otherwise than the text gives it (the dialogs' and the
+// grid's rules: a rounded frequency, a shortened name, the encode tone added to a decode tone,
+// a user tone table stored whole) is said there at its place in the text.
+Result<MemoryImage, Problem> read(
+    const QByteArray &text, const Workspace &base, QList<Problem> *notes = nullptr);
 
 } // namespace RadioText

@@ -24,12 +24,6 @@ using RadioTextYaml::writeValue;
 
 const QString NumberKey = u"number"_qs;
 
-struct Key
-{
-    const char *name;
-    int column;
-};
-
 // The grid's columns in the text, in the grid's order. The beat shift is not stored.
 constexpr Key Keys[] = {{"rx", ChannelColumn::Rx}, {"tx", ChannelColumn::Tx},
     {"decode", ChannelColumn::Decode}, {"encode", ChannelColumn::Encode},
@@ -44,6 +38,15 @@ int columnOf(const QString &key)
             return k.column;
     }
     return -1;
+}
+
+QLatin1String keyOf(int column)
+{
+    for (const Key &k : Keys) {
+        if (k.column == column)
+            return QLatin1String(k.name);
+    }
+    return {};
 }
 
 int languageOf(const Workspace &workspace)
@@ -97,6 +100,11 @@ private:
 };
 
 } // namespace
+
+QList<Key> keys()
+{
+    return {std::begin(Keys), std::end(Keys)};
+}
 
 void write(YAML::Emitter &out, const Workspace &workspace)
 {
@@ -191,7 +199,7 @@ std::optional<Problem> Reader::takeEntry(const YAML::Node &entry)
 
 // The channels are entered in a workspace of their own over `image`, so that their checks see
 // the user tones and frequency limits the text leaves, and the grid's store writes them.
-std::optional<Problem> Reader::store(MemoryImage &image) const
+std::optional<Problem> Reader::store(MemoryImage &image, QList<Problem> *notes) const
 {
     if (m_entries.empty())
         return std::nullopt;
@@ -222,6 +230,20 @@ std::optional<Problem> Reader::store(MemoryImage &image) const
     }
     edit.commit({});
     image = scratch.image();
+    if (!notes)
+        return std::nullopt;
+    for (const Entry &entry : m_entries) {
+        for (const Field &field : entry.fields) {
+            const QString shown = format.text(scratch.channel(entry.number), field.column);
+            const QString typed = items.inLanguage(field.column, field.text);
+            if (YamlScalars::sameFigure(shown, typed)
+                || shown.compare(typed, Qt::CaseInsensitive) == 0)
+                continue;
+            const QString key = u"channel %1 %2"_qs.arg(entry.number).arg(keyOf(field.column));
+            notes->append(problemAt(
+                field.node, m_base.loadText(TextId::StoredOtherwise).arg(key, field.text, shown)));
+        }
+    }
     return std::nullopt;
 }
 

@@ -17,6 +17,15 @@ class Workspace;
 // is not in the text.
 namespace RadioTextChannels {
 
+// The keys of a channel's entry besides its number, each with its grid column, in the order
+// the text writes them.
+struct Key
+{
+    const char *name;
+    int column;
+};
+QList<Key> keys();
+
 // Writes the section into the open top-level map.
 void write(YAML::Emitter &out, const Workspace &workspace);
 
@@ -32,8 +41,10 @@ public:
     // once in the text, and known keys with one value each.
     std::optional<RadioText::Problem> take(const YAML::Node &key, const YAML::Node &list);
     // Enters every text that differs from what the grid shows for `image`, channel by channel
-    // in column order, and stores the changed channels into `image`.
-    std::optional<RadioText::Problem> store(MemoryImage &image) const;
+    // in column order, and stores the changed channels into `image`. With `notes`, says there
+    // every text the grid then shows otherwise than the text gives it.
+    std::optional<RadioText::Problem> store(
+        MemoryImage &image, QList<RadioText::Problem> *notes) const;
 
 private:
     struct Field

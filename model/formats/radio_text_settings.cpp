@@ -23,12 +23,7 @@ using RadioTextYaml::writeValue;
 
 const QString PasswordKey = u"password"_qs;
 
-// Where a key of the settings script sits in the text.
-struct Placement
-{
-    QString section;
-    QString key;
-};
+} // namespace
 
 Placement placementOf(const QString &scriptKey)
 {
@@ -42,6 +37,8 @@ Placement placementOf(const QString &scriptKey)
         return {u"user-tones"_qs, scriptKey};
     return {u"options"_qs, scriptKey};
 }
+
+namespace {
 
 // "section/key" -> the script's key.
 const QHash<QString, QString> &scriptKeys()
@@ -122,7 +119,7 @@ std::optional<Problem> Reader::take(
     return std::nullopt;
 }
 
-std::optional<Problem> Reader::store(MemoryImage &image) const
+std::optional<Problem> Reader::store(MemoryImage &image, QList<Problem> *notes) const
 {
     if (m_values.empty())
         return std::nullopt;
@@ -157,7 +154,31 @@ std::optional<Problem> Reader::store(MemoryImage &image) const
     script.store(image);
     if (keepsPassword)
         image.write(ImageMap::Password.address, password);
+    if (notes)
+        noteStoredOtherwise(script, image, *notes);
     return std::nullopt;
+}
+
+// Each note at the value it is about, or at the first value of the text for a value the text
+// leaves out.
+void Reader::noteStoredOtherwise(
+    const SettingsScript &script, const MemoryImage &image, QList<Problem> &notes) const
+{
+    Workspace stored;
+    stored.setLanguage(m_base.state().language);
+    stored.setFrequencyLimits(m_base.state().limits);
+    stored.replaceImage(image, Workspace::Replacement::Clean);
+    for (const SettingsScript::StoredOtherwise &value : script.storedOtherwise(stored)) {
+        const auto given = std::find_if(m_values.begin(), m_values.end(),
+            [&](const Value &v) { return v.scriptKey == value.key; });
+        SettingsScript::StoredOtherwise said = value;
+        if (given != m_values.end() && !said.wasGiven) {
+            said.given = given->text; // given as the base showed it, so not set
+            said.wasGiven = true;
+        }
+        const YAML::Node &node = given != m_values.end() ? given->node : m_values.front().node;
+        notes.append(problemAt(node, said.describe(m_base)));
+    }
 }
 
 } // namespace RadioTextSettings

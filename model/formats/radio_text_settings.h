@@ -7,6 +7,7 @@
 #include <yaml-cpp/yaml.h>
 
 class MemoryImage;
+class SettingsScript;
 class Workspace;
 
 // The settings sections of the radio text, one to each group of the settings script's keys:
@@ -19,6 +20,15 @@ namespace RadioTextSettings {
 void write(YAML::Emitter &out, const Workspace &workspace, bool withPassword);
 
 bool isSection(const QString &name);
+
+// Where a key of the settings script sits in the text: its section and its key there
+// (`vfo-a.freq` is `freq` of `vfo-a`, `key-p1` is `p1` of `keys`).
+struct Placement
+{
+    QString section;
+    QString key;
+};
+Placement placementOf(const QString &scriptKey);
 
 // The settings values of a text, taken section by section while it is read, then stored.
 class Reader
@@ -34,7 +44,9 @@ public:
         const QString &name, const YAML::Node &key, const YAML::Node &section);
     // Sets every value that differs from the base in the script, checks them together and
     // stores what the script stores. Without a password in the text the base's digits stay.
-    std::optional<RadioText::Problem> store(MemoryImage &image) const;
+    // With `notes`, says there every value the image then shows otherwise than the text.
+    std::optional<RadioText::Problem> store(
+        MemoryImage &image, QList<RadioText::Problem> *notes) const;
 
 private:
     struct Value
@@ -43,6 +55,9 @@ private:
         QString text;
         YAML::Node node; // where the value is, for a problem with it
     };
+
+    void noteStoredOtherwise(const SettingsScript &script, const MemoryImage &image,
+        QList<RadioText::Problem> &notes) const;
 
     const Workspace &m_base;
     std::vector<Value> m_values;

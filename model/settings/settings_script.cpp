@@ -10,6 +10,8 @@
 #include "model/texts/switch_word.h"
 #include "model/texts/text_ids.h"
 
+#include <algorithm>
+
 namespace {
 
 using OptionLists::GeneralList;
@@ -112,6 +114,48 @@ QStringList SettingsScript::keys()
     return keys;
 }
 
+QList<SettingChoice> SettingsScript::choices(int language) const
+{
+    using Kind = SettingChoice::Kind;
+    const FrequencyLimits &limits = m_workspace.state().limits;
+    QList<SettingChoice> choices;
+    for (const GeneralList &general : generalLists)
+        choices.append(SettingChoice::list(general.key, lists(general.list)[language]));
+    choices.append(SettingChoice::onOff(u"vox-inhibit"_qs));
+    choices.append(
+        SettingChoice::list(u"poweron-display"_qs, lists(List::PowerOnDisplay)[language]));
+    choices.append(SettingChoice::box(u"message"_qs, OptionLayout::MessageLength, u"0-9A-Z_ -"_qs));
+    choices.append(SettingChoice::onOff(u"password-on"_qs));
+    choices.append(SettingChoice::box(u"password"_qs, OptionLayout::PasswordLength, u"0-9"_qs));
+    for (int vfo = 0; vfo < OptionLayout::VfoCount; ++vfo) {
+        const QString prefix = vfoPrefix(vfo);
+        choices.append(SettingChoice::range(
+            prefix + u"freq"_qs, Kind::Frequency, limits.checkLow, limits.checkHigh));
+        for (const VfoList &field : vfoLists) {
+            choices.append(SettingChoice::list(prefix + field.field, lists(field.list)[language]));
+            if (field.list == List::Power) { // the tones follow the power, as in lines()
+                choices.append(SettingChoice::list(prefix + u"rx-tone"_qs, m_toneNames[language]));
+                choices.append(SettingChoice::list(prefix + u"tx-tone"_qs, m_toneNames[language]));
+            }
+        }
+    }
+    for (int key = 1; key <= KeyLayout::KeyCount; ++key) {
+        choices.append(
+            SettingChoice::list(u"key-p"_qs + QString::number(key), m_keyNames[language]));
+    }
+    choices.append(SettingChoice::onOff(u"user-tones"_qs));
+    for (int slot = 0; slot < UserToneTable::SlotCount; ++slot) {
+        choices.append(
+            SettingChoice::range(slotKey("qt", slot), Kind::UserCtcss, UserToneTable::LowestCtcss,
+                UserToneTable::HighestCtcss, UserToneTable::CtcssMaxLength));
+    }
+    for (int slot = 0; slot < UserToneTable::SlotCount; ++slot) {
+        choices.append(SettingChoice::range(
+            slotKey("dt", slot), Kind::UserDcs, 0, 0, UserToneTable::DcsMaxLength));
+    }
+    return choices;
+}
+
 QList<SettingsScript::Line> SettingsScript::lines() const
 {
     return lines(m_workspace.state().language == 1 ? 1 : 0);
@@ -155,6 +199,7 @@ QList<SettingsScript::Line> SettingsScript::lines(int language) const
 
 std::optional<QString> SettingsScript::set(const QString &key, const QString &value)
 {
+    m_given.insert(key, value);
     if (m_loaded.contains(key, value))
         return std::nullopt;
     for (const GeneralList &list : generalLists) {
@@ -204,10 +249,10 @@ std::optional<QString> SettingsScript::setUserTone(const QString &key, const QSt
     const int maxLength = isCtcss ? UserToneTable::CtcssMaxLength : UserToneTable::DcsMaxLength;
     const auto rule = isCtcss ? BoxCharacters::ctcss : BoxCharacters::dcs;
     if (value.size() > maxLength || !BoxCharacters::takenWhole(value, rule))
-        return error(TextId::CannotBeTyped, key, value);
+        return refusal(TextId::CannotBeTyped, key, value);
     const auto cell = isCtcss ? UserToneTable::ctcssCell(value) : UserToneTable::dcsCell(value);
     if (!cell)
-        return error(TextId::NotAValidValue, key, value);
+        return refusal(TextId::NotAValidValue, key, value);
     (isCtcss ? m_tones.ctcss[ctcss] : m_tones.dcs[dcs]) = *cell;
     return std::nullopt;
 }
@@ -221,7 +266,7 @@ std::optional<QString> SettingsScript::setVfo(
     if (field == u"freq") {
         if (value.size() > OptionLayout::FrequencyTextLength
             || !BoxCharacters::takenWhole(value, BoxCharacters::frequency))
-            return error(TextId::CannotBeTyped, key, value);
+            return refusal(TextId::CannotBeTyped, key, value);
         v.frequency = OptionLayout::checkedFrequency(
             value, OptionLayout::unitOfStep(v.step), m_workspace.state());
         return std::nullopt;
@@ -249,7 +294,7 @@ std::optional<QString> SettingsScript::setBoxText(const QString &key, const QStr
         value, message ? BoxCharacters::message : BoxCharacters::password);
     if (!text
         || text->size() > (message ? OptionLayout::MessageLength : OptionLayout::PasswordLength))
-        return error(TextId::CannotBeTyped, key, value);
+        return refusal(TextId::CannotBeTyped, key, value);
     if (message)
         m_options.message = *text;
     else
@@ -263,7 +308,7 @@ std::optional<QString> SettingsScript::setList(
     const QString &key, const QString &value, const Lists &lists, int &position) const
 {
     if (value.isEmpty())
-        return error(TextId::NotAListEntry, key, value);
+        return refusal(TextId::NotAListEntry, key, value);
     for (Qt::CaseSensitivity sensitivity : {Qt::CaseSensitive, Qt::CaseInsensitive}) {
         for (const QStringList &entries : lists) {
             const qsizetype index = entryIndex(entries, value, sensitivity);
@@ -284,7 +329,7 @@ std::optional<QString> SettingsScript::setList(
             }
         }
     }
-    return error(TextId::NotAListEntry, key, value);
+    return refusal(TextId::NotAListEntry, key, value);
 }
 
 // A check box takes on and off in any letter case, and true/false or yes/no.
@@ -336,6 +381,67 @@ InterfaceText SettingsScript::stepName() const
         m_optionsSet ? TextId::OptionalFeaturesCaption : TextId::KeyAssignmentCaption);
 }
 
+namespace {
+
+// Whether two texts of a value say the same: the same text in other letter case, the same
+// figure, or the same on/off word.
+bool sameValue(const QString &given, const QString &shown)
+{
+    if (given.compare(shown, Qt::CaseInsensitive) == 0)
+        return true;
+    bool givenNumber = false;
+    bool shownNumber = false;
+    const double a = given.toDouble(&givenNumber);
+    const double b = shown.toDouble(&shownNumber);
+    if (givenNumber && shownNumber && a == b)
+        return true;
+    const std::optional<bool> on = switchWord(given);
+    return on && on == switchWord(shown);
+}
+
+bool showsAs(const QStringList &shown, const QString &given)
+{
+    return std::any_of(
+        shown.begin(), shown.end(), [&](const QString &text) { return sameValue(given, text); });
+}
+
+} // namespace
+
+QList<SettingsScript::StoredOtherwise> SettingsScript::storedOtherwise(
+    const Workspace &stored) const
+{
+    const SettingsScript after(stored);
+    QHash<QString, QStringList> shown; // in English and in Chinese
+    for (int language : {0, 1}) {
+        for (const auto &[key, value] : after.lines(language))
+            shown[key].append(value);
+    }
+    QList<StoredOtherwise> otherwise;
+    for (const auto &[key, value] : after.lines()) {
+        const QStringList before = m_loaded.values(key);
+        const auto given = m_given.constFind(key);
+        const bool wasGiven = given != m_given.cend();
+        const bool same = wasGiven
+            ? showsAs(shown.value(key), *given)
+            : std::any_of(before.begin(), before.end(),
+                [&](const QString &text) { return shown.value(key).contains(text); });
+        if (!same) {
+            // values() gives the Chinese text first, then the English one
+            const bool english = m_workspace.state().language != 1;
+            otherwise.append({key, wasGiven ? *given : QString(), wasGiven, value,
+                before.isEmpty() ? QString() : (english ? before.last() : before.first())});
+        }
+    }
+    return otherwise;
+}
+
+QString SettingsScript::StoredOtherwise::describe(const Workspace &workspace) const
+{
+    if (wasGiven)
+        return workspace.loadText(TextId::StoredOtherwise).arg(key, given, stored);
+    return workspace.loadText(TextId::StoredWithoutBeingGiven).arg(key, stored, before);
+}
+
 SettingsScript::Lists SettingsScript::lists(List list) const
 {
     const TextTable &texts = m_workspace.texts();
@@ -345,6 +451,18 @@ SettingsScript::Lists SettingsScript::lists(List list) const
 QString SettingsScript::listText(List list, int position, int language) const
 {
     return OptionLists::entries(m_workspace.texts(), language, list).value(position);
+}
+
+QString SettingsScript::refusal(int textId, const QString &key, const QString &value) const
+{
+    const int language = m_workspace.state().language == 1 ? 1 : 0;
+    for (const SettingChoice &choice : choices(language)) {
+        if (choice.key == key) {
+            return m_workspace.loadText(TextId::ChoiceAllowed)
+                .arg(error(textId, key, value), choice.describe(m_workspace.texts(), language));
+        }
+    }
+    return error(textId, key, value);
 }
 
 QString SettingsScript::error(int textId, const QString &key, const QString &value) const

@@ -3,6 +3,7 @@
 #include "model/settings/key_layout.h"
 #include "model/settings/option_lists.h"
 #include "model/settings/option_values.h"
+#include "model/settings/setting_choice.h"
 #include "model/settings/user_tone_table.h"
 #include "model/texts/interface_text.h"
 
@@ -27,6 +28,20 @@ class SettingsScript
 public:
     using Line = std::pair<QString, QString>;
 
+    // A value an image shows otherwise than it was given, or a value nobody gave that a store
+    // changed (a section is stored whole).
+    struct StoredOtherwise
+    {
+        QString key;
+        QString given; // empty when the value was not given
+        bool wasGiven = false;
+        QString stored;
+        QString before; // what the image showed before
+
+        // "vfo-b.tx-tone: "None" stored as "67.0"", in the workspace's language
+        QString describe(const Workspace &workspace) const;
+    };
+
     // Loads the image of the workspace as the dialogs load it: a VFO tone on a user slot whose
     // empty bit is set shows as none. Texts are in the workspace's language; set() takes list
     // entries in either language.
@@ -36,6 +51,8 @@ public:
     QList<Line> lines() const;
     QList<Line> lines(int language) const;
     static QStringList keys();
+    // What every key takes, in the order of the keys(), list entries in `language`.
+    QList<SettingChoice> choices(int language) const;
 
     // Takes one value as typed or chosen; the one-line reason ("key: why") when it is refused.
     // The value lines() gave for the image as loaded (in either language) is always taken and
@@ -48,6 +65,10 @@ public:
     // Stores what was set, as the OK buttons do, in this order and each only when one of its
     // values was set: the user tone table, the optional features, the key assignment.
     void store(MemoryImage &image) const;
+    // After the store, every value `stored` shows otherwise than it was given to set() (by
+    // the words that mean the same: letter case, on/true/yes, 145.5 for 145.50000, either
+    // language), and every value not given that it shows otherwise than this script loaded.
+    QList<StoredOtherwise> storedOtherwise(const Workspace &stored) const;
     // The name of that store as an undo step: the caption of the one dialog whose values were
     // set, or "Edit" when values of several were.
     InterfaceText stepName() const;
@@ -57,6 +78,8 @@ private:
 
     Lists lists(OptionLists::List list) const;
     QString error(int textId, const QString &key, const QString &value = {}) const;
+    // The refusal `error` of a value of `key`, followed by what the key takes.
+    QString refusal(int textId, const QString &key, const QString &value) const;
     std::optional<QString> setList(
         const QString &key, const QString &value, const Lists &lists, int &position) const;
     std::optional<QString> setCheck(const QString &key, const QString &value, bool &state) const;
@@ -76,4 +99,5 @@ private:
     Lists m_toneNames;
     Lists m_keyNames;
     QMultiHash<QString, QString> m_loaded; // what lines() gave for the image as loaded
+    QHash<QString, QString> m_given; // what set() took, by key
 };

@@ -10,8 +10,8 @@ namespace {
 using ImageMap::CtcssEmptyBits;
 using ImageMap::DcsEmptyBits;
 
-constexpr int MinTenths = 600;
-constexpr int MaxTenths = 2600;
+constexpr int MinTenths = int(LowestCtcss * 10);
+constexpr int MaxTenths = int(HighestCtcss * 10);
 // Upper bounds (exclusive, tenths of Hz) of range indexes 0..8; higher is index 9.
 constexpr int RangeBounds[] = {797, 948, 1109, 1318, 1567, 1713, 1862, 2035, 2291};
 

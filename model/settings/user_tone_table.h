@@ -21,6 +21,9 @@ namespace UserToneTable {
 constexpr int SlotCount = UserToneSlots::SlotCount;
 constexpr int CtcssMaxLength = 5;
 constexpr int DcsMaxLength = 3;
+// The range a user CTCSS frequency is clamped to, in Hz.
+constexpr double LowestCtcss = 60.0;
+constexpr double HighestCtcss = 260.0;
 
 struct Slots
 {

@@ -22,5 +22,6 @@ constexpr int ChangeABFreq = 1543; // Change A/B Freq
 constexpr int DisplayInformation = 1545; // Dis. Information
 constexpr int ScanAddDelete = 5100; // Scan Add Delete
 constexpr int NotOnOrOff = 5103; // %1: the value must be on or off
+constexpr int StoredWithoutBeingGiven = 7487; // %1: stored as "%2" (was "%3")
 
 } // namespace TextId

@@ -118,6 +118,7 @@ constexpr int ChoiceBox = 7482; // at most %1 characters of %2
 constexpr int ChoiceFrequency = 7483; // a frequency %1-%2 MHz, put on the VFO's step
 constexpr int ChoiceUserCtcss = 7484; // a frequency %1-%2 Hz, or empty
 constexpr int ChoiceUserDcs = 7485; // up to %1 octal digits (0-7), or empty
+constexpr int StoredOtherwise = 7486; // %1: "%2" stored as "%3"
 constexpr int BackupReasonColumn = 7610; // Why
 constexpr int BackupBandColumn = 7611; // Band (reported)
 constexpr int BackupPortColumn = 7612; // Port

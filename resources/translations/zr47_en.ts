@@ -2081,6 +2081,20 @@ Yes restores them as one step that Undo takes back; No discards them.</source>
         <extracomment>Names the menu entry of text 7623 without its access key.</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message id="7486">
+        <source>%1: "%2" stored as "%3"</source>
+        <extracomment>A value a script or text gave and what the radio's rules stored instead. %1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="7487">
+        <source>%1: stored as "%2" (was "%3")</source>
+        <extracomment>A value nobody gave that the store of its dialog changed. %1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="7488">
+        <source>These values are stored otherwise than the text gives them:</source>
+        <translation type="unfinished"></translation>
+    </message>
     <message id="10000">
         <source>Datas will be Cleared,continue?</source>
         <translation type="unfinished"></translation>

@@ -2088,6 +2088,20 @@ Yes restores them as one step that Undo takes back; No discards them.</source>
         <extracomment>Names the menu entry of text 7623 without its access key.</extracomment>
         <translation>未写入任何数据：只有在对讲机原有数据保存之后才会写入。请为备份腾出空间，或关闭“设置 &gt; 写入前先读取对讲机”。</translation>
     </message>
+    <message id="7486">
+        <source>%1: "%2" stored as "%3"</source>
+        <extracomment>A value a script or text gave and what the radio's rules stored instead. %1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation>%1：“%2”保存为“%3”</translation>
+    </message>
+    <message id="7487">
+        <source>%1: stored as "%2" (was "%3")</source>
+        <extracomment>A value nobody gave that the store of its dialog changed. %1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation>%1：保存为“%2”（原为“%3”）</translation>
+    </message>
+    <message id="7488">
+        <source>These values are stored otherwise than the text gives them:</source>
+        <translation>以下值的保存结果与文本中给出的不同：</translation>
+    </message>
     <message id="10000">
         <source>Datas will be Cleared,continue?</source>
         <translation>数据将被清除，继续？</translation>

@@ -4,16 +4,19 @@
 For data files with awkward values (texts that look like numbers or booleans, Chinese
 comments), each export:
 - passes yamllint with its default rules without a warning;
+- validates against the JSON Schema `zr47ctl schema` prints (a real validator);
 - after a PyYAML load and dump (booleans, numbers and key order as a YAML 1.1 reader leaves
   them) still applies onto its data file to the same bytes.
 
 Usage: check_radio_text_readers.py ZR47CTL FIVE_CHANNELS.dat
 """
+import json
 import pathlib
 import subprocess
 import sys
 import tempfile
 
+import jsonschema
 import yaml
 
 ZR47CTL = sys.argv[1]
@@ -43,7 +46,7 @@ def data_files(folder):
     return [default, pathlib.Path(FIVE_CHANNELS), awkward]
 
 
-def check(folder, data, language):
+def check(folder, data, language, schema):
     text = folder / f"{data.stem}-{language}.yaml"
     run("export", str(data), "-o", str(text), "--format", "yaml", "--with-password",
         "--lang", language)
@@ -53,6 +56,8 @@ def check(folder, data, language):
     if lint.returncode != 0:
         problems.append("yamllint: " + lint.stdout.strip())
     loaded = yaml.safe_load(text.read_text(encoding="utf-8"))
+    for error in jsonschema.Draft202012Validator(schema).iter_errors(loaded):
+        problems.append(f"schema: {'/'.join(map(str, error.path))}: {error.message}")
     dumped = folder / f"{data.stem}-{language}-pyyaml.yaml"
     dumped.write_text(yaml.safe_dump(loaded, allow_unicode=True), encoding="utf-8")
     applied = folder / "applied.dat"
@@ -66,12 +71,14 @@ def check(folder, data, language):
 
 
 def main():
+    schema = json.loads(run("schema").stdout)
+    jsonschema.Draft202012Validator.check_schema(schema)
     problems = []
     with tempfile.TemporaryDirectory() as name:
         folder = pathlib.Path(name)
         for data in data_files(folder):
             for language in ("en", "zh"):
-                problems += check(folder, data, language)
+                problems += check(folder, data, language, schema)
     for problem in problems:
         print(problem)
     return 1 if problems else 0

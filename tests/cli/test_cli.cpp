@@ -37,6 +37,7 @@ private slots:
     void scriptingHabits();
     void jsonShapes_data();
     void jsonShapes();
+    void printRunsOnItsOwnAndTheRestWithoutQtGui();
 
 private:
     using Run = CliRun;
@@ -409,6 +410,39 @@ void TestCli::jsonShapes()
             (QJsonObject {
                 {u"name"_qs, u"Beep"_qs}, {u"old"_qs, u"On"_qs}, {u"new"_qs, u"Off"_qs}}));
     }
+}
+
+// Printing lays pages out with Qt Gui, in zr47ctl-print: a PDF to a file and to standard output,
+// with the exit code of a refused file. Every other command loads no Qt Gui (the dynamic
+// loader's own account of what it loaded).
+void TestCli::printRunsOnItsOwnAndTheRestWithoutQtGui()
+{
+    QVERIFY(saveDataFile(path("a.dat"), defaultImage()));
+    QCOMPARE(zr47ctl({u"print"_qs, path("a.dat"), u"-o"_qs, path("a.pdf")}).exitCode, 0);
+    QFile pdf(path("a.pdf"));
+    QVERIFY(pdf.open(QIODevice::ReadOnly) && pdf.read(5) == "%PDF-");
+    const Run piped = zr47ctl({u"-q"_qs, u"print"_qs, path("a.dat"), u"-o"_qs, u"-"_qs});
+    QCOMPARE(piped.exitCode, 0);
+    QVERIFY(piped.outBytes.startsWith("%PDF-"));
+    const Run missing = zr47ctl({u"print"_qs, path("none.dat"), u"-o"_qs, path("b.pdf")});
+    QCOMPARE(missing.exitCode, 1);
+    QVERIFY2(missing.err.contains(u"none.dat"_qs), qPrintable(missing.err));
+
+    const auto loaded = [](const QStringList &arguments) {
+        return runZr47ctl(arguments, [](QProcess &process) {
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.insert(u"LD_DEBUG"_qs, u"libs"_qs);
+            process.setProcessEnvironment(environment);
+        }).err;
+    };
+    for (const QStringList &arguments : {QStringList {u"dump"_qs, path("a.dat")},
+             QStringList {u"channels"_qs, path("a.dat")}, QStringList {u"--help"_qs}}) {
+        const QString libraries = loaded(arguments);
+        QVERIFY2(libraries.contains(u"libQt6Core"_qs), "the loader told nothing");
+        QVERIFY2(!libraries.contains(u"libQt6Gui"_qs), qPrintable(arguments.join(u' ')));
+    }
+    QVERIFY(
+        loaded({u"print"_qs, path("a.dat"), u"-o"_qs, path("c.pdf")}).contains(u"libQt6Gui"_qs));
 }
 
 QTEST_GUILESS_MAIN(TestCli)

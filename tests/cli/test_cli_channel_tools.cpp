@@ -76,9 +76,10 @@ void TestCliChannelTools::batchTakesChineseEntries()
     const QString low = texts.text(TextId::Low, 1);
     const QString narrow = texts.text(TextId::Narrow, 1);
     const CliRun batch = runZr47ctl({u"batch"_qs, m_file, u"--channels"_qs, u"1"_qs, u"rx=145.5"_qs,
-        u"power="_qs + low, u"bandwidth="_qs + narrow});
+        u"power="_qs + low, u"bandwidth="_qs + narrow, u"encode=88.5"_qs, u"decode=无"_qs});
     QCOMPARE(batch.exitCode, 0);
-    QCOMPARE(rows(1).first().section(u',', 4, 5), u"Low,Narrow"_qs);
+    QCOMPARE(batch.err, QString());
+    QCOMPARE(rows(1).first().section(u',', 2, 5), u"None,88.5,Low,Narrow"_qs);
 }
 
 void TestCliChannelTools::editChangesOnlyTheFieldsNamed()

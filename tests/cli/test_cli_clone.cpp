@@ -479,7 +479,8 @@ void TestCliClone::backupsOfEarlierVersionsStillList()
 }
 
 // Several spellings of one device, or a link to it, would run two sessions on one line: the
-// write is refused before any session starts.
+// write is refused before any session starts. A device that is not there, given twice, is
+// refused the same way, before its absence is told.
 void TestCliClone::aDeviceGivenTwiceIsRefused_data()
 {
     QTest::addColumn<QString>("spelling"); // %1: the device's path
@@ -488,6 +489,7 @@ void TestCliClone::aDeviceGivenTwiceIsRefused_data()
     QTest::newRow("dot") << u"/dev/pts/./%1"_qs;
     QTest::newRow("parent") << u"/dev/../dev/pts/%1"_qs;
     QTest::newRow("symbolic link") << u"link"_qs;
+    QTest::newRow("missing, twice") << u"missing"_qs;
 }
 
 void TestCliClone::aDeviceGivenTwiceIsRefused()
@@ -495,7 +497,7 @@ void TestCliClone::aDeviceGivenTwiceIsRefused()
     QFETCH(QString, spelling);
     QVERIFY(saveDataFile(path("out.dat"), radioImage()));
     SimProcess sim({u"--trace"_qs});
-    const QString device = sim.devicePath();
+    QString device = sim.devicePath();
     QVERIFY(device.startsWith(u"/dev/pts/"));
     const QString number = device.mid(9);
     QString other = spelling == u"%1" ? device : spelling.arg(number);
@@ -503,6 +505,8 @@ void TestCliClone::aDeviceGivenTwiceIsRefused()
         other = path("link");
         QVERIFY(QFile::link(device, other));
     }
+    if (spelling == u"missing")
+        device = other = path("ttyUSB-unplugged");
     QString err;
     QCOMPARE(
         zr47ctl({u"write"_qs, u"--port"_qs, device, u"--port"_qs, other, path("out.dat")}, &err),

@@ -4,6 +4,9 @@
 #include "model/settings/settings_script.h"
 
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -20,6 +23,8 @@ private slots:
     void setStoresInTheDialogsOrder();
     void refusedValuesChangeNoFile_data();
     void refusedValuesChangeNoFile();
+    void valuesStoredOtherwiseAreSaid();
+    void choicesOfEveryKey();
 
 private:
     using Run = CliRun;
@@ -104,10 +109,11 @@ void TestCliSettings::setRoundTrips()
         u"vfo-a.tx-tone=D023N"_qs, u"message=ab-1"_qs, u"password=12"_qs, u"password-on=on"_qs,
         u"poweron-display=Batt Voltage"_qs, u"key-p4=1750Hz"_qs, u"qt02=88.55"_qs, u"dt16=7"_qs,
         u"user-tones=off"_qs};
-    QCOMPARE(
-        zr47ctl(QStringList {u"set"_qs, path("default.dat"), u"-o"_qs, path("new.dat")} + changes)
-            .exitCode,
-        0);
+    // The password is padded, the frequency and the user tone rounded: each said, exit 3.
+    const Run changed = zr47ctl(
+        QStringList {u"set"_qs, path("default.dat"), u"-o"_qs, path("new.dat")} + changes);
+    QCOMPARE(changed.exitCode, 3);
+    QCOMPARE(changed.err.count(u" stored as "_qs), 3);
     const QMap<QString, QString> shown = settingsOf(path("new.dat"));
     const QList<std::pair<QString, QString>> expected = {{u"tot"_qs, u"7m"_qs},
         {u"vfo-b.freq"_qs, u"145.00000"_qs}, {u"vfo-b.step"_qs, u"12.5K"_qs},
@@ -127,7 +133,9 @@ void TestCliSettings::setStoresInTheDialogsOrder()
     QFile::copy(path("default.dat"), path("order.dat"));
     const Run run = zr47ctl({u"set"_qs, path("order.dat"), u"vfo-a.rx-tone=QT003"_qs,
         u"qt03=123.4"_qs, u"user-tones=off"_qs});
-    QCOMPARE(run.exitCode, 0);
+    // A receive tone takes a transmit tone with it, as the dialog stores them.
+    QCOMPARE(run.err, u"zr47ctl: vfo-a.tx-tone: stored as \"67.0\" (was \"None\")\n"_qs);
+    QCOMPARE(run.exitCode, 3);
     const MemoryImage image = loadDataFile(path("order.dat")).value();
     QCOMPARE(image.at(0xE97), quint8(0x4E));
     QCOMPARE(image.at(0xEB7), quint8(0x4E));
@@ -141,7 +149,13 @@ void TestCliSettings::refusedValuesChangeNoFile_data()
     QTest::addColumn<QString>("message");
     QTest::newRow("unknown key") << u"colour=red"_qs << u"colour: unknown key"_qs;
     QTest::newRow("no value") << u"tot"_qs << u"usage"_qs;
-    QTest::newRow("not an entry") << u"tot=9m"_qs << u"tot: \"9m\" is not an entry of its list"_qs;
+    QTest::newRow("not an entry") << u"tot=9m"_qs
+                                  << u"tot: \"9m\" is not an entry of its list; allowed: Off, 1m, "
+                                     u"2m, 3m, 4m, 5m, 6m, 7m"_qs;
+    QTest::newRow("not a tone") << u"vfo-a.tx-tone=88"_qs
+                                << u"vfo-a.tx-tone: \"88\" is not an entry of its list; allowed: "
+                                   u"None, 67.0, 69.3, 71.9, 74.4, 77.0 ... DT015I, DT016I "
+                                   u"(313 entries)"_qs;
     QTest::newRow("empty list text") << u"poweron-display="_qs << u"poweron-display:"_qs;
     QTest::newRow("list of On and Off") << u"beep=1"_qs << u"beep: \"1\" is not an entry"_qs;
     QTest::newRow("on or off") << u"vox-inhibit=1"_qs
@@ -150,10 +164,17 @@ void TestCliSettings::refusedValuesChangeNoFile_data()
         << u"vfo-a.freq=145MHz"_qs << u"vfo-a.freq: \"145MHz\" cannot"_qs;
     QTest::newRow("frequency too long") << u"vfo-a.freq=145.000000"_qs << u"vfo-a.freq:"_qs;
     QTest::newRow("message point") << u"message=A.B"_qs << u"message:"_qs;
-    QTest::newRow("message too long") << u"message=ABCDEF"_qs << u"message:"_qs;
+    QTest::newRow("message too long")
+        << u"message=ABCDEF"_qs
+        << u"message: \"ABCDEF\" cannot be typed into this box; allowed: at most 5 characters of "
+           u"0-9A-Z_ -"_qs;
     QTest::newRow("password letters") << u"password=12a"_qs << u"password:"_qs;
-    QTest::newRow("lone point") << u"qt01=."_qs << u"qt01: \".\" is not a valid value"_qs;
-    QTest::newRow("not octal") << u"dt01=8"_qs << u"dt01:"_qs;
+    QTest::newRow("lone point") << u"qt01=."_qs
+                                << u"qt01: \".\" is not a valid value; allowed: a frequency "
+                                   u"60.0-260.0 Hz, or empty"_qs;
+    QTest::newRow("not octal") << u"dt01=8"_qs
+                               << u"dt01: \"8\" cannot be typed into this box; allowed: up to 3 "
+                                  u"octal digits (0-7), or empty"_qs;
     QTest::newRow("slot 17") << u"qt17=88.5"_qs << u"qt17: unknown key"_qs;
     QTest::newRow("undefined user tone")
         << u"vfo-b.tx-tone=DT005I"_qs << u"vfo-b.tx-tone: Nonstandard CTS/DCS is invalid"_qs;
@@ -184,6 +205,50 @@ void TestCliSettings::refusedValuesChangeNoFile()
     QVERIFY(!QFile::exists(path("out.dat")));
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), before);
+}
+
+// A value the dialogs' rules store otherwise than given is said, and the command exits 3
+// with the file saved as the dialogs would have stored it.
+void TestCliSettings::valuesStoredOtherwiseAreSaid()
+{
+    const Run run
+        = zr47ctl({u"set"_qs, path("default.dat"), u"qt01=746.5"_qs, u"vfo-b.rx-tone=141.3"_qs,
+            u"vfo-b.tx-tone=None"_qs, u"tot=5m"_qs, u"-o"_qs, path("out.dat")});
+    QCOMPARE(run.exitCode, 3);
+    QCOMPARE(run.err,
+        u"zr47ctl: vfo-b.tx-tone: \"None\" stored as \"67.0\"\n"
+        u"zr47ctl: qt01: \"746.5\" stored as \"260.0\"\n"_qs);
+    const QMap<QString, QString> stored = settingsOf(path("out.dat"));
+    QCOMPARE(stored.value(u"qt01"_qs), u"260.0"_qs);
+    QCOMPARE(stored.value(u"tot"_qs), u"5m"_qs);
+    QCOMPARE(zr47ctl({u"set"_qs, path("out.dat"), u"tot=5M"_qs, u"beep=false"_qs}).exitCode, 0);
+}
+
+// Every key of `settings` with what it takes, as lines and as JSON.
+void TestCliSettings::choicesOfEveryKey()
+{
+    const Run lines = zr47ctl({u"settings"_qs, u"--choices"_qs});
+    QCOMPARE(lines.exitCode, 0);
+    QStringList keys;
+    for (const QString &line : lines.out.split(u'\n', Qt::SkipEmptyParts))
+        keys.append(line.section(u'\t', 0, 0));
+    QCOMPARE(keys, SettingsScript::keys());
+    QVERIFY(lines.out.contains(u"\ntot\tOff, 1m, 2m, 3m, 4m, 5m, 6m, 7m\n"_qs));
+    QVERIFY(lines.out.contains(u"\nvox-inhibit\ton, off\n"_qs));
+    QVERIFY(lines.out.contains(u"\ndt16\tup to 3 octal digits (0-7), or empty\n"_qs));
+    QVERIFY(zr47ctl({u"settings"_qs, u"--choices"_qs, u"--lang"_qs, u"zh"_qs})
+                .out.contains(u"\ntot\t关, 1分"_qs));
+
+    const Run json = zr47ctl({u"settings"_qs, u"--choices"_qs, u"--json"_qs});
+    const QJsonObject choices
+        = QJsonDocument::fromJson(json.out.toUtf8())[u"choices"_qs].toObject();
+    QCOMPARE(choices.size(), SettingsScript::keys().size());
+    QCOMPARE(choices[u"vfo-a.rx-tone"_qs][u"entries"_qs].toArray().size(), 313);
+    const QJsonObject frequency = choices[u"vfo-b.freq"_qs].toObject();
+    QCOMPARE(frequency[u"kind"_qs].toString(), u"frequency"_qs);
+    QCOMPARE(frequency[u"minimum"_qs].toDouble(), 100.0);
+    QCOMPARE(frequency[u"unit"_qs].toString(), u"MHz"_qs);
+    QCOMPARE(choices[u"message"_qs][u"maxLength"_qs].toInt(), 5);
 }
 
 QTEST_GUILESS_MAIN(TestCliSettings)

@@ -19,6 +19,7 @@ private slots:
     void refusedTexts_data();
     void refusedTexts();
     void passwordOnlyOnRequest();
+    void valuesStoredOtherwiseAreSaid();
 
 private:
     QString path(const char *name) const { return m_dir.filePath(QLatin1String(name)); }
@@ -106,8 +107,10 @@ void TestCliText::refusedTexts_data()
     QTest::addColumn<QString>("error"); // after "FILE:"
     QTest::newRow("unknown key") << u"model: 4\noptions:\n  tot: 3m\n  to: 3m\n"_qs
                                  << u"4:3: options.to: unknown key"_qs;
-    QTest::newRow("bad value") << u"vfo-b:\n  step: 12.5\n"_qs
-                               << u"2:9: vfo-b.step: \"12.5\" is not an entry of its list"_qs;
+    QTest::newRow("bad value")
+        << u"vfo-b:\n  step: 12.5\n"_qs
+        << u"2:9: vfo-b.step: \"12.5\" is not an entry of its list; allowed: 2.5K, 5K, "
+           u"6.25K, 10K, 12.5K, 25K, 37.5K, 50K"_qs;
     QTest::newRow("repeated key") << u"model: 4\nmodel: 4\n"_qs
                                   << u"2:1: model: given twice, first on line 1"_qs;
     QTest::newRow("repeated channel")
@@ -156,6 +159,29 @@ void TestCliText::passwordOnlyOnRequest()
         const CliRun diff = runZr47ctl({u"diff"_qs, path("secret.dat"), path("applied.dat")});
         QCOMPARE(diff.out.contains(u"PassWord: "_qs), !withPassword);
     }
+}
+
+// A value the rules store otherwise than the text gives it is a line at its place, after the
+// file is written, and the exit status is 3; an export gives back what was stored.
+void TestCliText::valuesStoredOtherwiseAreSaid()
+{
+    write(path("otherwise.yaml"),
+        u"user-tones:\n  qt01: 746.5\nchannels:\n  - number: 4\n    rx: 446.1\n"
+        u"    name: abcdefgh\n"_qs);
+    const CliRun applied = runZr47ctl({u"apply"_qs, path("otherwise.yaml"), u"--onto"_qs,
+        path("base.dat"), u"-o"_qs, path("otherwise.dat")});
+    QCOMPARE(applied.exitCode, 3);
+    const QString prefix = u"zr47ctl: "_qs + path("otherwise.yaml") + u':';
+    const QStringList lines = applied.err.split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 2);
+    QCOMPARE(lines[0], prefix + u"2:9: qt01: \"746.5\" stored as \"260.0\""_qs);
+    QVERIFY2(lines[1].startsWith(prefix + u"6:11: channel 4 name: \"abcdefgh\" stored as \""_qs),
+        qPrintable(lines[1]));
+    QCOMPARE(runZr47ctl({u"export"_qs, path("otherwise.dat"), u"-o"_qs, path("stored.yaml"),
+                            u"--format"_qs, u"yaml"_qs})
+                 .exitCode,
+        0);
+    QVERIFY(read(path("stored.yaml")).contains(u"\n  qt01: \"260.0\"  # QT001\n"_qs));
 }
 
 QTEST_GUILESS_MAIN(TestCliText)

@@ -83,6 +83,14 @@ void TestTextCommands::cancelledOrRefusedImportsChangeNothing_data()
                              << u"Line 2, column 8: tot: \"9m\" is not an entry of its list"_qs;
     QTest::newRow("no change") << QByteArray("options:\n  tot: 3m\n") << int(UiServices::Ok)
                                << int(TextId::TextImportChangesNothing) << QString();
+    QTest::newRow("stored otherwise, cancelled")
+        << QByteArray("user-tones:\n  qt01: 746.5\n") << int(UiServices::Cancel)
+        << int(TextId::TextImportChanges)
+        << u"stored otherwise than the text gives them:\nLine 2, column 9: qt01: \"746.5\" "
+           u"stored as \"260.0\""_qs;
+    QTest::newRow("two documents")
+        << QByteArray("---\nmodel: 4\n---\nmodel: 5\n") << int(UiServices::Ok)
+        << int(TextId::TextNotImported) << u"Line 4, column 1: a second YAML document"_qs;
 }
 
 void TestTextCommands::cancelledOrRefusedImportsChangeNothing()

@@ -61,6 +61,7 @@ private slots:
     void failuresNameWhatHappened_data();
     void failuresNameWhatHappened();
     void closingAWritePartWaySaysWhatTheRadioHolds();
+    void closingTheVerifySaysTheWriteCompleted();
     void writeReadsTheRadioOnTheCableFirst_data();
     void writeReadsTheRadioOnTheCableFirst();
     void restoreGivesBackTheRadiosEarlierBytes();
@@ -277,6 +278,24 @@ void TestSafeWrite::closingAWritePartWaySaysWhatTheRadioHolds()
                  .hasMatch(),
         qPrintable(text));
     QVERIFY(!m_received.contains("DONE"));
+}
+
+// Closing the progress window of the verify after a completed write: the write stands, and the
+// message says that its check did not finish.
+void TestSafeWrite::closingTheVerifySaysTheWriteCompleted()
+{
+    m_radio->fault = [](int request, const QByteArray &reply) {
+        if (request == 127 + 20)
+            QTimer::singleShot(0, [] { QApplication::activeModalWidget()->close(); });
+        return reply;
+    };
+    m_ui->answers.enqueue(UiServices::Ok);
+    QVERIFY(commands().writeToRadio(nullptr));
+    QCOMPARE(m_ui->shownIds(), (QList<int> {1247, 1333}));
+    QCOMPARE(m_ui->shown.last().icon, UiServices::Icon::Warning);
+    QCOMPARE(m_ui->shown.last().informativeText,
+        u"The write completed; the verify was cancelled before it finished, so it is not known "
+        "whether the radio holds every byte written."_qs);
 }
 
 void TestSafeWrite::writeReadsTheRadioOnTheCableFirst_data()

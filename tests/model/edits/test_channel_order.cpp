@@ -26,9 +26,15 @@ QString applied(const QString &list, const ChannelOrder::Order &order)
     return result;
 }
 
-QList<int> slotList(const QString &digits)
+// "*" stands for every slot of the list.
+QList<int> slotList(const QString &digits, qsizetype count)
 {
     QList<int> positions;
+    if (digits == u"*") {
+        for (int slot = 0; slot < count; ++slot)
+            positions.append(slot);
+        return positions;
+    }
     for (const QChar digit : digits)
         positions.append(digit.digitValue());
     return positions;
@@ -74,6 +80,10 @@ void TestChannelOrder::orders_data()
         << u"sort"_qs << u"c.ba.d"_qs << u"012345"_qs << 0 << u"abcd.."_qs;
     QTest::newRow("sort is stable on ties")
         << u"sort"_qs << u"bAaB"_qs << u"0123"_qs << 0 << u"AabB"_qs;
+    // Past 16 elements a sort that is not stable reorders ties.
+    QTest::newRow("sort is stable on many ties")
+        << u"sort"_qs << u"bAaBabABbaBAabbAaBABabaBAbaBbAAb"_qs << u"*"_qs << 0
+        << u"AaaAaAaAaAaaAaAAbBbBbBbbBBbBbBbb"_qs;
     QTest::newRow("sort descending")
         << u"sort descending"_qs << u"a.cb"_qs << u"0123"_qs << 0 << u"cba."_qs;
     QTest::newRow("sort a scattered selection")
@@ -106,7 +116,7 @@ void TestChannelOrder::orders()
     QFETCH(QString, positions);
     QFETCH(int, at);
     QFETCH(QString, expected);
-    QCOMPARE(applied(list, run(tool, list, slotList(positions), at)), expected);
+    QCOMPARE(applied(list, run(tool, list, slotList(positions, list.size()), at)), expected);
 }
 
 void TestChannelOrder::insertRefusedWhenLastIsProgrammed()

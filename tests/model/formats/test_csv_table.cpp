@@ -70,6 +70,8 @@ void TestCsvTable::filesAsTheyCome_data()
         << Encoding::Latin1;
     QTest::newRow("UTF-16 LE with BOM") << QByteArray("\xFF\xFEN\0a\0\t\0b\0\n\0", 12)
                                         << u"1:Na|b"_qs << QChar(u'\t') << Encoding::Utf16;
+    QTest::newRow("UTF-16 BE with BOM") << QByteArray("\xFE\xFF\0N\0\xE9\0\t\0b\0\n", 12)
+                                        << u"1:Né|b"_qs << QChar(u'\t') << Encoding::Utf16;
     QTest::newRow("quoted separators, quotes and line breaks")
         << QByteArray("a,b\n\"x, y\",\"say \"\"hi\"\"\"\n\"two\nlines\",z\n3,4\n")
         << u"1:a|b / 2:x, y|say \"hi\" / 3:two\nlines|z / 5:3|4"_qs << QChar(u',')

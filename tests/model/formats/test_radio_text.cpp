@@ -29,6 +29,8 @@ private slots:
     void valuesAreEnglishWhateverTheLanguage();
     void wordsAsYamlReadersWriteThem_data();
     void wordsAsYamlReadersWriteThem();
+    void valuesStoredOtherwiseAreSaid_data();
+    void valuesStoredOtherwiseAreSaid();
     void refusedTexts_data();
     void refusedTexts();
 };
@@ -114,8 +116,10 @@ void TestRadioText::readingTheWrittenTextGivesBackTheImage()
     QFETCH(int, language);
     const auto workspace = workspaceOf(image, language);
     const QByteArray text = RadioText::write(*workspace, {withPassword});
-    const auto read = RadioText::read(text, *workspace);
+    QList<RadioText::Problem> storedOtherwise;
+    const auto read = RadioText::read(text, *workspace, &storedOtherwise);
     QVERIFY2(read, qPrintable(read ? QString() : read.error().describe(*workspace)));
+    QCOMPARE(storedOtherwise.size(), 0);
     QVERIFY2(read.value() == image,
         qPrintable(ImageDiffer::names(*workspace, ImageDiff::between(image, read.value()))
                        .join(u", "_qs)));
@@ -305,6 +309,50 @@ void TestRadioText::wordsAsYamlReadersWriteThem()
     const auto read = RadioText::read(text, *workspaceOf(defaultImage()));
     QVERIFY2(read, qPrintable(read ? QString() : read.error().message));
     QCOMPARE(read.value(), withSettings(assignments));
+}
+
+// Each value the dialogs' and the grid's rules store otherwise than the text gives it is said at
+// its place; so is a value the text gives as the base shows it that its section's store changes.
+void TestRadioText::valuesStoredOtherwiseAreSaid_data()
+{
+    QTest::addColumn<MemoryImage>("base");
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QStringList>("notes");
+    QTest::newRow("a receive tone takes a transmit tone")
+        << defaultImage() << QByteArray("vfo-b:\n  rx-tone: \"141.3\"\n  tx-tone: None\n")
+        << QStringList {u"Line 3, column 12: vfo-b.tx-tone: \"None\" stored as \"67.0\""_qs};
+    QTest::newRow("user tone clamped")
+        << defaultImage() << QByteArray("user-tones:\n  qt01: 746.5\n")
+        << QStringList {u"Line 2, column 9: qt01: \"746.5\" stored as \"260.0\""_qs};
+    QTest::newRow("a decode tone takes an encode tone")
+        << defaultImage()
+        << QByteArray("channels:\n  - number: 1\n    rx: 440.5\n    decode: \"241.8\"\n"
+                      "    encode: None\n")
+        << QStringList {u"Line 5, column 13: channel 1 encode: \"None\" stored as \"67.0\""_qs};
+    MemoryImage oddSlot = defaultImage();
+    oddSlot.write(ImageMap::UserDcsSlots + 2 * 6, QByteArray::fromHex("50FF")); // dt07 "32377"
+    QTest::newRow("the user tone table stored whole")
+        << oddSlot << QByteArray("user-tones:\n  dt03: \"023\"\n  dt07: \"32377\"\n")
+        << QStringList {u"Line 3, column 9: dt07: \"32377\" stored as \"21177\""_qs};
+    QTest::newRow("the same words, other letters") << defaultImage()
+                                                   << QByteArray("options:\n  beep: off\n"
+                                                                 "vfo-a:\n  freq: 145.5\n")
+                                                   << QStringList {};
+}
+
+void TestRadioText::valuesStoredOtherwiseAreSaid()
+{
+    QFETCH(MemoryImage, base);
+    QFETCH(QByteArray, text);
+    QFETCH(QStringList, notes);
+    const auto workspace = workspaceOf(base);
+    QList<RadioText::Problem> storedOtherwise;
+    const auto read = RadioText::read(text, *workspace, &storedOtherwise);
+    QVERIFY2(read, qPrintable(read ? QString() : read.error().message));
+    QStringList said;
+    for (const RadioText::Problem &note : storedOtherwise)
+        said.append(note.describe(*workspace));
+    QCOMPARE(said, notes);
 }
 
 void TestRadioText::refusedTexts_data()

@@ -24,6 +24,7 @@ private slots:
     void cancelSendsEAndKeepsImage();
     void retryStartsFromIdentification();
     void wrongFirstByteIsResentAtOnce();
+    void strayAcknowledgementBeforeAReply();
     void resendsAreSharedByTheSession();
     void progressAndLabel();
     void unpluggedCableEndsTheResends();
@@ -207,6 +208,40 @@ void TestCloneSession::wrongFirstByteIsResentAtOnce()
     QCOMPARE(m_link->written.size(), 142);
     QCOMPARE(m_link->written.at(4), m_link->written.at(5));
     QCOMPARE(m_link->written.at(4).toHex(), QByteArray("520ea02a"));
+}
+
+// A stray acknowledgement just before the reply to a read step shifts it by one byte, and a read
+// reply starts with an acknowledgement too: the session has a whole reply's length before the
+// reply's last byte comes, and takes it. That byte comes with the next reply, which is one byte
+// too long: both steps are fetched again.
+void TestCloneSession::strayAcknowledgementBeforeAReply()
+{
+    m_radio.emplace(patternImage(3));
+    m_radio->fault = [late = QByteArray()](int request, const QByteArray &reply) mutable {
+        if (request == 6) {
+            late = reply.right(1);
+            return QByteArray(1, CloneProtocol::Ack) + reply.chopped(1);
+        }
+        return request == 7 ? late + reply : reply;
+    };
+    CloneSession *session = makeSession(CloneDirection::Read, Fast);
+    QSignalSpy finished(session, &CloneSession::finished);
+    session->start();
+    QVERIFY(finished.wait());
+    QCOMPARE(session->state(), CloneSession::State::Completed);
+
+    // The same read without the stray byte.
+    Workspace clean;
+    clean.replaceImage(filled(0x11));
+    FakeSerialLink link;
+    link.responder = SimulatedRadio::responder(patternImage(3));
+    QVERIFY(link.open(u"/dev/ttyUSB1"_qs, u"2400,N,8,1"_qs));
+    CloneSession reference(clean, link, CloneDirection::Read);
+    reference.setTiming(Fast);
+    QSignalSpy referenceDone(&reference, &CloneSession::finished);
+    reference.start();
+    QVERIFY(referenceDone.wait());
+    QCOMPARE(m_workspace->image(), clean.image());
 }
 
 void TestCloneSession::resendsAreSharedByTheSession()
