@@ -1,12 +1,15 @@
 #include "gui/app/about_dialog.h"
 
 #include "model/edits/workspace.h"
+#include "model/preferences/mouse_gesture.h"
+#include "model/preferences/settings_keys.h"
 #include "model/texts/app_window_text_ids.h"
 #include "model/texts/text_ids.h"
 
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
+#include <QSettings>
 #include <QVBoxLayout>
 
 AboutDialog::AboutDialog(const Workspace &workspace, QWidget *parent)
@@ -25,6 +28,12 @@ AboutDialog::AboutDialog(const Workspace &workspace, QWidget *parent)
     m_aboutText->setFont(font);
     m_aboutText->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
+    // Wrapped to the width of the lines above, so that the dialog fits a small screen.
+    auto *note = new QLabel(memoryMapNote(workspace), this);
+    note->setObjectName(u"LblMemoryMap"_qs);
+    note->setWordWrap(true);
+    note->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
     auto *line = new QFrame(this);
     line->setFrameShape(QFrame::HLine);
     line->setFrameShadow(QFrame::Sunken);
@@ -38,6 +47,7 @@ AboutDialog::AboutDialog(const Workspace &workspace, QWidget *parent)
     layout->setContentsMargins(24, 20, 24, 14);
     layout->addWidget(m_aboutText);
     layout->addSpacing(10);
+    layout->addWidget(note);
     layout->addWidget(line);
     layout->addWidget(close, 0, Qt::AlignRight);
     layout->setSizeConstraint(QLayout::SetFixedSize);
@@ -54,4 +64,14 @@ QString AboutDialog::aboutText(const Workspace &workspace)
         u"   "_qs + workspace.loadText(TextId::AllRightsReserved),
     };
     return lines.join(u"\r\n"_qs);
+}
+
+// The service tool has no menu entry: this is where a person learns how to open it, with the
+// gesture the settings hold.
+QString AboutDialog::memoryMapNote(const Workspace &workspace)
+{
+    const MouseGesture gesture
+        = MouseGesture::fromText(QSettings().value(SettingsKeys::MemoryMapGesture).toString(),
+            SettingsKeys::DefaultMemoryMapGesture);
+    return workspace.loadText(TextId::MemoryMapHowToOpen).arg(gesture.toText());
 }

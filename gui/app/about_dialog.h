@@ -15,6 +15,8 @@ public:
 
     // The six lines of the dialog's text, joined with CR LF.
     static QString aboutText(const Workspace &workspace);
+    // The note under them on how the memory map is opened.
+    static QString memoryMapNote(const Workspace &workspace);
 
 private:
     QLabel *m_aboutText = nullptr;

@@ -157,7 +157,9 @@ Result<MemoryImage, Problem> read(
             problem = channels.take(entry.first, entry.second);
         else
             problem = problemAt(entry.first,
-                base.loadText(TextId::UnknownSettingsKey).arg(OutsideText::field(key)));
+                RadioTextYaml::unknownKey(base, key,
+                    {FormatKey, ModelKey, u"options"_qs, u"vfo-a"_qs, u"vfo-b"_qs, u"keys"_qs,
+                        u"user-tones"_qs, u"channels"_qs}));
         if (problem)
             return Failure {*problem};
     }

@@ -5,6 +5,7 @@
 #include "model/edits/channel_rows_edit.h"
 #include "model/edits/workspace.h"
 #include "model/formats/radio_text_yaml.h"
+#include "model/settings/setting_choice.h"
 #include "model/texts/format_text_ids.h"
 #include "model/texts/outside_text.h"
 #include "model/texts/switch_word.h"
@@ -99,6 +100,19 @@ private:
     QHash<int, std::pair<QStringList, QStringList>> m_items;
 };
 
+// A refused cell as the grid says it and, for a list column, the entries of its list.
+QString refusal(const Workspace &workspace, const ChannelRowsEdit &edit,
+    const ChannelFormat &format, int column)
+{
+    const QString why = edit.describe(edit.problems().last());
+    const QStringList items = format.listItems(column);
+    if (items.isEmpty())
+        return why;
+    const int language = workspace.state().language;
+    return workspace.loadText(TextId::ChoiceAllowed)
+        .arg(why, SettingChoice::list({}, items).describe(workspace.texts(), language));
+}
+
 } // namespace
 
 QList<Key> keys()
@@ -157,9 +171,12 @@ std::optional<Problem> Reader::takeEntry(const YAML::Node &entry)
         const QString key = text(field.first);
         const QString path = u"channels."_qs + key;
         const int column = columnOf(key);
-        if (column < 0 && key != NumberKey)
-            return problemAt(field.first,
-                m_base.loadText(TextId::UnknownSettingsKey).arg(OutsideText::field(path)));
+        if (column < 0 && key != NumberKey) {
+            QStringList known {NumberKey};
+            for (const Key &k : Keys)
+                known.append(QLatin1String(k.name));
+            return problemAt(field.first, RadioTextYaml::unknownKey(m_base, path, known));
+        }
         if (const auto first = lineOf.constFind(key); first != lineOf.cend())
             return problemAt(field.first,
                 m_base.loadText(TextId::TextRepeatedKey)
@@ -225,7 +242,7 @@ std::optional<Problem> Reader::store(MemoryImage &image, QList<Problem> *notes) 
                 edit.startRow(entry.number, ChannelRowsEdit::Start::Current, entry.line);
             started = true;
             if (edit.enter(field.column, typed) != CellEditRules::Verdict::Accepted)
-                return problemAt(field.node, edit.describe(edit.problems().last()));
+                return problemAt(field.node, refusal(scratch, edit, format, field.column));
         }
     }
     edit.commit({});

@@ -102,9 +102,14 @@ std::optional<Problem> Reader::take(
             return problemAt(
                 entry.first, m_base.loadText(TextId::TextNotAValue).arg(OutsideText::field(path)));
         const QString scriptKey = scriptKeys().value(name + u'/' + text(entry.first));
-        if (scriptKey.isEmpty())
-            return problemAt(entry.first,
-                m_base.loadText(TextId::UnknownSettingsKey).arg(OutsideText::field(path)));
+        if (scriptKey.isEmpty()) {
+            QStringList known;
+            for (const QString &key : SettingsScript::keys()) {
+                if (placementOf(key).section == name)
+                    known.append(placementOf(key).key);
+            }
+            return problemAt(entry.first, RadioTextYaml::unknownKey(m_base, path, known));
+        }
         if (const auto first = lineOf.constFind(scriptKey); first != lineOf.cend())
             return problemAt(entry.first,
                 m_base.loadText(TextId::TextRepeatedKey)

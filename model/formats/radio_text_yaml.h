@@ -1,7 +1,10 @@
 #pragma once
 
+#include "model/edits/workspace.h"
 #include "model/formats/radio_text.h"
 #include "model/formats/yaml_scalars.h"
+#include "model/texts/outside_text.h"
+#include "model/texts/text_ids.h"
 
 #include <QString>
 #include <yaml-cpp/yaml.h>
@@ -37,6 +40,14 @@ inline YAML::_Comment caption(const QString &text)
 inline QString text(const YAML::Node &node)
 {
     return node.IsNull() ? QString() : QString::fromStdString(node.Scalar());
+}
+
+// "options.to: unknown key; allowed: battery-save, tot, ...": the keys that may stand there.
+inline QString unknownKey(const Workspace &workspace, const QString &path, const QStringList &keys)
+{
+    return workspace.loadText(TextId::ChoiceAllowed)
+        .arg(workspace.loadText(TextId::UnknownSettingsKey).arg(OutsideText::field(path)),
+            keys.join(u", "_qs));
 }
 
 // A problem at `node`, or at `fallback` for a node without a place (an empty value).

@@ -1936,6 +1936,11 @@ Yes restores them as one step that Undo takes back; No discards them.</source>
         <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them. Said of one row; 7147 is said of several.</extracomment>
         <translation>粘贴的行中有 %1 行超出信道 128，将会丢失。是否粘贴能放下的行？</translation>
     </message>
+    <message id="7521">
+        <source>Memory map (the radio's bytes): %1 on CH Del in the channel window.</source>
+        <extracomment>%1 is the mouse gesture as the settings file names it (Ctrl+Shift+RightButton).</extracomment>
+        <translation>存储器映射（对讲机的原始字节）：在信道窗口的“信道删除”按钮上按 %1。</translation>
+    </message>
     <message id="7600">
         <source>The radio on %1 never answered. Check that the radio is switched on and in clone mode, that the cable is plugged in firmly at both ends, and that %1 is the port of the cable.</source>
         <extracomment>%1 is the port (a device path or COMn).</extracomment>

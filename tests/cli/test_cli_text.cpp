@@ -106,7 +106,10 @@ void TestCliText::refusedTexts_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("error"); // after "FILE:"
     QTest::newRow("unknown key") << u"model: 4\noptions:\n  tot: 3m\n  to: 3m\n"_qs
-                                 << u"4:3: options.to: unknown key"_qs;
+                                 << u"4:3: options.to: unknown key; allowed: battery-save, tot, "
+                                    u"scan-mode, beep, voice, apo, work-mode, vox-gain, "
+                                    u"vox-delay, channel-display, vox-inhibit, poweron-display, "
+                                    u"message, password-on, password"_qs;
     QTest::newRow("bad value")
         << u"vfo-b:\n  step: 12.5\n"_qs
         << u"2:9: vfo-b.step: \"12.5\" is not an entry of its list; allowed: 2.5K, 5K, "
@@ -120,11 +123,15 @@ void TestCliText::refusedTexts_data()
                                  << u"3:1: end of sequence flow not found"_qs;
     // What a text holds is shown escaped and cut: no escape sequence, bell or reordering
     // reaches the terminal, and a value of a megabyte is a short line.
-    QTest::newRow("controls in a key") << u"options:\n  \"\\e[31mto\\a\\u202E\": 3m\n"_qs
-                                       << u"2:3: options.\\x1B[31mto\\x07\\u202E: unknown key"_qs;
+    QTest::newRow("controls in a key")
+        << u"options:\n  \"\\e[31mto\\a\\u202E\": 3m\n"_qs
+        << u"2:3: options.\\x1B[31mto\\x07\\u202E: unknown key; allowed: battery-save, tot, "
+           u"scan-mode, beep, voice, apo, work-mode, vox-gain, vox-delay, channel-display, "
+           u"vox-inhibit, poweron-display, message, password-on, password"_qs;
     QTest::newRow("a huge value") << u"vfo-b:\n  step: "_qs + QString(1000000, u'9') + u'\n'
                                   << u"2:9: vfo-b.step: \""_qs + QString(40, u'9')
-            + u"…\" is not an entry of its list"_qs;
+            + u"…\" is not an entry of its list; allowed: 2.5K, 5K, 6.25K, 10K, 12.5K, 25K, "
+              u"37.5K, 50K"_qs;
 }
 
 void TestCliText::refusedTexts()

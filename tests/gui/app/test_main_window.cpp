@@ -414,9 +414,18 @@ void TestMainWindow::aboutText()
     QCOMPARE(english.at(0), u"  ZR47 Software"_qs);
     QCOMPARE(english.at(1), u"   Version 1.00"_qs);
     QCOMPARE(english.at(3), u"   Released 2013-12-12"_qs);
+    // How the memory map opens, with the gesture the settings hold.
+    QCOMPARE(AboutDialog::memoryMapNote(*m_workspace),
+        u"Memory map (the radio's bytes): Ctrl+Shift+RightButton on CH Del in the channel "
+        "window."_qs);
+    QSettings().setValue(SettingsKeys::MemoryMapGesture, u"Alt+MiddleButton"_qs);
     m_workspace->setLanguage(1);
     const QStringList chinese = AboutDialog::aboutText(*m_workspace).split(u"\r\n"_qs);
     QCOMPARE(chinese.at(1), u"   版本1.00"_qs);
+    const QString note = AboutDialog::memoryMapNote(*m_workspace);
+    QVERIFY2(
+        note.contains(u"Alt+MiddleButton"_qs) && note.contains(u"信道删除"_qs), qPrintable(note));
+    QSettings().remove(SettingsKeys::MemoryMapGesture);
     AboutDialog dialog(*m_workspace);
     QCOMPARE(dialog.windowTitle(), u"关于 ZR47"_qs);
 }

@@ -402,7 +402,9 @@ void TestRadioText::refusedTexts_data()
                                        << 9 << u"Channel 5 Rx Freq \"600\": "_qs;
     QTest::newRow("channel list") << QByteArray("channels:\n  - number: 5\n    rx: 145.5\n"
                                                 "    power: Max\n")
-                                  << 4 << 12 << u"Channel 5 TX Power \"Max\": "_qs;
+                                  << 4 << 12
+                                  << u"Channel 5 TX Power \"Max\": not one of the choices; "
+                                     u"allowed: High, Mid, Low"_qs;
     QTest::newRow("channels not a list")
         << QByteArray("channels: 5\n") << 1 << 11 << u"channels: must be a list"_qs;
     QTest::newRow("not a map") << QByteArray("- 1\n- 2\n") << 1 << 1
