@@ -39,14 +39,17 @@ int CommandBatch::run(const QStringList &arguments, QTextStream &out, QTextStrea
     if (const auto ended = CliSupport::takeAssignments(positional.mid(1), take, *this, err))
         return *ended;
     const BatchSettings &settings = script.settings();
+    BatchEdit::UnsetUserTones unset;
     const QList<Channel> filled
-        = BatchEdit::channels(settings, workspace, *QRandomGenerator::global());
+        = BatchEdit::channels(settings, workspace, *QRandomGenerator::global(), &unset);
     if (const auto outside = BatchEdit::outsideModelBand(workspace, settings.first, filled)) {
         err << *outside << u'\n';
         return UsageError;
     }
     ChannelEdits(workspace).writeChannels(
         settings.first, filled, InterfaceText(TextId::BatchChannelEdit));
+    if (!unset.channels.isEmpty())
+        CliSupport::status(err) << BatchEdit::unsetUserTonesText(workspace, unset) << u'\n';
     const QString target = parser.isSet(output) ? parser.value(output) : positional.first();
     return CliSupport::saveWorkspace(target, opened, out, err) ? Success : Failed;
 }

@@ -9,6 +9,7 @@
 #include "model/channels/frequency.h"
 #include "model/edits/workspace.h"
 #include "model/texts/channel_window_text_ids.h"
+#include "model/texts/edit_text_ids.h"
 #include "model/texts/text_ids.h"
 
 #include <QButtonGroup>
@@ -485,8 +486,12 @@ void BatchWindow::applyBatch()
     for (BatchTextBox *box : {m_first, m_last, m_rx.start, m_rx.step, m_offset, m_tx.start,
              m_tx.step, m_decode.interval, m_encode.interval})
         validate(box);
-    BatchEdit::apply(m_workspace, settings(), *QRandomGenerator::global(),
-        InterfaceText(TextId::BatchChannelEdit));
+    const BatchEdit::UnsetUserTones unset = BatchEdit::apply(m_workspace, settings(),
+        *QRandomGenerator::global(), InterfaceText(TextId::BatchChannelEdit));
+    if (!unset.channels.isEmpty()) {
+        m_ui.inform(this, UiServices::Icon::Information,
+            BatchEdit::unsetUserTonesText(m_workspace, unset), TextId::BatchUserTonesNotSet);
+    }
 }
 
 // Enter on an option button, a check box or a list moves on as Tab does.

@@ -1,6 +1,7 @@
 #include "model/edits/batch_edit.h"
 
 #include "model/channels/channel_format.h"
+#include "model/channels/channel_numbers.h"
 #include "model/channels/channel_words.h"
 #include "model/channels/frequency.h"
 #include "model/channels/user_tone_slots.h"
@@ -98,6 +99,23 @@ Tone readBack(const MemoryImage &image, int toneIndex)
     return UserToneSlots::slotEmpty(image, toneIndex) ? Tone::none() : Tone::fromIndex(toneIndex);
 }
 
+// Channel `number` was given the tones `chosen` (tone list index, tone stored): a user tone
+// chosen and stored as no tone is noted, the channel once and each tone once, in list order.
+void noteUnset(BatchEdit::UnsetUserTones &unset, int number,
+    std::initializer_list<std::pair<int, Tone>> chosen)
+{
+    for (const auto &[index, stored] : chosen) {
+        const Tone tone = Tone::fromIndex(index);
+        if (!tone.isUserSlot() || !stored.isNone())
+            continue;
+        if (unset.channels.isEmpty() || unset.channels.last() != number)
+            unset.channels.append(number);
+        const auto later = std::lower_bound(unset.tones.begin(), unset.tones.end(), index);
+        if (later == unset.tones.end() || *later != index)
+            unset.tones.insert(later, index);
+    }
+}
+
 // Positions in the lists of BatchEdit::optionItems.
 Channel::Power powerAt(int position)
 {
@@ -137,8 +155,8 @@ QStringList BatchEdit::optionItems(OptionList list, const ChannelWords &w)
     return {};
 }
 
-QList<Channel> BatchEdit::channels(
-    const BatchSettings &s, const Workspace &workspace, QRandomGenerator &random)
+QList<Channel> BatchEdit::channels(const BatchSettings &s, const Workspace &workspace,
+    QRandomGenerator &random, UnsetUserTones *unset)
 {
     const float sign = s.offsetMinus ? -1.0F : 1.0F;
     const float offset = float(leadingNumber(s.offset));
@@ -170,6 +188,8 @@ QList<Channel> BatchEdit::channels(
         const int enc = s.encodeDefault ? dec : encode.next(k0);
         channel.decode = readBack(workspace.image(), dec);
         channel.encode = readBack(workspace.image(), enc);
+        if (unset)
+            noteUnset(*unset, t, {{dec, channel.decode}, {enc, channel.encode}});
         channel.power = powerAt(s.power);
         channel.bandwidth
             = s.bandwidth == 1 ? Channel::Bandwidth::Narrow : Channel::Bandwidth::Wide;
@@ -208,10 +228,21 @@ std::optional<QString> BatchEdit::outsideModelBand(
     return std::nullopt;
 }
 
-void BatchEdit::apply(Workspace &workspace, const BatchSettings &settings, QRandomGenerator &random,
-    const InterfaceText &name)
+BatchEdit::UnsetUserTones BatchEdit::apply(Workspace &workspace, const BatchSettings &settings,
+    QRandomGenerator &random, const InterfaceText &name)
 {
-    const QList<Channel> filled = channels(settings, workspace, random);
+    UnsetUserTones unset;
+    const QList<Channel> filled = channels(settings, workspace, random, &unset);
     if (!filled.isEmpty())
         ChannelEdits(workspace).writeChannels(std::max(1, settings.first), filled, name);
+    return unset;
+}
+
+QString BatchEdit::unsetUserTonesText(const Workspace &workspace, const UnsetUserTones &unset)
+{
+    QStringList tones;
+    for (const int index : unset.tones)
+        tones.append(Tone::fromIndex(index).name({}));
+    return workspace.loadText(TextId::BatchUserTonesNotSet)
+        .arg(channelNumbersText(unset.channels), tones.join(u", "_qs));
 }

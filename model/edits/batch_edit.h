@@ -69,20 +69,30 @@ enum class OptionList { Power, Bandwidth, ScanAdd, BeatShift, Bcl, Vox, Option }
 // The items of an option list in the current language, in list order.
 QStringList optionItems(OptionList list, const ChannelWords &words);
 
+// The channels of a fill that got no tone where a user tone was chosen for them, as its slot
+// is not set, ascending; and those user tones by their tone list index, each once, ascending.
+struct UnsetUserTones
+{
+    QList<int> channels;
+    QList<int> tones;
+};
+
 // The channels first..last as the settings fill them. Random tones are drawn from `random`. A
 // user tone whose slot is empty is no tone, as the channel's record will read back: what Apply
-// stores is what the grid then shows.
-QList<Channel> channels(
-    const BatchSettings &settings, const Workspace &workspace, QRandomGenerator &random);
+// stores is what the grid then shows. Those channels and tones go into `unset` when given.
+QList<Channel> channels(const BatchSettings &settings, const Workspace &workspace,
+    QRandomGenerator &random, UnsetUserTones *unset = nullptr);
 // The first frequency of channels filled from channel `first` that lies outside the band of
 // the workspace's model, as one line naming the channel, the field and the band ("Channel 2,
 // Rx Freq "100.00000": outside the radio's band 400-470 MHz"); nothing when all lie inside.
 // Such a channel would be written to the radio as empty.
 std::optional<QString> outsideModelBand(
     const Workspace &workspace, int first, const QList<Channel> &channels);
-// Stores the channels as one edit named `name`. A range outside 1..128 is clipped; an empty
-// one stores nothing.
-void apply(Workspace &workspace, const BatchSettings &settings, QRandomGenerator &random,
+// Stores the channels as one edit named `name`, and tells which got no tone for a user tone
+// that is not set. A range outside 1..128 is clipped; an empty one stores nothing.
+UnsetUserTones apply(Workspace &workspace, const BatchSettings &settings, QRandomGenerator &random,
     const InterfaceText &name);
+// Which channels have the tone None and which user tones were not set, in the current language.
+QString unsetUserTonesText(const Workspace &workspace, const UnsetUserTones &unset);
 
 } // namespace BatchEdit

@@ -401,8 +401,15 @@ private:
         channel().name = shortened.name;
         const QString reason
             = nameChange(m_ws, name, static_cast<int>(shortened.showable.size()), channel().name);
-        if (!reason.isEmpty())
-            changed(ListColumn::Name, name, reason);
+        if (reason.isEmpty())
+            return;
+        changed(ListColumn::Name, name, reason);
+        ImportNote &note = m_outcome.notes.last();
+        note.stored = channel().name;
+        if (shortened.shortened && !channel().name.isEmpty())
+            note.nameGroup = ImportNote::NameGroup::Shortened;
+        else if (QString(name).remove(u' ') == channel().name)
+            note.nameGroup = ImportNote::NameGroup::SpacesDropped;
     }
 
     void noteStoredChanges()

@@ -43,6 +43,8 @@ struct Group
 
 // A group's runs name at most this many places ("lines 2, 4, 6-9"); the rest are counted.
 constexpr int ListedPlaces = 12;
+// A line of names shortened names at most this many of them.
+constexpr int ListedNames = 8;
 
 QString describeGroup(const Workspace &ws, const Group &group, Where where)
 {
@@ -94,6 +96,27 @@ QList<Group> groupsOf(const QList<ImportNote> &notes)
     return all;
 }
 
+// The names of one NameGroup, more than one, as one line: "12 names shortened to five
+// characters: H-TAC1 -> HTAC1, TMOOK3 -> TMOK3, ... (first 8)", each name once however many
+// rows have it.
+QString describeNames(const Workspace &ws, const QList<ImportNote> &notes)
+{
+    QStringList pairs;
+    for (const ImportNote &note : notes) {
+        const QString pair
+            = ws.loadText(TextId::ImportNameBecame).arg(shownField(note.value), note.stored);
+        if (!pairs.contains(pair))
+            pairs.append(pair);
+    }
+    QString listed = pairs.mid(0, ListedNames).join(u", "_qs);
+    if (pairs.size() > ListedNames)
+        listed = ws.loadText(TextId::ImportFirstPlaces).arg(listed).arg(ListedNames);
+    const int id = notes.first().nameGroup == ImportNote::NameGroup::Shortened
+        ? TextId::ImportNamesShortened
+        : TextId::ImportNamesWithoutSpaces;
+    return ws.loadText(id).arg(notes.size()).arg(listed);
+}
+
 } // namespace
 
 QString describe(const Workspace &ws, const ImportNote &note, Where place)
@@ -108,14 +131,29 @@ QString describe(const Workspace &ws, const ImportNote &note, Where place)
 
 QStringList summary(const Workspace &ws, const QList<ImportNote> &notes, int maxLines, Where where)
 {
-    const QList<Group> groups = groupsOf(notes);
+    QList<ImportNote> others;
+    QMap<ImportNote::NameGroup, QList<ImportNote>> names;
+    for (const ImportNote &note : notes) {
+        if (note.nameGroup != ImportNote::NameGroup::None)
+            names[note.nameGroup].append(note);
+    }
+    // A single name is told as any other note, in its row's place.
+    for (const ImportNote &note : notes) {
+        if (note.nameGroup == ImportNote::NameGroup::None
+            || names.value(note.nameGroup).size() == 1)
+            others.append(note);
+    }
+    names.removeIf([](const auto &group) { return group.value().size() == 1; });
     QStringList lines;
-    for (const Group &group : groups) {
-        if (maxLines > 0 && lines.size() == maxLines - 1 && groups.size() > maxLines) {
-            lines.append(ws.loadText(TextId::ImportMoreLines).arg(groups.size() - lines.size()));
-            break;
-        }
+    for (const Group &group : groupsOf(others))
         lines.append(describeGroup(ws, group, where));
+    for (const QList<ImportNote> &same : std::as_const(names))
+        lines.append(describeNames(ws, same));
+    if (maxLines > 0 && lines.size() > maxLines) {
+        const qsizetype shown = maxLines - 1;
+        const QString more = ws.loadText(TextId::ImportMoreLines).arg(lines.size() - shown);
+        lines.resize(shown);
+        lines.append(more);
     }
     return lines;
 }

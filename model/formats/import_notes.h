@@ -14,12 +14,29 @@ class Workspace;
 struct ImportNote
 {
     enum class Kind { Refused, Changed, NotRead };
+    // Names shortened or stripped of spaces are told together, as one line each, after the
+    // other notes: a list of sixty such names would otherwise bury the note that matters.
+    enum class NameGroup : quint8 { None, Shortened, SpacesDropped };
+
+    ImportNote() = default;
+    ImportNote(Kind kind, int row, int line, QString column, QString value, QString reason)
+        : kind(kind)
+        , row(row)
+        , line(line)
+        , column(std::move(column))
+        , value(std::move(value))
+        , reason(std::move(reason))
+    {
+    }
+
     Kind kind = Kind::Refused;
     int row = 0; // the row of the file, from 0, which tells runs of adjacent rows
     int line = 0; // the line of the file (or of the pasted text) the row starts on, from 1
     QString column; // the file's name of the column; empty for the row as a whole
     QString value; // the field as the file has it (shown cut and escaped)
     QString reason; // in the current language
+    NameGroup nameGroup = NameGroup::None;
+    QString stored; // the name stored, for a note of a NameGroup
 };
 
 namespace ImportNotes {
@@ -33,8 +50,9 @@ QString describe(const Workspace &ws, const ImportNote &note, Where where = Wher
 // The notes grouped: the rows of one kind, column and reason across the whole file are one
 // line (Lines 130-200, Location: not a channel 1..128; 68 rows, Frequency: outside the radio's
 // band 400-470 MHz: lines 2, 4, 6 ... (first 12)), in the order of their first rows, the
-// refusals first. With a positive `maxLines`, at most that many lines, the last saying how
-// many more there are.
+// refusals first; then the names shortened as one line ("12 names shortened to five
+// characters: H-TAC1 -> HTAC1, ... (first 8)") and the names stripped of spaces as another.
+// With a positive `maxLines`, at most that many lines, the last saying how many more there are.
 QStringList summary(
     const Workspace &ws, const QList<ImportNote> &notes, int maxLines, Where where = Where::Line);
 

@@ -1,5 +1,6 @@
 #include "model/link/band_check.h"
 
+#include "model/channels/channel_numbers.h"
 #include "model/channels/channel_record.h"
 #include "model/edits/workspace.h"
 #include "model/texts/link_text_ids.h"
@@ -31,26 +32,12 @@ BandCheck BandCheck::of(const ChannelList &channels, const BandLimits &bands)
     return check;
 }
 
-// Runs of consecutive numbers are written as "first-last".
-QString BandCheck::channelNumbers(const QList<int> &channels)
-{
-    QStringList parts;
-    for (qsizetype i = 0; i < channels.size();) {
-        qsizetype last = i;
-        while (last + 1 < channels.size() && channels[last + 1] == channels[last] + 1)
-            ++last;
-        parts.append(last > i ? u"%1-%2"_qs.arg(channels[i]).arg(channels[last])
-                              : QString::number(channels[i]));
-        i = last + 1;
-    }
-    return parts.join(u", "_qs);
-}
-
 QString BandCheck::text(const Workspace &workspace, const BandLimits &bands) const
 {
     QString text = workspace.loadText(TextId::ChannelsOutsideBands)
-                       .arg(channelNumbers(sentEmpty), bands.text());
+                       .arg(channelNumbersText(sentEmpty), bands.text());
     if (!txSentAsRx.isEmpty())
-        text += u' ' + workspace.loadText(TextId::TxOutsideBands).arg(channelNumbers(txSentAsRx));
+        text += u' '
+            + workspace.loadText(TextId::TxOutsideBands).arg(channelNumbersText(txSentAsRx));
     return text;
 }

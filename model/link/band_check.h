@@ -23,5 +23,4 @@ struct BandCheck
     // What the write question (and zr47ctl write) says: the channels sent empty, then those
     // whose TX becomes their RX, each list as channel numbers ("3, 7-9, 120").
     QString text(const Workspace &workspace, const BandLimits &bands) const;
-    static QString channelNumbers(const QList<int> &channels);
 };

@@ -19,6 +19,7 @@ constexpr int DeleteAndCloseStep = 6403; // Delete channels and close the gap
 constexpr int CompactChannelsStep = 6404; // Compact channels
 constexpr int MoveChannelsStep = 6405; // Move channels
 constexpr int ClearChannelsStep = 6406; // Clear channels
+constexpr int BatchUserTonesNotSet = 7352; // Channels %1 have the tone None: the user tone ...
 constexpr int FieldChangeNotProgrammed = 8400; // not programmed: give it an Rx Freq to change it
 constexpr int ChangeChannelsStep = 8401; // Change %1 channels: %2
 constexpr int ChangeChannelsFieldsStep = 8402; // Change %1 channels: %2 fields

@@ -66,5 +66,8 @@ constexpr int BackupReasonRead = 7614; // read
 constexpr int BackupReasonBeforeWrite = 7615; // before write
 constexpr int BackupReasonBeforeRestore = 7616; // before restore
 constexpr int BackupReasonUnknown = 7617; // not recorded
+constexpr int ImportNameBecame = 7161; // %1 -> %2
+constexpr int ImportNamesShortened = 7162; // %1 names shortened to five characters: %2
+constexpr int ImportNamesWithoutSpaces = 7163; // %1 names stored without their spaces: %2
 
 } // namespace TextId

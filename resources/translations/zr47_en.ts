@@ -1816,6 +1816,11 @@ Store them anyway?</source>
         <extracomment>%1 and %2 are the band's lowest and highest MHz.</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message id="7352">
+        <source>Channels %1 have the tone None: the user tone chosen for them is not set (%2).</source>
+        <extracomment>%1 are channel numbers (3, 7-9), %2 user tones (QT005, DT002N).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
     <message id="7450">
         <source>%1 is being saved by another program, which has held it for %2 seconds; nothing was saved. Try again when that program is done.</source>
         <extracomment>%1 is a data file, %2 a number of seconds.</extracomment>
@@ -2117,6 +2122,21 @@ Yes restores them as one step that Undo takes back; No discards them.</source>
     <message id="8402">
         <source>Change %1 channels: %2 fields</source>
         <extracomment>An undo step: %1 is a number of channels, %2 the number of fields changed.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="7161">
+        <source>%1 -&gt; %2</source>
+        <extracomment>A name of a file and the name stored for it, in a list of names.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="7162">
+        <source>%1 names shortened to five characters: %2</source>
+        <extracomment>%1 is a number of names (more than one), %2 a list of 'name -&gt; stored name'.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="7163">
+        <source>%1 names stored without their spaces: %2</source>
+        <extracomment>%1 is a number of names (more than one), %2 a list of 'name -&gt; stored name'.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -33,6 +33,8 @@ private slots:
 
     void opensInItsInitialState();
     void userFillsThreeChannels();
+    void unsetUserToneIsToldOnce_data();
+    void unsetUserToneIsToldOnce();
     void enablingRules();
     void enterValidatesWarnsAndMovesOn();
     void rangeBoxKeys();
@@ -143,6 +145,38 @@ void TestBatchWindow::userFillsThreeChannels()
         rowCells(table, 3), u"145.02500|145.02500|77.0|77.0|High|Wide|Yes|Off|Off|Off|Off|RPT"_qs);
     QVERIFY(!table.isProgrammed(4));
     QVERIFY(m_ui->shown.isEmpty());
+}
+
+void TestBatchWindow::unsetUserToneIsToldOnce_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("English") << 0
+                             << u"Channels 1-3 have the tone None: the user tone chosen for them "
+                                "is not set (QT005)."_qs;
+    QTest::newRow("Chinese") << 1 << u"信道 1-3 的哑音为无：为其选择的用户哑音未设置（QT005）。"_qs;
+}
+
+// A tone on a user slot that is not set is stored as None, and one message per Apply says
+// which channels and why.
+void TestBatchWindow::unsetUserToneIsToldOnce()
+{
+    QFETCH(int, language);
+    QFETCH(QString, message);
+    m_workspace->setLanguage(language);
+    click("OptBatch1(1)");
+    typeInto("TxtBatch0(0)", u"1"_qs);
+    typeInto("TxtBatch0(1)", u"3"_qs);
+    typeInto("TxtBatch1(1)", u"145"_qs);
+    QComboBox *decode = child<QComboBox>("CboBatch(0)");
+    decode->setFocus();
+    QTest::keyClicks(decode, u"QT005"_qs);
+    QCOMPARE(decode->currentText(), u"QT005"_qs);
+    click("Command1(0)");
+    const ChannelRows table(*m_workspace);
+    QCOMPARE(table.text(2, ChannelColumn::Decode), m_workspace->loadText(TextId::NoneTone));
+    QCOMPARE(m_ui->shown.size(), 1);
+    QCOMPARE(m_ui->shown[0].text, message);
 }
 
 void TestBatchWindow::enablingRules()

@@ -224,9 +224,12 @@ void TestBatchEdit::applyKeepsWhatItStores()
         }
         return true;
     };
-    BatchEdit::apply(workspace, settings, random, u"Batch"_qs);
+    const BatchEdit::UnsetUserTones unset
+        = BatchEdit::apply(workspace, settings, random, u"Batch"_qs);
     QCOMPARE(workspace.history().count(), 1);
     QVERIFY(storedAsShown());
+    QCOMPARE(unset.channels.size(), ChannelCount); // each told once
+    QCOMPARE(unset.tones, QList<int> {ToneTable::FirstUserCtcss + 4});
     QCOMPARE(ChannelRows(workspace).text(1, ChannelColumn::Encode), u"67.0"_qs);
     // A random Apply over all channels draws user slots too.
     settings.encode.random = true;

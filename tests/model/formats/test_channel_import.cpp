@@ -209,8 +209,9 @@ void TestChannelImport::oneReasonAcrossTheFileOneLine()
     QVERIFY2(summary[0].endsWith(u": lines 3, 5, 7, 9, 11, 13, 15, 17, 19, 21, 23, 25 ... "
                                  u"(first 12)"_qs),
         qPrintable(summary[0]));
-    // Rows 2 and 60 are refused whole, so their names are not said.
-    QCOMPARE(summary[1], u"3 rows, Name: shortened to 5 characters: TOLNG: lines 2, 4, 62"_qs);
+    // Rows 2 and 60 are refused whole, so their names are not said; the names shortened are one
+    // line, each name once.
+    QCOMPARE(summary[1], u"3 names shortened to five characters: TOOLONG -> TOLNG"_qs);
 }
 
 // Names that differ only past the fifth character keep telling channels apart: the rule
@@ -225,7 +226,8 @@ void TestChannelImport::namesStayDistinct()
     QVERIFY(ChannelEdits(ws).replaceAll(kept, InterfaceText(u"kept"_qs)));
     const QByteArray list = "Location,Name,Frequency\n1,H-TAC1,446.1\n2,H-TAC2,446.2\n"
                             "3,VTAC12,446.3\n4,VTAC14,446.4\n5,HTAC1,446.5\n6,WAPRIS,446.6\n"
-                            "7,MARINE16,446.7\n8,MARINE16,446.8\n";
+                            "7,MARINE16,446.7\n8,MARINE16,446.8\n9,SEA 01,446.9\n"
+                            "10,SEA 02,447\n";
     auto import = ChannelImport::open(ws, list);
     QVERIFY(import.ok());
     ChannelImport plan = std::move(import).value();
@@ -234,7 +236,15 @@ void TestChannelImport::namesStayDistinct()
         names.append(row.channel.name);
     QCOMPARE(names,
         (QStringList {u"HTAC1"_qs, u"HTAC2"_qs, u"VTC12"_qs, u"VTC14"_qs, u"HTAC0"_qs, u"WAPR0"_qs,
-            u"MRN16"_qs, u"MRN16"_qs}));
+            u"MRN16"_qs, u"MRN16"_qs, u"SEA01"_qs, u"SEA02"_qs}));
+    // The shortenings are one line and the spaces another, after the notes that matter.
+    QCOMPARE(ImportNotes::summary(ws, plan.notes(), 0),
+        (QStringList {
+            u"Line 6, Name \"HTAC1\": stored as HTAC0 to tell it apart from another channel's name"_qs,
+            u"Line 7, Name \"WAPRIS\": stored as WAPR0 to tell it apart from another channel's name"_qs,
+            u"6 names shortened to five characters: H-TAC1 -> HTAC1, H-TAC2 -> HTAC2, VTAC12 -> "
+            u"VTC12, VTAC14 -> VTC14, MARINE16 -> MRN16"_qs,
+            u"2 names stored without their spaces: SEA 01 -> SEA01, SEA 02 -> SEA02"_qs}));
     QCOMPARE(plan.rows().at(4).notes.size(), 1);
     QCOMPARE(ImportNotes::describe(ws, plan.rows().at(4).notes.first()),
         u"Line 6, Name \"HTAC1\": stored as HTAC0 to tell it apart from another channel's name"_qs);
