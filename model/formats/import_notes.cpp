@@ -103,8 +103,8 @@ QString describeNames(const Workspace &ws, const QList<ImportNote> &notes)
 {
     QStringList pairs;
     for (const ImportNote &note : notes) {
-        const QString pair
-            = ws.loadText(TextId::ImportNameBecame).arg(shownField(note.value), note.stored);
+        const QString pair = ws.loadText(TextId::ImportNameBecame)
+                                 .arg(OutsideText::field(note.value), note.stored);
         if (!pairs.contains(pair))
             pairs.append(pair);
     }
