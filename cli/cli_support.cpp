@@ -81,6 +81,18 @@ QStringList CliSupport::takeVerbosity(const QStringList &arguments)
     return arguments.mid(taken);
 }
 
+QCommandLineOption CliSupport::languageOption()
+{
+    return {u"lang"_qs, u"The language of the texts: "_qs + TextTable().languageList() + u'.',
+        u"CODE"_qs, u"en"_qs};
+}
+
+std::optional<int> CliSupport::languageOf(
+    const QCommandLineParser &parser, const QCommandLineOption &option)
+{
+    return TextTable().languageCoded(parser.value(option));
+}
+
 int CliSupport::usageError(const CliCommand &command, QTextStream &err)
 {
     err << u"usage: zr47ctl "_qs << command.synopsis() << u" (zr47ctl "_qs << command.name()
@@ -184,17 +196,16 @@ CliSupport::OpenedFile CliSupport::openFile(QCommandLineParser &parser,
     const QStringList &arguments, const CliCommand &command, QTextStream &out, QTextStream &err,
     const FileOpening &opening)
 {
-    const QCommandLineOption lang(u"lang"_qs, u"en or zh"_qs, u"LANG"_qs, u"en"_qs);
+    const QCommandLineOption lang = languageOption();
     if (opening.language == FileOpening::Language::Option)
         parser.addOption(lang);
     if (const auto ended = parse(parser, arguments, command, out, err))
         return {nullptr, *ended, {}, {}, {}};
-    const QString language
-        = opening.language == FileOpening::Language::Option ? parser.value(lang) : u"en"_qs;
+    const std::optional<int> language
+        = opening.language == FileOpening::Language::Option ? languageOf(parser, lang) : 0;
     const bool accepted
         = opening.accepts ? opening.accepts(parser) : parser.positionalArguments().size() == 1;
-    if (!accepted || parser.positionalArguments().isEmpty()
-        || (language != u"en" && language != u"zh"))
+    if (!accepted || parser.positionalArguments().isEmpty() || !language)
         return {nullptr, usageError(command, err), {}, {}, {}};
     const QString path = parser.positionalArguments().first();
     // Another save of the same file waits until this command has saved, or the one that saves
@@ -214,7 +225,7 @@ CliSupport::OpenedFile CliSupport::openFile(QCommandLineParser &parser,
     if (!image)
         return {nullptr, opening.loadFailure, {}, {}, {}};
     auto workspace = std::make_unique<Workspace>();
-    workspace->setLanguage(language == u"zh" ? 1 : 0);
+    workspace->setLanguage(*language);
     workspace->replaceImage(*image, Workspace::Replacement::Clean);
     if (path == StandardStream)
         return {std::move(workspace), CliCommand::Success, {}, {}, {}};

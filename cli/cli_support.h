@@ -40,6 +40,12 @@ bool showsProgress();
 QStringList takeVerbosity(const QStringList &arguments);
 
 // Writes the command's usage line to `err` and gives the exit code of a usage error.
+// The --lang option of the commands that take one: any language present, by its locale name
+// (en, zh ...), English when not given.
+QCommandLineOption languageOption();
+// The language the option names; nothing when no such language is present.
+std::optional<int> languageOf(const QCommandLineParser &parser, const QCommandLineOption &option);
+
 int usageError(const CliCommand &command, QTextStream &err);
 // Parses `arguments` with the command's options and the common -q, -v and -h/--help. Nothing
 // when the command goes on; else the exit code it ends with: 0 after writing the command's
@@ -66,7 +72,7 @@ bool readsStandardInputOnce(const QStringList &paths);
 // Prints a JSON document, indented, to `out`. The shapes are listed in the README.
 void printJson(const QJsonDocument &document, QTextStream &out);
 
-// How a command that works on a data file takes its arguments: whether it takes --lang en|zh
+// How a command that works on a data file takes its arguments: whether it takes --lang CODE
 // for the texts it prints, its own check of its options and positional arguments (the data
 // file first; without one it takes the data file alone), and its exit code when the data file
 // cannot be loaded; and whether it may save the data file back, so that the file is locked

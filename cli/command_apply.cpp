@@ -13,14 +13,13 @@ int CommandApply::run(const QStringList &arguments, QTextStream &out, QTextStrea
     QCommandLineParser parser;
     const QCommandLineOption output({u"o"_qs, u"output"_qs}, u"data file to write"_qs, u"OUT"_qs);
     const QCommandLineOption onto(u"onto"_qs, u"the data file to start from"_qs, u"BASE"_qs);
-    const QCommandLineOption lang(u"lang"_qs, u"en or zh"_qs, u"LANG"_qs, u"en"_qs);
+    const QCommandLineOption lang = CliSupport::languageOption();
     parser.addOptions({output, onto, lang});
     if (const auto ended = CliSupport::parse(parser, arguments, *this, out, err))
         return *ended;
-    const QString language = parser.value(lang);
+    const std::optional<int> language = CliSupport::languageOf(parser, lang);
     const QString textName = parser.positionalArguments().value(0);
-    if (parser.positionalArguments().size() != 1 || !parser.isSet(output)
-        || (language != u"en" && language != u"zh")
+    if (parser.positionalArguments().size() != 1 || !parser.isSet(output) || !language
         || !CliSupport::readsStandardInputOnce({textName, parser.value(onto)}))
         return CliSupport::usageError(*this, err);
     const std::optional<MemoryImage> base
@@ -31,7 +30,7 @@ int CommandApply::run(const QStringList &arguments, QTextStream &out, QTextStrea
     if (!text)
         return Failed;
     Workspace workspace;
-    workspace.setLanguage(language == u"zh" ? 1 : 0);
+    workspace.setLanguage(*language);
     workspace.replaceImage(*base, Workspace::Replacement::Clean);
     const auto place = [&](const RadioText::Problem &problem) -> QTextStream & {
         return err << OutsideText::name(textName) << u':' << problem.line << u':' << problem.column

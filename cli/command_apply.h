@@ -11,7 +11,7 @@ public:
     QString name() const override { return QStringLiteral("apply"); }
     QString synopsis() const override
     {
-        return QStringLiteral("apply RADIO.yaml [--onto BASE] -o OUT [--lang en|zh]");
+        return QStringLiteral("apply RADIO.yaml [--onto BASE] -o OUT [--lang CODE]");
     }
     QString summary() const override
     {

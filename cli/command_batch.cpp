@@ -5,8 +5,6 @@
 #include "model/edits/batch_script.h"
 #include "model/edits/channel_edits.h"
 #include "model/image/radio_model.h"
-#include "model/texts/edit_text_ids.h"
-#include "model/texts/format_text_ids.h"
 #include "model/texts/text_ids.h"
 
 #include <QRandomGenerator>

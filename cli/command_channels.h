@@ -2,7 +2,7 @@
 
 #include "cli/cli_command.h"
 
-// zr47ctl channels FILE [--lang en|zh]: the channel grid of a data file as CSV, the header
+// zr47ctl channels FILE [--lang CODE]: the channel grid of a data file as CSV, the header
 // texts first, then channels 1..128 exactly as the channel window shows them.
 class CommandChannels final : public CliCommand
 {
@@ -10,7 +10,7 @@ public:
     QString name() const override { return QStringLiteral("channels"); }
     QString synopsis() const override
     {
-        return QStringLiteral("channels FILE [--lang en|zh] [--json]");
+        return QStringLiteral("channels FILE [--lang CODE] [--json]");
     }
     QString summary() const override
     {

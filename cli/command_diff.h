@@ -9,7 +9,7 @@ class CommandDiff final : public CliCommand
 {
 public:
     QString name() const override { return QStringLiteral("diff"); }
-    QString synopsis() const override { return QStringLiteral("diff A B [--lang en|zh] [--json]"); }
+    QString synopsis() const override { return QStringLiteral("diff A B [--lang CODE] [--json]"); }
     QString summary() const override
     {
         return QStringLiteral(

@@ -4,8 +4,6 @@
 #include "cli/cli_support.h"
 #include "model/edits/channel_field_change.h"
 #include "model/image/radio_model.h"
-#include "model/texts/edit_text_ids.h"
-#include "model/texts/format_text_ids.h"
 #include "model/texts/text_ids.h"
 
 #include <QTextStream>

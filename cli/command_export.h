@@ -12,7 +12,7 @@ public:
     QString synopsis() const override
     {
         return QStringLiteral(
-            "export FILE -o OUT [--format csv|yaml] [--with-password] [--lang en|zh]");
+            "export FILE -o OUT [--format csv|yaml] [--with-password] [--lang CODE]");
     }
     QString summary() const override
     {

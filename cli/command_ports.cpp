@@ -37,15 +37,15 @@ int CommandPorts::run(const QStringList &arguments, QTextStream &out, QTextStrea
 {
     QCommandLineParser parser;
     const QCommandLineOption json(u"json"_qs, u"JSON for scripts"_qs);
-    const QCommandLineOption lang(u"lang"_qs, u"en or zh"_qs, u"LANG"_qs, u"en"_qs);
+    const QCommandLineOption lang = CliSupport::languageOption();
     parser.addOptions({json, lang});
     if (const auto ended = CliSupport::parse(parser, arguments, *this, out, err))
         return *ended;
-    const QString language = parser.value(lang);
-    if (!parser.positionalArguments().isEmpty() || (language != u"en" && language != u"zh"))
+    const std::optional<int> language = CliSupport::languageOf(parser, lang);
+    if (!parser.positionalArguments().isEmpty() || !language)
         return CliSupport::usageError(*this, err);
     Workspace workspace;
-    workspace.setLanguage(language == u"zh" ? 1 : 0);
+    workspace.setLanguage(*language);
     QSettings settings;
     const QList<ListedPort> ports = PortListing::list(m_facts, settings);
     if (parser.isSet(json)) {

@@ -9,7 +9,7 @@ class PortFacts;
 struct ListedPort;
 class Workspace;
 
-// zr47ctl ports [--json] [--lang en|zh]: every port number with a serial device behind it, as
+// zr47ctl ports [--json] [--lang CODE]: every port number with a serial device behind it, as
 // the port dialog lists them: the device, its stable name, description, USB identity, and
 // whether this user can open it (and why not).
 class CommandPorts final : public CliCommand
@@ -21,7 +21,7 @@ public:
     explicit CommandPorts(const PortFacts &facts);
 
     QString name() const override { return QStringLiteral("ports"); }
-    QString synopsis() const override { return QStringLiteral("ports [--json] [--lang en|zh]"); }
+    QString synopsis() const override { return QStringLiteral("ports [--json] [--lang CODE]"); }
     QString summary() const override
     {
         return QStringLiteral(

@@ -2,7 +2,7 @@
 
 #include "cli/cli_command.h"
 
-// zr47ctl print FILE -o OUT.pdf [--lang en|zh]: the printed channel list of a data file as a
+// zr47ctl print FILE -o OUT.pdf [--lang CODE]: the printed channel list of a data file as a
 // PDF, as the window's Export PDF writes it; needs no display. Laying the pages out takes Qt
 // Gui, which no other command needs: zr47ctl hands the command to a small program of its own,
 // zr47ctl-print (PrintHandOff), which does the work (CommandPrint). Both answer to the same
@@ -13,7 +13,7 @@ public:
     QString name() const override { return QStringLiteral("print"); }
     QString synopsis() const override
     {
-        return QStringLiteral("print FILE -o OUT.pdf [--lang en|zh]");
+        return QStringLiteral("print FILE -o OUT.pdf [--lang CODE]");
     }
     QString summary() const override
     {

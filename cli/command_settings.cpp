@@ -52,22 +52,22 @@ QJsonObject choiceObject(const SettingChoice &choice)
 
 } // namespace
 
-// settings --choices [--json] [--lang en|zh]: what every key takes, for any data file of the
+// settings --choices [--json] [--lang CODE]: what every key takes, for any data file of the
 // default model; list entries in the language asked for.
 int CommandSettings::printChoices(const QStringList &arguments, QTextStream &out, QTextStream &err)
 {
     QCommandLineParser parser;
     const QCommandLineOption choices(u"choices"_qs, u"list every key's allowed values"_qs);
     const QCommandLineOption json(u"json"_qs, u"print JSON instead of lines"_qs);
-    const QCommandLineOption lang(u"lang"_qs, u"en or zh"_qs, u"LANG"_qs, u"en"_qs);
+    const QCommandLineOption lang = CliSupport::languageOption();
     parser.addOptions({choices, json, lang});
     if (const auto ended = CliSupport::parse(parser, arguments, *this, out, err))
         return *ended;
-    const QString language = parser.value(lang);
-    if (!parser.positionalArguments().isEmpty() || (language != u"en" && language != u"zh"))
+    const std::optional<int> language = CliSupport::languageOf(parser, lang);
+    if (!parser.positionalArguments().isEmpty() || !language)
         return CliSupport::usageError(*this, err);
     Workspace workspace;
-    workspace.setLanguage(language == u"zh" ? 1 : 0);
+    workspace.setLanguage(*language);
     const QList<SettingChoice> all = SettingsScript(workspace).choices(workspace.state().language);
     if (parser.isSet(json)) {
         QJsonObject keys;

@@ -2,7 +2,7 @@
 
 #include "cli/cli_command.h"
 
-// zr47ctl settings FILE [--lang en|zh]: the radio settings of a data file, one "key<TAB>text"
+// zr47ctl settings FILE [--lang CODE]: the radio settings of a data file, one "key<TAB>text"
 // line per value, each text as the settings dialogs show it.
 class CommandSettings final : public CliCommand
 {
@@ -10,7 +10,7 @@ public:
     QString name() const override { return QStringLiteral("settings"); }
     QString synopsis() const override
     {
-        return QStringLiteral("settings FILE [--lang en|zh] [--json] | --choices [--json]");
+        return QStringLiteral("settings FILE [--lang CODE] [--json] | --choices [--json]");
     }
     QString summary() const override
     {

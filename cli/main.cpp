@@ -23,6 +23,7 @@
 #include "model/common/build_info.h"
 #include "model/preferences/settings_store.h"
 #include "model/texts/outside_text.h"
+#include "model/texts/text_table.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
@@ -55,7 +56,9 @@ int answerWithoutCommand(
                u"  -q, --quiet    print errors only\n"
                u"  -v, --verbose  print more detail\n"
                u"  -h, --help     the command's own help (zr47ctl COMMAND --help)\n"
-               u"A FILE of \"-\" is standard input where a file is read and standard output "
+               u"Languages of --lang CODE: "_qs
+            << TextTable().languageList() << u'\n'
+            << u"A FILE of \"-\" is standard input where a file is read and standard output "
                u"where one is written.\n"_qs;
         return CliCommand::Success;
     }

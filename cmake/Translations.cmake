@@ -1,14 +1,16 @@
 # Qt Linguist files compiled into a program: lrelease turns each .ts into a .qm (messages keyed
 # by their text id), and rcc puts the .qm files into a static library of resources named
-# `name`, under `prefix`. Code that reads them calls Q_INIT_RESOURCE(name) once.
+# `name`, under `prefix`. Code that reads them calls Q_INIT_RESOURCE(name) once. With OBJECT,
+# an object library instead, whose resources every program linking it has from its start.
 find_program(ZR47_LRELEASE lrelease
   HINTS ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_BINS} ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_LIBEXECS}
   REQUIRED)
 
 function(zr47_add_translations name prefix)
+  cmake_parse_arguments(ARG "OBJECT" "" "" ${ARGN})
   set(qm_files)
   set(qrc_entries)
-  foreach(ts ${ARGN})
+  foreach(ts ${ARG_UNPARSED_ARGUMENTS})
     get_filename_component(base ${ts} NAME_WE)
     set(qm ${CMAKE_CURRENT_BINARY_DIR}/${name}/${base}.qm)
     add_custom_command(OUTPUT ${qm}
@@ -25,7 +27,11 @@ function(zr47_add_translations name prefix)
     COMMAND Qt6::rcc --name ${name} --output ${source} ${qrc}
     DEPENDS ${qrc} ${qm_files} Qt6::rcc VERBATIM)
   set_source_files_properties(${source} PROPERTIES SKIP_AUTOGEN ON)
-  add_library(${name} STATIC ${source})
+  if(ARG_OBJECT)
+    add_library(${name} OBJECT ${source})
+  else()
+    add_library(${name} STATIC ${source})
+  endif()
   set_target_properties(${name} PROPERTIES AUTOMOC OFF AUTORCC OFF)
   target_link_libraries(${name} PRIVATE Qt6::Core)
 endfunction()

@@ -31,9 +31,11 @@ constexpr double Widths[ChannelColumn::Count] = {5, 11, 11, 9, 9, 9, 9, 9, 0, 7,
 // radicals, so that a search or copy in the PDF finds other characters than those printed.
 const QString SimplifiedChineseFace = u"Noto Sans CJK SC"_qs;
 
+// Chinese is printed in its own face and writes its dates with 年月日; every other language
+// takes the face's own glyphs and the date as the system writes it.
 bool isChinese(const Workspace &workspace)
 {
-    return workspace.state().language == 1;
+    return workspace.texts().languageCodes().value(workspace.state().language).startsWith(u"zh");
 }
 
 struct Layout

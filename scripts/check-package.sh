@@ -46,6 +46,10 @@ image_dumped() { # the build's zr47ctl dumps the file as 256 rows of 16 bytes: 4
   [ "$(wc -l < "$work/dump")" = 256 ] && [ "$(grep -cE '^[0-9A-F]{3}: ([0-9A-F]{2} ){15}[0-9A-F]{2}$' "$work/dump")" = 256 ]
 }
 
+pdf_printed() { # the installed zr47ctl prints through the installed zr47ctl-print
+  "$root/usr/bin/zr47ctl" print "$1" -o "$work/x.pdf" && [ "$(head -c 5 "$work/x.pdf")" = "%PDF-" ]
+}
+
 entry_names_installed_files() { # Exec's program and the icon are installed
   local entry=$1 program icon
   program=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$entry")
@@ -78,6 +82,7 @@ check "zr47 --version without a display" \
   prints "zr47 $version" env -u DISPLAY -u WAYLAND_DISPLAY "$root/usr/bin/zr47" --version
 check "zr47ctl new" "$root/usr/bin/zr47ctl" new -o "$work/x.dat"
 check "the new data file holds a 4096-byte image" image_dumped "$work/x.dat"
+[ -z "$root" ] && check "zr47ctl print writes a PDF" pdf_printed "$work/x.dat"
 check "desktop entry valid" desktop-file-validate "$entry"
 check "desktop entry names the installed program and icon" entry_names_installed_files "$entry"
 check "metainfo valid" appstreamcli validate --no-net \

@@ -1,13 +1,16 @@
 #include "gui/app/command_bar.h"
 
+#include "gui/app/language_menu.h"
 #include "model/texts/app_window_text_ids.h"
 #include "model/texts/text_ids.h"
+#include "model/texts/text_table.h"
 
 #include <QAction>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QStyle>
 #include <QToolBar>
+#include <vector>
 
 namespace {
 
@@ -107,9 +110,20 @@ const QList<Menu> &menuBarLayout()
 // What the submenus hold; the recent files list fills its own.
 QList<MenuEntry> submenuEntries(const QString &key)
 {
-    if (key == u"miLanguage")
-        return {{"miChinese", TextId::MenuChinese, {}, MenuEntry::Checkable},
-            {"miEnglish", TextId::MenuEnglish, {}, MenuEntry::Checkable}};
+    if (key == u"miLanguage") {
+        // One entry per language present, named by the main window in that language's words.
+        static const std::vector<QByteArray> keys = [] {
+            const TextTable texts;
+            std::vector<QByteArray> all;
+            for (int language = 0; language < texts.languageCount(); ++language)
+                all.push_back(LanguageMenu::toolKey(texts, language).toLatin1());
+            return all;
+        }();
+        QList<MenuEntry> entries;
+        for (const QByteArray &languageKey : keys)
+            entries.append({languageKey.constData(), 0, {}, MenuEntry::Checkable});
+        return entries;
+    }
     return {};
 }
 

@@ -6,6 +6,7 @@
 #include "gui/app/command_bar.h"
 #include "gui/app/csv_commands.h"
 #include "gui/app/data_file_commands.h"
+#include "gui/app/language_menu.h"
 #include "gui/app/model_dialog.h"
 #include "gui/app/print_commands.h"
 #include "gui/app/recent_files.h"
@@ -28,6 +29,7 @@
 #include "model/preferences/preferences.h"
 #include "model/preferences/settings_keys.h"
 #include "model/texts/app_window_text_ids.h"
+#include "model/texts/text_table.h"
 
 #include <QAction>
 #include <QApplication>
@@ -90,8 +92,6 @@ const MainWindow::Command MainWindow::commands[] = {
     {"miWrite", &MainWindow::writeToRadio},
     {"miRestore", &MainWindow::restoreLastWrite},
     {"miReadFirst", &MainWindow::toggleReadFirst},
-    {"miChinese", &MainWindow::switchToChinese},
-    {"miEnglish", &MainWindow::switchToEnglish},
     {"miCommunicationPort", &MainWindow::showPortDialog},
     {"miNons", &MainWindow::showUserTones},
     {"miBatchEdit", &MainWindow::toggleBatchEdit},
@@ -341,6 +341,8 @@ void MainWindow::dispatch(const QString &key)
         if (m_channels && key == QLatin1String(command.key))
             m_channels->runListTool(command.tool);
     }
+    if (const auto language = LanguageMenu::languageOfToolKey(m_workspace.texts(), key))
+        switchLanguage(*language);
     for (const Command &command : commands) {
         if (key != QLatin1String(command.key))
             continue;
@@ -367,9 +369,11 @@ bool MainWindow::toolWindowActive() const
 void MainWindow::applyToolkitLanguage()
 {
     QCoreApplication::removeTranslator(&m_toolkitTexts);
-    if (m_workspace.state().language == 1
-        && m_toolkitTexts.load(
-            u"qtbase_zh_CN"_qs, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    // Qt's own texts (the buttons of its dialogs) in the interface language, when Qt has them.
+    const int language = m_workspace.state().language;
+    if (language != 0
+        && m_toolkitTexts.load(QLocale(m_workspace.texts().languageCodes().value(language)),
+            u"qtbase"_qs, u"_"_qs, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(&m_toolkitTexts);
 }
 
@@ -384,9 +388,13 @@ void MainWindow::setInterfaceTexts()
         button->setText(m_workspace.loadText(tip.textId));
         button->setToolTip(m_workspace.loadText(tip.textId));
     }
-    const bool chinese = m_workspace.state().language != 0;
-    m_commandBar->tool(LanguageBand, u"miEnglish"_qs)->setChecked(!chinese);
-    m_commandBar->tool(LanguageBand, u"miChinese"_qs)->setChecked(chinese);
+    const TextTable &texts = m_workspace.texts();
+    const QStringList languages = LanguageMenu::captions(texts);
+    for (int language = 0; language < languages.size(); ++language) {
+        QAction *entry = m_commandBar->tool(LanguageBand, LanguageMenu::toolKey(texts, language));
+        entry->setText(languages[language]);
+        entry->setChecked(language == m_workspace.state().language);
+    }
     m_portPanel->setText(PortDialog::portStatusText(m_workspace));
     m_undo->setTexts();
     showDateAndTime();

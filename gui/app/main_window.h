@@ -123,8 +123,6 @@ private:
     void print();
     void showPreview();
     void exportPdf();
-    void switchToChinese() { switchLanguage(1); }
-    void switchToEnglish() { switchLanguage(0); }
     void switchLanguage(int language);
     void toggleChannelWindow();
     void showTestMode();
@@ -150,7 +148,7 @@ private:
     RecentFiles *m_recent = nullptr;
     ChannelWindow *m_channelWindow = nullptr;
     QSettings m_settings;
-    QTranslator m_toolkitTexts; // Qt's own button and dialog texts in Chinese
+    QTranslator m_toolkitTexts; // Qt's own button and dialog texts in the interface language
     QMdiArea *m_mdiArea = nullptr;
     QLabel *m_datePanel = nullptr;
     QLabel *m_timePanel = nullptr;

@@ -1,6 +1,7 @@
 #include "gui/app/start_options.h"
 
 #include "model/common/build_info.h"
+#include "model/texts/text_table.h"
 
 #include <QCommandLineParser>
 
@@ -42,9 +43,9 @@ void describe(QCommandLineParser &parser)
         u"file"_qs, u"A .dat data file to open at start."_qs, u"[file]"_qs);
     parser.addOptions({
         {LanguageOption,
-            u"The interface language of this run, en or zh; the language saved in the "
-            u"settings stays as it is."_qs,
-            u"en|zh"_qs},
+            u"The interface language of this run: "_qs + TextTable().languageList()
+                + u"; the language saved in the settings stays as it is."_qs,
+            u"CODE"_qs},
         {{u"h"_qs, u"help"_qs}, u"Print this help and exit."_qs},
         {{u"v"_qs, u"version"_qs}, u"Print the version and exit."_qs},
     });
@@ -96,10 +97,11 @@ StartOptions StartOptions::parse(const QStringList &arguments)
     StartOptions options;
     options.file = files.value(0);
     if (parser.isSet(LanguageOption)) {
-        const QString language = parser.value(LanguageOption);
-        if (language != u"en" && language != u"zh")
-            return usageError(u"--lang takes en or zh, not \""_qs + language + u'"');
-        options.language = language == u"zh" ? 1 : 0;
+        const QString code = parser.value(LanguageOption);
+        options.language = TextTable().languageCoded(code);
+        if (!options.language)
+            return usageError(u"--lang takes "_qs + TextTable().languageCodes().join(u", "_qs)
+                + u", not \""_qs + code + u'"');
     }
     return options;
 }

@@ -16,7 +16,7 @@ struct StartOptions
     };
     Outcome outcome = Outcome::Start;
     QString file; // empty: start with the default image
-    std::optional<int> language; // 0 English, 1 Chinese; the saved preference stays as it was
+    std::optional<int> language; // a language present (TextTable); the saved one stays as it was
     QString text;
 
     // `arguments` starts with the program's name. The toolkit's own options (-platform

@@ -80,9 +80,12 @@ QWidget *TuningDialog::buildTree()
     m_tree->setMinimumWidth(TreeMinimumWidth);
     m_tree->setAccessibleName(m_workspace.loadText(TextId::TuningItems));
     auto *root = new QTreeWidgetItem(m_tree, {m_workspace.loadText(TextId::TuningItems)});
-    // "QT Deviation" in English; Chinese writes the two together.
-    const QString deviation = (m_workspace.state().language == 0 ? u" "_qs : QString())
-        + m_workspace.loadText(TextId::Deviation);
+    // "QT Deviation": a space before a word of a script with letter case; Chinese writes the
+    // two together.
+    const QString deviationWord = m_workspace.loadText(TextId::Deviation);
+    const bool cased = !deviationWord.isEmpty()
+        && deviationWord.front().isUpper() != deviationWord.front().isLower();
+    const QString deviation = (cased ? u" "_qs : QString()) + deviationWord;
     const std::pair<TuningItem, QString> items[] = {
         {TuningItem::HighPower, m_workspace.loadText(TextId::RFHighPower)},
         {TuningItem::MidPower, m_workspace.loadText(TextId::RFMidPower)},

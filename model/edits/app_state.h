@@ -12,7 +12,7 @@ struct AppState
 {
     static inline const QString UntitledFileName = QStringLiteral("Untitled.dat");
 
-    int language = 0; // 0 English, 1 Chinese
+    int language = 0; // 0 English, 1 Chinese, then the other languages present (TextTable)
     // The language came from the command line and is not saved at exit; choosing one in the
     // Language menu makes it the user's choice again.
     bool languageForThisRun = false;

@@ -146,7 +146,7 @@ std::optional<QString> BatchScript::setTone(
         steps.random = true;
         return std::nullopt;
     }
-    for (const int language : {0, 1}) {
+    for (int language = 0; language < m_workspace.texts().languageCount(); ++language) {
         const ChannelFormat format(m_workspace.texts(), language);
         const QStringList names = format.listItems(ChannelColumn::Decode);
         const qsizetype index = names.indexOf(
@@ -165,7 +165,7 @@ std::optional<QString> BatchScript::setList(const QString &key, const QString &v
     for (const ListKey &list : ListKeys) {
         if (key != QString::fromUtf16(list.key))
             continue;
-        for (const int language : {0, 1}) {
+        for (int language = 0; language < m_workspace.texts().languageCount(); ++language) {
             const ChannelFormat format(m_workspace.texts(), language);
             const QStringList items = BatchEdit::optionItems(list.list, format.words());
             for (qsizetype i = 0; i < items.size(); ++i) {

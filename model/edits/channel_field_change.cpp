@@ -12,7 +12,6 @@
 #include "model/image/memory_image.h"
 #include "model/image/radio_model.h"
 #include "model/texts/edit_text_ids.h"
-#include "model/texts/format_text_ids.h"
 #include "model/texts/text_ids.h"
 
 using namespace ChannelColumn;

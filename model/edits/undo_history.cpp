@@ -109,7 +109,6 @@ void UndoHistory::changeAndTell(const std::function<void()> &change)
 {
     const bool couldUndo = canUndo();
     const bool couldRedo = canRedo();
-    const bool wasClean = isClean();
     const QString undoBefore = undoText();
     const QString redoBefore = redoText();
     change();
@@ -121,6 +120,4 @@ void UndoHistory::changeAndTell(const std::function<void()> &change)
         emit undoTextChanged(undoText());
     if (redoBefore != redoText())
         emit redoTextChanged(redoText());
-    if (wasClean != isClean())
-        emit cleanChanged(isClean());
 }

@@ -63,9 +63,6 @@ public:
     void redo();
 
     int count() const { return static_cast<int>(m_steps.size()); }
-    int index() const { return m_index; }
-    // -1: no step holds the saved image.
-    int cleanIndex() const { return m_cleanIndex; }
     bool isClean() const { return m_cleanIndex == m_index; }
     bool canUndo() const { return m_index > 0; }
     bool canRedo() const { return m_index < count(); }
@@ -73,15 +70,12 @@ public:
     QString undoText() const { return canUndo() ? text(m_index - 1) : QString(); }
     QString redoText() const { return canRedo() ? text(m_index) : QString(); }
     QString text(int step) const;
-    // The memory the steps hold, in bytes, as counted against MaxBytes.
-    qsizetype heldBytes() const { return m_heldBytes; }
 
 signals:
     void canUndoChanged(bool canUndo);
     void canRedoChanged(bool canRedo);
     void undoTextChanged(const QString &undoText);
     void redoTextChanged(const QString &redoText);
-    void cleanChanged(bool clean);
 
 private:
     struct Step
@@ -101,6 +95,6 @@ private:
     Words m_words;
     std::deque<Step> m_steps;
     int m_index = 0;
-    int m_cleanIndex = 0;
+    int m_cleanIndex = 0; // -1: no step holds the saved image
     qsizetype m_heldBytes = 0;
 };

@@ -194,7 +194,7 @@ void Workspace::takeSnapshot()
 
 void Workspace::setLanguage(int language, LanguageChoice choice)
 {
-    m_state.language = language == 1 ? 1 : 0;
+    m_state.language = language > 0 && language < m_texts.languageCount() ? language : 0;
     m_state.languageForThisRun = choice == LanguageChoice::ForThisRun;
     m_tones.setNoneText(loadText(TextId::NoneTone));
     m_history.retranslate();

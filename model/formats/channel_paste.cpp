@@ -12,7 +12,7 @@
 #include "model/texts/text_ids.h"
 
 #include <QMimeData>
-#include <array>
+#include <vector>
 
 namespace {
 
@@ -33,8 +33,7 @@ public:
         : m_ws(ws)
         , m_table(table)
         , m_rules(ws)
-        , m_formats {ChannelFormat(ws.texts(), ws.state().language),
-              ChannelFormat(ws.texts(), 1 - ws.state().language)}
+        , m_formats(formatsOf(ws))
         , m_header(CsvHeader::match(table, 0, columnNames()))
         , m_firstShown(
               std::max(0, static_cast<int>(ChannelClipboard::shownColumns().indexOf(column))))
@@ -52,7 +51,7 @@ public:
         Channel channel = m_ws.channel(number);
         for (const auto &[column, field] : cellsOf(r)) {
             const QString given = m_table.field(r, field).trimmed().toString();
-            const QString text = m_formats[0].listWordFrom(m_formats[1], column, given);
+            const QString text = ownWord(column, given);
             const CellEditRules::Verdict verdict
                 = m_rules.enterText(channel, {number, column}, text);
             if (verdict != CellEditRules::Verdict::Accepted) {
@@ -69,16 +68,41 @@ public:
     }
 
 private:
-    // The captions of the grid's columns in both languages; the channel-number column also
+    // The grid's words in every language, the current one first.
+    static std::vector<ChannelFormat> formatsOf(const Workspace &ws)
+    {
+        std::vector<ChannelFormat> formats {ChannelFormat(ws.texts(), ws.state().language)};
+        for (int language = 0; language < ws.texts().languageCount(); ++language) {
+            if (language != ws.state().language)
+                formats.emplace_back(ws.texts(), language);
+        }
+        return formats;
+    }
+
+    // A list word of any language as the current language's word at its place.
+    QString ownWord(int column, const QString &given) const
+    {
+        for (std::size_t k = 1; k < m_formats.size(); ++k) {
+            const QString word = m_formats[0].listWordFrom(m_formats[k], column, given);
+            if (word != given)
+                return word;
+        }
+        return given;
+    }
+
+    // The captions of the grid's columns in every language; the channel-number column also
     // goes by the names spreadsheets and channel lists give it.
     QList<QStringList> columnNames() const
     {
-        QList<QStringList> names;
-        for (int c = 0; c < ChannelColumn::Count; ++c)
-            names.append({m_formats[0].headerText(c), m_formats[1].headerText(c)});
-        names[ChannelColumn::Number] += {m_ws.texts().text(TextId::ImportColumnChannel, 0),
-            m_ws.texts().text(TextId::ImportColumnChannel, 1),
-            ListColumn::names().at(ListColumn::Location).first()};
+        QList<QStringList> names(ChannelColumn::Count);
+        for (const ChannelFormat &format : m_formats) {
+            for (int c = 0; c < ChannelColumn::Count; ++c)
+                names[c].append(format.headerText(c));
+        }
+        for (int language = 0; language < m_ws.texts().languageCount(); ++language)
+            names[ChannelColumn::Number]
+                += m_ws.texts().text(TextId::ImportColumnChannel, language);
+        names[ChannelColumn::Number] += ListColumn::names().at(ListColumn::Location).first();
         return names;
     }
 
@@ -134,7 +158,7 @@ private:
     Workspace &m_ws;
     const CsvTable &m_table;
     const CellEditRules m_rules;
-    const std::array<ChannelFormat, 2> m_formats; // the current language first
+    const std::vector<ChannelFormat> m_formats; // the current language first
     const CsvHeader m_header;
     const int m_firstShown;
 };

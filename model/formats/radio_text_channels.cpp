@@ -52,10 +52,10 @@ QLatin1String keyOf(int column)
 
 int languageOf(const Workspace &workspace)
 {
-    return workspace.state().language == 1 ? 1 : 0;
+    return workspace.state().language;
 }
 
-// The list items of every list column in both languages, to take a list item of the other
+// The list items of every list column in every language, to take a list item of another
 // language, or in other letter case, as the same item in the workspace's; the switch columns
 // (scan add, BCL, VOX) take true/false and on/off words too.
 class ListItems
@@ -64,13 +64,20 @@ public:
     explicit ListItems(const Workspace &workspace)
         : m_words(ChannelWords::load(workspace.texts(), languageOf(workspace)))
     {
-        const ChannelFormat own(workspace.texts(), languageOf(workspace));
-        const ChannelFormat other(workspace.texts(), 1 - languageOf(workspace));
-        for (const Key &key : Keys) {
-            const int column = key.column;
-            if (column != ChannelColumn::Rx && column != ChannelColumn::Tx
-                && column != ChannelColumn::Name)
-                m_items.insert(column, {own.listItems(column), other.listItems(column)});
+        // The workspace's language first: its item wins where two languages share a word.
+        QList<int> languages = {languageOf(workspace)};
+        for (int language = 0; language < workspace.texts().languageCount(); ++language) {
+            if (language != languages.first())
+                languages.append(language);
+        }
+        for (const int language : languages) {
+            const ChannelFormat format(workspace.texts(), language);
+            for (const Key &key : Keys) {
+                const int column = key.column;
+                if (column != ChannelColumn::Rx && column != ChannelColumn::Tx
+                    && column != ChannelColumn::Name)
+                    m_items[column].append(format.listItems(column));
+            }
         }
     }
 
@@ -79,12 +86,12 @@ public:
     QString inLanguage(int column, const QString &text) const
     {
         const auto items = m_items.constFind(column);
-        if (items == m_items.cend() || items->first.contains(text))
+        if (items == m_items.cend() || items->first().contains(text))
             return text;
-        for (const QStringList &list : {items->first, items->second}) {
+        for (const QStringList &list : *items) {
             for (qsizetype index = 0; index < list.size(); ++index) {
                 if (list[index].compare(text, Qt::CaseInsensitive) == 0)
-                    return items->first.value(index);
+                    return items->first().value(index);
             }
         }
         const std::optional<bool> on = switchWord(text);
@@ -97,7 +104,7 @@ public:
 
 private:
     ChannelWords m_words;
-    QHash<int, std::pair<QStringList, QStringList>> m_items;
+    QHash<int, QList<QStringList>> m_items; // by column, the workspace's language first
 };
 
 // A refused cell as the grid says it and, for a list column, the entries of its list.

@@ -58,7 +58,7 @@ const QHash<QString, QString> &scriptKeys()
 
 void write(YAML::Emitter &out, const Workspace &workspace, bool withPassword)
 {
-    const int language = workspace.state().language == 1 ? 1 : 0;
+    const int language = workspace.state().language;
     QString section;
     for (const auto &[key, value] : SettingsScript(workspace).lines(0)) {
         if (key == PasswordKey && !withPassword)
@@ -129,8 +129,8 @@ std::optional<Problem> Reader::store(MemoryImage &image, QList<Problem> *notes) 
     if (m_values.empty())
         return std::nullopt;
     SettingsScript script(m_base);
-    QHash<QString, QStringList> shown; // what the base shows, in English and in Chinese
-    for (int language : {0, 1}) {
+    QHash<QString, QStringList> shown; // what the base shows, in every language
+    for (int language = 0; language < m_base.texts().languageCount(); ++language) {
         for (const auto &[key, value] : script.lines(language))
             shown[key].append(value);
     }

@@ -6,7 +6,9 @@
 #include "model/image/radio_model.h"
 #include "model/preferences/settings_keys.h"
 #include "model/texts/lenient_number.h"
+#include "model/texts/text_table.h"
 
+#include <QLocale>
 #include <QSettings>
 #include <algorithm>
 
@@ -23,19 +25,34 @@ int leadingInt(const QString &text)
     return static_cast<int>(std::clamp(leadingNumber(text), -1e6, 1e6));
 }
 
+// A stored number is 1 for Chinese and English for any other; a locale name is that language
+// when it is present. With none stored yet, the system's language when it is present.
+int storedLanguage(const QSettings &settings, const QLocale &system)
+{
+    const TextTable texts;
+    if (!settings.contains(SettingsKeys::Language))
+        return texts.languageOf(system.name()).value_or(0);
+    const QString stored = storedText(settings, SettingsKeys::Language).trimmed();
+    if (stored.isEmpty() || !stored.front().isLetter())
+        return leadingInt(stored) == 1 ? 1 : 0;
+    return texts.languageOf(stored).value_or(0);
+}
+
 } // namespace
 
-void Preferences::read(const QSettings &settings, AppState &state)
+void Preferences::read(const QSettings &settings, AppState &state, const QLocale &system)
 {
     const QString model = storedText(settings, SettingsKeys::Model);
     state.model = model.isEmpty() ? RadioModel::DefaultModel : (leadingInt(model) & 0x0F);
-    state.language = leadingInt(storedText(settings, SettingsKeys::Language)) == 1 ? 1 : 0;
+    state.language = storedLanguage(settings, system);
 }
 
 void Preferences::write(QSettings &settings, const MemoryImage &image, const AppState &state)
 {
     settings.setValue(SettingsKeys::Model, QString::number(image.at(ImageMap::ModelByte)));
     if (!state.languageForThisRun)
-        settings.setValue(SettingsKeys::Language, QString::number(state.language));
+        settings.setValue(SettingsKeys::Language,
+            state.language <= 1 ? QString::number(state.language)
+                                : TextTable().languageCodes().value(state.language));
     settings.sync();
 }

@@ -1,16 +1,20 @@
 #pragma once
 
+#include <QLocale>
+
 class QSettings;
 struct AppState;
 class MemoryImage;
 
-// The two values that survive a restart: the model and the interface language. Both are
-// stored as decimal texts, read once at start and written once when the main window closes.
+// The two values that survive a restart: the model and the interface language. The model is
+// stored as a decimal text, the language as 0 English, 1 Chinese or the locale name of any
+// other ("de"); both are read once at start and written once when the main window closes.
 namespace Preferences {
 
-// Model: 4 when missing or empty, else the leading number AND 0x0F. Language: 0 when
-// missing, empty or anything but 1.
-void read(const QSettings &settings, AppState &state);
+// Model: 4 when missing or empty, else the leading number AND 0x0F. Language: a number is 1
+// for Chinese and 0 for anything but 1; a locale name the language it names when present, else
+// 0; when missing, the language of `system` when present, else 0.
+void read(const QSettings &settings, AppState &state, const QLocale &system = QLocale::system());
 // Model := the image's model byte (ImageMap::ModelByte) in decimal; Language := the current
 // language, unless it is the command line's for this run only, when the stored Language stays.
 void write(QSettings &settings, const MemoryImage &image, const AppState &state);

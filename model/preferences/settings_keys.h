@@ -9,7 +9,7 @@
 namespace SettingsKeys {
 
 // The radio model (low four bits of the stored number; 4 when missing) and the interface
-// language (1 Chinese, anything else English), kept between runs.
+// language (0 English, 1 Chinese, or another language's locale name), kept between runs.
 inline const QString Model = QStringLiteral("Model");
 inline const QString Language = QStringLiteral("Language");
 

@@ -82,12 +82,12 @@ SettingsScript::SettingsScript(const Workspace &workspace)
     }
     m_keys = KeyLayout::readKeys(image);
     m_tones = UserToneTable::read(image);
-    for (int language : {0, 1}) {
-        m_toneNames[language]
-            = ToneTable(workspace.texts().text(TextId::NoneTone, language)).names();
-        m_keyNames[language] = KeyLayout::functionNames(workspace.texts(), language);
+    const int languages = workspace.texts().languageCount();
+    for (int language = 0; language < languages; ++language) {
+        m_toneNames.append(ToneTable(workspace.texts().text(TextId::NoneTone, language)).names());
+        m_keyNames.append(KeyLayout::functionNames(workspace.texts(), language));
     }
-    for (int language : {0, 1}) {
+    for (int language = 0; language < languages; ++language) {
         for (const auto &[key, text] : lines(language))
             m_loaded.insert(key, text);
     }
@@ -158,7 +158,7 @@ QList<SettingChoice> SettingsScript::choices(int language) const
 
 QList<SettingsScript::Line> SettingsScript::lines() const
 {
-    return lines(m_workspace.state().language == 1 ? 1 : 0);
+    return lines(m_workspace.state().language);
 }
 
 QList<SettingsScript::Line> SettingsScript::lines(int language) const
@@ -411,8 +411,8 @@ QList<SettingsScript::StoredOtherwise> SettingsScript::storedOtherwise(
     const Workspace &stored) const
 {
     const SettingsScript after(stored);
-    QHash<QString, QStringList> shown; // in English and in Chinese
-    for (int language : {0, 1}) {
+    QHash<QString, QStringList> shown; // in every language
+    for (int language = 0; language < stored.texts().languageCount(); ++language) {
         for (const auto &[key, value] : after.lines(language))
             shown[key].append(value);
     }
@@ -445,7 +445,10 @@ QString SettingsScript::StoredOtherwise::describe(const Workspace &workspace) co
 SettingsScript::Lists SettingsScript::lists(List list) const
 {
     const TextTable &texts = m_workspace.texts();
-    return {OptionLists::entries(texts, 0, list), OptionLists::entries(texts, 1, list)};
+    Lists lists;
+    for (int language = 0; language < texts.languageCount(); ++language)
+        lists.append(OptionLists::entries(texts, language, list));
+    return lists;
 }
 
 QString SettingsScript::listText(List list, int position, int language) const
@@ -455,7 +458,7 @@ QString SettingsScript::listText(List list, int position, int language) const
 
 QString SettingsScript::refusal(int textId, const QString &key, const QString &value) const
 {
-    const int language = m_workspace.state().language == 1 ? 1 : 0;
+    const int language = m_workspace.state().language;
     for (const SettingChoice &choice : choices(language)) {
         if (choice.key == key) {
             return m_workspace.loadText(TextId::ChoiceAllowed)

@@ -74,7 +74,7 @@ public:
     InterfaceText stepName() const;
 
 private:
-    using Lists = std::array<QStringList, 2>; // English, Chinese
+    using Lists = QList<QStringList>; // by language
 
     Lists lists(OptionLists::List list) const;
     QString error(int textId, const QString &key, const QString &value = {}) const;

@@ -1,5 +1,7 @@
 #include "model/texts/text_table.h"
 
+#include "model/texts/text_ids.h"
+
 #include <QDir>
 #include <QTranslator>
 #include <QtGlobal>
@@ -100,4 +102,39 @@ bool TextTable::contains(int textId, int language) const
 QStringList TextTable::languageCodes() const
 {
     return m_catalogue->codes;
+}
+
+int TextTable::languageCount() const
+{
+    return m_catalogue->count();
+}
+
+std::optional<int> TextTable::languageOf(QStringView localeName) const
+{
+    QString name = localeName.toString();
+    name.replace(u'-', u'_');
+    const QStringList &codes = m_catalogue->codes;
+    for (const QString &candidate : {name, name.section(u'_', 0, 0)}) {
+        for (qsizetype language = 0; language < codes.size(); ++language) {
+            if (!candidate.isEmpty()
+                && codes[language].compare(candidate, Qt::CaseInsensitive) == 0)
+                return int(language);
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<int> TextTable::languageCoded(const QString &code) const
+{
+    const qsizetype language = m_catalogue->codes.indexOf(code);
+    return language < 0 ? std::nullopt : std::optional<int>(int(language));
+}
+
+QString TextTable::languageList() const
+{
+    QStringList entries;
+    for (int language = 0; language < languageCount(); ++language)
+        entries.append(QStringLiteral("%1 (%2)").arg(
+            m_catalogue->codes[language], text(TextId::LanguageOwnName, language)));
+    return entries.join(u", "_qs);
 }

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <optional>
 
 class TextCatalogue;
 
@@ -23,6 +24,14 @@ public:
     bool contains(int textId, int language) const;
     // The locale name of each language ("en", "zh" ...) as in its file name, by number.
     QStringList languageCodes() const;
+    int languageCount() const;
+    // The number of the language a locale name names ("de", "zh_CN", "pt-BR" as pt_BR or pt),
+    // letter case aside; nothing when no such language is present.
+    std::optional<int> languageOf(QStringView localeName) const;
+    // The number of the language whose code is exactly `code` (as --lang takes it).
+    std::optional<int> languageCoded(const QString &code) const;
+    // Every language as "code (its own name)", for a usage line: "en (English), zh (中文)".
+    QString languageList() const;
 
 private:
     std::shared_ptr<const TextCatalogue> m_catalogue;

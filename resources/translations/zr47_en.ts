@@ -295,6 +295,11 @@
         <source>Chinese</source>
         <translation type="unfinished"></translation>
     </message>
+    <message id="1183">
+        <source>English</source>
+        <extracomment>The name of this language in itself, as the Language menu and --help list it: Deutsch, Español, Русский.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
     <message id="1195">
         <source>Scan</source>
         <translation type="unfinished"></translation>
@@ -1277,16 +1282,6 @@
     </message>
     <message id="5906">
         <source>&amp;Model Information</source>
-        <extracomment>Menu entry; &amp; marks the access key, unique within its menu.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="5907">
-        <source>&amp;English</source>
-        <extracomment>Menu entry; &amp; marks the access key, unique within its menu.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="5908">
-        <source>&amp;Chinese</source>
         <extracomment>Menu entry; &amp; marks the access key, unique within its menu.</extracomment>
         <translation type="unfinished"></translation>
     </message>

@@ -295,6 +295,11 @@
         <source>Chinese</source>
         <translation>中文</translation>
     </message>
+    <message id="1183">
+        <source>English</source>
+        <extracomment>The name of this language in itself, as the Language menu and --help list it: Deutsch, Español, Русский.</extracomment>
+        <translation>中文</translation>
+    </message>
     <message id="1195">
         <source>Scan</source>
         <translation>扫描</translation>
@@ -1280,16 +1285,6 @@
         <source>&amp;Model Information</source>
         <extracomment>Menu entry; &amp; marks the access key, unique within its menu.</extracomment>
         <translation>机型信息(&amp;M)</translation>
-    </message>
-    <message id="5907">
-        <source>&amp;English</source>
-        <extracomment>Menu entry; &amp; marks the access key, unique within its menu.</extracomment>
-        <translation>英文(&amp;E)</translation>
-    </message>
-    <message id="5908">
-        <source>&amp;Chinese</source>
-        <extracomment>Menu entry; &amp; marks the access key, unique within its menu.</extracomment>
-        <translation>中文(&amp;C)</translation>
     </message>
     <message id="5909">
         <source>Channels whose TX frequency lies outside the bands: %1. They will transmit on their RX frequency.</source>

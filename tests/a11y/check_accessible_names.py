@@ -138,6 +138,9 @@ class Check:
             ini.write(f"[General]\nLanguage={language}\n")
             if port:
                 ini.write(f"[Ports]\nCOM1={port}\n")
+                # The write asks before its progress window shows: the read of the radio first
+                # has a progress window of the same kind, which the read walks.
+                ini.write("[Clone]\nReadBeforeWrite=false\n")
 
     def application(self, pid, wait=30):
         """The program's application on the bus, or None when it does not show up in time."""

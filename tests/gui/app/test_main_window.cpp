@@ -14,6 +14,7 @@
 #include "model/preferences/mouse_gesture.h"
 #include "model/preferences/preferences.h"
 #include "model/preferences/settings_keys.h"
+#include "model/texts/app_window_text_ids.h"
 #include "scripted_ui_services.h"
 #include "test_images.h"
 
@@ -60,6 +61,8 @@ private slots:
     void startExitStart();
     void languageOfOneRun_data();
     void languageOfOneRun();
+    void languageMenuListsEveryLanguage();
+    void languageOtherThanChineseSavedByName();
     void aboutText();
     void iconsComeAfterTheFirstFrame();
     void windowFitsTheScreen();
@@ -334,11 +337,23 @@ void TestMainWindow::preferencesAtStart_data()
     QTest::addColumn<QVariant>("language");
     QTest::addColumn<int>("expectedModel");
     QTest::addColumn<int>("expectedLanguage");
-    QTest::newRow("first start") << QVariant() << QVariant() << 4 << 0;
-    QTest::newRow("empty texts") << QVariant(u""_qs) << QVariant(u""_qs) << 4 << 0;
-    QTest::newRow("7x") << QVariant(u"7x"_qs) << QVariant(u"0"_qs) << 7 << 0;
-    QTest::newRow("x7") << QVariant(u"x7"_qs) << QVariant(u"1"_qs) << 0 << 1;
-    QTest::newRow("244 is model 4") << QVariant(u"244"_qs) << QVariant(u"2"_qs) << 4 << 0;
+    QTest::addColumn<QString>("system"); // the system's locale
+    QTest::newRow("first start") << QVariant() << QVariant() << 4 << 0 << u"C"_qs;
+    QTest::newRow("first start on a Chinese system")
+        << QVariant() << QVariant() << 4 << 1 << u"zh_CN"_qs;
+    QTest::newRow("first start on a system without a translation")
+        << QVariant() << QVariant() << 4 << 0 << u"fr_FR"_qs;
+    QTest::newRow("saved English on a Chinese system")
+        << QVariant() << QVariant(u"0"_qs) << 4 << 0 << u"zh_CN"_qs;
+    QTest::newRow("saved by locale name")
+        << QVariant() << QVariant(u"en_XA"_qs) << 4 << 2 << u"C"_qs;
+    QTest::newRow("saved locale name not present")
+        << QVariant() << QVariant(u"fr"_qs) << 4 << 0 << u"zh_CN"_qs;
+    QTest::newRow("empty texts") << QVariant(u""_qs) << QVariant(u""_qs) << 4 << 0 << u"C"_qs;
+    QTest::newRow("7x") << QVariant(u"7x"_qs) << QVariant(u"0"_qs) << 7 << 0 << u"C"_qs;
+    QTest::newRow("x7") << QVariant(u"x7"_qs) << QVariant(u"1"_qs) << 0 << 1 << u"C"_qs;
+    QTest::newRow("244 is model 4")
+        << QVariant(u"244"_qs) << QVariant(u"2"_qs) << 4 << 0 << u"C"_qs;
 }
 
 void TestMainWindow::preferencesAtStart()
@@ -351,7 +366,8 @@ void TestMainWindow::preferencesAtStart()
     if (language.isValid())
         settings.setValue(u"Language"_qs, language);
     AppState state;
-    Preferences::read(settings, state);
+    QFETCH(QString, system);
+    Preferences::read(settings, state, QLocale(system));
     QTEST(state.model, "expectedModel");
     QTEST(state.language, "expectedLanguage");
 }
@@ -405,6 +421,45 @@ void TestMainWindow::languageOfOneRun()
         run.mainWindow().close();
     }
     QTEST(QSettings().value(u"Language"_qs).toString(), "savedAfter");
+}
+
+// The Language menu has an entry for every language present, each in its own name, and each
+// switches the whole interface; switching back gives the English texts again.
+void TestMainWindow::languageMenuListsEveryLanguage()
+{
+    const QStringList codes = m_workspace->texts().languageCodes();
+    QCOMPARE(codes, QStringList({u"en"_qs, u"zh"_qs, u"en_XA"_qs}));
+    const QStringList names = {u"&English"_qs, u"中文(&Z)"_qs, u"&ÉñĝĺîšĥÅÉÎ"_qs};
+    const QStringList keys = {u"miEnglish"_qs, u"miChinese"_qs, u"miLanguage-en_XA"_qs};
+    const QString englishNew = tool("miFile", "miNew")->text();
+    for (int language = 0; language < codes.size(); ++language) {
+        m_window->dispatch(keys[language]);
+        QCOMPARE(m_workspace->state().language, language);
+        QCOMPARE(
+            tool("miFile", "miNew")->text(), m_workspace->texts().text(TextId::MenuNew, language));
+        for (int entry = 0; entry < codes.size(); ++entry) {
+            QAction *item = m_window->commandBar()->tool(u"miLanguage"_qs, keys[entry]);
+            QCOMPARE(item->text(), names[entry]);
+            QCOMPARE(item->isChecked(), entry == language);
+        }
+    }
+    m_window->dispatch(u"miEnglish"_qs);
+    QCOMPARE(tool("miFile", "miNew")->text(), englishNew);
+}
+
+// A language after the first two is saved by its locale name and read back at the next start.
+void TestMainWindow::languageOtherThanChineseSavedByName()
+{
+    {
+        Application first;
+        first.start();
+        first.mainWindow().dispatch(u"miLanguage-en_XA"_qs);
+        first.mainWindow().close();
+    }
+    QCOMPARE(QSettings().value(u"Language"_qs).toString(), u"en_XA"_qs);
+    Application second;
+    second.start();
+    QCOMPARE(second.workspace().state().language, 2);
 }
 
 void TestMainWindow::aboutText()

@@ -35,11 +35,13 @@ void TestStartOptions::parse_data()
     row("Chinese after the file", {u"radio.dat"_qs, u"--lang=zh"_qs}, Outcome::Start,
         u"radio.dat"_qs, 1, {});
     row("help", {u"--help"_qs}, Outcome::Answer, {}, -1, u"Usage: zr47 [options] [file]\n"_qs);
-    row("help lists --lang", {u"-h"_qs}, Outcome::Answer, {}, -1, u"--lang <en|zh>"_qs);
+    row("help lists --lang", {u"-h"_qs}, Outcome::Answer, {}, -1, u"--lang <CODE>"_qs);
+    row("help names the languages", {u"-h"_qs}, Outcome::Answer, {}, -1,
+        u"en (English), zh (中文)"_qs);
     row("version", {u"--version"_qs}, Outcome::Answer, {}, -1,
         u"zr47 "_qs + ProgramVersion + u'\n');
     row("unknown language", {u"--lang"_qs, u"fr"_qs}, Outcome::UsageError, {}, -1,
-        u"--lang takes en or zh, not \"fr\""_qs);
+        u"--lang takes en, zh, not \"fr\""_qs);
     row("upper-case language", {u"--lang"_qs, u"ZH"_qs}, Outcome::UsageError, {}, -1,
         u"not \"ZH\""_qs);
     row("language missing", {u"--lang"_qs}, Outcome::UsageError, {}, -1, u"--lang"_qs);

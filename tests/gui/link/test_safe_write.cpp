@@ -64,6 +64,7 @@ private slots:
     void closingTheVerifySaysTheWriteCompleted();
     void writeReadsTheRadioOnTheCableFirst_data();
     void writeReadsTheRadioOnTheCableFirst();
+    void aWriteWhoseBackupCannotBeSavedWritesNothing();
     void restoreGivesBackTheRadiosEarlierBytes();
     void earlierBackupsMoveToTheNewFolder();
     void previewAgainstWhatTheRadioHolds();
@@ -345,6 +346,24 @@ void TestSafeWrite::writeReadsTheRadioOnTheCableFirst()
         QCOMPARE(m_radio->memory().read(0x0A8, 14), programmedImage().read(0x0A8, 14));
         QVERIFY(m_ui->shown.last().informativeText.contains(u"Restore What the Radio Held"_qs));
     }
+}
+
+// The radio is written only once what it holds is kept: a backup that cannot be saved stops
+// the write before its question, and says how to go on.
+void TestSafeWrite::aWriteWhoseBackupCannotBeSavedWritesNothing()
+{
+    m_settings->remove(SettingsKeys::ReadBeforeWrite);
+    QFile blocker(m_dir->filePath(u"backups"_qs));
+    QVERIFY(blocker.open(QIODevice::WriteOnly)); // a file where the folder should be
+    blocker.close();
+    QVERIFY(!commands().writeToRadio(nullptr));
+    QCOMPARE(m_ui->shownIds(), QList<int> {5630});
+    QVERIFY2(m_ui->shown.first().text.endsWith(
+                 u"\nNothing was written: the radio is written only once what it holds is kept. "
+                 "Make room for the backup, or turn off Setup > Read the Radio Before Writing."_qs),
+        qPrintable(m_ui->shown.first().text));
+    QVERIFY(std::none_of(m_received.cbegin(), m_received.cend(),
+        [](const QByteArray &bytes) { return bytes.startsWith('W'); }));
 }
 
 // Restore after a write: its own question lists what writing the backup back changes in the

@@ -1,9 +1,13 @@
+#include "model/channels/channel_columns.h"
+#include "model/channels/channel_format.h"
 #include "model/edits/workspace.h"
 #include "model/formats/radio_text.h"
 #include "model/image/image_map.h"
 #include "model/image/radio_model.h"
 #include "model/link/image_differ.h"
+#include "model/settings/option_lists.h"
 #include "model/settings/settings_script.h"
+#include "model/texts/text_table.h"
 #include "test_images.h"
 
 #include <QRandomGenerator>
@@ -27,6 +31,7 @@ private slots:
     void whatTheTextLeavesOutKeepsTheBase();
     void channelsAreEnteredAsTheGridEntersThem();
     void valuesAreEnglishWhateverTheLanguage();
+    void listWordsOfEveryLanguage();
     void wordsAsYamlReadersWriteThem_data();
     void wordsAsYamlReadersWriteThem();
     void valuesStoredOtherwiseAreSaid_data();
@@ -262,7 +267,8 @@ void TestRadioText::channelsAreEnteredAsTheGridEntersThem()
     QCOMPARE(QString::fromUtf8(RadioText::write(*workspaceOf(edited.value()))), text);
 }
 
-// A Chinese export differs from the English one in its comments only, and begins with the
+// An export in another language (Chinese, the test language) differs from the English one in
+// its comments only, and begins with the
 // document marker and the format line after the header comments.
 void TestRadioText::valuesAreEnglishWhateverTheLanguage()
 {
@@ -277,9 +283,40 @@ void TestRadioText::valuesAreEnglishWhateverTheLanguage()
         return lines;
     };
     const QStringList english = withoutComments(0);
-    QCOMPARE(withoutComments(1), english);
+    for (int language = 1; language < workspaceOf(image)->texts().languageCount(); ++language)
+        QCOMPARE(withoutComments(language), english);
     QCOMPARE(english.mid(0, 2), (QStringList {u"---"_qs, u"format: 1"_qs}));
     QVERIFY(english.contains(u"  power: Low"_qs));
+}
+
+// The list words of every language present are taken, each as the entry at its place in the
+// English list: a channel's TX power and the time-out timer in each language's own words.
+void TestRadioText::listWordsOfEveryLanguage()
+{
+    const auto base = workspaceOf(defaultImage());
+    const TextTable &texts = base->texts();
+    const auto inLanguage = [&](int language) {
+        const QString power
+            = ChannelFormat(texts, language)
+                  .listItems(ChannelColumn::Power)
+                  .at(ChannelFormat(texts, 0).listItems(ChannelColumn::Power).indexOf(u"Low"_qs));
+        const QString tot = OptionLists::entries(texts, language, OptionLists::List::TimeOutTimer)
+                                .at(OptionLists::entries(texts, 0, OptionLists::List::TimeOutTimer)
+                                        .indexOf(u"5m"_qs));
+        return QStringLiteral("options:\n  tot: %1\nchannels:\n  - number: 2\n    rx: 145.5\n"
+                              "    power: %2\n")
+            .arg(tot, power)
+            .toUtf8();
+    };
+    const auto english = RadioText::read(inLanguage(0), *base);
+    QVERIFY(english);
+    QCOMPARE(workspaceOf(english.value())->channel(2).power, Channel::Power::Low);
+    QVERIFY(texts.languageCount() > 2);
+    for (int language = 1; language < texts.languageCount(); ++language) {
+        const auto read = RadioText::read(inLanguage(language), *base);
+        QVERIFY2(read, inLanguage(language).constData());
+        QVERIFY(read.value() == english.value());
+    }
 }
 
 // Check boxes and On/Off entries in any letter case and as true/false, list entries in the
