@@ -39,8 +39,9 @@ void TextCommands::importText()
             TextId::TextNotImported);
         return;
     }
-    const ImageDiff diff = ImageDiff::between(m_workspace.image(), read.value());
-    if (diff.isEmpty()) {
+    // The values the text changes; bytes the stores rewrite beside them are not the user's.
+    const QStringList changes = ImageDiffer::valueLines(m_workspace, read.value());
+    if (changes.isEmpty()) {
         m_ui.inform(m_window, UiServices::Icon::Information,
             m_workspace.loadText(TextId::TextImportChangesNothing),
             TextId::TextImportChangesNothing);
@@ -50,7 +51,7 @@ void TextCommands::importText()
     preview.title = m_workspace.loadText(TextId::ImportTextStep);
     preview.text = m_workspace.loadText(TextId::TextImportChanges);
     preview.textId = TextId::TextImportChanges;
-    preview.list = ImageDiffer::names(m_workspace, diff);
+    preview.list = changes;
     // The values the rules store otherwise than the text says come first, each at its line.
     QStringList otherwise;
     for (const RadioText::Problem &note : std::as_const(storedOtherwise))

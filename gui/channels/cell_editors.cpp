@@ -3,7 +3,10 @@
 #include "gui/channels/channel_grid_view.h"
 #include "gui/widgets/focus_inside_window.h"
 #include "gui/widgets/ui_services.h"
+#include "model/channels/channel_columns.h"
+#include "model/channels/channel_format.h"
 #include "model/edits/workspace.h"
+#include "model/texts/channel_window_text_ids.h"
 #include "model/texts/text_ids.h"
 
 #include <QComboBox>
@@ -190,8 +193,15 @@ void CellEditors::close(bool focusGrid)
 void CellEditors::validate(Editor editor, const QString &text)
 {
     if (editor == Editor::Text) {
-        if (m_rules.validateText(m_cell, text) == CellEditRules::Verdict::OutOfRange)
+        const CellEditRules::Verdict verdict = m_rules.validateText(m_cell, text);
+        if (verdict == CellEditRules::Verdict::OutOfRange)
             warn(TextId::FrequencyIsOutOfRange);
+        if (verdict == CellEditRules::Verdict::TxMoved) {
+            const ChannelFormat words(m_workspace.texts(), m_workspace.state().language);
+            emit statusMessage(
+                m_workspace.loadText(TextId::TxMovedToRaster)
+                    .arg(words.text(m_workspace.channel(m_cell.row), ChannelColumn::Tx)));
+        }
     } else if (m_rules.validateList(m_cell, text) == CellEditRules::Verdict::RefusedUserTone) {
         warn(TextId::NonstandardToneInvalid);
     }

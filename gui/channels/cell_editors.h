@@ -38,6 +38,10 @@ public:
     QLineEdit *textEditor() const { return m_text; }
     QComboBox *list(CellEditRules::Editor editor) const;
 
+signals:
+    // A note for the status bar on what an edit did besides what was typed.
+    void statusMessage(const QString &text);
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 

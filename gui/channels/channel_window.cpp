@@ -34,6 +34,7 @@ ChannelWindow::ChannelWindow(Workspace &workspace, UiServices &ui, QWidget *pare
     setAttribute(Qt::WA_DeleteOnClose, false);
     setWidget(buildContent());
     m_editors = new CellEditors(workspace, *m_grid, ui, this);
+    connect(m_editors, &CellEditors::statusMessage, this, &ChannelWindow::statusMessage);
     m_clipboard = new GridClipboard(workspace, *m_grid, ui, this);
     m_listTools = new ChannelListTools(workspace, ui, *m_grid, *m_findBar, *this, this);
     connect(m_listTools, &ChannelListTools::statusMessage, this, &ChannelWindow::statusMessage);

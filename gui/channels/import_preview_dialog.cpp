@@ -41,6 +41,9 @@ ImportPreviewDialog::ImportPreviewDialog(Workspace &workspace, ChannelImport imp
     m_firstChannel->setRange(1, ChannelCount);
     m_firstChannel->setValue(qBound(1, currentChannel, ChannelCount));
     m_firstChannel->setAccessibleName(workspace.loadText(TextId::ImportInFileOrder).remove(u'&'));
+    m_cutNames = new QCheckBox(workspace.loadText(TextId::ImportCutNames), this);
+    m_cutNames->setObjectName(u"cutNames"_qs);
+    connect(m_cutNames, &QCheckBox::toggled, this, &ImportPreviewDialog::place);
     auto *placement = new QButtonGroup(this);
     placement->addButton(m_byLocation);
     placement->addButton(m_fileOrder);
@@ -98,6 +101,7 @@ ImportPreviewDialog::ImportPreviewDialog(Workspace &workspace, ChannelImport imp
     where->addWidget(m_byLocation, 1, 0, 1, 3);
     where->addWidget(m_fileOrder, 2, 0);
     where->addWidget(m_firstChannel, 2, 1);
+    where->addWidget(m_cutNames, 3, 0, 1, 3);
     where->setColumnStretch(2, 1);
     auto *bottom = new QHBoxLayout;
     bottom->addWidget(m_onlySelected);
@@ -132,7 +136,11 @@ void ImportPreviewDialog::place()
 {
     using Kind = ChannelImport::Placement::Kind;
     const bool byLocation = m_byLocation->isChecked();
-    m_import.place({byLocation ? Kind::ByLocation : Kind::FileOrder, m_firstChannel->value()});
+    ChannelImport::Placement placement {
+        byLocation ? Kind::ByLocation : Kind::FileOrder, m_firstChannel->value()};
+    if (m_cutNames->isChecked())
+        placement.names = NameShortening::Mode::Cut;
+    m_import.place(placement);
     if (m_model)
         m_model->reset();
     if (m_counts)

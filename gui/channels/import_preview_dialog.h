@@ -30,6 +30,7 @@ public:
     QRadioButton *fileOrderButton() const { return m_fileOrder; }
     QSpinBox *firstChannelBox() const { return m_firstChannel; }
     QCheckBox *onlySelectedBox() const { return m_onlySelected; }
+    QCheckBox *cutNamesBox() const { return m_cutNames; }
     QTableView *table() const { return m_table; }
     const ChannelImport &import() const { return m_import; }
 
@@ -50,6 +51,7 @@ private:
     QRadioButton *m_fileOrder = nullptr;
     QSpinBox *m_firstChannel = nullptr;
     QCheckBox *m_onlySelected = nullptr;
+    QCheckBox *m_cutNames = nullptr;
     QTableView *m_table = nullptr;
     QLabel *m_counts = nullptr;
 };

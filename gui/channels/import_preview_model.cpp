@@ -9,6 +9,7 @@
 #include "model/texts/text_ids.h"
 
 #include <QBrush>
+#include <QFont>
 #include <QGuiApplication>
 #include <QPalette>
 
@@ -59,6 +60,35 @@ QVariant ImportPreviewModel::data(const QModelIndex &index, int role) const
         return QGuiApplication::palette().brush(QPalette::Disabled, QPalette::Text);
     if (role == Qt::ToolTipRole && index.column() == Details)
         return text(index.row(), index.column());
+    // A value stored otherwise than the file has it (a shortened name, a rounded frequency) is
+    // set in bold, a mark that does not depend on colour, with its note as the tooltip.
+    if (role == Qt::FontRole || role == Qt::ToolTipRole) {
+        const QString note = changeNote(row, index.column());
+        if (note.isEmpty())
+            return {};
+        if (role == Qt::ToolTipRole)
+            return note;
+        QFont bold;
+        bold.setBold(true);
+        return bold;
+    }
+    return {};
+}
+
+// The reason of the row's note on the file column a value column shows, when it was changed.
+QString ImportPreviewModel::changeNote(const ChannelImport::Row &row, int column) const
+{
+    if (column < 0 || column >= ColumnCount || row.fate == ChannelImport::Fate::Refused)
+        return {};
+    const ValueColumn value = valueColumns[column];
+    if (value.file < 0 || value.grid < 0)
+        return {};
+    const QString fileColumn = m_import.header().name(value.file);
+    for (const ImportNote &note : row.notes) {
+        if (note.kind == ImportNote::Kind::Changed && !fileColumn.isEmpty()
+            && note.column == fileColumn)
+            return note.reason;
+    }
     return {};
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/formats/channel_import.h"
+
 #include <QAbstractTableModel>
 
 class ChannelImport;
@@ -43,6 +45,7 @@ public:
 
 private:
     QString text(int row, int column) const;
+    QString changeNote(const ChannelImport::Row &row, int column) const;
 
     const Workspace &m_workspace;
     const ChannelImport &m_import;

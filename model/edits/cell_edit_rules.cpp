@@ -226,6 +226,8 @@ CellEditRules::Verdict CellEditRules::validateText(GridCell cell, const QString 
 {
     Verdict verdict = Verdict::Accepted;
     Channel value = channel(cell.row);
+    const bool newRx = cell.column == Rx && value.isProgrammed() && !text.isEmpty();
+    const auto txBefore = value.tx;
     if (cell.column == Name) {
         value.name = text;
     } else if (text.isEmpty()) {
@@ -234,6 +236,8 @@ CellEditRules::Verdict CellEditRules::validateText(GridCell cell, const QString 
         setFrequency(value, cell.column, *f10);
     }
     store(cell, value);
+    if (verdict == Verdict::Accepted && newRx && channel(cell.row).tx != txBefore)
+        verdict = Verdict::TxMoved;
     return verdict;
 }
 
@@ -375,6 +379,7 @@ QString CellEditRules::reason(Verdict verdict) const
     case Verdict::NotProgrammed:
         return m_workspace.loadText(TextId::ChannelNotProgrammed);
     case Verdict::Accepted:
+    case Verdict::TxMoved:
         break;
     }
     return {};

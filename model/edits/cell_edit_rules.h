@@ -31,6 +31,9 @@ public:
         NotAFrequency,
         NotInList,
         NotProgrammed,
+        // Accepted, and the channel's TX, untouched, moved onto the raster of the new RX: the
+        // record keeps a TX on its RX's raster (validateText only).
+        TxMoved,
     };
 
     // The cell an editor opens on and the text it starts with (null: the cell text, selected).

@@ -107,15 +107,24 @@ private:
     QHash<int, QList<QStringList>> m_items; // by column, the workspace's language first
 };
 
-// A refused cell as the grid says it and, for a list column, the entries of its list.
+// A refused cell as the grid says it and, for a list column, the entries of its list, for a
+// frequency out of range the range.
 QString refusal(const Workspace &workspace, const ChannelRowsEdit &edit,
     const ChannelFormat &format, int column)
 {
-    const QString why = edit.describe(edit.problems().last());
+    const ChannelRowsEdit::Problem &problem = edit.problems().last();
+    const QString why = edit.describe(problem);
+    const int language = workspace.state().language;
+    if (problem.verdict == CellEditRules::Verdict::OutOfRange) {
+        const FrequencyLimits &limits = workspace.state().limits;
+        return workspace.loadText(TextId::ChoiceAllowed)
+            .arg(why,
+                workspace.loadText(TextId::ChoiceChannelFrequency)
+                    .arg(QString::number(limits.checkLow), QString::number(limits.checkHigh)));
+    }
     const QStringList items = format.listItems(column);
     if (items.isEmpty())
         return why;
-    const int language = workspace.state().language;
     return workspace.loadText(TextId::ChoiceAllowed)
         .arg(why, SettingChoice::list({}, items).describe(workspace.texts(), language));
 }

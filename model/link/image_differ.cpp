@@ -307,7 +307,7 @@ ImageDiffer::Change storedChange(
     const Found &found, const MemoryImage &before, const MemoryImage &after)
 {
     return {found.piece.record, found.piece.field, storedValue(before, found.bytes),
-        storedValue(after, found.bytes)};
+        storedValue(after, found.bytes), true};
 }
 
 // The grid's columns in which a channel's values differ, as the grid shows them. The values
@@ -395,6 +395,19 @@ QString changeName(const Change &change)
 QString line(const Change &change)
 {
     return changeName(change) + u": "_qs + change.before + u" -> "_qs + change.after;
+}
+
+QStringList valueLines(const Workspace &workspace, const MemoryImage &after)
+{
+    Workspace changed;
+    changed.setLanguage(workspace.state().language);
+    changed.replaceImage(after, Workspace::Replacement::Clean);
+    QStringList lines;
+    for (const Change &change : changes(workspace, changed)) {
+        if (!change.asStored)
+            lines.append(line(change));
+    }
+    return lines;
 }
 
 QStringList names(const Workspace &workspace, const ImageDiff &diff)

@@ -32,6 +32,8 @@ struct Change
     QString field; // "Rx Freq", "TOT", or an address such as "0x05D"
     QString before;
     QString after;
+    // Told by its stored bits: no window shows the values of the two sides differently.
+    bool asStored = false;
 };
 
 // The named differences of a change, in address order, each name once.
@@ -46,5 +48,8 @@ QString changeName(const Change &change);
 QString line(const Change &change);
 // The names alone.
 QStringList names(const Workspace &workspace, const ImageDiff &diff);
+// The changes of values a window shows, from the workspace's image to `after`, as lines; bits
+// that change no value shown (a copy of a setting, bits a store rewrites) are left out.
+QStringList valueLines(const Workspace &workspace, const MemoryImage &after);
 
 } // namespace ImageDiffer

@@ -57,8 +57,10 @@ constexpr int ImportRefused = 7143; // refused
 constexpr int SeparatorTab = 7145; // Tab
 constexpr int ImportPlacement = 7146; // Where the rows go:
 constexpr int PasteRowsLost = 7147; // %1 of the rows pasted do not fit after channel 128 ...
+constexpr int TxMovedToRaster = 7522; // Tx Freq moved to %1 to stay on the channel's raster
 constexpr int PasteRowLost = 7520; // %1 of the rows pasted does not fit after channel 128 ...
 constexpr int PasteSummary = 7148; // %1 channels pasted.
 constexpr int PasteRefused = 7182; // Nothing was pasted: %1
+constexpr int ImportCutNames = 7164; // Cu&t names longer than five characters
 
 } // namespace TextId

@@ -49,6 +49,7 @@ constexpr int TextSeveralDocuments = 7471; // a second YAML document begins here
 constexpr int TextNewerFormat = 7472; // %1: the text is of format %2; this program reads format ...
 constexpr int TextNotAFormat = 7473; // %1: "%2" is not a format number
 constexpr int TextTabIndent = 7474; // a tab indents this line; YAML indents with spaces only
+constexpr int ChoiceChannelFrequency = 7489; // a frequency %1-%2 MHz
 constexpr int ImportGroupedRows = 7490; // %1 rows, %2: lines %3
 constexpr int ImportGroupedRowsColumn = 7491; // %1 rows, %2: %3: lines %4
 constexpr int PasteGroupedRows = 7492; // %1 rows, %2: channels %3

@@ -1934,6 +1934,11 @@ Yes restores them as one step that Undo takes back; No discards them.</source>
         <extracomment>%1 is the mouse gesture as the settings file names it (Ctrl+Shift+RightButton).</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message id="7522">
+        <source>Tx Freq moved to %1 to stay on the channel's raster</source>
+        <extracomment>%1 is the new TX frequency as the grid shows it. Said in the status bar after a new RX.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
     <message id="7600">
         <source>The radio on %1 never answered. Check that the radio is switched on and in clone mode, that the cable is plugged in firmly at both ends, and that %1 is the port of the cable.</source>
         <extracomment>%1 is the port (a device path or COMn).</extracomment>
@@ -2100,6 +2105,11 @@ Yes restores them as one step that Undo takes back; No discards them.</source>
         <source>These values are stored otherwise than the text gives them:</source>
         <translation type="unfinished"></translation>
     </message>
+    <message id="7489">
+        <source>a frequency %1-%2 MHz</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
     <message id="10000">
         <source>Datas will be Cleared,continue?</source>
         <translation type="unfinished"></translation>
@@ -2132,6 +2142,11 @@ Yes restores them as one step that Undo takes back; No discards them.</source>
     <message id="7163">
         <source>%1 names stored without their spaces: %2</source>
         <extracomment>%1 is a number of names (more than one), %2 a list of 'name -&gt; stored name'.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="7164">
+        <source>Cu&amp;t names longer than five characters</source>
+        <extracomment>A check box of the import preview: names are cut at five characters instead of shortened by dropping separators and vowels. &amp; marks the access key, unique in the window.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1,4 +1,5 @@
 #include "main_window_fixture.h"
+#include "model/edits/channel_edits.h"
 #include "model/formats/radio_text.h"
 #include "model/settings/settings_script.h"
 #include "model/texts/app_window_text_ids.h"
@@ -16,6 +17,7 @@ class TestTextCommands : public QObject
 
 private slots:
     void exportWritesTheRadioText();
+    void importPreviewsAndIsOneUndoStep_data();
     void importPreviewsAndIsOneUndoStep();
     void cancelledOrRefusedImportsChangeNothing_data();
     void cancelledOrRefusedImportsChangeNothing();
@@ -52,20 +54,37 @@ void TestTextCommands::exportWritesTheRadioText()
     QCOMPARE(f.ui.shownIds(), QList<int> {TextId::TextExported});
 }
 
+void TestTextCommands::importPreviewsAndIsOneUndoStep_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QStringList>("preview");
+    QTest::newRow("English") << 0
+                             << QStringList {u"Channel 1 TX Power: High -> Low"_qs,
+                                    u"P2: TDR -> FM Radio"_qs, u"TOT: 3m -> 5m"_qs};
+    QTest::newRow("Chinese") << 1
+                             << QStringList {u"信道 1 发射功率: 高 -> 低"_qs,
+                                    u"P2: TDR -> 收音机"_qs, u"发射定时: 3分 -> 5分"_qs};
+}
+
+// The question lists each value the text changes, old -> new, and none of the bytes the
+// settings stores rewrite beside them.
 void TestTextCommands::importPreviewsAndIsOneUndoStep()
 {
+    QFETCH(int, language);
+    QFETCH(QStringList, preview);
     MainWindowFixture f;
+    f.workspace.setLanguage(language);
+    ChannelEdits(f.workspace).writeChannels(1, {Channel::programmedAt(14550000)}, u"Setup"_qs);
+    f.workspace.history().clear();
     const MemoryImage before = f.workspace.image();
-    f.ui.openNames.enqueue(textFile("options:\n  tot: 5m\nkeys:\n  p2: FM Radio\n"));
+    f.ui.openNames.enqueue(textFile("options:\n  tot: 5m\nkeys:\n  p2: FM Radio\n"
+                                    "channels:\n  - number: 1\n    rx: 145.5\n    power: low\n"));
     f.ui.answers.enqueue(UiServices::Ok);
     f.window.dispatch(u"miImportText"_qs);
     QCOMPARE(f.ui.shownIds(), QList<int> {TextId::TextImportChanges});
-    const QString preview = f.ui.shown.first().list.join(u'\n');
-    QVERIFY2(
-        preview.contains(u"TOT"_qs) && preview.contains(u"Key Assignment"_qs), qPrintable(preview));
-    QCOMPARE(tot(f.workspace), u"5m"_qs);
+    QCOMPARE(f.ui.shown.first().list, preview);
+    QCOMPARE(f.workspace.channel(1).power, Channel::Power::Low);
     QCOMPARE(f.workspace.history().count(), 1);
-    QCOMPARE(f.workspace.history().undoText(), u"Import Text"_qs);
     f.window.dispatch(u"miUndo"_qs);
     QVERIFY(f.workspace.image() == before);
 }

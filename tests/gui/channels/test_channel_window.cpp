@@ -57,6 +57,7 @@ private slots:
     void init();
     void cleanup();
     void newChannelFromTheKeyboard();
+    void newRxSaysWhenTheTxMoves();
     void outOfRangeIsClampedWithAWarning_data();
     void outOfRangeIsClampedWithAWarning();
     void escapeRestoresTheCell();
@@ -172,6 +173,22 @@ void TestChannelWindow::newChannelFromTheKeyboard()
     press(Qt::Key_Return);
     QCOMPARE(table().text(1, ChannelColumn::Tx), u"145.60750"_qs);
     QCOMPARE(current(), u"1,3"_qs);
+}
+
+// A new RX on the 2.5 kHz raster moves the untouched TX onto it; the status bar says where.
+void TestChannelWindow::newRxSaysWhenTheTxMoves()
+{
+    QSignalSpy notes(m_form, &ChannelWindow::statusMessage);
+    type(u"446.00625"_qs);
+    press(Qt::Key_Return);
+    QVERIFY(notes.isEmpty());
+    press(Qt::Key_Left);
+    type(u"446.0025"_qs);
+    press(Qt::Key_Return);
+    QCOMPARE(table().text(1, ChannelColumn::Tx), u"446.00500"_qs);
+    QCOMPARE(notes.size(), 1);
+    QCOMPARE(notes.first().first().toString(),
+        u"Tx Freq moved to 446.00500 to stay on the channel's raster"_qs);
 }
 
 void TestChannelWindow::outOfRangeIsClampedWithAWarning_data()

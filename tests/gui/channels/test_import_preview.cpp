@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QFile>
+#include <QFont>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QPushButton>
@@ -28,6 +29,7 @@ private slots:
     void nameWithNothingTheRadioShows_data();
     void nameWithNothingTheRadioShows();
     void longListsFitTheScreen();
+    void shortenedNamesMarkedAndCutOnRequest();
 };
 
 namespace {
@@ -167,6 +169,33 @@ void TestImportPreview::nameWithNothingTheRadioShows()
     const QByteArray list = u"Location,Name,Frequency\n1,中继,445.5\n"_qs.toUtf8();
     ImportPreviewDialog dialog(ws, ChannelImport::open(ws, list).value(), u"list.csv"_qs, 1);
     QCOMPARE(cell(dialog, 0, ImportPreviewModel::Details), details);
+}
+
+// The names the radio will show are in the table, a changed one in bold with its note; the
+// box for plain truncation, ticked with a click, puts the rows through again.
+void TestImportPreview::shortenedNamesMarkedAndCutOnRequest()
+{
+    Workspace ws;
+    const QByteArray list
+        = "Location,Name,Frequency\n1,H-TAC1,446.1\n2,H-TAC2,446.2\n3,SIMP,446.3\n";
+    ImportPreviewDialog dialog(ws, ChannelImport::open(ws, list).value(), u"list.csv"_qs, 1);
+    const QAbstractItemModel *model = dialog.table()->model();
+    const auto name = [model](int row, int role) {
+        return model->index(row, ImportPreviewModel::Name).data(role);
+    };
+    QCOMPARE(name(0, Qt::DisplayRole).toString(), u"HTAC1"_qs);
+    QVERIFY(name(0, Qt::FontRole).value<QFont>().bold());
+    QCOMPARE(name(0, Qt::ToolTipRole).toString(), u"shortened to 5 characters: HTAC1"_qs);
+    QVERIFY(!name(2, Qt::FontRole).isValid());
+
+    dialog.show();
+    QCheckBox *cut = dialog.cutNamesBox();
+    QTest::mouseClick(cut, Qt::LeftButton, {}, QPoint(cut->height() / 2, cut->height() / 2));
+    QVERIFY(dialog.cutNamesBox()->isChecked());
+    QCOMPARE(name(0, Qt::DisplayRole).toString(), u"H-TAC"_qs);
+    QCOMPARE(name(1, Qt::DisplayRole).toString(), u"H-TAC"_qs);
+    QTest::mouseClick(dialog.findChild<QPushButton *>(u"importButton"_qs), Qt::LeftButton);
+    QCOMPARE(ws.channel(2).name, u"H-TAC"_qs);
 }
 
 void TestImportPreview::longListsFitTheScreen()

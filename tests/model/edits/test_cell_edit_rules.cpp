@@ -69,6 +69,14 @@ void TestCellEditRules::validateText_data()
     QTest::newRow("TX follows the RX raster")
         << "145.00625||67.0||Low|Narrow|No|Off|On|On|Off|AB" << 2 << "145.6071" << Verdict::Accepted
         << "145.00625|145.60625|67.0|67.0|Low|Narrow|No|Off|On|On|Off|AB";
+    // The record keeps a TX on its RX's raster: a new RX on the 2.5 kHz raster moves an
+    // untouched TX of the 6.25 kHz raster, also one on the old RX, and the editor is told so.
+    QTest::newRow("new RX moves the TX onto its raster")
+        << "446.00625|446.10625|None|None|High|Wide|Yes|Off|Off|Off|Off|" << 1 << "446.0025"
+        << Verdict::TxMoved << "446.00250|446.10500|None|None|High|Wide|Yes|Off|Off|Off|Off|";
+    QTest::newRow("new RX moves a TX that was on the old RX")
+        << "446.00625|446.00625|None|None|High|Wide|Yes|Off|Off|Off|Off|" << 1 << "446.0025"
+        << Verdict::TxMoved << "446.00250|446.00500|None|None|High|Wide|Yes|Off|Off|Off|Off|";
     QTest::newRow("TX out of range") << Programmed << 2 << "9" << Verdict::OutOfRange
                                      << "145.12500|100.00000|67.0|D023N|Low|Narrow|No|Off|On|"
                                         "On|Off|AB";

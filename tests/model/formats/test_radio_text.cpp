@@ -435,8 +435,10 @@ void TestRadioText::refusedTexts_data()
         << QByteArray("channels:\n  - rx: 145.5\n") << 2 << 5 << u"channels.number: "_qs;
     QTest::newRow("channel key") << QByteArray("channels:\n  - number: 5\n    rxx: 1\n") << 3 << 5
                                  << u"channels.rxx: unknown key"_qs;
-    QTest::newRow("channel frequency") << QByteArray("channels:\n  - number: 5\n    rx: 600\n") << 3
-                                       << 9 << u"Channel 5 Rx Freq \"600\": "_qs;
+    QTest::newRow("channel frequency")
+        << QByteArray("channels:\n  - number: 5\n    rx: 600\n") << 3 << 9
+        << u"Channel 5 Rx Freq \"600\": outside the band; "
+           u"allowed: a frequency 100-550 MHz"_qs;
     QTest::newRow("channel list") << QByteArray("channels:\n  - number: 5\n    rx: 145.5\n"
                                                 "    power: Max\n")
                                   << 4 << 12
