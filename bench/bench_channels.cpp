@@ -37,7 +37,7 @@ public:
 };
 
 // Every channel programmed, with tones, flags and a name that vary from channel to channel.
-void programAllChannels(Workspace &ws)
+void programAllChannels(Workspace &workspace)
 {
     const Channel::Power powers[]
         = {Channel::Power::High, Channel::Power::Mid, Channel::Power::Low};
@@ -53,7 +53,7 @@ void programAllChannels(Workspace &ws)
         channel.vox = number % 4 == 0;
         channel.name = u"CH"_qs + QString::number(number);
     }
-    ChannelEdits(ws).replaceAll(channels, u"Program"_qs);
+    ChannelEdits(workspace).replaceAll(channels, u"Program"_qs);
 }
 
 // The jobs to run: those whose name contains the first argument, or all of them.
@@ -95,12 +95,12 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     if (argc > 1)
         jobFilter = QString::fromLocal8Bit(argv[1]);
-    Workspace ws;
-    programAllChannels(ws);
+    Workspace workspace;
+    programAllChannels(workspace);
     SilentUi ui;
     QMdiArea area;
     area.resize(1000, 800);
-    auto *form = new ChannelWindow(ws, ui);
+    auto *form = new ChannelWindow(workspace, ui);
     area.addSubWindow(form);
     area.show();
     form->show();
@@ -111,13 +111,14 @@ int main(int argc, char *argv[])
         decodedProgrammed = 0;
         for (int number = 1; number <= ChannelCount; ++number)
             decodedProgrammed
-                += ChannelCodec::decode(ws.image(), ChannelRecord::address(number)).isProgrammed();
+                += ChannelCodec::decode(workspace.image(), ChannelRecord::address(number))
+                       .isProgrammed();
     });
     Bench::check(decodedProgrammed == -1 || decodedProgrammed == ChannelCount,
         "every record decodes to a programmed channel");
     // A change of every channel record, as after Open or a read, followed by the repaint the
     // user sees; two images alternate so that every call changes all 128 rows.
-    const MemoryImage programmed = ws.image();
+    const MemoryImage programmed = workspace.image();
     MemoryImage shifted = programmed;
     for (int row = 1; row <= ChannelCount; ++row)
         shifted.set(ChannelRecord::address(row) + ChannelRecord::DecodeTone, quint8(row % 40));
@@ -125,20 +126,20 @@ int main(int argc, char *argv[])
     PaintCounter counter;
     form->grid().viewport()->installEventFilter(&counter);
     qsizetype changedChannels = 0;
-    QObject::connect(&ws, &Workspace::channelsChanged, &ws,
+    QObject::connect(&workspace, &Workspace::channelsChanged, &workspace,
         [&](const QList<int> &numbers) { changedChannels = numbers.size(); });
     int unpainted = 0;
     measure("image change of 128 channels and repaint", 500, [&] {
         const int paints = counter.paints;
         changedChannels = 0;
-        ws.replaceImage((flip = !flip) ? shifted : programmed);
+        workspace.replaceImage((flip = !flip) ? shifted : programmed);
         form->grid().viewport()->repaint();
         unpainted += counter.paints == paints || changedChannels != ChannelCount;
     });
     Bench::check(unpainted == 0, "every image change changed 128 channels and painted the grid");
     // Two lists of 128 programmed channels that differ in every channel, stored in turn.
     Workspace model;
-    ChannelList lists[2] = {ws.channels(), ws.channels()};
+    ChannelList lists[2] = {workspace.channels(), workspace.channels()};
     for (Channel &channel : lists[1])
         channel.power
             = channel.power == Channel::Power::Low ? Channel::Power::High : Channel::Power::Low;

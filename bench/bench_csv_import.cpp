@@ -81,10 +81,10 @@ struct ImportOutcome
     int programmed = 0; // channels programmed afterwards
 };
 
-ImportOutcome outcomeOf(const Workspace &ws, const ChannelImport &import)
+ImportOutcome outcomeOf(const Workspace &workspace, const ChannelImport &import)
 {
     ImportOutcome outcome {true};
-    const QString notAChannel = ws.loadText(TextId::CsvNotAChannel);
+    const QString notAChannel = workspace.loadText(TextId::CsvNotAChannel);
     for (const ChannelImport::Row &row : import.rows()) {
         ++outcome.rows;
         if (row.fate != ChannelImport::Fate::Refused)
@@ -92,7 +92,7 @@ ImportOutcome outcomeOf(const Workspace &ws, const ChannelImport &import)
         else if (row.notes.size() == 1 && row.notes.first().reason == notAChannel)
             ++outcome.notAChannel;
     }
-    for (const Channel &channel : ws.channels())
+    for (const Channel &channel : workspace.channels())
         outcome.programmed += channel.isProgrammed();
     return outcome;
 }
@@ -103,15 +103,15 @@ ImportOutcome measureImport(const char *what, const QByteArray &bytes)
     QList<double> times;
     ImportOutcome outcome;
     for (int run = 0; run < Runs; ++run) {
-        Workspace ws;
+        Workspace workspace;
         QElapsedTimer timer;
         timer.start();
-        auto import = ChannelImport::open(ws, bytes);
+        auto import = ChannelImport::open(workspace, bytes);
         if (import)
-            import.value().applyAll(ws.loadText(TextId::ImportCsvStep));
+            import.value().applyAll(workspace.loadText(TextId::ImportCsvStep));
         times.append(double(timer.nsecsElapsed()) / 1e6);
         if (import)
-            outcome = outcomeOf(ws, import.value());
+            outcome = outcomeOf(workspace, import.value());
         else if (run == 0)
             std::printf("  (%s)\n", qPrintable(import.error()));
     }
@@ -128,12 +128,12 @@ bool measureRefusal(const QString &path)
     QString error;
     bool refused = true;
     for (int run = 0; run < Runs; ++run) {
-        Workspace ws;
+        Workspace workspace;
         QFile file(path);
         file.open(QIODevice::ReadOnly);
         QElapsedTimer timer;
         timer.start();
-        const auto import = ChannelImport::open(ws, file);
+        const auto import = ChannelImport::open(workspace, file);
         times.append(double(timer.nsecsElapsed()) / 1e6);
         error = import ? u"(taken)"_qs : import.error();
         refused = refused && !import;
@@ -163,11 +163,11 @@ std::pair<int, int> measurePaste(const char *what, const QString &text)
     int written = 0;
     int lost = 0;
     for (int run = 0; run < Runs; ++run) {
-        Workspace ws;
+        Workspace workspace;
         QElapsedTimer timer;
         timer.start();
-        const ChannelPaste paste = ChannelPaste::plan(ws, data, 1, 1);
-        written = paste.apply(ws, ws.loadText(TextId::PasteStep));
+        const ChannelPaste paste = ChannelPaste::plan(workspace, data, 1, 1);
+        written = paste.apply(workspace, workspace.loadText(TextId::PasteStep));
         lost = paste.lostRows();
         times.append(double(timer.nsecsElapsed()) / 1e6);
     }

@@ -44,7 +44,7 @@ Figures measure(MainWindow &window)
             return figures;
         PaintCounter counter;
         map->grid()->viewport()->installEventFilter(&counter);
-        map->repaint();
+        QCoreApplication::processEvents(); // the frame that shows the map
         const double us = double(timer.nsecsElapsed()) / 1e3;
         figures.openUs += us / Runs;
         if (i == 0)

@@ -289,8 +289,11 @@ void MainWindow::buildStatusBar()
 void MainWindow::showDateAndTime()
 {
     const QDateTime now = QDateTime::currentDateTime();
-    // In the interface's language, not the system's.
-    const QLocale locale(m_workspace.texts().languageCodes().value(m_workspace.state().language));
+    // In English as the system writes dates and times; in another language as that language
+    // writes them, not in the system's English.
+    const int language = m_workspace.state().language;
+    const QLocale locale
+        = language == 0 ? QLocale() : QLocale(m_workspace.texts().languageCodes().value(language));
     m_datePanel->setText(locale.toString(now.date(), QLocale::ShortFormat));
     m_timePanel->setText(locale.toString(now.time(), QLocale::ShortFormat));
 }

@@ -85,6 +85,12 @@ void ChannelGridView::setModel(QAbstractItemModel *model)
 {
     QTableView::setModel(model);
     applyLayout();
+    // Column titles of another language may need other widths.
+    if (model)
+        connect(model, &QAbstractItemModel::headerDataChanged, this, [this](Qt::Orientation o) {
+            if (o == Qt::Horizontal)
+                applyLayout();
+        });
 }
 
 // The widths are those of the standard font; a larger font widens every column alike, as much
@@ -106,7 +112,9 @@ void ChannelGridView::applyLayout()
 {
     const int frequency = frequencyWidth(); // measured once: each measure shapes the text anew
     for (int c = 0; c < ChannelColumn::Count; ++c) {
-        setColumnWidth(c, pixels(c, frequency));
+        // Wider where a language's column title needs more than the standard width.
+        const int title = model() ? horizontalHeader()->sectionSizeHint(c) : 0;
+        setColumnWidth(c, qMax(pixels(c, frequency), title));
         setColumnHidden(c, c == ChannelColumn::Number || ChannelColumn::isHidden(c));
     }
 }

@@ -9,6 +9,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QDialogButtonBox>
+#include <QEvent>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHeaderView>
@@ -73,6 +74,7 @@ ImportPreviewDialog::ImportPreviewDialog(Workspace &workspace, ChannelImport imp
     m_table->setWordWrap(false);
     for (int column = 0; column < ImportPreviewModel::Details; ++column)
         m_table->horizontalHeader()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+    m_table->viewport()->installEventFilter(this);
 
     m_onlySelected = new QCheckBox(workspace.loadText(TextId::ImportOnlySelected), this);
     m_onlySelected->setEnabled(false);
@@ -85,6 +87,8 @@ ImportPreviewDialog::ImportPreviewDialog(Workspace &workspace, ChannelImport imp
     connect(m_onlySelected, &QCheckBox::toggled, this, &ImportPreviewDialog::showCounts);
     m_counts = new QLabel(this);
     m_counts->setObjectName(u"importCounts"_qs);
+    // Wraps rather than widening the dialog past the screen in a long language.
+    m_counts->setWordWrap(true);
     showCounts();
 
     auto *buttons = new QDialogButtonBox(this);
@@ -182,6 +186,31 @@ void ImportPreviewDialog::fitScreen()
         sizeHint().height() + wanted);
     resize(qMin(hint.width(), available.width() * 9 / 10),
         qMin(hint.height(), available.height() * 8 / 10));
+}
+
+bool ImportPreviewDialog::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_table->viewport() && event->type() == QEvent::Resize)
+        keepNotesTitleWhole();
+    return QDialog::eventFilter(watched, event);
+}
+
+// The notes column fills the rest of the table, but not below what its title needs: where the
+// other columns leave less (a long language at a large font), it keeps that width and the table
+// scrolls sideways.
+void ImportPreviewDialog::keepNotesTitleWhole()
+{
+    QHeaderView *header = m_table->horizontalHeader();
+    const int title = header->sectionSizeHint(ImportPreviewModel::Details);
+    int others = 0;
+    for (int column = 0; column < ImportPreviewModel::Details; ++column)
+        others += header->sectionSize(column);
+    const bool fills = m_table->viewport()->width() - others >= title;
+    if (fills == header->stretchLastSection())
+        return;
+    header->setStretchLastSection(fills);
+    if (!fills)
+        header->resizeSection(ImportPreviewModel::Details, title);
 }
 
 // The rows Import writes, and the counts count: the selected ones when "Only the selected

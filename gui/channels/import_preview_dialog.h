@@ -37,7 +37,11 @@ public:
     // Writes the chosen rows as one undo step and closes the dialog.
     void importRows();
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    void keepNotesTitleWhole();
     QString fileText(const QString &fileName) const;
     void place();
     void showCounts();

@@ -10,6 +10,7 @@
 #include "model/texts/text_ids.h"
 
 #include <QDialogButtonBox>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -107,8 +108,17 @@ QStringList PortDialog::presentDevices() const
     present.sort();
     for (const auto &[link, target] : m_facts.stableLinks())
         present << link + u'>' + target;
-    for (int port = 1; port <= PortMap::PortCount; ++port)
-        present << m_settings.value(PortMap::settingsKey(port)).toString();
+    // A port set to a path may be a link to a pseudo-terminal, which goes when the program
+    // behind it ends while the link stays: what the path resolves to and whether that may be
+    // opened tell the change, which the list of devices does not show.
+    for (int port = 1; port <= PortMap::PortCount; ++port) {
+        const QString path = m_settings.value(PortMap::settingsKey(port)).toString();
+        if (path.isEmpty())
+            continue;
+        const QFileInfo resolved(QFileInfo(path).canonicalFilePath());
+        const bool opens = resolved.exists() && resolved.isReadable() && resolved.isWritable();
+        present << path + u'>' + resolved.filePath() + (opens ? u" opens"_qs : u" closed"_qs);
+    }
     return present;
 }
 

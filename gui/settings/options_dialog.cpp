@@ -233,21 +233,21 @@ void OptionsDialog::setupKeys()
 
 void OptionsDialog::applyLanguage()
 {
-    const Workspace &ws = m_workspace;
-    const TextTable &texts = ws.texts();
-    const int language = ws.state().language;
+    const Workspace &workspace = m_workspace;
+    const TextTable &texts = workspace.texts();
+    const int language = workspace.state().language;
     const auto caption = [&](const QString &key) {
         return SettingsCaptions::caption(key, texts, language);
     };
-    setWindowTitle(ws.loadText(TextId::OptionalFeaturesCaption));
-    m_ok->setText(ws.loadText(TextId::OkButton));
-    m_cancel->setText(ws.loadText(TextId::CancelButton));
+    setWindowTitle(workspace.loadText(TextId::OptionalFeaturesCaption));
+    m_ok->setText(workspace.loadText(TextId::OkButton));
+    m_cancel->setText(workspace.loadText(TextId::CancelButton));
     for (int i = 1; i <= GeneralCount; ++i) {
         const GeneralList &row = generalLists[i - 1];
         m_generalLabels[i]->setText(caption(row.key));
         setItems(m_generalLists[i], OptionLists::entries(texts, language, row.list));
     }
-    m_voxFrame->setTitle(ws.loadText(TextId::VoxCaption));
+    m_voxFrame->setTitle(workspace.loadText(TextId::VoxCaption));
     m_voxInhibit->setText(caption(u"vox-inhibit"_qs));
     for (int index = 0; index < 2; ++index) {
         Vfo &vfo = m_vfo[index];
@@ -259,7 +259,7 @@ void OptionsDialog::applyLanguage()
         setItems(vfo.step, OptionLists::entries(texts, language, List::Step));
         setItems(vfo.squelch, OptionLists::entries(texts, language, List::Squelch));
     }
-    const QStringList &toneNames = ws.tones().names();
+    const QStringList &toneNames = workspace.tones().names();
     for (int i = 0; i < toneNames.size(); ++i) {
         const QModelIndex entry = m_toneNames->index(i);
         if (entry.data().toString() != toneNames.at(i))

@@ -88,14 +88,14 @@ class ChannelFieldChange::Planning
 {
 public:
     Planning(const ChannelFieldChange &change, int number, int sequenceIndex)
-        : m_ws(change.m_workspace)
+        : m_workspace(change.m_workspace)
         , m_request(change.m_request)
         , m_rules(change.m_workspace)
         , m_number(number)
         , m_sequenceIndex(sequenceIndex)
     {
         m_outcome.number = number;
-        m_outcome.before = m_ws.channel(number);
+        m_outcome.before = m_workspace.channel(number);
         m_channel = m_outcome.before;
     }
 
@@ -104,7 +104,7 @@ public:
         if (!m_channel.isProgrammed() && !m_request.values.contains(Rx)) {
             m_outcome.fate = Fate::Skipped;
             m_outcome.notes.append(
-                {true, Number, {}, m_ws.loadText(TextId::FieldChangeNotProgrammed)});
+                {true, Number, {}, m_workspace.loadText(TextId::FieldChangeNotProgrammed)});
             return m_outcome;
         }
         if (!(changeFrequencies() && changeLists() && changeName() && insideBand())) {
@@ -136,7 +136,7 @@ private:
     {
         const std::optional<double> steps = signedNumber(text);
         if (!steps)
-            return refuse(column, text, m_ws.loadText(TextId::NotAFrequency)), std::nullopt;
+            return refuse(column, text, m_workspace.loadText(TextId::NotAFrequency)), std::nullopt;
         return from + static_cast<F10>(std::llround(*steps * double(unitsPerStep)));
     }
 
@@ -167,7 +167,7 @@ private:
             if (!m_request.values.contains(column))
                 continue;
             const QString given = m_request.values.value(column);
-            if (!enter(column, currentWord(m_ws, column, given), given))
+            if (!enter(column, currentWord(m_workspace, column, given), given))
                 return false;
         }
         return true;
@@ -198,16 +198,16 @@ private:
 
     bool insideBand()
     {
-        const auto [low, high] = RadioModel::bandMhz(m_ws.state().model);
+        const auto [low, high] = RadioModel::bandMhz(m_workspace.state().model);
         const auto outside = [&](F10 f) {
-            return !insideModelBand(m_ws.state().model, f);
+            return !insideModelBand(m_workspace.state().model, f);
         };
         if (outside(*m_channel.rx))
             return refuse(Rx, Frequency::mhzText(*m_channel.rx),
-                m_ws.loadText(TextId::ImportOutsideModelBand).arg(low).arg(high));
+                m_workspace.loadText(TextId::ImportOutsideModelBand).arg(low).arg(high));
         if (outside(m_channel.tx))
             return refuse(Tx, Frequency::mhzText(m_channel.tx),
-                m_ws.loadText(TextId::ImportTxOutsideBand).arg(low).arg(high));
+                m_workspace.loadText(TextId::ImportTxOutsideBand).arg(low).arg(high));
         return true;
     }
 
@@ -215,12 +215,12 @@ private:
     // a frequency on the raster, a shortened name, the encode tone the radio adds.
     void noteStoredOtherwise()
     {
-        MemoryImage scratch = m_ws.image();
+        MemoryImage scratch = m_workspace.image();
         const int record = ChannelRecord::address(m_number);
         ChannelCodec::encode(scratch, record, m_channel);
         m_outcome.after = ChannelCodec::decode(scratch, record);
         m_outcome.after.beatShift = m_channel.beatShift;
-        const ChannelFormat format(m_ws.texts(), m_ws.state().language);
+        const ChannelFormat format(m_workspace.texts(), m_workspace.state().language);
         const QList<int> asked = m_request.columns();
         for (int column = Rx; column < ChannelColumn::Count; ++column) {
             const QString held = format.text(m_outcome.after, column);
@@ -233,14 +233,14 @@ private:
             const int reason = encodeAdded ? TextId::ImportEncodeToneAdded
                 : column == Name           ? TextId::ImportNameShortened
                                            : TextId::ImportStoredAs;
-            m_outcome.notes.append({false, column, wanted, m_ws.loadText(reason).arg(held)});
+            m_outcome.notes.append({false, column, wanted, m_workspace.loadText(reason).arg(held)});
         }
     }
     QString askedText(int column) const
     {
         if (m_request.values.contains(column))
             return m_request.values.value(column);
-        const ChannelFormat format(m_ws.texts(), m_ws.state().language);
+        const ChannelFormat format(m_workspace.texts(), m_workspace.state().language);
         return column == Tx && !m_request.txOffsetMhz && !m_request.shiftKhz
             ? QString()
             : format.text(m_channel, column);
@@ -251,10 +251,10 @@ private:
             return Frequency::sameDecimal(asked, held);
         if (column == Name)
             return asked == held;
-        return currentWord(m_ws, column, asked).compare(held, Qt::CaseInsensitive) == 0;
+        return currentWord(m_workspace, column, asked).compare(held, Qt::CaseInsensitive) == 0;
     }
 
-    Workspace &m_ws;
+    Workspace &m_workspace;
     const Request &m_request;
     CellEditRules m_rules;
     const int m_number;

@@ -1,7 +1,6 @@
 #include "model/formats/backup_store.h"
 
 #include "model/formats/data_file.h"
-#include "model/image/radio_model.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -47,14 +46,6 @@ QDateTime timeOf(const QString &name)
     if (name.at(TimeShape.size()) != u'Z')
         return QDateTime(date, time);
     return QDateTime(date, time, Qt::UTC).toLocalTime();
-}
-
-int modelOf(const QString &path)
-{
-    const auto image = loadDataFile(path);
-    if (!image)
-        return -1;
-    return RadioModel::recordedIn(image.value()).value_or(-1);
 }
 
 QString recordPathOf(const QString &path)
@@ -155,7 +146,7 @@ QList<BackupStore::Entry> BackupStore::list() const
         const QDateTime when = timeOf(all.at(i));
         const QString path = dir.filePath(all.at(i));
         if (when.isValid())
-            entries.append({path, when, modelOf(path), recordOf(path)});
+            entries.append({path, when, recordOf(path)});
     }
     return entries;
 }

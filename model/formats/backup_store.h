@@ -14,9 +14,10 @@
 // (~/.local/share/zr47/backups), named by the date and time of the read in UTC
 // ("2026-12-21_18-30-05-120Z.dat"; older backups were named in local time, without the Z), with
 // its record beside it ("2026-12-21_18-30-05-120Z.json"), and only the newest ones are kept. The
-// names sort as their times: listing and pruning read only the names, and only the backups
-// listed are opened. Backups of earlier versions, kept in ~/.local/share/ZR47/ZR47/backups, are
-// moved into the folder the first time the store is used; a backup without a record still lists.
+// names sort as their times: listing and pruning read only the names, and only the records of
+// the backups listed are opened. Backups of earlier versions, kept in
+// ~/.local/share/ZR47/ZR47/backups, are moved into the folder the first time the store is used; a
+// backup without a record still lists.
 class BackupStore
 {
 public:
@@ -24,7 +25,6 @@ public:
     {
         QString path;
         QDateTime when; // in local time
-        int model; // the model number recorded in the image, -1 when it names none
         BackupRecord record; // reason Unknown and no bands for a backup without a record
     };
 

@@ -31,29 +31,32 @@ Result<ChannelImport> ChannelImport::open(
 }
 
 Result<ChannelImport> ChannelImport::openTable(
-    Workspace &ws, Result<CsvTable, CsvTable::Error> file, ChannelRowReader::Band band)
+    Workspace &workspace, Result<CsvTable, CsvTable::Error> file, ChannelRowReader::Band band)
 {
     if (!file) {
         const CsvTable::Error &error = file.error();
         switch (error.kind) {
         case CsvTable::Error::Kind::TooLarge:
-            return Failure {
-                ws.loadText(TextId::CsvTooLarge).arg(error.size).arg(CsvDialect::MaxFileBytes)};
+            return Failure {workspace.loadText(TextId::CsvTooLarge)
+                                .arg(error.size)
+                                .arg(CsvDialect::MaxFileBytes)};
         case CsvTable::Error::Kind::UnclosedQuote:
-            return Failure {ws.loadText(TextId::CsvUnclosedQuote).arg(error.line)};
+            return Failure {workspace.loadText(TextId::CsvUnclosedQuote).arg(error.line)};
         case CsvTable::Error::Kind::Unreadable:
             return Failure {error.detail};
         }
     }
-    ChannelImport import(ws, std::move(file).value());
+    ChannelImport import(workspace, std::move(file).value());
     import.m_band = band;
     if (import.m_file->rowCount() > MaxRows + 1)
-        return Failure {
-            ws.loadText(TextId::CsvTooManyRows).arg(import.m_file->rowCount() - 1).arg(MaxRows)};
+        return Failure {workspace.loadText(TextId::CsvTooManyRows)
+                            .arg(import.m_file->rowCount() - 1)
+                            .arg(MaxRows)};
     if (import.m_file->rowCount() == 0 || !import.m_header.has(ListColumn::Frequency))
-        return Failure {ws.loadText(TextId::CsvNoHeader)};
+        return Failure {workspace.loadText(TextId::CsvNoHeader)};
     if (!import.m_header.repeated().isEmpty())
-        return Failure {ws.loadText(TextId::CsvRepeatedColumn).arg(import.m_header.repeated())};
+        return Failure {
+            workspace.loadText(TextId::CsvRepeatedColumn).arg(import.m_header.repeated())};
     import.place({});
     return import;
 }
@@ -74,8 +77,8 @@ void ChannelImport::place(const Placement &placement)
             m_zeroBased = locationOf(r, &ok) == 0 && ok;
         }
     }
-    const Workspace &ws = *m_workspace;
-    const ChannelRowReader reader(ws, *m_file, m_header, m_band, placement.names);
+    const Workspace &workspace = *m_workspace;
+    const ChannelRowReader reader(workspace, *m_file, m_header, m_band, placement.names);
     QHash<int, int> lineOfChannel;
     int next = byLocation ? 1 : placement.firstChannel;
     m_rows.clear();
@@ -94,17 +97,18 @@ void ChannelImport::place(const Placement &placement)
             bool ok = false;
             channel = locationOf(r, &ok) + (m_zeroBased ? 1 : 0);
             if (!ok || channel < 1 || channel > ChannelCount) {
-                refuse(m_header.name(ListColumn::Location), ws.loadText(TextId::CsvNotAChannel));
+                refuse(m_header.name(ListColumn::Location),
+                    workspace.loadText(TextId::CsvNotAChannel));
                 channel = 0;
             }
         } else if (channel > ChannelCount) {
-            refuse({}, ws.loadText(TextId::ImportNoChannelLeft));
+            refuse({}, workspace.loadText(TextId::ImportNoChannelLeft));
             channel = 0;
         }
         // Only rows placed by their Location can name a channel twice.
         if (byLocation && channel != 0 && lineOfChannel.contains(channel)) {
             refuse(m_header.name(ListColumn::Location),
-                ws.loadText(TextId::CsvRepeatedChannel).arg(lineOfChannel.value(channel)));
+                workspace.loadText(TextId::CsvRepeatedChannel).arg(lineOfChannel.value(channel)));
         } else if (channel != 0 && m_file->isBlank(r)) {
             row.fate = Fate::Taken; // an empty channel
             lineOfChannel.insert(channel, row.line);

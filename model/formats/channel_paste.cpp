@@ -29,11 +29,11 @@ bool isChannelList(const CsvTable &table)
 class GridTextReader
 {
 public:
-    GridTextReader(Workspace &ws, const CsvTable &table, int column)
-        : m_ws(ws)
+    GridTextReader(Workspace &workspace, const CsvTable &table, int column)
+        : m_workspace(workspace)
         , m_table(table)
-        , m_rules(ws)
-        , m_formats(formatsOf(ws))
+        , m_rules(workspace)
+        , m_formats(formatsOf(workspace))
         , m_header(CsvHeader::match(table, 0, columnNames()))
         , m_firstShown(
               std::max(0, static_cast<int>(ChannelClipboard::shownColumns().indexOf(column))))
@@ -48,7 +48,7 @@ public:
     {
         ChannelImport::Row row {r, m_table.line(r), number, Fate::Refused, {}, {}, {}};
         const ImportNote where {ImportNote::Kind::Changed, r, number, {}, {}, {}};
-        Channel channel = m_ws.channel(number);
+        Channel channel = m_workspace.channel(number);
         for (const auto &[column, field] : cellsOf(r)) {
             const QString given = m_table.field(r, field).trimmed().toString();
             const QString text = ownWord(column, given);
@@ -61,7 +61,8 @@ public:
             }
             noteChange(where, column, given, channel, row.notes);
         }
-        row.stored = ChannelRowReader::storedAs(m_ws, scratch, number, channel, where, row.notes);
+        row.stored
+            = ChannelRowReader::storedAs(m_workspace, scratch, number, channel, where, row.notes);
         row.channel = channel;
         row.fate = row.notes.isEmpty() ? Fate::Taken : Fate::Changed;
         return row;
@@ -69,12 +70,13 @@ public:
 
 private:
     // The grid's words in every language, the current one first.
-    static std::vector<ChannelFormat> formatsOf(const Workspace &ws)
+    static std::vector<ChannelFormat> formatsOf(const Workspace &workspace)
     {
-        std::vector<ChannelFormat> formats {ChannelFormat(ws.texts(), ws.state().language)};
-        for (int language = 0; language < ws.texts().languageCount(); ++language) {
-            if (language != ws.state().language)
-                formats.emplace_back(ws.texts(), language);
+        std::vector<ChannelFormat> formats {
+            ChannelFormat(workspace.texts(), workspace.state().language)};
+        for (int language = 0; language < workspace.texts().languageCount(); ++language) {
+            if (language != workspace.state().language)
+                formats.emplace_back(workspace.texts(), language);
         }
         return formats;
     }
@@ -99,9 +101,9 @@ private:
             for (int c = 0; c < ChannelColumn::Count; ++c)
                 names[c].append(format.headerText(c));
         }
-        for (int language = 0; language < m_ws.texts().languageCount(); ++language)
+        for (int language = 0; language < m_workspace.texts().languageCount(); ++language)
             names[ChannelColumn::Number]
-                += m_ws.texts().text(TextId::ImportColumnChannel, language);
+                += m_workspace.texts().text(TextId::ImportColumnChannel, language);
         names[ChannelColumn::Number] += ListColumn::names().at(ListColumn::Location).first();
         return names;
     }
@@ -137,14 +139,15 @@ private:
             const bool rx = column == ChannelColumn::Rx;
             const QString stored = Frequency::mhzText(rx ? *channel.rx : channel.tx);
             if (!Frequency::sameDecimal(given, stored))
-                reason = m_ws.loadText(rx ? TextId::ImportRoundedTo : TextId::ImportTxRoundedTo)
-                             .arg(stored);
+                reason
+                    = m_workspace.loadText(rx ? TextId::ImportRoundedTo : TextId::ImportTxRoundedTo)
+                          .arg(stored);
         } else if (column == ChannelColumn::Name) {
             const auto shown = std::count_if(given.begin(), given.end(), [](QChar c) {
                 return !CellEditRules::textEditorKey(ChannelColumn::Name, c).isNull();
             });
-            reason
-                = ChannelRowReader::nameChange(m_ws, given, static_cast<int>(shown), channel.name);
+            reason = ChannelRowReader::nameChange(
+                m_workspace, given, static_cast<int>(shown), channel.name);
         }
         if (reason.isEmpty())
             return;
@@ -155,7 +158,7 @@ private:
         notes.append(note);
     }
 
-    Workspace &m_ws;
+    Workspace &m_workspace;
     const CsvTable &m_table;
     const CellEditRules m_rules;
     const std::vector<ChannelFormat> m_formats; // the current language first
@@ -165,48 +168,50 @@ private:
 
 } // namespace
 
-ChannelPaste ChannelPaste::plan(Workspace &ws, const QMimeData &data, int first, int column)
+ChannelPaste ChannelPaste::plan(Workspace &workspace, const QMimeData &data, int first, int column)
 {
     ChannelPaste paste;
     // The window pastes at the current channel only; a caller with another start is told,
     // as the rows would otherwise go to records that do not exist.
     if (first < 1 || first > ChannelCount) {
-        paste.m_refusal = ws.loadText(TextId::PasteNoSuchChannel).arg(first);
+        paste.m_refusal = workspace.loadText(TextId::PasteNoSuchChannel).arg(first);
         return paste;
     }
     // The grid's own copy takes what typing takes, so that whatever the grid holds pastes back.
     if (data.hasFormat(ChannelClipboard::CsvType)) {
         auto list = CsvTable::parse(data.data(ChannelClipboard::CsvType));
         if (list && isChannelList(list.value())) {
-            paste.planList(ws, std::move(list).value(), first, ChannelRowReader::Band::Typing);
-            paste.noteRowsOutsideTheBand(ws);
+            paste.planList(
+                workspace, std::move(list).value(), first, ChannelRowReader::Band::Typing);
+            paste.noteRowsOutsideTheBand(workspace);
             return paste;
         }
     }
     const QString text = data.text();
     if (text.size() > CsvDialect::MaxFileBytes) {
-        paste.m_refusal
-            = ws.loadText(TextId::PasteTooLarge).arg(text.size()).arg(CsvDialect::MaxFileBytes);
+        paste.m_refusal = workspace.loadText(TextId::PasteTooLarge)
+                              .arg(text.size())
+                              .arg(CsvDialect::MaxFileBytes);
         return paste;
     }
     auto table = CsvTable::parseText(text);
     if (!table)
-        paste.m_refusal = ws.loadText(TextId::CsvUnclosedQuote).arg(table.error().line);
+        paste.m_refusal = workspace.loadText(TextId::CsvUnclosedQuote).arg(table.error().line);
     else if (isChannelList(table.value()))
-        paste.planList(ws, std::move(table).value(), first, ChannelRowReader::Band::Model);
+        paste.planList(workspace, std::move(table).value(), first, ChannelRowReader::Band::Model);
     else
-        paste.planGridRows(ws, table.value(), first, column);
-    paste.noteRowsOutsideTheBand(ws);
+        paste.planGridRows(workspace, table.value(), first, column);
+    paste.noteRowsOutsideTheBand(workspace);
     return paste;
 }
 
 // A row stored with its RX outside the radio's band goes out empty when the radio is written;
 // the message says so, with the band.
-void ChannelPaste::noteRowsOutsideTheBand(const Workspace &ws)
+void ChannelPaste::noteRowsOutsideTheBand(const Workspace &workspace)
 {
-    const auto [low, high] = ChannelRowReader::bandMhz(ws, ChannelRowReader::Band::Model);
-    const QString header
-        = ChannelFormat(ws.texts(), ws.state().language).headerText(ChannelColumn::Rx);
+    const auto [low, high] = ChannelRowReader::bandMhz(workspace, ChannelRowReader::Band::Model);
+    const QString header = ChannelFormat(workspace.texts(), workspace.state().language)
+                               .headerText(ChannelColumn::Rx);
     for (Row &row : m_rows) {
         if (row.fate == Fate::Refused || !row.stored.isProgrammed())
             continue;
@@ -214,13 +219,14 @@ void ChannelPaste::noteRowsOutsideTheBand(const Workspace &ws)
         if (Frequency::compareWithMhz(rx, low) >= 0 && Frequency::compareWithMhz(rx, high) <= 0)
             continue;
         row.notes.append({ImportNote::Kind::Changed, row.fileRow, row.number, header, rx,
-            ws.loadText(TextId::PasteOutsideModelBand).arg(low).arg(high)});
+            workspace.loadText(TextId::PasteOutsideModelBand).arg(low).arg(high)});
     }
 }
 
-void ChannelPaste::planList(Workspace &ws, CsvTable table, int first, ChannelRowReader::Band band)
+void ChannelPaste::planList(
+    Workspace &workspace, CsvTable table, int first, ChannelRowReader::Band band)
 {
-    auto opened = ChannelImport::open(ws, std::move(table), band);
+    auto opened = ChannelImport::open(workspace, std::move(table), band);
     if (!opened) {
         m_refusal = opened.error();
         return;
@@ -238,10 +244,10 @@ void ChannelPaste::planList(Workspace &ws, CsvTable table, int first, ChannelRow
     }
 }
 
-void ChannelPaste::planGridRows(Workspace &ws, const CsvTable &table, int first, int column)
+void ChannelPaste::planGridRows(Workspace &workspace, const CsvTable &table, int first, int column)
 {
-    const GridTextReader reader(ws, table, column);
-    MemoryImage scratch = ws.image();
+    const GridTextReader reader(workspace, table, column);
+    MemoryImage scratch = workspace.image();
     int number = first;
     for (int r = reader.hasHeader() ? 1 : 0; r < table.rowCount(); ++r, ++number) {
         if (number > ChannelCount) {

@@ -55,7 +55,7 @@ class ChannelRowReader::Reading
 public:
     Reading(const ChannelRowReader &reader, int row, int channel)
         : m_reader(reader)
-        , m_ws(reader.m_workspace)
+        , m_workspace(reader.m_workspace)
         , m_row(row)
         , m_channel(channel)
     {
@@ -110,7 +110,7 @@ private:
             column < 0 ? QString() : field(column), reason);
         return false;
     }
-    bool refuse(int column, int reasonId) { return refuse(column, m_ws.loadText(reasonId)); }
+    bool refuse(int column, int reasonId) { return refuse(column, m_workspace.loadText(reasonId)); }
     void changed(int column, const QString &value, const QString &reason)
     {
         note(ImportNote::Kind::Changed, columnName(column), value, reason);
@@ -125,7 +125,7 @@ private:
         for (int c = expected; c < count; ++c)
             extraText = extraText || !file.field(m_row, c).trimmed().isEmpty();
         if (count < expected || extraText)
-            return refuse(-1, m_ws.loadText(TextId::CsvShortRow).arg(count).arg(expected));
+            return refuse(-1, m_workspace.loadText(TextId::CsvShortRow).arg(count).arg(expected));
         if (file.hasTextAfterQuote(m_row))
             return refuse(-1, TextId::CsvTextAfterQuote);
         return true;
@@ -146,7 +146,7 @@ private:
     }
     QString bandReason(int id) const
     {
-        return m_ws.loadText(id).arg(m_reader.m_lowMhz).arg(m_reader.m_highMhz);
+        return m_workspace.loadText(id).arg(m_reader.m_lowMhz).arg(m_reader.m_highMhz);
     }
 
     // RX on the nearer of the two rasters, as typing it would store it.
@@ -162,7 +162,8 @@ private:
         const QString stored = Frequency::roundFrequency(rx, ChannelColumn::Rx, {});
         channel() = Channel::programmedAt(Frequency::f10FromText(stored));
         if (!Frequency::sameDecimal(rx, stored))
-            changed(ListColumn::Frequency, rx, m_ws.loadText(TextId::ImportRoundedTo).arg(stored));
+            changed(ListColumn::Frequency, rx,
+                m_workspace.loadText(TextId::ImportRoundedTo).arg(stored));
         return true;
     }
 
@@ -193,8 +194,8 @@ private:
             = Frequency::roundFrequency(tx, ChannelColumn::Tx, Frequency::mhzText(*channel().rx));
         channel().tx = Frequency::f10FromText(stored);
         if (!Frequency::sameDecimal(tx, stored))
-            changed(
-                ListColumn::Offset, offset, m_ws.loadText(TextId::ImportTxRoundedTo).arg(stored));
+            changed(ListColumn::Offset, offset,
+                m_workspace.loadText(TextId::ImportTxRoundedTo).arg(stored));
         return true;
     }
 
@@ -284,14 +285,14 @@ private:
         const std::optional<Tone> user = Tone::fromName(word.mid(4), {});
         if (!user || !user->isUserSlot()) {
             note(ImportNote::Kind::Refused, columnName(ListColumn::Comment), word,
-                m_ws.loadText(TextId::ImportUnknownTone));
+                m_workspace.loadText(TextId::ImportUnknownTone));
             return false;
         }
-        const MemoryImage &image = m_ws.image();
+        const MemoryImage &image = m_workspace.image();
         if (!UserToneSlots::functionEnabled(image)
             || UserToneSlots::slotEmpty(image, user->index())) {
             note(ImportNote::Kind::Refused, columnName(ListColumn::Comment), word,
-                m_ws.loadText(TextId::UserToneNotSet));
+                m_workspace.loadText(TextId::UserToneNotSet));
             return false;
         }
         tone = *user;
@@ -366,11 +367,11 @@ private:
             }
             if (!readCommentWord(upper))
                 note(ImportNote::Kind::NotRead, columnName(ListColumn::Comment), word,
-                    m_ws.loadText(TextId::ImportUnknownCommentWord));
+                    m_workspace.loadText(TextId::ImportUnknownCommentWord));
         }
         if (!freeText.isEmpty())
             note(ImportNote::Kind::NotRead, columnName(ListColumn::Comment), freeText.join(u' '),
-                m_ws.loadText(TextId::ImportCommentDropped));
+                m_workspace.loadText(TextId::ImportCommentDropped));
         return true;
     }
     bool readCommentWord(const QString &word)
@@ -399,8 +400,8 @@ private:
         const NameShortening::Shortened shortened
             = NameShortening::shorten(name, m_reader.m_nameMode);
         channel().name = shortened.name;
-        const QString reason
-            = nameChange(m_ws, name, static_cast<int>(shortened.showable.size()), channel().name);
+        const QString reason = nameChange(
+            m_workspace, name, static_cast<int>(shortened.showable.size()), channel().name);
         if (reason.isEmpty())
             return;
         changed(ListColumn::Name, name, reason);
@@ -414,13 +415,13 @@ private:
 
     void noteStoredChanges()
     {
-        m_outcome.stored = storedAs(m_ws, m_reader.scratch(), m_channel, channel(),
+        m_outcome.stored = storedAs(m_workspace, m_reader.scratch(), m_channel, channel(),
             {ImportNote::Kind::Changed, m_row, m_reader.m_file.line(m_row), {}, {}, {}},
             m_outcome.notes);
     }
 
     const ChannelRowReader &m_reader;
-    const Workspace &m_ws;
+    const Workspace &m_workspace;
     const int m_row;
     const int m_channel;
     Outcome m_outcome;
@@ -451,13 +452,13 @@ ChannelRowReader::Outcome ChannelRowReader::read(int row, int channel) const
     return Reading(*this, row, channel).run();
 }
 
-Channel ChannelRowReader::storedAs(const Workspace &ws, MemoryImage &scratch, int number,
+Channel ChannelRowReader::storedAs(const Workspace &workspace, MemoryImage &scratch, int number,
     const Channel &channel, const ImportNote &where, QList<ImportNote> &notes)
 {
     const int record = ChannelRecord::address(number);
     ChannelCodec::encode(scratch, record, channel);
     Channel stored = ChannelCodec::decode(scratch, record);
-    const ChannelFormat format(ws.texts(), ws.state().language);
+    const ChannelFormat format(workspace.texts(), workspace.state().language);
     for (int c = ChannelColumn::Rx; c < ChannelColumn::Count; ++c) {
         const QString wanted = format.text(channel, c);
         const QString held = format.text(stored, c);
@@ -467,21 +468,21 @@ Channel ChannelRowReader::storedAs(const Workspace &ws, MemoryImage &scratch, in
         ImportNote note = where;
         note.column = format.headerText(c);
         note.value = wanted;
-        note.reason = encodeAdded ? ws.loadText(TextId::ImportEncodeToneAdded).arg(held)
-                                  : ws.loadText(TextId::ImportStoredAs).arg(held);
+        note.reason = encodeAdded ? workspace.loadText(TextId::ImportEncodeToneAdded).arg(held)
+                                  : workspace.loadText(TextId::ImportStoredAs).arg(held);
         notes.append(note);
     }
     return stored;
 }
 
 QString ChannelRowReader::nameChange(
-    const Workspace &ws, const QString &given, int shownLength, const QString &stored)
+    const Workspace &workspace, const QString &given, int shownLength, const QString &stored)
 {
     if (stored == given)
         return {};
     if (stored.isEmpty())
-        return ws.loadText(TextId::ImportNameNothingShown).arg(given);
+        return workspace.loadText(TextId::ImportNameNothingShown).arg(given);
     const int reason = shownLength > ChannelName::MaxLength ? TextId::ImportNameShortened
                                                             : TextId::ImportStoredAs;
-    return ws.loadText(reason).arg(stored);
+    return workspace.loadText(reason).arg(stored);
 }

@@ -75,14 +75,14 @@ public:
     // What the record of channel `number` stores of `channel` (the radio keeps an encode tone
     // with every decode tone): the channel is encoded into `scratch` and decoded again, and
     // each grid column that differs is noted, from `where`, with the value the channel holds.
-    static Channel storedAs(const Workspace &ws, MemoryImage &scratch, int number,
+    static Channel storedAs(const Workspace &workspace, MemoryImage &scratch, int number,
         const Channel &channel, const ImportNote &where, QList<ImportNote> &notes);
     // Why a name given as `given` is stored as `stored` ("shortened to 5 characters: CALLI",
     // "stored as RSEAU" when characters the radio cannot show were left out, or that it has
     // none the radio can show and is stored empty), or nothing when it is stored as given.
     // `shownLength` counts the characters the radio can show.
     static QString nameChange(
-        const Workspace &ws, const QString &given, int shownLength, const QString &stored);
+        const Workspace &workspace, const QString &given, int shownLength, const QString &stored);
 
 private:
     class Reading;

@@ -22,15 +22,15 @@ struct Run
     int count = 1;
 };
 
-QString describeRun(const Workspace &ws, const Run &run, Where where)
+QString describeRun(const Workspace &workspace, const Run &run, Where where)
 {
     if (run.count == 1)
-        return describe(ws, run.first, where);
+        return describe(workspace, run.first, where);
     const int rangeId = where == Where::Line ? TextId::ImportLineRange : TextId::PasteChannelRange;
-    const QString lines = ws.loadText(rangeId).arg(run.first.line).arg(run.lastLine);
+    const QString lines = workspace.loadText(rangeId).arg(run.first.line).arg(run.lastLine);
     if (run.first.column.isEmpty())
-        return ws.loadText(TextId::ImportRangeProblem).arg(lines, run.first.reason);
-    return ws.loadText(TextId::ImportRangeColumnProblem)
+        return workspace.loadText(TextId::ImportRangeProblem).arg(lines, run.first.reason);
+    return workspace.loadText(TextId::ImportRangeColumnProblem)
         .arg(lines, OutsideText::field(run.first.column), run.first.reason);
 }
 
@@ -46,10 +46,10 @@ constexpr int ListedPlaces = 12;
 // A line of names shortened names at most this many of them.
 constexpr int ListedNames = 8;
 
-QString describeGroup(const Workspace &ws, const Group &group, Where where)
+QString describeGroup(const Workspace &workspace, const Group &group, Where where)
 {
     if (group.runs.size() == 1)
-        return describeRun(ws, group.runs.first(), where);
+        return describeRun(workspace, group.runs.first(), where);
     QStringList places;
     for (const Run &run : group.runs.mid(0, ListedPlaces)) {
         places.append(run.count == 1 ? QString::number(run.first.line)
@@ -57,15 +57,16 @@ QString describeGroup(const Workspace &ws, const Group &group, Where where)
     }
     QString listed = places.join(u", "_qs);
     if (group.runs.size() > ListedPlaces)
-        listed = ws.loadText(TextId::ImportFirstPlaces).arg(listed).arg(ListedPlaces);
+        listed = workspace.loadText(TextId::ImportFirstPlaces).arg(listed).arg(ListedPlaces);
     const ImportNote &note = group.runs.first().first;
     const bool lines = where == Where::Line;
     const QString count = QString::number(group.count);
     if (note.column.isEmpty()) {
-        return ws.loadText(lines ? TextId::ImportGroupedRows : TextId::PasteGroupedRows)
+        return workspace.loadText(lines ? TextId::ImportGroupedRows : TextId::PasteGroupedRows)
             .arg(count, note.reason, listed);
     }
-    return ws.loadText(lines ? TextId::ImportGroupedRowsColumn : TextId::PasteGroupedRowsColumn)
+    return workspace
+        .loadText(lines ? TextId::ImportGroupedRowsColumn : TextId::PasteGroupedRowsColumn)
         .arg(count, OutsideText::field(note.column), note.reason, listed);
 }
 
@@ -99,37 +100,38 @@ QList<Group> groupsOf(const QList<ImportNote> &notes)
 // The names of one NameGroup, more than one, as one line: "12 names shortened to five
 // characters: H-TAC1 -> HTAC1, TMOOK3 -> TMOK3, ... (first 8)", each name once however many
 // rows have it.
-QString describeNames(const Workspace &ws, const QList<ImportNote> &notes)
+QString describeNames(const Workspace &workspace, const QList<ImportNote> &notes)
 {
     QStringList pairs;
     for (const ImportNote &note : notes) {
-        const QString pair = ws.loadText(TextId::ImportNameBecame)
+        const QString pair = workspace.loadText(TextId::ImportNameBecame)
                                  .arg(OutsideText::field(note.value), note.stored);
         if (!pairs.contains(pair))
             pairs.append(pair);
     }
     QString listed = pairs.mid(0, ListedNames).join(u", "_qs);
     if (pairs.size() > ListedNames)
-        listed = ws.loadText(TextId::ImportFirstPlaces).arg(listed).arg(ListedNames);
+        listed = workspace.loadText(TextId::ImportFirstPlaces).arg(listed).arg(ListedNames);
     const int id = notes.first().nameGroup == ImportNote::NameGroup::Shortened
         ? TextId::ImportNamesShortened
         : TextId::ImportNamesWithoutSpaces;
-    return ws.loadText(id).arg(notes.size()).arg(listed);
+    return workspace.loadText(id).arg(notes.size()).arg(listed);
 }
 
 } // namespace
 
-QString describe(const Workspace &ws, const ImportNote &note, Where place)
+QString describe(const Workspace &workspace, const ImportNote &note, Where place)
 {
     const int whereId = place == Where::Line ? TextId::ImportLine : TextId::PasteChannel;
-    const QString where = ws.loadText(whereId).arg(note.line);
+    const QString where = workspace.loadText(whereId).arg(note.line);
     if (note.column.isEmpty())
-        return ws.loadText(TextId::ImportRangeProblem).arg(where, note.reason);
-    return ws.loadText(TextId::ImportFieldProblem)
+        return workspace.loadText(TextId::ImportRangeProblem).arg(where, note.reason);
+    return workspace.loadText(TextId::ImportFieldProblem)
         .arg(where, OutsideText::field(note.column), OutsideText::field(note.value), note.reason);
 }
 
-QStringList summary(const Workspace &ws, const QList<ImportNote> &notes, int maxLines, Where where)
+QStringList summary(
+    const Workspace &workspace, const QList<ImportNote> &notes, int maxLines, Where where)
 {
     QList<ImportNote> others;
     QMap<ImportNote::NameGroup, QList<ImportNote>> names;
@@ -146,12 +148,12 @@ QStringList summary(const Workspace &ws, const QList<ImportNote> &notes, int max
     names.removeIf([](const auto &group) { return group.value().size() == 1; });
     QStringList lines;
     for (const Group &group : groupsOf(others))
-        lines.append(describeGroup(ws, group, where));
+        lines.append(describeGroup(workspace, group, where));
     for (const QList<ImportNote> &same : std::as_const(names))
-        lines.append(describeNames(ws, same));
+        lines.append(describeNames(workspace, same));
     if (maxLines > 0 && lines.size() > maxLines) {
         const qsizetype shown = maxLines - 1;
-        const QString more = ws.loadText(TextId::ImportMoreLines).arg(lines.size() - shown);
+        const QString more = workspace.loadText(TextId::ImportMoreLines).arg(lines.size() - shown);
         lines.resize(shown);
         lines.append(more);
     }

@@ -45,7 +45,7 @@ namespace ImportNotes {
 enum class Where { Line, Channel };
 
 // One note as a line: Line 5, Name "CALLING": shortened to 5 characters: CALLI
-QString describe(const Workspace &ws, const ImportNote &note, Where where = Where::Line);
+QString describe(const Workspace &workspace, const ImportNote &note, Where where = Where::Line);
 
 // The notes grouped: the rows of one kind, column and reason across the whole file are one
 // line (Lines 130-200, Location: not a channel 1..128; 68 rows, Frequency: outside the radio's
@@ -53,7 +53,7 @@ QString describe(const Workspace &ws, const ImportNote &note, Where where = Wher
 // refusals first; then the names shortened as one line ("12 names shortened to five
 // characters: H-TAC1 -> HTAC1, ... (first 8)") and the names stripped of spaces as another.
 // With a positive `maxLines`, at most that many lines, the last saying how many more there are.
-QStringList summary(
-    const Workspace &ws, const QList<ImportNote> &notes, int maxLines, Where where = Where::Line);
+QStringList summary(const Workspace &workspace, const QList<ImportNote> &notes, int maxLines,
+    Where where = Where::Line);
 
 } // namespace ImportNotes

@@ -68,9 +68,9 @@ void TestCliCsv::exportThenImportIntoANewFile()
 {
     Workspace dealer;
     dealer.replaceImage(programmedImage());
-    Workspace ws; // the dealer's channels typed into a new image
-    ChannelRows(ws).writeRows(1, ChannelRows(dealer).rows(1, 128));
-    QVERIFY(saveDataFile(path("radio.dat"), ws.image()));
+    Workspace workspace; // the dealer's channels typed into a new image
+    ChannelRows(workspace).writeRows(1, ChannelRows(dealer).rows(1, 128));
+    QVERIFY(saveDataFile(path("radio.dat"), workspace.image()));
     const Run exported = zr47ctl({u"export"_qs, path("radio.dat"), u"-o"_qs, path("list.csv")});
     QCOMPARE(exported.exitCode, 0);
     QCOMPARE(exported.out, QString());
@@ -88,7 +88,7 @@ void TestCliCsv::exportThenImportIntoANewFile()
         u"zr47ctl: 128 channels imported. Rows: 128 taken, 0 changed, 0 refused.\n"_qs);
     QCOMPARE(read("new.dat"), before);
     const MemoryImage out = loadDataFile(path("out.dat")).value();
-    QCOMPARE(out.read(0, 0x3D0), ws.image().read(0, 0x3D0)); // the channel blocks
+    QCOMPARE(out.read(0, 0x3D0), workspace.image().read(0, 0x3D0)); // the channel blocks
 }
 
 void TestCliCsv::importReportsFieldsItCouldNotTake()

@@ -60,14 +60,15 @@ void TestChannelReport::everyChannelOnceWithTheHeaderOnEachPage()
     QFETCH(QString, rxTitle);
     QFETCH(QString, optionTitle);
     QFETCH(QString, date);
-    Workspace ws;
-    ws.setLanguage(language);
+    Workspace workspace;
+    workspace.setLanguage(language);
     MemoryImage image = programmedImage();
     image.write(ChannelRecord::address(3), QByteArray(ChannelRecord::Size, '\xFF'));
-    ws.replaceImage(image, Workspace::Replacement::Clean);
-    ws.setFileName(u"/data/fleet.dat"_qs);
+    workspace.replaceImage(image, Workspace::Replacement::Clean);
+    workspace.setFileName(u"/data/fleet.dat"_qs);
     const QString pdf = m_dir.filePath(u"report%1.pdf"_qs.arg(language));
-    QVERIFY(ChannelReport(ws, QDateTime(QDate(2026, 3, 4), QTime(9, 30))).writePdf(pdf).ok());
+    QVERIFY(
+        ChannelReport(workspace, QDateTime(QDate(2026, 3, 4), QTime(9, 30))).writePdf(pdf).ok());
     const QStringList text = pages(pdf);
     QVERIFY2(text.size() > 1, "pdftotext read no pages");
     QVERIFY(text.first().contains(optionTitle));
@@ -105,9 +106,9 @@ void TestChannelReport::everyChannelOnceWithTheHeaderOnEachPage()
 // No channels: the page of column titles, then the settings.
 void TestChannelReport::emptyImagePrintsOneChannelPage()
 {
-    Workspace ws;
+    Workspace workspace;
     const QString pdf = m_dir.filePath(u"empty.pdf"_qs);
-    QVERIFY(ChannelReport(ws).writePdf(pdf).ok());
+    QVERIFY(ChannelReport(workspace).writePdf(pdf).ok());
     const QStringList text = pages(pdf);
     QCOMPARE(text.size(), 2);
     QVERIFY(text[0].contains(QRegularExpression(u"1 ?/ ?2"_qs)));
@@ -136,18 +137,18 @@ void TestChannelReport::settingsSummaryFollowsTheChannels()
 {
     QFETCH(int, language);
     QFETCH(QStringList, lines);
-    Workspace ws;
-    ws.setLanguage(language);
-    ws.replaceImage(programmedImage(), Workspace::Replacement::Clean);
-    SettingsScript script(ws);
+    Workspace workspace;
+    workspace.setLanguage(language);
+    workspace.replaceImage(programmedImage(), Workspace::Replacement::Clean);
+    SettingsScript script(workspace);
     for (const auto &[key, value] : {std::pair {u"tot"_qs, u"5m"_qs}, {u"vox-inhibit"_qs, u"on"_qs},
              {u"vfo-a.freq"_qs, u"145.5"_qs}, {u"key-p2"_qs, u"TDR"_qs},
              {u"user-tones"_qs, u"on"_qs}, {u"qt01"_qs, u"88.5"_qs}, {u"dt16"_qs, u"754"_qs},
              {u"password-on"_qs, u"on"_qs}, {u"password"_qs, u"9087"_qs}})
         QVERIFY2(!script.set(key, value), qPrintable(key));
-    ws.edit({}, [&](MemoryImage &image) { script.store(image); });
+    workspace.edit({}, [&](MemoryImage &image) { script.store(image); });
     const QString pdf = m_dir.filePath(u"summary%1.pdf"_qs.arg(language));
-    QVERIFY(ChannelReport(ws).writePdf(pdf).ok());
+    QVERIFY(ChannelReport(workspace).writePdf(pdf).ok());
     const QStringList text = pages(pdf);
     QVERIFY(text.size() > 1);
     QVERIFY(text.first().contains(u"CH001"_qs));
@@ -165,8 +166,8 @@ void TestChannelReport::settingsSummaryFollowsTheChannels()
 // ("File too large") leaves the PDF that was there byte for byte and says why.
 void TestChannelReport::failedExportLeavesTheOldFile()
 {
-    Workspace ws;
-    ws.replaceImage(programmedImage(), Workspace::Replacement::Clean);
+    Workspace workspace;
+    workspace.replaceImage(programmedImage(), Workspace::Replacement::Clean);
     const QString pdf = m_dir.filePath(u"kept.pdf"_qs);
     QFile old(pdf);
     QVERIFY(old.open(QIODevice::WriteOnly));
@@ -175,7 +176,7 @@ void TestChannelReport::failedExportLeavesTheOldFile()
     Result<void> written;
     {
         const FileSizeLimit limit(1024);
-        written = ChannelReport(ws).writePdf(pdf);
+        written = ChannelReport(workspace).writePdf(pdf);
     }
     QVERIFY(!written.ok());
     QVERIFY2(written.error().contains(u"too large"_qs), qPrintable(written.error()));
@@ -185,7 +186,7 @@ void TestChannelReport::failedExportLeavesTheOldFile()
         QDir(m_dir.path()).entryList({u"kept*"_qs}, QDir::Files), QStringList {u"kept.pdf"_qs});
     // A folder in the target's place is refused and left alone.
     QVERIFY(QDir(m_dir.path()).mkdir(u"folder.pdf"_qs));
-    QVERIFY(!ChannelReport(ws).writePdf(m_dir.filePath(u"folder.pdf"_qs)).ok());
+    QVERIFY(!ChannelReport(workspace).writePdf(m_dir.filePath(u"folder.pdf"_qs)).ok());
 }
 
 QTEST_MAIN(TestChannelReport)

@@ -45,7 +45,7 @@ private:
 
     QTemporaryDir m_dir;
     std::unique_ptr<WindowWithGrid> m_fixture;
-    Workspace *m_ws = nullptr;
+    Workspace *m_workspace = nullptr;
     ScriptedUiServices *m_ui = nullptr;
     MainWindow *m_window = nullptr;
     ChannelWindow *m_form = nullptr;
@@ -65,7 +65,7 @@ void TestImageChanges::init()
     QSettings().clear();
     QSettings().setValue(PortMap::settingsKey(1), u"/dev/ttyFAKE"_qs);
     m_fixture = std::make_unique<WindowWithGrid>();
-    m_ws = &m_fixture->workspace;
+    m_workspace = &m_fixture->workspace;
     m_ui = &m_fixture->ui;
     m_window = &m_fixture->window;
     m_form = m_fixture->form;
@@ -78,9 +78,9 @@ void TestImageChanges::init()
     QVERIFY(m_fixture->start());
     // Two programmed channels for the commands to move and delete.
     for (int row : {1, 2}) {
-        ChannelRow texts = ChannelRows(*m_ws).row(row);
+        ChannelRow texts = ChannelRows(*m_workspace).row(row);
         texts[ChannelColumn::Rx] = u"14%1.12500"_qs.arg(row + 4);
-        ChannelRows(*m_ws).writeRows(row, {texts});
+        ChannelRows(*m_workspace).writeRows(row, {texts});
     }
     m_form->grid().setCurrentCell({2, ChannelColumn::Power});
     m_form->grid().setFocus();
@@ -149,14 +149,14 @@ void TestImageChanges::oneSignalAndTheViewsFollow_data()
         [csv](TestImageChanges *t, MainWindow &window, ChannelWindow &) {
             t->m_ui->openNames.enqueue(csv);
             window.dispatch(u"miImportCsv"_qs);
-            QCOMPARE(ChannelRows(*t->m_ws).text(9, ChannelColumn::Name), u"NINE"_qs);
+            QCOMPARE(ChannelRows(*t->m_workspace).text(9, ChannelColumn::Name), u"NINE"_qs);
         });
 }
 
 void TestImageChanges::oneSignalAndTheViewsFollow()
 {
     QFETCH(Step, step);
-    QSignalSpy changes(m_ws, &Workspace::imageChanged);
+    QSignalSpy changes(m_workspace, &Workspace::imageChanged);
     step(this, *m_window, *m_form);
     QCOMPARE(changes.size(), 1);
     viewsShowTheImage();
@@ -168,18 +168,18 @@ void TestImageChanges::oneSignalAndTheViewsFollow()
 // and the title names the current file.
 void TestImageChanges::viewsShowTheImage() const
 {
-    const ChannelFormat format(m_ws->texts(), m_ws->state().language);
-    const ChannelRows table(*m_ws);
+    const ChannelFormat format(m_workspace->texts(), m_workspace->state().language);
+    const ChannelRows table(*m_workspace);
     for (int row = 1; row <= ChannelCount; ++row) {
-        Channel channel = ChannelCodec::decode(m_ws->image(), ChannelRecord::address(row));
-        channel.beatShift = m_ws->channel(row).beatShift;
-        QCOMPARE(m_ws->channel(row), channel);
+        Channel channel = ChannelCodec::decode(m_workspace->image(), ChannelRecord::address(row));
+        channel.beatShift = m_workspace->channel(row).beatShift;
+        QCOMPARE(m_workspace->channel(row), channel);
         const ChannelRow decoded = format.row(channel, row);
         QCOMPARE(table.row(row), decoded);
         const QModelIndex cell = m_form->gridModel().indexOf({row, ChannelColumn::Rx});
         QCOMPARE(cell.data().toString(), decoded[ChannelColumn::Rx]);
     }
-    QCOMPARE(m_window->windowTitle(), m_ws->title());
+    QCOMPARE(m_window->windowTitle(), m_workspace->title());
 }
 
 QTEST_MAIN(TestImageChanges)

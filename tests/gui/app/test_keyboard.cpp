@@ -33,7 +33,7 @@ private slots:
 
 private:
     std::unique_ptr<WindowWithGrid> m_fixture;
-    Workspace *m_ws = nullptr;
+    Workspace *m_workspace = nullptr;
     ScriptedUiServices *m_ui = nullptr;
     MainWindow *m_window = nullptr;
     ChannelWindow *m_form = nullptr;
@@ -49,7 +49,7 @@ void TestKeyboard::init()
 {
     QSettings().clear();
     m_fixture = std::make_unique<WindowWithGrid>();
-    m_ws = &m_fixture->workspace;
+    m_workspace = &m_fixture->workspace;
     m_ui = &m_fixture->ui;
     m_window = &m_fixture->window;
     m_form = m_fixture->form;
@@ -70,9 +70,9 @@ void TestKeyboard::everyShortcutReachesItsCommand()
     QObject::disconnect(bar, &CommandBar::toolClicked, m_window, &MainWindow::dispatch);
     QSignalSpy clicked(bar, &CommandBar::toolClicked);
     // Undo and Redo take their keys only while there is a step to undo and one to redo.
-    ChannelRows(*m_ws).setText(1, ChannelColumn::Rx, u"145.00000"_qs);
-    ChannelRows(*m_ws).setText(2, ChannelColumn::Rx, u"145.00000"_qs);
-    m_ws->undo();
+    ChannelRows(*m_workspace).setText(1, ChannelColumn::Rx, u"145.00000"_qs);
+    ChannelRows(*m_workspace).setText(2, ChannelColumn::Rx, u"145.00000"_qs);
+    m_workspace->undo();
     int tried = 0;
     for (QAction *action : m_window->findChildren<QAction *>()) {
         if (action->shortcut().isEmpty() || action->objectName().isEmpty()
@@ -103,7 +103,7 @@ void TestKeyboard::menuCommandGivesTheGridTheKeyboard()
     QVERIFY(QTest::qWaitForWindowExposed(setup));
     QTest::mouseClick(setup, Qt::LeftButton, {}, setup->actionGeometry(english).center());
     QVERIFY(!m_form->editors().isOpen());
-    QCOMPARE(ChannelRows(*m_ws).text(1, ChannelColumn::Rx), u"145.00000"_qs);
+    QCOMPARE(ChannelRows(*m_workspace).text(1, ChannelColumn::Rx), u"145.00000"_qs);
     QTRY_COMPARE(QApplication::focusWidget(), &m_form->grid());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
     QCOMPARE(m_form->grid().currentCell().row, 2);

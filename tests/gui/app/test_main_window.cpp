@@ -203,8 +203,7 @@ void TestMainWindow::languageSwitchAndBack()
     QVERIFY(statusTexts().contains(u"端口2"_qs));
     m_window->dispatch(u"miEnglish"_qs);
     QVERIFY(statusTexts().contains(u"COM2"_qs));
-    QVERIFY(
-        statusTexts().contains(QLocale(QLocale::English).toString(today, QLocale::ShortFormat)));
+    QVERIFY(statusTexts().contains(QLocale().toString(today, QLocale::ShortFormat)));
     m_workspace->setPortNumber(1);
     QVERIFY(collect() == english);
     QVERIFY(tool("miLanguage", "miEnglish")->isChecked());

@@ -97,23 +97,24 @@ class TestScreenFit : public QObject
 private slots:
     void init();
     void cleanup();
-    void mainWindowFits_data() { bothLanguages(); }
+    void mainWindowFits_data() { everyLanguage(); }
     void mainWindowFits();
     void dialogsFit_data();
     void dialogsFit();
-    void windowsInsideTheMainWindowFitItsArea_data() { bothLanguages(); }
+    void windowsInsideTheMainWindowFitItsArea_data() { everyLanguage(); }
     void windowsInsideTheMainWindowFitItsArea();
     void printPreviewFits();
-    void changeListFitsAndReachesEveryLine_data() { bothLanguages(); }
+    void changeListFitsAndReachesEveryLine_data() { everyLanguage(); }
     void changeListFitsAndReachesEveryLine();
-    void importNotesShownWhole_data() { bothLanguages(); }
+    void importNotesShownWhole_data() { everyLanguage(); }
     void importNotesShownWhole();
     void messagesOpenOverTheMainWindow_data();
     void messagesOpenOverTheMainWindow();
 
 private:
-    // Rows "en" and "zh": the main window starts in that language.
-    static void bothLanguages();
+    // A row per language present, tagged with its code ("en", "zh", "en_XA" the longer test
+    // language): the main window starts in that language.
+    static void everyLanguage();
     void verifyOnScreen(const QWidget &widget);
 
     std::unique_ptr<Fixture> m_fixture;
@@ -122,7 +123,9 @@ private:
 void TestScreenFit::init()
 {
     QSettings().clear();
-    m_fixture = std::make_unique<Fixture>(qstrcmp(QTest::currentDataTag(), "zh") == 0 ? 1 : 0);
+    const qsizetype language
+        = TextTable().languageCodes().indexOf(QString::fromLatin1(QTest::currentDataTag()));
+    m_fixture = std::make_unique<Fixture>(int(qMax<qsizetype>(language, 0)));
     m_fixture->window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&m_fixture->window));
 }
@@ -132,11 +135,12 @@ void TestScreenFit::cleanup()
     m_fixture.reset();
 }
 
-void TestScreenFit::bothLanguages()
+void TestScreenFit::everyLanguage()
 {
     QTest::addColumn<int>("language"); // the tag tells init() the language
-    QTest::newRow("en") << 0;
-    QTest::newRow("zh") << 1;
+    const QStringList codes = TextTable().languageCodes();
+    for (int language = 0; language < codes.size(); ++language)
+        QTest::newRow(qPrintable(codes[language])) << language;
 }
 
 // The offscreen screen draws no title bars: the frame a window manager gives the window is
@@ -203,7 +207,7 @@ void TestScreenFit::dialogsFit_data()
 void TestScreenFit::dialogsFit()
 {
     QFETCH(Factory, make);
-    for (const int language : {0, 1}) {
+    for (int language = 0; language < m_fixture->workspace.texts().languageCount(); ++language) {
         m_fixture->workspace.setLanguage(language);
         const std::unique_ptr<QDialog> dialog(make(*m_fixture));
         dialog->show();
@@ -407,4 +411,5 @@ int main(int argc, char *argv[])
     return QTest::qExec(&test, argc, argv);
 }
 
+#include "model/texts/text_table.h"
 #include "test_screen_fit.moc"

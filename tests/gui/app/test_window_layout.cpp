@@ -96,7 +96,10 @@ QStringList clippedHeaders(QHeaderView *header)
     QStringList clipped;
     for (int c = 0; c < header->count(); ++c) {
         const QString title = header->model()->headerData(c, Qt::Horizontal).toString();
-        const int needed = header->fontMetrics().horizontalAdvance(title) + 8;
+        // The label's width with the header's margins, or the header's own measure where it is
+        // less (its text shaping measures Chinese labels a little narrower, and draws them so).
+        const int needed
+            = qMin(header->fontMetrics().horizontalAdvance(title) + 8, header->sectionSizeHint(c));
         if (!header->isSectionHidden(c) && header->sectionSize(c) < needed)
             clipped.append(grid + u" column "_qs + title);
     }
@@ -135,60 +138,67 @@ private slots:
     void tabFollowsTheLayout();
     void largeFontClipsNoText_data() { tabFollowsTheLayout_data(); }
     void largeFontClipsNoText();
-    void accessKeysUniqueInBothLanguages_data() { tabFollowsTheLayout_data(); }
-    void accessKeysUniqueInBothLanguages();
+    void accessKeysUnique_data() { tabFollowsTheLayout_data(); }
+    void accessKeysUnique();
     void tablesAreOneTabStop_data() { tabFollowsTheLayout_data(); }
     void tablesAreOneTabStop();
+
+    void cleanup() { m_fixture.workspace.setLanguage(0); }
 
 private:
     Fixture m_fixture;
 };
 
+// Every window, each in every language present: English, Chinese and the longer test language.
 void TestWindowLayout::tabFollowsTheLayout_data()
 {
     QTest::addColumn<Factory>("make");
-    QTest::newRow("channel window")
-        << Factory([](Fixture &f) { return new ChannelWindow(f.workspace, f.ui); });
-    QTest::newRow("optional features")
-        << Factory([](Fixture &f) { return new OptionsDialog(f.workspace, f.ui); });
-    QTest::newRow("key assignment")
-        << Factory([](Fixture &f) { return new KeyDialog(f.workspace, f.ui); });
-    QTest::newRow("user tones") << Factory(
-        [](Fixture &f) { return new UserToneDialog(f.workspace, f.ui); });
-    QTest::newRow("model") << Factory(
-        [](Fixture &f) { return new ModelDialog(f.workspace, f.ui); });
-    QTest::newRow("batch edit") << Factory(
-        [](Fixture &f) { return new BatchWindow(f.workspace, f.ui); });
+    QTest::addColumn<int>("language");
+    const QStringList languages = m_fixture.workspace.texts().languageCodes();
+    const auto newRow = [&languages](const char *window, const Factory &make) {
+        for (int language = 0; language < languages.size(); ++language) {
+            QTest::addRow("%s, %s", window, qPrintable(languages[language])) << make << language;
+        }
+    };
+    newRow(
+        "channel window", Factory([](Fixture &f) { return new ChannelWindow(f.workspace, f.ui); }));
+    newRow("optional features",
+        Factory([](Fixture &f) { return new OptionsDialog(f.workspace, f.ui); }));
+    newRow("key assignment", Factory([](Fixture &f) { return new KeyDialog(f.workspace, f.ui); }));
+    newRow("user tones", Factory([](Fixture &f) { return new UserToneDialog(f.workspace, f.ui); }));
+    newRow("model", Factory([](Fixture &f) { return new ModelDialog(f.workspace, f.ui); }));
+    newRow("batch edit", Factory([](Fixture &f) { return new BatchWindow(f.workspace, f.ui); }));
     // With the encode tones from a start, the encode choices and controls take the focus.
-    QTest::newRow("batch edit, encode from a start") << Factory([](Fixture &f) {
+    newRow("batch edit, encode from a start", Factory([](Fixture &f) {
         auto *batch = new BatchWindow(f.workspace, f.ui);
         batch->findChild<QRadioButton *>(u"OptBatch5(1)"_qs)->setChecked(true);
         return batch;
-    });
-    QTest::newRow("memory map") << Factory(
-        [](Fixture &f) { return new MemoryMapWindow(f.workspace); });
-    QTest::newRow("test mode") << Factory(
-        [](Fixture &f) { return new TuningDialog(f.workspace, f.ui, f.settings, f.link); });
-    QTest::newRow("port") << Factory([](Fixture &f) {
+    }));
+    newRow("memory map", Factory([](Fixture &f) { return new MemoryMapWindow(f.workspace); }));
+    newRow("test mode", Factory([](Fixture &f) {
+        return new TuningDialog(f.workspace, f.ui, f.settings, f.link);
+    }));
+    newRow("port", Factory([](Fixture &f) {
         return new PortDialog(
             f.workspace, f.settings, f.ports, [](const QString &) { return true; });
-    });
-    QTest::newRow("about") << Factory([](Fixture &f) { return new AboutDialog(f.workspace); });
-    QTest::newRow("backups") << Factory(
-        [](Fixture &f) { return new BackupDialog(f.workspace, f.backups); });
-    QTest::newRow("sort") << Factory([](Fixture &f) { return new SortDialog(f.workspace, true); });
-    QTest::newRow("import preview") << Factory([](Fixture &f) {
+    }));
+    newRow("about", Factory([](Fixture &f) { return new AboutDialog(f.workspace); }));
+    newRow("backups", Factory([](Fixture &f) { return new BackupDialog(f.workspace, f.backups); }));
+    newRow("sort", Factory([](Fixture &f) { return new SortDialog(f.workspace, true); }));
+    newRow("import preview", Factory([](Fixture &f) {
         QBuffer list;
         list.setData("Location,Name,Frequency\n1,CALL,146.520000\n");
         list.open(QIODevice::ReadOnly);
         return new ImportPreviewDialog(
             f.workspace, ChannelImport::open(f.workspace, list).value(), u"list.csv"_qs, 1);
-    });
+    }));
 }
 
 void TestWindowLayout::tabFollowsTheLayout()
 {
     QFETCH(Factory, make);
+    QFETCH(int, language);
+    m_fixture.workspace.setLanguage(language);
     const std::unique_ptr<QWidget> window(make(m_fixture));
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
@@ -207,6 +217,8 @@ void TestWindowLayout::tabFollowsTheLayout()
 void TestWindowLayout::largeFontClipsNoText()
 {
     QFETCH(Factory, make);
+    QFETCH(int, language);
+    m_fixture.workspace.setLanguage(language);
     const QFont standard = QApplication::font();
     QFont large = standard;
     large.setPointSizeF(standard.pointSizeF() * 2);
@@ -234,29 +246,24 @@ void TestWindowLayout::largeFontClipsNoText()
     QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(u", "_qs)));
 }
 
-// No two controls of a window answer the same Alt+letter, in English or in Chinese. The windows
-// inside the main window (the channel grid, batch edit, memory map) share the keys of its
-// menu bar.
-void TestWindowLayout::accessKeysUniqueInBothLanguages()
+// No two controls of a window answer the same Alt+letter. The windows inside the main window
+// (the channel grid, batch edit, memory map) share the keys of its menu bar.
+void TestWindowLayout::accessKeysUnique()
 {
     QFETCH(Factory, make);
-    QStringList found;
-    for (int language : {0, 1}) {
-        m_fixture.workspace.setLanguage(language);
-        const std::unique_ptr<QWidget> window(make(m_fixture));
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-        Mnemonics::Keys keys = Mnemonics::ofControls(window.get());
-        if (qobject_cast<QMdiSubWindow *>(window.get())) {
-            for (const CommandBar::Caption &caption : CommandBar::menuCaptions()) {
-                if (caption.band == CommandBar::MenuBarBand)
-                    Mnemonics::add(keys, m_fixture.workspace.loadText(caption.textId));
-            }
+    QFETCH(int, language);
+    m_fixture.workspace.setLanguage(language);
+    const std::unique_ptr<QWidget> window(make(m_fixture));
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    Mnemonics::Keys keys = Mnemonics::ofControls(window.get());
+    if (qobject_cast<QMdiSubWindow *>(window.get())) {
+        for (const CommandBar::Caption &caption : CommandBar::menuCaptions()) {
+            if (caption.band == CommandBar::MenuBarBand)
+                Mnemonics::add(keys, m_fixture.workspace.loadText(caption.textId));
         }
-        for (const QString &clash : Mnemonics::clashes(keys))
-            found.append((language == 0 ? u"en "_qs : u"zh "_qs) + clash);
     }
-    m_fixture.workspace.setLanguage(0);
+    const QStringList found = Mnemonics::clashes(keys);
     QVERIFY2(found.isEmpty(), qPrintable(found.join(u"; "_qs)));
 }
 
@@ -265,6 +272,8 @@ void TestWindowLayout::accessKeysUniqueInBothLanguages()
 void TestWindowLayout::tablesAreOneTabStop()
 {
     QFETCH(Factory, make);
+    QFETCH(int, language);
+    m_fixture.workspace.setLanguage(language);
     const std::unique_ptr<QWidget> window(make(m_fixture));
     QVERIFY(showActive(*window));
     QStringList kept;

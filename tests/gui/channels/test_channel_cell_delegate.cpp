@@ -76,13 +76,13 @@ void TestChannelCellDelegate::paintsAsTheStandardDelegate()
 {
     QFETCH(QPalette, palette);
     QFETCH(int, pointSize);
-    Workspace ws;
-    ChannelRows table(ws);
+    Workspace workspace;
+    ChannelRows table(workspace);
     setRowCells(table, 1, NewChannel145);
     setRowCells(table, 2, u"146.00625|146.60625|67.0|D023N|Low|Narrow|No|Off|On|On|Compand|AB"_qs);
     setRowCells(table, 4, u"439.99375|430.00000|254.1|D754I|Mid|Wide|Yes|Off|Off|Off|Off|Z-9"_qs);
     ChannelGridView grid;
-    ChannelGridModel model(ws);
+    ChannelGridModel model(workspace);
     grid.setModel(&model);
     grid.resize(grid.sizeHint());
     grid.show();

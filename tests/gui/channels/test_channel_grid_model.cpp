@@ -30,15 +30,15 @@ private slots:
 
 void TestChannelGridModel::passesTheModelTester()
 {
-    Workspace ws;
-    ChannelRows table(ws);
-    ChannelGridModel model(ws);
+    Workspace workspace;
+    ChannelRows table(workspace);
+    ChannelGridModel model(workspace);
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
     setRowCells(table, 2, NewChannel145);
-    ChannelEdits edits(ws);
+    ChannelEdits edits(workspace);
     edits.moveDown(edits.moveUp(2));
     edits.deleteChannel(2);
-    ws.setLanguage(1);
+    workspace.setLanguage(1);
     QCOMPARE(model.rowCount(), 128);
     QCOMPARE(model.columnCount(), 13);
     QCOMPARE(model.headerData(4, Qt::Vertical).toString(), u"5"_qs);
@@ -49,10 +49,10 @@ void TestChannelGridModel::passesTheModelTester()
 
 void TestChannelGridModel::refreshOfTheDefaultImage()
 {
-    Workspace ws;
-    ChannelRows table(ws);
+    Workspace workspace;
+    ChannelRows table(workspace);
     setRowCells(table, 9, NewChannel145);
-    ws.replaceImage(defaultImage());
+    workspace.replaceImage(defaultImage());
     for (int row = 1; row <= ChannelCount; ++row) {
         QCOMPARE(table.text(row, ChannelColumn::Number), QString::number(row));
         QCOMPARE(rowCells(table, row), u"|||||||||||"_qs);
@@ -60,7 +60,7 @@ void TestChannelGridModel::refreshOfTheDefaultImage()
     const QStringList headers = {u"CH."_qs, u"Rx Freq"_qs, u"Tx Freq"_qs, u"Dec."_qs, u"Enc."_qs,
         u"TX Power"_qs, u"W/N"_qs, u"Scan Add"_qs, u"Beat Shift"_qs, u"BCL"_qs, u"VOX"_qs,
         u"OPTION"_qs, u"Name"_qs};
-    const ChannelGridModel model(ws);
+    const ChannelGridModel model(workspace);
     for (int c = 0; c < ChannelColumn::Count; ++c)
         QCOMPARE(model.headerData(c, Qt::Horizontal).toString(), headers[c]);
 }
@@ -69,34 +69,35 @@ void TestChannelGridModel::refreshOfTheDefaultImage()
 // Chinese commits to the same bytes as one in English.
 void TestChannelGridModel::languageSwitchKeepsTextsAndBytesConsistent()
 {
-    Workspace ws;
-    ChannelRows table(ws);
+    Workspace workspace;
+    ChannelRows table(workspace);
     setRowCells(table, 1, u"145.00625|145.60625|67.0|None|Mid|Narrow|No|Off|On|On|Compand|AB"_qs);
-    const QByteArray english = ws.image().toByteArray();
-    ws.setLanguage(1);
-    QCOMPARE(ChannelGridModel(ws).headerData(ChannelColumn::Rx, Qt::Horizontal), u"接收频率"_qs);
+    const QByteArray english = workspace.image().toByteArray();
+    workspace.setLanguage(1);
+    QCOMPARE(
+        ChannelGridModel(workspace).headerData(ChannelColumn::Rx, Qt::Horizontal), u"接收频率"_qs);
     QCOMPARE(rowCells(table, 1), u"145.00625|145.60625|67.0|67.0|中|窄带|否|关|开|开|压扩|AB"_qs);
     table.setText(1, ChannelColumn::Encode, u"无"_qs);
-    QCOMPARE(ws.image().toByteArray(), english);
+    QCOMPARE(workspace.image().toByteArray(), english);
 }
 
 void TestChannelGridModel::commitAfterDeleteTouchesOnlyRecords()
 {
-    Workspace ws;
+    Workspace workspace;
     for (int a = 0x0FC; a < 0x200; ++a)
-        setByte(ws, a, static_cast<quint8>(a));
-    const QByteArray between = ws.image().read(0x0FC, 0x200 - 0x0FC);
-    ChannelRows table(ws);
+        setByte(workspace, a, static_cast<quint8>(a));
+    const QByteArray between = workspace.image().read(0x0FC, 0x200 - 0x0FC);
+    ChannelRows table(workspace);
     for (int row = 1; row <= 20; ++row)
         setRowCells(table, row, NewChannel145);
-    const QByteArray programmed = ws.image().read(ChannelRecord::address(2), 14);
-    ChannelEdits(ws).deleteChannel(3);
+    const QByteArray programmed = workspace.image().read(ChannelRecord::address(2), 14);
+    ChannelEdits(workspace).deleteChannel(3);
     QCOMPARE(rowCells(table, 3), u"|||||||||||"_qs);
-    QCOMPARE(ws.image().read(ChannelRecord::address(3), 14), QByteArray(14, '\xFF'));
-    QCOMPARE(ws.image().read(ChannelRecord::address(2), 14), programmed);
-    QCOMPARE(ws.image().read(ChannelRecord::address(4), 14), programmed);
-    QCOMPARE(ws.image().read(0x0FC, 0x200 - 0x0FC), between);
-    QCOMPARE(ws.image().read(ChannelRecord::address(19), 14), programmed);
+    QCOMPARE(workspace.image().read(ChannelRecord::address(3), 14), QByteArray(14, '\xFF'));
+    QCOMPARE(workspace.image().read(ChannelRecord::address(2), 14), programmed);
+    QCOMPARE(workspace.image().read(ChannelRecord::address(4), 14), programmed);
+    QCOMPARE(workspace.image().read(0x0FC, 0x200 - 0x0FC), between);
+    QCOMPARE(workspace.image().read(ChannelRecord::address(19), 14), programmed);
 }
 
 // A record changed behind the grid (as a memory map edit or an undo can) is what the channel
@@ -107,31 +108,31 @@ void TestChannelGridModel::commitStoresRecordsChangedBehindTheGrid()
     const QByteArray untidy = patternImage().read(record, ChannelRecord::Size);
     MemoryImage image = programmedImage();
     image.write(record, untidy);
-    Workspace ws;
-    ws.replaceImage(image);
-    ChannelRows table(ws);
+    Workspace workspace;
+    workspace.replaceImage(image);
+    ChannelRows table(workspace);
     QVERIFY(table.isProgrammed(5));
-    QCOMPARE(ws.image().read(record, ChannelRecord::Size), untidy);
-    const Channel behind = ChannelCodec::decode(ws.image(), record);
-    QCOMPARE(ws.channel(5), behind);
+    QCOMPARE(workspace.image().read(record, ChannelRecord::Size), untidy);
+    const Channel behind = ChannelCodec::decode(workspace.image(), record);
+    QCOMPARE(workspace.channel(5), behind);
     QCOMPARE(rowCells(table, 5).split(u'|').value(0), Frequency::mhzText(*behind.rx));
 
     table.setText(5, ChannelColumn::Name, u"X"_qs);
-    QVERIFY(ws.image().read(record, ChannelRecord::Size) != untidy);
+    QVERIFY(workspace.image().read(record, ChannelRecord::Size) != untidy);
     Channel named = behind;
     named.name = u"X"_qs;
-    QCOMPARE(ChannelCodec::decode(ws.image(), record), named);
-    ws.undo();
-    QCOMPARE(ws.image().read(record, ChannelRecord::Size), untidy);
-    QCOMPARE(ws.channel(5), behind);
+    QCOMPARE(ChannelCodec::decode(workspace.image(), record), named);
+    workspace.undo();
+    QCOMPARE(workspace.image().read(record, ChannelRecord::Size), untidy);
+    QCOMPARE(workspace.channel(5), behind);
 }
 
 void TestChannelGridModel::nameOfAnUnprogrammedRowIsStored()
 {
-    Workspace ws;
-    ChannelRows table(ws);
+    Workspace workspace;
+    ChannelRows table(workspace);
     table.setText(7, ChannelColumn::Name, u"AB"_qs);
-    QCOMPARE(ws.image().read(ChannelRecord::address(7), 14).toHex().toUpper(),
+    QCOMPARE(workspace.image().read(ChannelRecord::address(7), 14).toHex().toUpper(),
         QByteArray("FFFFFFFFFFFFFFFFFFFF28BFFFFC"));
     QCOMPARE(rowCells(table, 7), u"|||||||||||"_qs);
 }
@@ -139,8 +140,8 @@ void TestChannelGridModel::nameOfAnUnprogrammedRowIsStored()
 // Each command gives the row the channel is at afterwards; the image follows every move.
 void TestChannelGridModel::reordering()
 {
-    Workspace ws;
-    ChannelRows table(ws);
+    Workspace workspace;
+    ChannelRows table(workspace);
     const QString five
         = u"146.00000|146.60000|67.0|D023N|Low|Narrow|No|Beat Shift1|On|On|Scramble|R5"_qs;
     const QString six = u"147.00000|147.00000|None|None|High|Wide|Yes|Off|Off|Off|Off|R6"_qs;
@@ -148,7 +149,7 @@ void TestChannelGridModel::reordering()
     setRowCells(table, 5, five);
     setRowCells(table, 6, six);
 
-    ChannelEdits edits(ws);
+    ChannelEdits edits(workspace);
     QCOMPARE(edits.moveUp(1), 1);
     QCOMPARE(rowCells(table, 1), NewChannel145);
     QCOMPARE(edits.moveDown(128), 128);
@@ -173,9 +174,9 @@ void TestChannelGridModel::reordering()
 // decode tone without an encode tone is stored with the first CTCSS tone as encode tone.
 void TestChannelGridModel::editShowsWhatIsStored()
 {
-    Workspace ws;
-    ChannelRows table(ws);
-    QSignalSpy changes(&ws, &Workspace::imageChanged);
+    Workspace workspace;
+    ChannelRows table(workspace);
+    QSignalSpy changes(&workspace, &Workspace::imageChanged);
     setRowCells(table, 4, u"145.12500|145.12500|D023N|None|High|Wide|Yes|Off|Off|Off|Off|"_qs);
     QCOMPARE(changes.size(), 1);
     QCOMPARE(table.text(4, ChannelColumn::Encode), u"67.0"_qs);
@@ -191,9 +192,9 @@ void TestChannelGridModel::editShowsWhatIsStored()
 // hold, whatever edits and image changes happened: no change goes unannounced.
 void TestChannelGridModel::everyEditIsAnnounced()
 {
-    Workspace ws;
-    ChannelRows table(ws);
-    ChannelGridModel model(ws);
+    Workspace workspace;
+    ChannelRows table(workspace);
+    ChannelGridModel model(workspace);
     const auto cells = [&model](int row) {
         QStringList texts;
         for (int c = 0; c < ChannelColumn::Count; ++c)
@@ -217,9 +218,9 @@ void TestChannelGridModel::everyEditIsAnnounced()
     table.clearRows(8, 2);
     setRowCells(table, 20, NewChannel145);
     table.setText(20, ChannelColumn::BeatShift, u"Beat Shift1"_qs); // stores no byte
-    ws.edit({}, [](MemoryImage &image) { image.write(0xF50, QByteArray(4, '\0')); });
-    ws.replaceImage(programmedImage());
-    ws.setLanguage(1);
+    workspace.edit({}, [](MemoryImage &image) { image.write(0xF50, QByteArray(4, '\0')); });
+    workspace.replaceImage(programmedImage());
+    workspace.setLanguage(1);
     for (int row = 0; row < ChannelCount; ++row)
         QCOMPARE(seen[row], cells(row));
 }
@@ -235,15 +236,15 @@ static QList<QPair<int, int>> announced(const QSignalSpy &spy)
 
 void TestChannelGridModel::announcesOnlyRowsWhoseTextsChanged()
 {
-    Workspace ws;
-    ChannelRows table(ws);
+    Workspace workspace;
+    ChannelRows table(workspace);
     for (int row : {3, 4, 9})
         setRowCells(table, row, NewChannel145);
-    ChannelGridModel model(ws);
+    ChannelGridModel model(workspace);
     QSignalSpy rows(&model, &QAbstractItemModel::dataChanged);
     QSignalSpy headers(&model, &QAbstractItemModel::headerDataChanged);
 
-    setByte(ws, 0xE1C, 0x12); // a VFO byte, in no channel record
+    setByte(workspace, 0xE1C, 0x12); // a VFO byte, in no channel record
     QCOMPARE(rows.size(), 0);
 
     QList<ChannelRow> written = table.rows(3, 7);
@@ -255,12 +256,12 @@ void TestChannelGridModel::announcesOnlyRowsWhoseTextsChanged()
     // Bytes that change no text: the tone bytes of empty records and of a channel without
     // tones. Rows 3, 4 and 9 get other names.
     rows.clear();
-    MemoryImage image = ws.image();
+    MemoryImage image = workspace.image();
     for (int row : {4, 5, 6, 9})
         image.set(ChannelRecord::address(row) + ChannelRecord::DecodeTone, 0x01);
     for (int row : {3, 4, 9})
         image.set(ChannelRecord::address(row) + ChannelRecord::Name, 0x00);
-    ws.replaceImage(image);
+    workspace.replaceImage(image);
     QCOMPARE(announced(rows), (QList<QPair<int, int>> {{2, 3}, {8, 8}}));
     QCOMPARE(headers.size(), 0);
 }
@@ -268,10 +269,10 @@ void TestChannelGridModel::announcesOnlyRowsWhoseTextsChanged()
 // A TX snaps to the raster of its channel's RX, an RX to the nearer raster.
 void TestChannelGridModel::roundFrequencyReadsTheCell()
 {
-    Workspace ws;
-    ChannelRows table(ws);
+    Workspace workspace;
+    ChannelRows table(workspace);
     table.setText(3, ChannelColumn::Rx, u"145.00625"_qs);
-    CellEditRules rules(ws);
+    CellEditRules rules(workspace);
     rules.validateText({3, ChannelColumn::Tx}, u"145.6071"_qs);
     QCOMPARE(table.text(3, ChannelColumn::Tx), u"145.60625"_qs);
     rules.validateText({3, ChannelColumn::Rx}, u"145.0071"_qs);

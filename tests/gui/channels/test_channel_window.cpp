@@ -82,14 +82,14 @@ private slots:
 
 private:
     ChannelGridView &grid() { return m_form->grid(); }
-    ChannelRows table() { return ChannelRows(*m_ws); }
+    ChannelRows table() { return ChannelRows(*m_workspace); }
     void clickCell(int row, int column);
     void type(const QString &keys);
     void press(Qt::Key key);
     QString current() const;
 
     QTemporaryDir m_settingsDir;
-    Workspace *m_ws = nullptr;
+    Workspace *m_workspace = nullptr;
     ScriptedUiServices *m_ui = nullptr;
     QMdiArea *m_area = nullptr;
     ChannelWindow *m_form = nullptr;
@@ -106,11 +106,11 @@ void TestChannelWindow::initTestCase()
 void TestChannelWindow::init()
 {
     QSettings().clear();
-    m_ws = new Workspace;
+    m_workspace = new Workspace;
     m_ui = new ScriptedUiServices;
     m_area = new QMdiArea;
     m_area->resize(1000, 800);
-    m_form = new ChannelWindow(*m_ws, *m_ui);
+    m_form = new ChannelWindow(*m_workspace, *m_ui);
     m_area->addSubWindow(m_form);
     m_area->show();
     QVERIFY(QTest::qWaitForWindowActive(m_area));
@@ -122,7 +122,7 @@ void TestChannelWindow::cleanup()
 {
     delete m_area;
     delete m_ui;
-    delete m_ws;
+    delete m_workspace;
 }
 
 void TestChannelWindow::clickCell(int row, int column)
@@ -325,8 +325,8 @@ void TestChannelWindow::nameEditorOnTheLastRow()
     QVERIFY(!editor->isVisible());
     // The name is stored; a channel that is not programmed shows none.
     QCOMPARE(table().text(128, ChannelColumn::Name), QString());
-    QCOMPARE(
-        ChannelName::unpack(m_ws->image().read(ChannelRecord::address(128) + 10, 4)), u"AB-9Z"_qs);
+    QCOMPARE(ChannelName::unpack(m_workspace->image().read(ChannelRecord::address(128) + 10, 4)),
+        u"AB-9Z"_qs);
     QCOMPARE(current(), u"128,12"_qs);
     // A first key typed on the grid may be one the editor refuses; the commit drops it.
     grid().setCurrentCell({127, ChannelColumn::Name});
@@ -336,8 +336,8 @@ void TestChannelWindow::nameEditorOnTheLastRow()
     press(Qt::Key_Return);
     QCOMPARE(current(), u"128,1"_qs);
     QCOMPARE(table().text(127, ChannelColumn::Name), QString());
-    QCOMPARE(
-        m_ws->image().read(ChannelRecord::address(127) + 10, 4).toHex(), QByteArray("fcaffffc"));
+    QCOMPARE(m_workspace->image().read(ChannelRecord::address(127) + 10, 4).toHex(),
+        QByteArray("fcaffffc"));
 }
 
 void TestChannelWindow::finishCellEditValidatesTheOpenEditor()
@@ -364,17 +364,17 @@ void TestChannelWindow::finishCellEditValidatesTheOpenEditor()
 void TestChannelWindow::commitAfterDelete()
 {
     for (int a = 0x0FC; a < 0x200; ++a)
-        setByte(*m_ws, a, static_cast<quint8>(a));
-    const QByteArray between = m_ws->image().read(0x0FC, 0x200 - 0x0FC);
+        setByte(*m_workspace, a, static_cast<quint8>(a));
+    const QByteArray between = m_workspace->image().read(0x0FC, 0x200 - 0x0FC);
     for (int row = 1; row <= 4; ++row)
         setRowCells(table(), row, NewChannel145);
     clickCell(3, ChannelColumn::Power);
     QTest::mouseClick(m_form->deleteButton(), Qt::LeftButton);
     QCOMPARE(rowCells(table(), 3), u"|||||||||||"_qs);
-    QCOMPARE(m_ws->image().read(ChannelRecord::address(3), 14), QByteArray(14, '\xFF'));
-    QCOMPARE(m_ws->image().read(ChannelRecord::address(4), 14),
+    QCOMPARE(m_workspace->image().read(ChannelRecord::address(3), 14), QByteArray(14, '\xFF'));
+    QCOMPARE(m_workspace->image().read(ChannelRecord::address(4), 14),
         QByteArray::fromHex("05ABCA000AC00000FE6EFFFFFFFF"));
-    QCOMPARE(m_ws->image().read(0x0FC, 0x200 - 0x0FC), between);
+    QCOMPARE(m_workspace->image().read(0x0FC, 0x200 - 0x0FC), between);
 }
 
 void TestChannelWindow::reorderButtons()
@@ -418,7 +418,7 @@ void TestChannelWindow::closeBoxHidesAndCommits()
     m_form->close();
     QVERIFY(m_form->isHidden());
     QCOMPARE(closed.size(), 1);
-    QCOMPARE(m_ws->image().read(0, 3), QByteArray::fromHex("05AFC0"));
+    QCOMPARE(m_workspace->image().read(0, 3), QByteArray::fromHex("05AFC0"));
     m_form->setWindowShown(true);
     QVERIFY(m_form->isVisible());
     QCOMPARE(table().text(1, ChannelColumn::Rx), u"145.50000"_qs);
@@ -431,7 +431,7 @@ void TestChannelWindow::deactivationCommits()
     setRowCells(table(), 6, NewChannel145);
     m_area->setActiveSubWindow(m_form);
     m_area->setActiveSubWindow(other);
-    QCOMPARE(m_ws->image().read(ChannelRecord::address(6), 14),
+    QCOMPARE(m_workspace->image().read(ChannelRecord::address(6), 14),
         QByteArray::fromHex("05ABCA000AC00000FE6EFFFFFFFF"));
 }
 
@@ -444,7 +444,7 @@ void TestChannelWindow::memoryMapGesture()
     QCOMPARE(requested.size(), 0);
     QTest::mouseClick(del, Qt::RightButton, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(requested.size(), 1);
-    QCOMPARE(m_ws->image().at(ChannelRecord::address(2)), quint8(0x05));
+    QCOMPARE(m_workspace->image().at(ChannelRecord::address(2)), quint8(0x05));
     QSettings().setValue(SettingsKeys::MemoryMapGesture, u"Alt+MiddleButton"_qs);
     QTest::mouseClick(del, Qt::RightButton, Qt::ControlModifier | Qt::ShiftModifier);
     QTest::mouseClick(del, Qt::MiddleButton, Qt::AltModifier);
@@ -456,7 +456,7 @@ void TestChannelWindow::languageSwitch()
 {
     type(u"145.5"_qs);
     m_form->finishCellEdit();
-    m_ws->setLanguage(1);
+    m_workspace->setLanguage(1);
     QCOMPARE(m_form->windowTitle(), u"信道信息"_qs);
     QCOMPARE(m_form->moveUpButton()->text(), u"信道上移"_qs);
     QCOMPARE(m_form->deleteButton()->text(), u"信道删除"_qs);

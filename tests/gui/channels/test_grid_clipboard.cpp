@@ -43,18 +43,18 @@ private:
 
 namespace {
 
-QByteArray channelBytes(const Workspace &ws, int channel)
+QByteArray channelBytes(const Workspace &workspace, int channel)
 {
-    return ws.image().read(ChannelRecord::address(channel), ChannelRecord::Size);
+    return workspace.image().read(ChannelRecord::address(channel), ChannelRecord::Size);
 }
 
 // What the grid shows of a channel: the stored bits it does not show may differ from image to
 // image.
-QStringList shownCells(Workspace &ws, int channel)
+QStringList shownCells(Workspace &workspace, int channel)
 {
     QStringList cells;
     for (const int column : ChannelClipboard::shownColumns())
-        cells.append(ChannelRows(ws).text(channel, column));
+        cells.append(ChannelRows(workspace).text(channel, column));
     return cells;
 }
 

@@ -34,11 +34,11 @@ private slots:
 
 namespace {
 
-ChannelImport openFixture(Workspace &ws, const QString &name)
+ChannelImport openFixture(Workspace &workspace, const QString &name)
 {
     QFile file(QStringLiteral(ZR47_SOURCE_DIR "/tests/data/csv/") + name);
     file.open(QIODevice::ReadOnly);
-    return ChannelImport::open(ws, file).value();
+    return ChannelImport::open(workspace, file).value();
 }
 
 QList<int> channelsOf(const ImportPreviewDialog &dialog)
@@ -58,8 +58,9 @@ QString cell(const ImportPreviewDialog &dialog, int row, int column)
 
 void TestImportPreview::placementMovesTheRows()
 {
-    Workspace ws;
-    ImportPreviewDialog dialog(ws, openFixture(ws, u"zero_based_crlf.csv"_qs), u"list.csv"_qs, 10);
+    Workspace workspace;
+    ImportPreviewDialog dialog(
+        workspace, openFixture(workspace, u"zero_based_crlf.csv"_qs), u"list.csv"_qs, 10);
     QVERIFY(dialog.byLocationButton()->isChecked());
     QCOMPARE(channelsOf(dialog), QList<int>({1, 2, 3})); // numbered from 0
     QCOMPARE(cell(dialog, 0, 1), u"1"_qs);
@@ -78,27 +79,29 @@ void TestImportPreview::placementMovesTheRows()
 
 void TestImportPreview::importIsOneUndoStep()
 {
-    Workspace ws;
-    const MemoryImage before = ws.image();
-    ImportPreviewDialog dialog(ws, openFixture(ws, u"zero_based_crlf.csv"_qs), u"list.csv"_qs, 1);
+    Workspace workspace;
+    const MemoryImage before = workspace.image();
+    ImportPreviewDialog dialog(
+        workspace, openFixture(workspace, u"zero_based_crlf.csv"_qs), u"list.csv"_qs, 1);
     dialog.fileOrderButton()->setChecked(true);
     dialog.firstChannelBox()->setValue(20);
-    QCOMPARE(ws.image(), before); // choosing changes nothing
+    QCOMPARE(workspace.image(), before); // choosing changes nothing
     dialog.findChild<QPushButton *>(u"importButton"_qs)->click();
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
-    QCOMPARE(ws.history().count(), 1);
-    QCOMPARE(ws.channel(20).name, u"RPT1"_qs);
-    QCOMPARE(ws.channel(22).name, u"DCS"_qs);
-    QVERIFY(!ws.channel(1).isProgrammed());
-    ws.history().undo();
-    QCOMPARE(ws.image(), before);
+    QCOMPARE(workspace.history().count(), 1);
+    QCOMPARE(workspace.channel(20).name, u"RPT1"_qs);
+    QCOMPARE(workspace.channel(22).name, u"DCS"_qs);
+    QVERIFY(!workspace.channel(1).isProgrammed());
+    workspace.history().undo();
+    QCOMPARE(workspace.image(), before);
 }
 
 // The counts count the rows Import writes: the selected ones while the box is ticked.
 void TestImportPreview::onlyTheSelectedRows()
 {
-    Workspace ws;
-    ImportPreviewDialog dialog(ws, openFixture(ws, u"zero_based_crlf.csv"_qs), u"list.csv"_qs, 1);
+    Workspace workspace;
+    ImportPreviewDialog dialog(
+        workspace, openFixture(workspace, u"zero_based_crlf.csv"_qs), u"list.csv"_qs, 1);
     QVERIFY(!dialog.onlySelectedBox()->isEnabled());
     auto *counts = dialog.findChild<QLabel *>(u"importCounts"_qs);
     QCOMPARE(counts->text(), u"Rows: 3 taken, 0 changed, 0 refused."_qs);
@@ -109,21 +112,22 @@ void TestImportPreview::onlyTheSelectedRows()
     QCOMPARE(counts->text(), u"Rows: 3 taken, 0 changed, 0 refused."_qs);
     dialog.onlySelectedBox()->click();
     dialog.importRows();
-    QVERIFY(!ws.channel(1).isProgrammed());
-    QCOMPARE(ws.channel(2).name, u"SIMP"_qs);
-    QVERIFY(!ws.channel(3).isProgrammed());
-    QCOMPARE(ws.history().count(), 1);
+    QVERIFY(!workspace.channel(1).isProgrammed());
+    QCOMPARE(workspace.channel(2).name, u"SIMP"_qs);
+    QVERIFY(!workspace.channel(3).isProgrammed());
+    QCOMPARE(workspace.history().count(), 1);
 }
 
 // Each value the import sets can be checked before importing, TX Power, W/N and Scan Add
 // among them; a refused row shows what its file says where the file gives a value as one field.
 void TestImportPreview::everyValueShownAndRefusedRowsAsTheFileHasThem()
 {
-    Workspace ws;
+    Workspace workspace;
     const QByteArray list = "Location,Name,Frequency,Mode,Skip,Power\n"
                             "1,SIMP,446.006250,NFM,S,Low\n"
                             "1,AGAIN,446.100000,FM,,High\n";
-    ImportPreviewDialog dialog(ws, ChannelImport::open(ws, list).value(), u"list.csv"_qs, 1);
+    ImportPreviewDialog dialog(
+        workspace, ChannelImport::open(workspace, list).value(), u"list.csv"_qs, 1);
     using M = ImportPreviewModel;
     const auto row = [&dialog](int r) {
         QStringList cells;
@@ -143,12 +147,13 @@ void TestImportPreview::everyValueShownAndRefusedRowsAsTheFileHasThem()
 
 void TestImportPreview::cancelChangesNothing()
 {
-    Workspace ws;
-    const MemoryImage before = ws.image();
-    ImportPreviewDialog dialog(ws, openFixture(ws, u"not_as_they_are.csv"_qs), u"list.csv"_qs, 1);
+    Workspace workspace;
+    const MemoryImage before = workspace.image();
+    ImportPreviewDialog dialog(
+        workspace, openFixture(workspace, u"not_as_they_are.csv"_qs), u"list.csv"_qs, 1);
     dialog.reject();
-    QCOMPARE(ws.image(), before);
-    QCOMPARE(ws.history().count(), 0);
+    QCOMPARE(workspace.image(), before);
+    QCOMPARE(workspace.history().count(), 0);
 }
 
 void TestImportPreview::nameWithNothingTheRadioShows_data()
@@ -164,10 +169,11 @@ void TestImportPreview::nameWithNothingTheRadioShows()
 {
     QFETCH(int, language);
     QFETCH(QString, details);
-    Workspace ws;
-    ws.setLanguage(language);
+    Workspace workspace;
+    workspace.setLanguage(language);
     const QByteArray list = u"Location,Name,Frequency\n1,中继,445.5\n"_qs.toUtf8();
-    ImportPreviewDialog dialog(ws, ChannelImport::open(ws, list).value(), u"list.csv"_qs, 1);
+    ImportPreviewDialog dialog(
+        workspace, ChannelImport::open(workspace, list).value(), u"list.csv"_qs, 1);
     QCOMPARE(cell(dialog, 0, ImportPreviewModel::Details), details);
 }
 
@@ -203,8 +209,9 @@ void TestImportPreview::longListsFitTheScreen()
     QByteArray bytes = "Location,Frequency\n";
     for (int row = 0; row < 20000; ++row)
         bytes += QByteArray::number(row % 200) + ",446.0\n";
-    Workspace ws;
-    ImportPreviewDialog dialog(ws, ChannelImport::open(ws, bytes).value(), u"list.csv"_qs, 1);
+    Workspace workspace;
+    ImportPreviewDialog dialog(
+        workspace, ChannelImport::open(workspace, bytes).value(), u"list.csv"_qs, 1);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     const QRect screen = dialog.screen()->availableGeometry();

@@ -47,6 +47,7 @@ private slots:
     void portOptions();
     void portOkAndCancel();
     void portDialogFollowsAdapters();
+    void portDialogFollowsALinkedPort();
     void commandCancelledAtQuestion();
     void portCannotOpen_data();
     void portCannotOpen();
@@ -246,6 +247,36 @@ void TestLinkDialogs::portDialogFollowsAdapters()
     QCOMPARE(table->rowCount(), 1);
     QCOMPARE(dialog.option(1)->toolTip(), u"/dev/ttyXYZ0"_qs);
     QVERIFY(!dialog.option(2)->isEnabled());
+}
+
+// COM1 set to a link to a pseudo-terminal: when the terminal goes (its program stopped) the
+// link stays and the device list does not change, yet the table says at once that the port
+// does not open; a new terminal behind the link makes it ready again.
+void TestLinkDialogs::portDialogFollowsALinkedPort()
+{
+    const QString link = m_dir->filePath(u"radio"_qs);
+    const QString first = m_dir->filePath(u"pts7"_qs);
+    const QString second = m_dir->filePath(u"pts8"_qs);
+    QVERIFY(QFile(first).open(QIODevice::WriteOnly));
+    QVERIFY(QFile::link(first, link));
+    m_settings->setValue(PortMap::settingsKey(1), link);
+    FakePortFacts facts;
+    facts.devices.insert(link, {});
+    PortDialog dialog(*m_workspace, *m_settings, facts,
+        [](const QString &device) { return QFileInfo::exists(device); });
+    QTableWidget *table = dialog.portTable();
+    QCOMPARE(table->item(0, 6)->text(), u"ready"_qs);
+
+    QVERIFY(QFile::remove(first));
+    dialog.refreshPorts();
+    QCOMPARE(table->item(0, 6)->text(), u"cannot be opened"_qs);
+    QVERIFY(!dialog.option(1)->isEnabled());
+
+    QVERIFY(QFile(second).open(QIODevice::WriteOnly));
+    QVERIFY(QFile::remove(link) && QFile::link(second, link));
+    dialog.refreshPorts();
+    QCOMPARE(table->item(0, 6)->text(), u"ready"_qs);
+    QVERIFY(dialog.option(1)->isEnabled());
 }
 
 void TestLinkDialogs::commandCancelledAtQuestion()

@@ -563,7 +563,8 @@ void TestSafeWrite::backupsArePrunedAndListedNewestFirst()
     QCOMPARE(kept.last().when, start.addSecs(3 * 60));
     for (qsizetype i = 0; i < kept.size(); ++i) {
         QVERIFY(i == 0 || kept[i - 1].when > kept[i].when);
-        QCOMPARE(kept[i].model, start.secsTo(kept[i].when) / 60 % 13);
+        QCOMPARE(RadioModel::recordedIn(loadDataFile(kept[i].path).value()),
+            start.secsTo(kept[i].when) / 60 % 13);
     }
 }
 

@@ -92,9 +92,9 @@ void TestCellEditRules::validateText()
     QFETCH(QString, typed);
     QFETCH(Verdict, verdict);
     QFETCH(QString, after);
-    Workspace ws;
-    ChannelRows table(ws);
-    CellEditRules rules(ws);
+    Workspace workspace;
+    ChannelRows table(workspace);
+    CellEditRules rules(workspace);
     setRowCells(table, 10, before);
     QCOMPARE(rules.validateText({10, column}, typed), verdict);
     QCOMPARE(rowCells(table, 10), after);
@@ -134,13 +134,13 @@ void TestCellEditRules::validateList()
     QFETCH(QByteArray, slotBits);
     QFETCH(QString, cell);
     QFETCH(Verdict, verdict);
-    Workspace ws;
-    ws.edit({}, [&](MemoryImage &image) {
+    Workspace workspace;
+    workspace.edit({}, [&](MemoryImage &image) {
         image.setBit(0xE97, 7, functionOn);
         image.write(0xF50, slotBits);
     });
-    ChannelRows table(ws);
-    CellEditRules rules(ws);
+    ChannelRows table(workspace);
+    CellEditRules rules(workspace);
     setRowCells(table, 3, Programmed);
     QCOMPARE(rules.validateList({3, column}, chosen), verdict);
     QCOMPARE(table.text(3, column), cell);
@@ -148,9 +148,9 @@ void TestCellEditRules::validateList()
 
 void TestCellEditRules::movesAfterEnter()
 {
-    Workspace ws;
-    ChannelRows table(ws);
-    CellEditRules rules(ws);
+    Workspace workspace;
+    ChannelRows table(workspace);
+    CellEditRules rules(workspace);
     setRowCells(table, 5, Programmed);
     QCOMPARE(rules.nextAfterTextEnter({5, 1}), (GridCell {5, 2}));
     QCOMPARE(rules.nextAfterTextEnter({5, 2}), (GridCell {5, 3}));
@@ -164,9 +164,9 @@ void TestCellEditRules::movesAfterEnter()
 
 void TestCellEditRules::gesturesChooseTheCell()
 {
-    Workspace ws;
-    ChannelRows table(ws);
-    CellEditRules rules(ws);
+    Workspace workspace;
+    ChannelRows table(workspace);
+    CellEditRules rules(workspace);
     setRowCells(table, 5, Programmed);
     // Clicks: an empty row edits its RX.
     QCOMPARE(rules.cellForClick({7, 9}), (GridCell {7, 1}));
@@ -230,9 +230,9 @@ void TestCellEditRules::listContents()
 {
     QFETCH(int, language);
     QFETCH(int, column);
-    Workspace ws;
-    ws.setLanguage(language);
-    CellEditRules rules(ws);
+    Workspace workspace;
+    workspace.setLanguage(language);
+    CellEditRules rules(workspace);
     QTEST(rules.listItems(column), "items");
     const QStringList tones = rules.listItems(ChannelColumn::Decode);
     QCOMPARE(tones.size(), 313);
@@ -256,8 +256,8 @@ void TestCellEditRules::listSelection()
 {
     QFETCH(int, column);
     QFETCH(QString, cell);
-    Workspace ws;
-    CellEditRules rules(ws);
+    Workspace workspace;
+    CellEditRules rules(workspace);
     QTEST(rules.listSelection(column, cell), "selection");
 }
 

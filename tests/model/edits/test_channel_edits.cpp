@@ -44,126 +44,126 @@ private slots:
 
 void TestChannelEdits::eachEditIsOneStepAndTheImageIsCurrent()
 {
-    Workspace ws;
-    ChannelEdits edits(ws);
+    Workspace workspace;
+    ChannelEdits edits(workspace);
     QVERIFY(edits.setChannel(3, programmed(14512500, u"A"_qs), u"Set"_qs));
     QVERIFY(edits.changeChannel(3, [](Channel &c) { c.power = Channel::Power::Low; }));
     QVERIFY(edits.writeChannels(4, {programmed(14600000, u"B"_qs), programmed(14700000, {})}));
     QVERIFY(edits.moveChannel(3, 6, u"Move"_qs));
     QVERIFY(edits.clearChannels(4, 1));
-    QCOMPARE(ws.history().count(), 5);
-    QCOMPARE(ws.history().text(0), u"Set"_qs);
-    QCOMPARE(ws.history().text(1), u"Edit"_qs);
+    QCOMPARE(workspace.history().count(), 5);
+    QCOMPARE(workspace.history().text(0), u"Set"_qs);
+    QCOMPARE(workspace.history().text(1), u"Edit"_qs);
     for (int number = 1; number <= ChannelCount; ++number) {
-        Channel decoded = ChannelCodec::decode(ws.image(), ChannelRecord::address(number));
-        QCOMPARE(ws.channel(number), decoded);
+        Channel decoded = ChannelCodec::decode(workspace.image(), ChannelRecord::address(number));
+        QCOMPARE(workspace.channel(number), decoded);
     }
-    QCOMPARE(ws.channel(6).name, u"A"_qs);
-    QCOMPARE(ws.channel(6).power, Channel::Power::Low);
-    QCOMPARE(ws.channel(3).name, u"B"_qs);
-    QVERIFY(!ws.channel(4).isProgrammed());
-    QVERIFY(!ws.channel(5).isProgrammed());
+    QCOMPARE(workspace.channel(6).name, u"A"_qs);
+    QCOMPARE(workspace.channel(6).power, Channel::Power::Low);
+    QCOMPARE(workspace.channel(3).name, u"B"_qs);
+    QVERIFY(!workspace.channel(4).isProgrammed());
+    QVERIFY(!workspace.channel(5).isProgrammed());
     // The same values again change nothing and make no step.
-    QVERIFY(!edits.setChannel(6, ws.channel(6)));
+    QVERIFY(!edits.setChannel(6, workspace.channel(6)));
     QVERIFY(!edits.clearChannels(4, 1));
-    QCOMPARE(ws.history().count(), 5);
+    QCOMPARE(workspace.history().count(), 5);
 }
 
 void TestChannelEdits::valuesFollowTheImage()
 {
-    Workspace ws;
-    ws.replaceImage(programmedImage(), Workspace::Replacement::Clean);
-    QVERIFY(ws.channel(1).isProgrammed());
-    const Channel before = ws.channel(1);
-    ChannelEdits(ws).setChannel(1, programmed(43000000, u"UHF"_qs));
-    QCOMPARE(ws.channel(1).rx, 43000000);
-    ws.undo();
-    QCOMPARE(ws.channel(1), before);
-    ws.redo();
-    QCOMPARE(ws.channel(1).name, u"UHF"_qs);
+    Workspace workspace;
+    workspace.replaceImage(programmedImage(), Workspace::Replacement::Clean);
+    QVERIFY(workspace.channel(1).isProgrammed());
+    const Channel before = workspace.channel(1);
+    ChannelEdits(workspace).setChannel(1, programmed(43000000, u"UHF"_qs));
+    QCOMPARE(workspace.channel(1).rx, 43000000);
+    workspace.undo();
+    QCOMPARE(workspace.channel(1), before);
+    workspace.redo();
+    QCOMPARE(workspace.channel(1).name, u"UHF"_qs);
     // An edit behind the facade, as the memory map makes one.
-    ws.edit({}, [](MemoryImage &image) { image.set(ChannelRecord::address(1), 0xFF); });
-    QVERIFY(!ws.channel(1).isProgrammed());
+    workspace.edit({}, [](MemoryImage &image) { image.set(ChannelRecord::address(1), 0xFF); });
+    QVERIFY(!workspace.channel(1).isProgrammed());
 }
 
 void TestChannelEdits::onlyChangedChannelsAreAnnounced()
 {
-    Workspace ws;
-    QSignalSpy changes(&ws, &Workspace::channelsChanged);
-    ChannelEdits edits(ws);
+    Workspace workspace;
+    QSignalSpy changes(&workspace, &Workspace::channelsChanged);
+    ChannelEdits edits(workspace);
     edits.writeChannels(2, {programmed(14500000, u"AB"_qs), Channel(), programmed(14600000, {})});
     QCOMPARE(numbersOf(changes), (QList<int> {2, 4}));
     changes.clear();
     // Bytes outside every record, and the last byte of a record (a fifth name character).
-    ws.edit({}, [](MemoryImage &image) { image.set(0xE1C, 0x12); });
+    workspace.edit({}, [](MemoryImage &image) { image.set(0xE1C, 0x12); });
     QCOMPARE(changes.size(), 0);
-    ws.edit({}, [](MemoryImage &image) {
+    workspace.edit({}, [](MemoryImage &image) {
         image.set(ChannelRecord::address(2) + ChannelRecord::Size - 1, 0x00);
     });
     QCOMPARE(numbersOf(changes), QList<int> {2});
-    QCOMPARE(ws.channel(2).name, u"AB0"_qs);
+    QCOMPARE(workspace.channel(2).name, u"AB0"_qs);
     changes.clear();
     // The slot-empty bits reach every channel; only those whose tones they change are named.
     Channel user = programmed(14700000, {});
     user.decode = *Tone::userCtcss(5);
-    ws.edit({}, [](MemoryImage &image) { image.set(0xF50, 0x00); });
+    workspace.edit({}, [](MemoryImage &image) { image.set(0xF50, 0x00); });
     edits.setChannel(9, user);
     changes.clear();
-    ws.edit({}, [](MemoryImage &image) { image.set(0xF50, 0xFF); });
+    workspace.edit({}, [](MemoryImage &image) { image.set(0xF50, 0xFF); });
     QCOMPARE(numbersOf(changes), QList<int> {9});
-    QVERIFY(ws.channel(9).decode.isNone());
+    QVERIFY(workspace.channel(9).decode.isNone());
 }
 
 void TestChannelEdits::beatShiftTravelsWithTheChannel()
 {
-    Workspace ws;
-    ChannelEdits edits(ws);
+    Workspace workspace;
+    ChannelEdits edits(workspace);
     Channel shifted = programmed(14500000, u"S"_qs);
     shifted.beatShift = Channel::BeatShift::Shift2;
     edits.setChannel(1, shifted);
-    QCOMPARE(ws.channel(1).beatShift, Channel::BeatShift::Shift2);
-    QSignalSpy changes(&ws, &Workspace::channelsChanged);
+    QCOMPARE(workspace.channel(1).beatShift, Channel::BeatShift::Shift2);
+    QSignalSpy changes(&workspace, &Workspace::channelsChanged);
     shifted.beatShift = Channel::BeatShift::Shift1;
     QVERIFY(edits.setChannel(1, shifted));
     QCOMPARE(numbersOf(changes), QList<int> {1});
-    QCOMPARE(ws.history().count(), 1); // the beat shift is not stored: no step
+    QCOMPARE(workspace.history().count(), 1); // the beat shift is not stored: no step
     edits.moveDown(1);
-    QCOMPARE(ws.channel(2).beatShift, Channel::BeatShift::Shift1);
-    QCOMPARE(ws.channel(1), Channel());
+    QCOMPARE(workspace.channel(2).beatShift, Channel::BeatShift::Shift1);
+    QCOMPARE(workspace.channel(1), Channel());
     edits.deleteChannel(2);
-    QCOMPARE(ws.channel(2), Channel());
+    QCOMPARE(workspace.channel(2), Channel());
 }
 
 void TestChannelEdits::replaceAllIsOneStep()
 {
-    Workspace ws;
-    ws.replaceImage(programmedImage(), Workspace::Replacement::Clean);
-    ChannelList reversed = ws.channels();
+    Workspace workspace;
+    workspace.replaceImage(programmedImage(), Workspace::Replacement::Clean);
+    ChannelList reversed = workspace.channels();
     std::reverse(reversed.begin(), reversed.end());
-    QVERIFY(ChannelEdits(ws).replaceAll(reversed, u"Sort"_qs));
-    QCOMPARE(ws.history().count(), 1);
-    QCOMPARE(ws.history().text(0), u"Sort"_qs);
-    QCOMPARE(ws.channels(), reversed);
-    ws.undo();
-    QCOMPARE(ws.image(), programmedImage());
+    QVERIFY(ChannelEdits(workspace).replaceAll(reversed, u"Sort"_qs));
+    QCOMPARE(workspace.history().count(), 1);
+    QCOMPARE(workspace.history().text(0), u"Sort"_qs);
+    QCOMPARE(workspace.channels(), reversed);
+    workspace.undo();
+    QCOMPARE(workspace.image(), programmedImage());
 }
 
 void TestChannelEdits::buttonsKeepTheirRange()
 {
-    Workspace ws;
-    ChannelEdits edits(ws);
+    Workspace workspace;
+    ChannelEdits edits(workspace);
     edits.setChannel(1, programmed(14500000, {}));
     QCOMPARE(edits.moveUp(1), 1);
     QCOMPARE(edits.moveDown(128), 128);
     QCOMPARE(edits.moveDown(0), 0);
     QCOMPARE(edits.deleteChannel(0), 0);
-    QCOMPARE(ws.history().count(), 1);
+    QCOMPARE(workspace.history().count(), 1);
     QCOMPARE(edits.moveDown(1), 2);
-    QCOMPARE(ws.history().text(1), u"Move channel 1 down"_qs);
+    QCOMPARE(workspace.history().text(1), u"Move channel 1 down"_qs);
     QCOMPARE(edits.moveUp(2), 1);
-    QCOMPARE(ws.history().text(2), u"Move channel 2 up"_qs);
+    QCOMPARE(workspace.history().text(2), u"Move channel 2 up"_qs);
     QCOMPARE(edits.deleteChannel(1), 1);
-    QCOMPARE(ws.history().text(3), u"Delete channel 1"_qs);
+    QCOMPARE(workspace.history().text(3), u"Delete channel 1"_qs);
 }
 
 void TestChannelEdits::tonesAreTyped()

@@ -22,16 +22,16 @@ private slots:
 namespace {
 
 // Channels 1, 2 and 4 of a 400-470 MHz radio are programmed; 3 is empty.
-void program(Workspace &ws)
+void program(Workspace &workspace)
 {
-    ChannelList channels = ws.channels();
+    ChannelList channels = workspace.channels();
     channels.at(0) = Channel::programmedAt(44600000);
     channels.at(0).name = u"ALPHA"_qs;
     channels.at(0).power = Channel::Power::Low;
     channels.at(1) = Channel::programmedAt(44610000);
     channels.at(1).name = u"BRAVO"_qs;
     channels.at(3) = Channel::programmedAt(44620000);
-    QVERIFY(ChannelEdits(ws).replaceAll(channels, InterfaceText(u"setup"_qs)));
+    QVERIFY(ChannelEdits(workspace).replaceAll(channels, InterfaceText(u"setup"_qs)));
 }
 
 QString fateWord(Fate fate)
@@ -42,9 +42,9 @@ QString fateWord(Fate fate)
 
 // "N fate RX|TX|Dec|Enc|Power|Band|Scan|BCL|VOX|OPTION|Name" (cells for a channel changed),
 // then each note as its line.
-QStringList outcomes(const Workspace &ws, const QList<ChannelFieldChange::Outcome> &plan)
+QStringList outcomes(const Workspace &workspace, const QList<ChannelFieldChange::Outcome> &plan)
 {
-    const ChannelFormat format(ws.texts(), ws.state().language);
+    const ChannelFormat format(workspace.texts(), workspace.state().language);
     QStringList lines;
     for (const ChannelFieldChange::Outcome &outcome : plan) {
         QString line = QString::number(outcome.number) + u' ' + fateWord(outcome.fate);
@@ -58,7 +58,7 @@ QStringList outcomes(const Workspace &ws, const QList<ChannelFieldChange::Outcom
         }
         lines.append(line);
         for (const ChannelFieldChange::Note &note : outcome.notes)
-            lines.append(ChannelFieldChange::describe(ws, outcome.number, note));
+            lines.append(ChannelFieldChange::describe(workspace, outcome.number, note));
     }
     return lines;
 }
@@ -128,35 +128,36 @@ void TestChannelFieldChange::changes()
     QFETCH(QStringList, assignments);
     QFETCH(QList<int>, channels);
     QFETCH(QStringList, outcomes);
-    Workspace ws;
-    program(ws);
+    Workspace workspace;
+    program(workspace);
     ChannelFieldChange::Request request;
     for (const QString &assignment : assignments)
         QVERIFY(request.set(assignment.section(u'=', 0, 0), assignment.section(u'=', 1)));
-    QCOMPARE(::outcomes(ws, ChannelFieldChange(ws, request).plan(channels)), outcomes);
+    QCOMPARE(
+        ::outcomes(workspace, ChannelFieldChange(workspace, request).plan(channels)), outcomes);
 }
 
 void TestChannelFieldChange::applyIsOneNamedStep()
 {
-    Workspace ws;
-    program(ws);
-    const auto before = ws.image().bytes();
+    Workspace workspace;
+    program(workspace);
+    const auto before = workspace.image().bytes();
     ChannelFieldChange::Request request;
     request.set(u"power"_qs, u"mid"_qs);
-    const ChannelFieldChange change(ws, request);
+    const ChannelFieldChange change(workspace, request);
     QCOMPARE(change.apply(change.plan({1, 2, 3, 4})), 3);
-    QCOMPARE(ws.history().undoText(), u"Change 3 channels: TX Power"_qs);
-    QCOMPARE(ws.channel(1).power, Channel::Power::Mid);
-    QCOMPARE(ws.channel(1).name, u"ALPHA"_qs);
-    ws.setLanguage(1);
-    QCOMPARE(ws.history().undoText(), u"更改 3 个信道：发射功率"_qs);
-    ws.undo();
-    QCOMPARE(ws.image().bytes(), before);
+    QCOMPARE(workspace.history().undoText(), u"Change 3 channels: TX Power"_qs);
+    QCOMPARE(workspace.channel(1).power, Channel::Power::Mid);
+    QCOMPARE(workspace.channel(1).name, u"ALPHA"_qs);
+    workspace.setLanguage(1);
+    QCOMPARE(workspace.history().undoText(), u"更改 3 个信道：发射功率"_qs);
+    workspace.undo();
+    QCOMPARE(workspace.image().bytes(), before);
 
     request.set(u"vox"_qs, u"on"_qs);
-    const ChannelFieldChange two(ws, request);
+    const ChannelFieldChange two(workspace, request);
     QCOMPARE(two.apply(two.plan({1})), 1);
-    QCOMPARE(ws.history().undoText(), u"更改 1 个信道：2 项"_qs);
+    QCOMPARE(workspace.history().undoText(), u"更改 1 个信道：2 项"_qs);
 }
 
 QTEST_GUILESS_MAIN(TestChannelFieldChange)

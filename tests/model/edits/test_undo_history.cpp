@@ -32,31 +32,33 @@ void TestUndoHistory::undoAndRedoRestoreTheImage_data()
 {
     QTest::addColumn<Step>("step");
     QTest::addColumn<QString>("name");
-    QTest::newRow("typed Rx Freq") << Step([](Workspace &ws) {
-        CellEditRules(ws).validateText({5, ChannelColumn::Rx}, u"145.5"_qs);
+    QTest::newRow("typed Rx Freq") << Step([](Workspace &workspace) {
+        CellEditRules(workspace).validateText({5, ChannelColumn::Rx}, u"145.5"_qs);
     }) << u"Edit channel 5 Rx Freq"_qs;
-    QTest::newRow("chosen power") << Step([](Workspace &ws) {
-        CellEditRules(ws).validateList({3, ChannelColumn::Power}, u"High"_qs);
+    QTest::newRow("chosen power") << Step([](Workspace &workspace) {
+        CellEditRules(workspace).validateList({3, ChannelColumn::Power}, u"High"_qs);
     }) << u"Edit channel 3 TX Power"_qs;
-    QTest::newRow("CH Up") << Step([](Workspace &ws) { ChannelEdits(ws).moveUp(7); })
+    QTest::newRow("CH Up") << Step([](Workspace &workspace) { ChannelEdits(workspace).moveUp(7); })
                            << u"Move channel 7 up"_qs;
-    QTest::newRow("CH Down") << Step([](Workspace &ws) { ChannelEdits(ws).moveDown(7); })
-                             << u"Move channel 7 down"_qs;
-    QTest::newRow("CH Del") << Step([](Workspace &ws) { ChannelEdits(ws).deleteChannel(3); })
-                            << u"Delete channel 3"_qs;
-    QTest::newRow("rows written at once") << Step([](Workspace &ws) {
-        ChannelRows(ws).writeRows(1, ChannelRows(ws).rows(64, 64), u"Paste"_qs);
+    QTest::newRow("CH Down") << Step([](Workspace &workspace) {
+        ChannelEdits(workspace).moveDown(7);
+    }) << u"Move channel 7 down"_qs;
+    QTest::newRow("CH Del") << Step([](Workspace &workspace) {
+        ChannelEdits(workspace).deleteChannel(3);
+    }) << u"Delete channel 3"_qs;
+    QTest::newRow("rows written at once") << Step([](Workspace &workspace) {
+        ChannelRows(workspace).writeRows(1, ChannelRows(workspace).rows(64, 64), u"Paste"_qs);
     }) << u"Paste"_qs;
-    QTest::newRow("a dialog's bytes") << Step([](Workspace &ws) {
-        ws.edit(u"Optional features"_qs, [](MemoryImage &image) {
+    QTest::newRow("a dialog's bytes") << Step([](Workspace &workspace) {
+        workspace.edit(u"Optional features"_qs, [](MemoryImage &image) {
             image.set(0xE90, 0x12);
             image.set(0xEB3, 0x00);
         });
     }) << u"Optional features"_qs;
     QTest::newRow("unnamed change")
-        << Step([](Workspace &ws) { setByte(ws, 0xF00, 1); }) << u"Edit"_qs;
-    QTest::newRow("read from radio") << Step([](Workspace &ws) {
-        ws.replaceImage(patternImage(3), Workspace::Replacement::Read);
+        << Step([](Workspace &workspace) { setByte(workspace, 0xF00, 1); }) << u"Edit"_qs;
+    QTest::newRow("read from radio") << Step([](Workspace &workspace) {
+        workspace.replaceImage(patternImage(3), Workspace::Replacement::Read);
     }) << u"Read from radio"_qs;
 }
 
@@ -64,92 +66,93 @@ void TestUndoHistory::undoAndRedoRestoreTheImage()
 {
     QFETCH(Step, step);
     QFETCH(QString, name);
-    Workspace ws;
-    ws.replaceImage(programmedImage(), Workspace::Replacement::Clean);
-    ChannelRows(ws).setText(9, ChannelColumn::Name, u"NINE"_qs); // an earlier step
-    const MemoryImage before = ws.image();
-    const ChannelRow row9 = ChannelRows(ws).row(9);
-    step(ws);
-    const MemoryImage after = ws.image();
+    Workspace workspace;
+    workspace.replaceImage(programmedImage(), Workspace::Replacement::Clean);
+    ChannelRows(workspace).setText(9, ChannelColumn::Name, u"NINE"_qs); // an earlier step
+    const MemoryImage before = workspace.image();
+    const ChannelRow row9 = ChannelRows(workspace).row(9);
+    step(workspace);
+    const MemoryImage after = workspace.image();
     QVERIFY(!(after == before));
-    QCOMPARE(ws.history().count(), 2);
-    QCOMPARE(ws.history().undoText(), name);
+    QCOMPARE(workspace.history().count(), 2);
+    QCOMPARE(workspace.history().undoText(), name);
 
-    QSignalSpy changes(&ws, &Workspace::imageChanged);
-    ws.undo();
-    QCOMPARE(ws.image(), before);
+    QSignalSpy changes(&workspace, &Workspace::imageChanged);
+    workspace.undo();
+    QCOMPARE(workspace.image(), before);
     QCOMPARE(changes.count(), 1);
     QCOMPARE(changes.at(0).at(0).value<ImageDiff>(), ImageDiff::between(after, before));
-    QCOMPARE(ChannelRows(ws).row(9), row9); // the grid follows
-    ws.redo();
-    QCOMPARE(ws.image(), after);
-    ws.undo();
-    ws.undo();
-    QCOMPARE(ws.image(), programmedImage());
-    QCOMPARE(ChannelRows(ws).text(9, ChannelColumn::Name), u"CH009"_qs);
+    QCOMPARE(ChannelRows(workspace).row(9), row9); // the grid follows
+    workspace.redo();
+    QCOMPARE(workspace.image(), after);
+    workspace.undo();
+    workspace.undo();
+    QCOMPARE(workspace.image(), programmedImage());
+    QCOMPARE(ChannelRows(workspace).text(9, ChannelColumn::Name), u"CH009"_qs);
 }
 
 void TestUndoHistory::undoBackToTheSavedImageLeavesNothingToSave()
 {
-    Workspace ws;
-    setByte(ws, 0x10, 1);
-    ws.takeSnapshot(); // saved
-    QVERIFY(ws.history().isClean());
-    setByte(ws, 0x10, 2);
-    setByte(ws, 0x11, 2);
-    QVERIFY(ws.imageModified() && !ws.history().isClean());
-    ws.undo();
-    ws.undo();
-    QVERIFY(!ws.imageModified());
-    QVERIFY(ws.history().isClean());
-    ws.undo(); // before the save
-    QVERIFY(ws.imageModified());
-    QVERIFY(!ws.history().isClean());
-    ws.redo();
-    ws.redo();
-    ws.takeSnapshot(); // a second save renews the clean point
-    ws.undo();
-    QVERIFY(ws.imageModified() && !ws.history().isClean());
+    Workspace workspace;
+    setByte(workspace, 0x10, 1);
+    workspace.takeSnapshot(); // saved
+    QVERIFY(workspace.history().isClean());
+    setByte(workspace, 0x10, 2);
+    setByte(workspace, 0x11, 2);
+    QVERIFY(workspace.imageModified() && !workspace.history().isClean());
+    workspace.undo();
+    workspace.undo();
+    QVERIFY(!workspace.imageModified());
+    QVERIFY(workspace.history().isClean());
+    workspace.undo(); // before the save
+    QVERIFY(workspace.imageModified());
+    QVERIFY(!workspace.history().isClean());
+    workspace.redo();
+    workspace.redo();
+    workspace.takeSnapshot(); // a second save renews the clean point
+    workspace.undo();
+    QVERIFY(workspace.imageModified() && !workspace.history().isClean());
 }
 
 void TestUndoHistory::newAndOpenStartAFreshHistory()
 {
-    Workspace ws;
-    setByte(ws, 0x10, 1);
-    ws.replaceImage(patternImage(), Workspace::Replacement::Clean); // Open
-    QCOMPARE(ws.history().count(), 0);
-    QVERIFY(ws.history().isClean() && !ws.imageModified());
-    setByte(ws, 0x10, 1);
-    ws.replaceImage(defaultImage()); // New: nothing to undo, but not what the file holds
-    QCOMPARE(ws.history().count(), 0);
-    QVERIFY(ws.imageModified());
-    QVERIFY(!ws.history().isClean());
+    Workspace workspace;
+    setByte(workspace, 0x10, 1);
+    workspace.replaceImage(patternImage(), Workspace::Replacement::Clean); // Open
+    QCOMPARE(workspace.history().count(), 0);
+    QVERIFY(workspace.history().isClean() && !workspace.imageModified());
+    setByte(workspace, 0x10, 1);
+    workspace.replaceImage(defaultImage()); // New: nothing to undo, but not what the file holds
+    QCOMPARE(workspace.history().count(), 0);
+    QVERIFY(workspace.imageModified());
+    QVERIFY(!workspace.history().isClean());
 }
 
 void TestUndoHistory::readIsAStepAndTheCleanPoint()
 {
-    Workspace ws;
-    setByte(ws, 0x10, 1); // unsaved work the read replaces
-    ws.replaceImage(patternImage(), Workspace::Replacement::Read);
-    QVERIFY(!ws.imageModified() && ws.history().isClean());
-    ws.undo();
-    QCOMPARE(ws.image().at(0x10), quint8(1));
-    QVERIFY(ws.imageModified()); // it differs from what the radio holds
-    QVERIFY(!ws.history().isClean());
-    ws.redo();
-    QCOMPARE(ws.image(), patternImage());
-    QVERIFY(!ws.imageModified());
+    Workspace workspace;
+    setByte(workspace, 0x10, 1); // unsaved work the read replaces
+    workspace.replaceImage(patternImage(), Workspace::Replacement::Read);
+    QVERIFY(!workspace.imageModified() && workspace.history().isClean());
+    workspace.undo();
+    QCOMPARE(workspace.image().at(0x10), quint8(1));
+    QVERIFY(workspace.imageModified()); // it differs from what the radio holds
+    QVERIFY(!workspace.history().isClean());
+    workspace.redo();
+    QCOMPARE(workspace.image(), patternImage());
+    QVERIFY(!workspace.imageModified());
 }
 
 void TestUndoHistory::changeOfNoByteMakesNoStep()
 {
-    Workspace ws;
-    ws.replaceImage(programmedImage(), Workspace::Replacement::Clean);
-    ChannelRows(ws).setText(4, ChannelColumn::Rx, ChannelRows(ws).text(4, ChannelColumn::Rx));
-    ChannelRows(ws).setText(4, ChannelColumn::BeatShift, u"Beat Shift1"_qs); // not stored
-    setByte(ws, 0x20, ws.image().at(0x20));
-    ws.replaceImage(ws.image(), Workspace::Replacement::Read);
-    QCOMPARE(ws.history().count(), 0);
+    Workspace workspace;
+    workspace.replaceImage(programmedImage(), Workspace::Replacement::Clean);
+    ChannelRows(workspace).setText(
+        4, ChannelColumn::Rx, ChannelRows(workspace).text(4, ChannelColumn::Rx));
+    ChannelRows(workspace).setText(4, ChannelColumn::BeatShift, u"Beat Shift1"_qs); // not stored
+    setByte(workspace, 0x20, workspace.image().at(0x20));
+    workspace.replaceImage(workspace.image(), Workspace::Replacement::Read);
+    QCOMPARE(workspace.history().count(), 0);
 }
 
 // Each step keeps the bytes it changed and its name, not the image: 1000 edits of a channel's
@@ -159,16 +162,16 @@ void TestUndoHistory::thousandStepsCostLittleMemory()
 #if defined(__SANITIZE_ADDRESS__)
     QSKIP("the sanitizer's allocator keeps its own books");
 #endif
-    Workspace ws;
-    ws.replaceImage(programmedImage(), Workspace::Replacement::Clean);
-    CellEditRules rules(ws);
+    Workspace workspace;
+    workspace.replaceImage(programmedImage(), Workspace::Replacement::Clean);
+    CellEditRules rules(workspace);
     const size_t before = mallinfo2().uordblks;
     for (int n = 0; n < 1000; ++n) {
         const int row = 1 + n % 128;
         rules.validateText({row, ChannelColumn::Rx}, QString::number(140.0 + n * 0.0125, 'f', 4));
     }
     const size_t used = mallinfo2().uordblks - before;
-    QCOMPARE(ws.history().count(), 1000);
+    QCOMPARE(workspace.history().count(), 1000);
     qInfo("1000 steps: %zu bytes", used);
     QVERIFY2(used < 512 * 1024, qPrintable(QString::number(used)));
 }
@@ -180,46 +183,46 @@ void TestUndoHistory::thousandStepsCostLittleMemory()
 void TestUndoHistory::pastItsBoundTheOldestStepsAreDropped()
 {
     const MemoryImage images[2] = {patternImage(1), patternImage(2)};
-    Workspace ws;
-    ws.replaceImage(programmedImage(), Workspace::Replacement::Clean); // opened
-    const auto push = [&ws, &images](int steps) {
+    Workspace workspace;
+    workspace.replaceImage(programmedImage(), Workspace::Replacement::Clean); // opened
+    const auto push = [&workspace, &images](int steps) {
         for (int n = 0; n < steps; ++n) {
-            const MemoryImage &next = images[ws.image() == images[0] ? 1 : 0];
-            ws.edit(u"Whole image"_qs, [&next](MemoryImage &image) { image = next; });
+            const MemoryImage &next = images[workspace.image() == images[0] ? 1 : 0];
+            workspace.edit(u"Whole image"_qs, [&next](MemoryImage &image) { image = next; });
         }
     };
     const size_t before = mallinfo2().uordblks;
     const int filled = 9000; // about 8.5 KB a step: 64 MB hold some 7900 of them
     push(filled);
     const size_t used = mallinfo2().uordblks - before;
-    const int kept = ws.history().count();
+    const int kept = workspace.history().count();
     qInfo("%d whole-image steps kept of %d: %zu bytes", kept, filled, used);
     QVERIFY2(kept < filled && kept > filled / 2, qPrintable(QString::number(kept)));
 #if !defined(__SANITIZE_ADDRESS__) // the sanitizer's allocator keeps its own books
     QVERIFY2(
         used < size_t(UndoHistory::MaxBytes + 8 * 1024 * 1024), qPrintable(QString::number(used)));
 #endif
-    const MemoryImage last = ws.image();
-    while (ws.history().canUndo())
-        ws.undo();
+    const MemoryImage last = workspace.image();
+    while (workspace.history().canUndo())
+        workspace.undo();
     // The opened image is out of reach: the oldest step kept undoes to a pattern.
-    QVERIFY(ws.image() == images[0] || ws.image() == images[1]);
-    QVERIFY(ws.imageModified() && !ws.history().isClean());
-    while (ws.history().canRedo())
-        ws.redo();
-    QCOMPARE(ws.image(), last);
+    QVERIFY(workspace.image() == images[0] || workspace.image() == images[1]);
+    QVERIFY(workspace.imageModified() && !workspace.history().isClean());
+    while (workspace.history().canRedo())
+        workspace.redo();
+    QCOMPARE(workspace.image(), last);
 
-    ws.takeSnapshot(); // saved, then enough steps to drop the oldest again
+    workspace.takeSnapshot(); // saved, then enough steps to drop the oldest again
     const int more = 1201; // odd: the image ends on the other pattern
     push(more);
-    QVERIFY(ws.history().count() < kept + more);
-    QVERIFY(ws.imageModified() && !ws.history().isClean());
+    QVERIFY(workspace.history().count() < kept + more);
+    QVERIFY(workspace.imageModified() && !workspace.history().isClean());
     for (int n = 0; n < more; ++n)
-        ws.undo();
-    QCOMPARE(ws.image(), last);
-    QVERIFY(!ws.imageModified() && ws.history().isClean());
-    ws.undo();
-    QVERIFY(ws.imageModified() && !ws.history().isClean());
+        workspace.undo();
+    QCOMPARE(workspace.image(), last);
+    QVERIFY(!workspace.imageModified() && workspace.history().isClean());
+    workspace.undo();
+    QVERIFY(workspace.imageModified() && !workspace.history().isClean());
 }
 
 QTEST_GUILESS_MAIN(TestUndoHistory)

@@ -48,15 +48,15 @@ void TestWorkspace::defaultImageBytes()
 
 void TestWorkspace::modifiedAfterStartNewAndEdit()
 {
-    Workspace ws;
-    QVERIFY(!ws.imageModified());
-    ws.replaceImage(defaultImage()); // New right after start-up
-    QVERIFY(!ws.imageModified());
-    setByte(ws, 0x000, 0x05);
-    QVERIFY(ws.imageModified());
-    ws.takeSnapshot(); // as after an open
-    ws.replaceImage(defaultImage()); // New after an opened file
-    QVERIFY(ws.imageModified());
+    Workspace workspace;
+    QVERIFY(!workspace.imageModified());
+    workspace.replaceImage(defaultImage()); // New right after start-up
+    QVERIFY(!workspace.imageModified());
+    setByte(workspace, 0x000, 0x05);
+    QVERIFY(workspace.imageModified());
+    workspace.takeSnapshot(); // as after an open
+    workspace.replaceImage(defaultImage()); // New after an opened file
+    QVERIFY(workspace.imageModified());
 }
 
 void TestWorkspace::title_data()
@@ -78,10 +78,10 @@ void TestWorkspace::title_data()
 void TestWorkspace::title()
 {
     QFETCH(QString, fileName);
-    Workspace ws;
-    ws.setFileName(fileName);
-    QTEST(ws.title(), "title");
-    QTEST(ws.state().fileName, "fileNameAfter");
+    Workspace workspace;
+    workspace.setFileName(fileName);
+    QTEST(workspace.title(), "title");
+    QTEST(workspace.state().fileName, "fileNameAfter");
 }
 
 void TestWorkspace::bitHelpersKeepOtherBits()
@@ -116,8 +116,8 @@ void TestWorkspace::leadingNumber()
 
 void TestWorkspace::toneTable()
 {
-    Workspace ws;
-    const ToneTable &tones = ws.tones();
+    Workspace workspace;
+    const ToneTable &tones = workspace.tones();
     QCOMPARE(tones.names().size(), 313);
     QCOMPARE(tones.name(1), u"67.0"_qs);
     QCOMPARE(tones.name(50), u"254.1"_qs);
@@ -130,57 +130,57 @@ void TestWorkspace::toneTable()
     QCOMPARE(tones.indexOf(u"DT016I"_qs), 312);
     QCOMPARE(tones.indexOf(u"None"_qs), 0);
     QCOMPARE(tones.indexOf(u"67.0 "_qs), -1);
-    ws.setLanguage(1);
-    QCOMPARE(ws.tones().name(0), u"无"_qs);
-    QCOMPARE(ws.tones().indexOf(u"None"_qs), -1);
-    QCOMPARE(ws.tones().name(67), u"D017N"_qs);
+    workspace.setLanguage(1);
+    QCOMPARE(workspace.tones().name(0), u"无"_qs);
+    QCOMPARE(workspace.tones().indexOf(u"None"_qs), -1);
+    QCOMPARE(workspace.tones().name(67), u"D017N"_qs);
 }
 
 // apply, edit and replaceImage each announce the bytes they changed once; a change of no byte
 // announces nothing and makes no step; a read is a step, an Open a fresh history.
 void TestWorkspace::doorAnnouncesEveryChangeOnce()
 {
-    Workspace ws;
-    QSignalSpy changes(&ws, &Workspace::imageChanged);
-    QVERIFY(ws.edit(u"A"_qs, [](MemoryImage &image) { image.set(0xFFF, 0x12); }));
+    Workspace workspace;
+    QSignalSpy changes(&workspace, &Workspace::imageChanged);
+    QVERIFY(workspace.edit(u"A"_qs, [](MemoryImage &image) { image.set(0xFFF, 0x12); }));
     QCOMPARE(changes.size(), 1);
     const ImageDiff diff = changes.first().first().value<ImageDiff>();
     QVERIFY(diff.touches({0xFFF, 1}) && !diff.touches({0xFFE, 1}));
-    QVERIFY(!ws.edit(u"B"_qs, [](MemoryImage &image) { image.set(0xFFF, 0x12); }));
+    QVERIFY(!workspace.edit(u"B"_qs, [](MemoryImage &image) { image.set(0xFFF, 0x12); }));
     QCOMPARE(changes.size(), 1);
-    QCOMPARE(ws.history().count(), 1);
-    ws.replaceImage(patternImage(), Workspace::Replacement::Read);
+    QCOMPARE(workspace.history().count(), 1);
+    workspace.replaceImage(patternImage(), Workspace::Replacement::Read);
     QCOMPARE(changes.size(), 2);
-    QCOMPARE(ws.history().count(), 2);
-    QCOMPARE(ws.snapshot(), patternImage());
-    ws.undo();
-    QCOMPARE(ws.image().at(0xFFF), quint8(0x12));
+    QCOMPARE(workspace.history().count(), 2);
+    QCOMPARE(workspace.snapshot(), patternImage());
+    workspace.undo();
+    QCOMPARE(workspace.image().at(0xFFF), quint8(0x12));
     QCOMPARE(changes.size(), 3);
-    ws.replaceImage(programmedImage(), Workspace::Replacement::Clean);
+    workspace.replaceImage(programmedImage(), Workspace::Replacement::Clean);
     QCOMPARE(changes.size(), 4);
-    QCOMPARE(ws.history().count(), 0);
-    QVERIFY(!ws.imageModified());
-    ws.replaceImage(programmedImage(), Workspace::Replacement::Clean);
+    QCOMPARE(workspace.history().count(), 0);
+    QVERIFY(!workspace.imageModified());
+    workspace.replaceImage(programmedImage(), Workspace::Replacement::Clean);
     QCOMPARE(changes.size(), 4);
 }
 
 // A view that reads the channels when the image is announced sees them decoded already.
 void TestWorkspace::channelsAreCurrentWhenTheImageIsAnnounced()
 {
-    Workspace ws;
+    Workspace workspace;
     QList<bool> current;
-    connect(&ws, &Workspace::imageChanged, this, [&] {
+    connect(&workspace, &Workspace::imageChanged, this, [&] {
         bool same = true;
         for (int number = 1; number <= ChannelCount; ++number) {
             same = same
-                && ws.channel(number).rx
-                    == ChannelCodec::decode(ws.image(), ChannelRecord::address(number)).rx;
+                && workspace.channel(number).rx
+                    == ChannelCodec::decode(workspace.image(), ChannelRecord::address(number)).rx;
         }
         current.append(same);
     });
-    ws.replaceImage(programmedImage());
-    ws.edit({}, [](MemoryImage &image) { image.set(ChannelRecord::address(128), 0xFF); });
-    ws.undo();
+    workspace.replaceImage(programmedImage());
+    workspace.edit({}, [](MemoryImage &image) { image.set(ChannelRecord::address(128), 0xFF); });
+    workspace.undo();
     QCOMPARE(current, (QList<bool> {true, true, true}));
 }
 

@@ -113,31 +113,31 @@ void TestChannelCsv::lineBecomesChannel()
     QFETCH(QByteArray, line);
     QFETCH(QString, cells);
     QFETCH(int, problems);
-    Workspace ws;
+    Workspace workspace;
     for (int model = 0; model < RadioModel::Count; ++model) {
         if (RadioModel::bandText(model).startsWith(u"136 - 174"))
-            ws.setModel(model);
+            workspace.setModel(model);
     }
-    const auto opened = ChannelImport::open(ws, Header + line);
+    const auto opened = ChannelImport::open(workspace, Header + line);
     QVERIFY(opened.ok());
     const ChannelImport &import = opened.value();
     QCOMPARE(import.rows().size(), 1);
     const bool refused = import.rows().first().fate == ChannelImport::Fate::Refused;
     QCOMPARE(import.applyAll(u"Import"_qs), refused ? 0 : 1);
-    QCOMPARE(refused ? u"refused"_qs : rowCells(ChannelRows(ws), 5), cells);
-    const QStringList notes = ImportNotes::summary(ws, import.notes(), 0);
+    QCOMPARE(refused ? u"refused"_qs : rowCells(ChannelRows(workspace), 5), cells);
+    const QStringList notes = ImportNotes::summary(workspace, import.notes(), 0);
     QVERIFY2(notes.size() == problems, qPrintable(notes.join(u'\n')));
     for (const QString &note : notes)
         QVERIFY2(note.startsWith(u"Line 2, "), qPrintable(note));
-    QCOMPARE(ws.history().count(), refused ? 0 : 1);
+    QCOMPARE(workspace.history().count(), refused ? 0 : 1);
 }
 
 void TestChannelCsv::exportWritesTheCommunityColumns()
 {
-    Workspace ws;
-    setRowCells(ChannelRows(ws), 3,
+    Workspace workspace;
+    setRowCells(ChannelRows(workspace), 3,
         u"145.50000|146.10000|D023N|D023I|Mid|Narrow|No|Off|On|On|Compand|A-1"_qs);
-    const QList<QByteArray> lines = ChannelCsv::exportChannels(ws).split('\n');
+    const QList<QByteArray> lines = ChannelCsv::exportChannels(workspace).split('\n');
     QCOMPARE(lines.size(), 3);
     QCOMPARE(lines[0], Header.chopped(1) + '\r');
     QCOMPARE(lines[1],
@@ -149,16 +149,16 @@ void TestChannelCsv::exportWritesTheCommunityColumns()
 // in Chinese.
 void TestChannelCsv::exportIsTheSameInEveryLanguage()
 {
-    Workspace ws;
-    ws.replaceImage(programmedImage());
-    setRowCells(ChannelRows(ws), 7,
+    Workspace workspace;
+    workspace.replaceImage(programmedImage());
+    setRowCells(ChannelRows(workspace), 7,
         u"145.00625|145.60625|QT003|D754I|Low|Narrow|No|Beat Shift1|On|On|Scramble|AB"_qs);
-    const QByteArray english = ChannelCsv::exportChannels(ws);
-    ws.setLanguage(1);
-    QCOMPARE(ChannelCsv::exportChannels(ws), english);
+    const QByteArray english = ChannelCsv::exportChannels(workspace);
+    workspace.setLanguage(1);
+    QCOMPARE(ChannelCsv::exportChannels(workspace), english);
     QBuffer device;
     QVERIFY(device.open(QIODevice::WriteOnly));
-    QCOMPARE(ChannelCsv::exportChannels(ws, device), 128);
+    QCOMPARE(ChannelCsv::exportChannels(workspace, device), 128);
     QCOMPARE(device.data(), english);
 }
 

@@ -38,9 +38,9 @@ QByteArray fixture(const QString &name)
 }
 
 // "line>channel fate RX|TX|Dec|Enc|Power|Band|Scan|BCL|VOX|OPTION|Name" for each row.
-QStringList rowsOf(const Workspace &ws, const ChannelImport &import)
+QStringList rowsOf(const Workspace &workspace, const ChannelImport &import)
 {
-    const ChannelFormat format(ws.texts(), 0);
+    const ChannelFormat format(workspace.texts(), 0);
     QStringList rows;
     for (const ChannelImport::Row &row : import.rows())
         rows.append(u"%1>%2 "_qs.arg(row.line).arg(row.number) + ImportRows::outcome(format, row));
@@ -132,14 +132,14 @@ void TestChannelImport::fixtures()
     QFETCH(int, fromChannel);
     QFETCH(QStringList, rows);
     QFETCH(QStringList, summary);
-    Workspace ws;
-    auto import = ChannelImport::open(ws, fixture(file));
+    Workspace workspace;
+    auto import = ChannelImport::open(workspace, fixture(file));
     QVERIFY2(import.ok(), qPrintable(import.ok() ? QString() : import.error()));
     ChannelImport plan = std::move(import).value();
     if (fromChannel > 0)
         plan.place({ChannelImport::Placement::Kind::FileOrder, fromChannel});
-    const QStringList actualRows = rowsOf(ws, plan);
-    const QStringList actualSummary = ImportNotes::summary(ws, plan.notes(), 0);
+    const QStringList actualRows = rowsOf(workspace, plan);
+    const QStringList actualSummary = ImportNotes::summary(workspace, plan.notes(), 0);
     QCOMPARE(actualRows, rows);
     QCOMPARE(actualSummary, summary);
     QCOMPARE(plan.zeroBased(), file.startsWith(u"zero_based"));
@@ -169,8 +169,8 @@ void TestChannelImport::refusedFiles()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, error);
-    Workspace ws;
-    const auto import = ChannelImport::open(ws, bytes);
+    Workspace workspace;
+    const auto import = ChannelImport::open(workspace, bytes);
     QVERIFY(!import.ok());
     QCOMPARE(import.error(), error);
 }
@@ -181,12 +181,12 @@ void TestChannelImport::manyRowsOneReasonOneLine()
     QByteArray bytes = "Location,Frequency\n";
     for (int location = 1; location <= 200; ++location)
         bytes += QByteArray::number(location) + ",446.0\n";
-    Workspace ws;
-    const auto import = ChannelImport::open(ws, bytes);
+    Workspace workspace;
+    const auto import = ChannelImport::open(workspace, bytes);
     QVERIFY(import.ok());
     QCOMPARE(import.value().counts().taken, 128);
     QCOMPARE(import.value().counts().refused, 72);
-    QCOMPARE(ImportNotes::summary(ws, import.value().notes(), 20),
+    QCOMPARE(ImportNotes::summary(workspace, import.value().notes(), 20),
         QStringList {u"Lines 130-201, Location: not a channel 1..128"_qs});
 }
 
@@ -199,10 +199,10 @@ void TestChannelImport::oneReasonAcrossTheFileOneLine()
         const bool shortened = row <= 3 || (row >= 60 && row <= 61);
         bytes += (row % 2 == 0 ? "900.0" : "446.0") + QByteArray(shortened ? ",TOOLONG\n" : ",\n");
     }
-    Workspace ws;
-    const auto import = ChannelImport::open(ws, bytes);
+    Workspace workspace;
+    const auto import = ChannelImport::open(workspace, bytes);
     QVERIFY(import.ok());
-    const QStringList summary = ImportNotes::summary(ws, import.value().notes(), 20);
+    const QStringList summary = ImportNotes::summary(workspace, import.value().notes(), 20);
     QCOMPARE(summary.size(), 2);
     QVERIFY2(summary[0].startsWith(u"50 rows, Frequency: outside the radio's band "_qs),
         qPrintable(summary[0]));
@@ -219,16 +219,16 @@ void TestChannelImport::oneReasonAcrossTheFileOneLine()
 // that keeps its place) the later one is changed and the note says so.
 void TestChannelImport::namesStayDistinct()
 {
-    Workspace ws;
-    ChannelList kept = ws.channels();
+    Workspace workspace;
+    ChannelList kept = workspace.channels();
     kept.at(19) = Channel::programmedAt(44650000);
     kept.at(19).name = u"WAPRS"_qs;
-    QVERIFY(ChannelEdits(ws).replaceAll(kept, InterfaceText(u"kept"_qs)));
+    QVERIFY(ChannelEdits(workspace).replaceAll(kept, InterfaceText(u"kept"_qs)));
     const QByteArray list = "Location,Name,Frequency\n1,H-TAC1,446.1\n2,H-TAC2,446.2\n"
                             "3,VTAC12,446.3\n4,VTAC14,446.4\n5,HTAC1,446.5\n6,WAPRIS,446.6\n"
                             "7,MARINE16,446.7\n8,MARINE16,446.8\n9,SEA 01,446.9\n"
                             "10,SEA 02,447\n";
-    auto import = ChannelImport::open(ws, list);
+    auto import = ChannelImport::open(workspace, list);
     QVERIFY(import.ok());
     ChannelImport plan = std::move(import).value();
     QStringList names;
@@ -238,7 +238,7 @@ void TestChannelImport::namesStayDistinct()
         (QStringList {u"HTAC1"_qs, u"HTAC2"_qs, u"VTC12"_qs, u"VTC14"_qs, u"HTAC0"_qs, u"WAPR0"_qs,
             u"MRN16"_qs, u"MRN16"_qs, u"SEA01"_qs, u"SEA02"_qs}));
     // The shortenings are one line and the spaces another, after the notes that matter.
-    QCOMPARE(ImportNotes::summary(ws, plan.notes(), 0),
+    QCOMPARE(ImportNotes::summary(workspace, plan.notes(), 0),
         (QStringList {
             u"Line 6, Name \"HTAC1\": stored as HTAC0 to tell it apart from another channel's name"_qs,
             u"Line 7, Name \"WAPRIS\": stored as WAPR0 to tell it apart from another channel's name"_qs,
@@ -246,7 +246,7 @@ void TestChannelImport::namesStayDistinct()
             u"VTC12, VTAC14 -> VTC14, MARINE16 -> MRN16"_qs,
             u"2 names stored without their spaces: SEA 01 -> SEA01, SEA 02 -> SEA02"_qs}));
     QCOMPARE(plan.rows().at(4).notes.size(), 1);
-    QCOMPARE(ImportNotes::describe(ws, plan.rows().at(4).notes.first()),
+    QCOMPARE(ImportNotes::describe(workspace, plan.rows().at(4).notes.first()),
         u"Line 6, Name \"HTAC1\": stored as HTAC0 to tell it apart from another channel's name"_qs);
 
     ChannelImport::Placement cut;
@@ -258,18 +258,18 @@ void TestChannelImport::namesStayDistinct()
 
 void TestChannelImport::chosenRowsAreOneUndoStep()
 {
-    Workspace ws;
-    const MemoryImage before = ws.image();
-    auto import = ChannelImport::open(ws, fixture(u"zero_based_crlf.csv"_qs));
+    Workspace workspace;
+    const MemoryImage before = workspace.image();
+    auto import = ChannelImport::open(workspace, fixture(u"zero_based_crlf.csv"_qs));
     QVERIFY(import.ok());
-    QCOMPARE(ws.image(), before); // working out the rows changes nothing
+    QCOMPARE(workspace.image(), before); // working out the rows changes nothing
     QCOMPARE(import.value().apply({0, 2}, u"Import CSV"_qs), 2);
-    QCOMPARE(ws.history().count(), 1);
-    QVERIFY(ws.channel(1).isProgrammed());
-    QVERIFY(!ws.channel(2).isProgrammed());
-    QVERIFY(ws.channel(3).isProgrammed());
-    ws.history().undo();
-    QCOMPARE(ws.image(), before);
+    QCOMPARE(workspace.history().count(), 1);
+    QVERIFY(workspace.channel(1).isProgrammed());
+    QVERIFY(!workspace.channel(2).isProgrammed());
+    QVERIFY(workspace.channel(3).isProgrammed());
+    workspace.history().undo();
+    QCOMPARE(workspace.image(), before);
 }
 
 namespace {
@@ -311,10 +311,10 @@ void TestChannelImport::exportThenImportGivesTheSameRecords()
     MemoryImage image = defaultImage();
     image.set(0xE97, image.at(0xE97) | 0x80); // user tones on, every slot set
     image.write(0xF50, QByteArray(4, '\0'));
-    Workspace ws;
-    ws.replaceImage(image, Workspace::Replacement::Clean);
-    ChannelRows(ws).writeRows(1, generatedChannels());
-    const QByteArray csv = ChannelCsv::exportChannels(ws);
+    Workspace workspace;
+    workspace.replaceImage(image, Workspace::Replacement::Clean);
+    ChannelRows(workspace).writeRows(1, generatedChannels());
+    const QByteArray csv = ChannelCsv::exportChannels(workspace);
 
     Workspace fresh;
     fresh.replaceImage(image, Workspace::Replacement::Clean);
@@ -325,7 +325,7 @@ void TestChannelImport::exportThenImportGivesTheSameRecords()
     QCOMPARE(import.value().applyAll(u"Import CSV"_qs), ChannelRecord::Count);
     for (int channel = 1; channel <= ChannelRecord::Count; ++channel) {
         const int record = ChannelRecord::address(channel);
-        const QByteArray want = ws.image().read(record, ChannelRecord::Size);
+        const QByteArray want = workspace.image().read(record, ChannelRecord::Size);
         const QByteArray got = fresh.image().read(record, ChannelRecord::Size);
         QVERIFY2(got == want,
             qPrintable(u"channel %1: %2 instead of %3"_qs.arg(channel).arg(

@@ -39,27 +39,27 @@ QString gridRow(const QString &cells)
 
 // "channel fate RX|TX|Dec|Enc|Power|Band|Scan|BCL|VOX|OPTION|Name" for each row, the cells as
 // the channel will hold them.
-QStringList rowsOf(const Workspace &ws, const ChannelPaste &paste)
+QStringList rowsOf(const Workspace &workspace, const ChannelPaste &paste)
 {
-    const ChannelFormat format(ws.texts(), 0);
+    const ChannelFormat format(workspace.texts(), 0);
     QStringList rows;
     for (const ChannelPaste::Row &row : paste.rows())
         rows.append(u"%1 "_qs.arg(row.number) + ImportRows::outcome(format, row));
     return rows;
 }
 
-QStringList messageLines(const Workspace &ws, const ChannelPaste &paste)
+QStringList messageLines(const Workspace &workspace, const ChannelPaste &paste)
 {
-    return ImportNotes::summary(ws, paste.notes(), 20, ImportNotes::Where::Channel);
+    return ImportNotes::summary(workspace, paste.notes(), 20, ImportNotes::Where::Channel);
 }
 
 // The programmed channels (136-138 MHz) on a radio of the band 136-174 MHz.
 std::unique_ptr<Workspace> programmedWorkspace()
 {
-    auto ws = std::make_unique<Workspace>();
-    ws->setModel(RadioModel::fromSelection(true, 1));
-    ws->replaceImage(programmedImage(), Workspace::Replacement::Clean);
-    return ws;
+    auto workspace = std::make_unique<Workspace>();
+    workspace->setModel(RadioModel::fromSelection(true, 1));
+    workspace->replaceImage(programmedImage(), Workspace::Replacement::Clean);
+    return workspace;
 }
 
 } // namespace
@@ -157,13 +157,13 @@ void TestChannelPaste::pastedText()
     QFETCH(QStringList, rows);
     QFETCH(QStringList, message);
     QFETCH(int, lost);
-    const auto ws = programmedWorkspace();
+    const auto workspace = programmedWorkspace();
     QMimeData data;
     data.setText(text);
-    const ChannelPaste paste = ChannelPaste::plan(*ws, data, channel, column);
+    const ChannelPaste paste = ChannelPaste::plan(*workspace, data, channel, column);
     QCOMPARE(paste.refusal(), QString());
-    QCOMPARE(rowsOf(*ws, paste), rows);
-    QCOMPARE(messageLines(*ws, paste), message);
+    QCOMPARE(rowsOf(*workspace, paste), rows);
+    QCOMPARE(messageLines(*workspace, paste), message);
     QCOMPARE(paste.lostRows(), lost);
 }
 
@@ -191,13 +191,13 @@ void TestChannelPaste::textRefusedWhole()
     QFETCH(QString, text);
     QFETCH(int, first);
     QFETCH(QString, refusal);
-    const auto ws = programmedWorkspace();
+    const auto workspace = programmedWorkspace();
     QMimeData data;
     data.setText(text);
-    const ChannelPaste paste = ChannelPaste::plan(*ws, data, first, ChannelColumn::Rx);
+    const ChannelPaste paste = ChannelPaste::plan(*workspace, data, first, ChannelColumn::Rx);
     QCOMPARE(paste.refusal(), refusal);
-    QCOMPARE(paste.apply(*ws, u"Paste"_qs), 0);
-    QCOMPARE(ws->image(), programmedImage());
+    QCOMPARE(paste.apply(*workspace, u"Paste"_qs), 0);
+    QCOMPARE(workspace->image(), programmedImage());
 }
 
 // Rows copied while the interface was in one language and pasted in the other give the same
@@ -236,18 +236,18 @@ void TestChannelPaste::wordsOfEitherLanguage()
 // a channel outside the radio's band too, which the message tells.
 void TestChannelPaste::ownCopyPastesBackTheSameBytes()
 {
-    const auto ws = programmedWorkspace();
-    ChannelRows(*ws).clearRows(4, 1);
-    ChannelEdits(*ws).changeChannel(5, [](Channel &channel) { channel.rx = 44210000; });
-    std::unique_ptr<QMimeData> copied(ChannelClipboard::copy(*ws, {3, 4, 5}));
-    const ChannelPaste paste = ChannelPaste::plan(*ws, *copied, 20, ChannelColumn::Name);
-    QCOMPARE(messageLines(*ws, paste),
+    const auto workspace = programmedWorkspace();
+    ChannelRows(*workspace).clearRows(4, 1);
+    ChannelEdits(*workspace).changeChannel(5, [](Channel &channel) { channel.rx = 44210000; });
+    std::unique_ptr<QMimeData> copied(ChannelClipboard::copy(*workspace, {3, 4, 5}));
+    const ChannelPaste paste = ChannelPaste::plan(*workspace, *copied, 20, ChannelColumn::Name);
+    QCOMPARE(messageLines(*workspace, paste),
         {u"Channel 22, Rx Freq \"442.10000\": stored; outside the radio's band 136-174 MHz: it "
          "would be written empty"_qs});
-    QCOMPARE(paste.apply(*ws, u"Paste"_qs), 3);
+    QCOMPARE(paste.apply(*workspace, u"Paste"_qs), 3);
     for (int i = 0; i < 3; ++i)
-        QCOMPARE(ws->image().read(ChannelRecord::address(20 + i), ChannelRecord::Size),
-            ws->image().read(ChannelRecord::address(3 + i), ChannelRecord::Size));
+        QCOMPARE(workspace->image().read(ChannelRecord::address(20 + i), ChannelRecord::Size),
+            workspace->image().read(ChannelRecord::address(3 + i), ChannelRecord::Size));
 }
 
 // A megabyte of pasted rows: the rows past channel 128 are counted, a run of rows refused for
@@ -255,7 +255,7 @@ void TestChannelPaste::ownCopyPastesBackTheSameBytes()
 // paste is one undo step.
 void TestChannelPaste::largeTextIsBoundedAndOneStep()
 {
-    const auto ws = programmedWorkspace();
+    const auto workspace = programmedWorkspace();
     const QString longName = u"A\x1B"_qs + QString(60, u'B');
     QString text = gridRow(u"146.5|146.5|None|None|High|Wide|Yes|Off|Off|"_qs + longName);
     const QString refused = gridRow(u"999|999|None|None|High|Wide|Yes|Off|Off|XY"_qs);
@@ -263,16 +263,16 @@ void TestChannelPaste::largeTextIsBoundedAndOneStep()
         text += refused;
     QMimeData data;
     data.setText(text);
-    const ChannelPaste paste = ChannelPaste::plan(*ws, data, 1, ChannelColumn::Rx);
+    const ChannelPaste paste = ChannelPaste::plan(*workspace, data, 1, ChannelColumn::Rx);
     QCOMPARE(paste.lostRows(), text.count(u'\n') - ChannelCount);
-    QCOMPARE(messageLines(*ws, paste),
+    QCOMPARE(messageLines(*workspace, paste),
         QStringList({u"Channels 2-128, Rx Freq: outside the band"_qs,
             u"Channel 1, Name \"A\\x1BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB…\": shortened to 5 "
             "characters: ABBBB"_qs}));
-    QCOMPARE(paste.apply(*ws, u"Paste"_qs), 1);
-    QCOMPARE(ws->history().count(), 1);
-    ws->undo();
-    QCOMPARE(ws->image(), programmedImage());
+    QCOMPARE(paste.apply(*workspace, u"Paste"_qs), 1);
+    QCOMPARE(workspace->history().count(), 1);
+    workspace->undo();
+    QCOMPARE(workspace->image(), programmedImage());
 }
 
 QTEST_GUILESS_MAIN(TestChannelPaste)

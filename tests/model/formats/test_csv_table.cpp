@@ -141,7 +141,7 @@ void TestCsvTable::headerMatchesByName()
 
 void TestCsvTable::notesAreGroupedAndBounded()
 {
-    Workspace ws;
+    Workspace workspace;
     using Kind = ImportNote::Kind;
     QList<ImportNote> notes;
     notes.append({Kind::Changed, 1, 2, u"Name"_qs, u"CALLING"_qs, u"shortened"_qs});
@@ -152,10 +152,10 @@ void TestCsvTable::notesAreGroupedAndBounded()
     notes.append({Kind::Refused, 204, 205, {}, {}, u"short"_qs});
     const QStringList expected = {u"Lines 131-201, Location: not a channel"_qs,
         u"2 rows, short: lines 203, 205"_qs, u"Line 2, Name \"CALLING\": shortened"_qs};
-    QCOMPARE(ImportNotes::summary(ws, notes, 0), expected);
-    QCOMPARE(ImportNotes::summary(ws, notes, 3), expected);
-    QCOMPARE(
-        ImportNotes::summary(ws, notes, 2), QStringList({expected[0], u"... and 2 more lines"_qs}));
+    QCOMPARE(ImportNotes::summary(workspace, notes, 0), expected);
+    QCOMPARE(ImportNotes::summary(workspace, notes, 3), expected);
+    QCOMPARE(ImportNotes::summary(workspace, notes, 2),
+        QStringList({expected[0], u"... and 2 more lines"_qs}));
 }
 
 QTEST_GUILESS_MAIN(TestCsvTable)

@@ -88,23 +88,23 @@ void TestImageDiff::restrictedToRanges()
 // One signal per change, carrying exactly its bytes; a change of no byte says nothing.
 void TestImageDiff::doorAnnouncesEachChangeOnce()
 {
-    Workspace ws;
-    QSignalSpy changes(&ws, &Workspace::imageChanged);
-    QVERIFY(!ws.edit({}, [](MemoryImage &image) { image.set(0x0F00, 0xFF); }));
-    ws.replaceImage(ws.image(), Workspace::Replacement::Clean);
+    Workspace workspace;
+    QSignalSpy changes(&workspace, &Workspace::imageChanged);
+    QVERIFY(!workspace.edit({}, [](MemoryImage &image) { image.set(0x0F00, 0xFF); }));
+    workspace.replaceImage(workspace.image(), Workspace::Replacement::Clean);
     QCOMPARE(changes.size(), 0);
-    QVERIFY(ws.edit({}, [](MemoryImage &image) { image.write(0x0F00, "\x01\x02"); }));
+    QVERIFY(workspace.edit({}, [](MemoryImage &image) { image.write(0x0F00, "\x01\x02"); }));
     QCOMPARE(changes.size(), 1);
     const auto diff = changes.takeFirst().at(0).value<ImageDiff>();
     QCOMPARE(diff.runs().size(), 1);
     QCOMPARE(diff.runs()[0].address, 0x0F00);
-    QVERIFY(ws.imageModified());
-    ws.apply({QString(), diff.inverted()});
+    QVERIFY(workspace.imageModified());
+    workspace.apply({QString(), diff.inverted()});
     QCOMPARE(changes.size(), 1);
-    QVERIFY(!ws.imageModified());
-    ws.replaceImage(patternImage(), Workspace::Replacement::Clean);
+    QVERIFY(!workspace.imageModified());
+    workspace.replaceImage(patternImage(), Workspace::Replacement::Clean);
     QCOMPARE(changes.size(), 2);
-    QVERIFY(!ws.imageModified());
+    QVERIFY(!workspace.imageModified());
 }
 
 QTEST_GUILESS_MAIN(TestImageDiff)
