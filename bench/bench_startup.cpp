@@ -2,11 +2,14 @@
 // a ratio to the floor: a minimal Qt program with a menu bar and a 128 x 10 table
 // (startup_floor, built beside it). The benchmark starts itself again as a child for each run,
 // so the figure includes loading the program and Qt; the child reports when its main window
-// has painted. The program and the floor run in turn, so that a change in the machine's load
-// weighs on both.
+// has painted, and then how long a language switch takes (to each other language and back,
+// the windows renamed). The same child built with three more languages compiled in
+// (startup_more_languages) runs beside it. The programs and the floor run in turn, so that a
+// change in the machine's load weighs on all.
 #include "bench_checks.h"
 #include "gui/app/application.h"
 #include "gui/app/main_window.h"
+#include "model/edits/workspace.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -22,17 +25,40 @@
 
 namespace {
 
+// The milliseconds of one language switch: the mean over switching to each other language
+// and back to English; -1 when a switch did not take.
+double switchMillis(Workspace &workspace)
+{
+    const int languages = workspace.texts().languageCount();
+    QElapsedTimer timer;
+    timer.start();
+    for (int language = 1; language < languages; ++language) {
+        workspace.setLanguage(language);
+        if (workspace.state().language != language)
+            return -1;
+        workspace.setLanguage(0);
+    }
+    return timer.nsecsElapsed() / 1e6 / (2.0 * qMax(1, languages - 1));
+}
+
 class FirstFrameWatcher : public QObject
 {
 public:
+    explicit FirstFrameWatcher(Workspace &workspace)
+        : m_workspace(workspace)
+    {
+    }
+
     bool eventFilter(QObject *, QEvent *event) override
     {
         if (event->type() == QEvent::Paint && !m_seen) {
             m_seen = true;
-            QTimer::singleShot(0, qApp, [] {
+            QTimer::singleShot(0, qApp, [this] {
                 rusage usage {};
                 getrusage(RUSAGE_SELF, &usage);
-                std::printf("frame %ld\n", usage.ru_maxrss);
+                const long peak = usage.ru_maxrss;
+                std::printf("frame %ld %.3f %d\n", peak, switchMillis(m_workspace),
+                    m_workspace.texts().languageCount());
                 std::fflush(stdout);
                 QCoreApplication::exit(0);
             });
@@ -41,6 +67,7 @@ public:
     }
 
 private:
+    Workspace &m_workspace;
     bool m_seen = false;
 };
 
@@ -50,7 +77,7 @@ int runChild(int argc, char *argv[])
     QStandardPaths::setTestModeEnabled(true);
     Application::configureSettings();
     Application app;
-    FirstFrameWatcher watcher;
+    FirstFrameWatcher watcher(app.workspace());
     app.start();
     app.mainWindow().installEventFilter(&watcher);
     return qtApp.exec();
@@ -60,6 +87,8 @@ struct Run
 {
     double millis = 0;
     long peakKiB = 0;
+    double switchMillis = 0;
+    int languages = 0;
 };
 
 // Starts `program` and waits for its "frame <KiB>" line.
@@ -74,8 +103,9 @@ std::optional<Run> timeToFirstFrame(const QString &program, const QStringList &a
             stderr, "%s did not paint: %s\n", qPrintable(program), qPrintable(child.errorString()));
         return std::nullopt;
     }
-    Run run {timer.nsecsElapsed() / 1e6,
-        QString::fromLatin1(child.readAll()).section(u' ', 1).trimmed().toLong()};
+    const QString line = QString::fromLatin1(child.readLine()).trimmed();
+    Run run {timer.nsecsElapsed() / 1e6, line.section(u' ', 1, 1).toLong(),
+        line.section(u' ', 2, 2).toDouble(), line.section(u' ', 3, 3).toInt()};
     child.waitForFinished();
     return run;
 }
@@ -83,18 +113,26 @@ std::optional<Run> timeToFirstFrame(const QString &program, const QStringList &a
 struct Figures
 {
     QList<double> millis;
+    QList<double> switchMillis;
     long peakKiB = 0;
+    int languages = 0;
 
     double median() const { return millis.at(millis.size() / 2); }
+    double switchMedian() const { return switchMillis.at(switchMillis.size() / 2); }
 };
 
 void print(const char *name, Figures &figures)
 {
     std::sort(figures.millis.begin(), figures.millis.end());
+    std::sort(figures.switchMillis.begin(), figures.switchMillis.end());
     std::printf("%-8s start to first frame median %.1f ms (min %.1f, max %.1f); "
-                "peak memory %.1f MiB\n",
+                "peak memory %.1f MiB",
         name, figures.median(), figures.millis.first(), figures.millis.last(),
         figures.peakKiB / 1024.0);
+    if (figures.languages > 0)
+        std::printf("; %d languages, a language switch median %.2f ms", figures.languages,
+            figures.switchMedian());
+    std::printf("\n");
 }
 
 } // namespace
@@ -107,25 +145,38 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     const int runs = Bench::runs(21);
     Figures program;
+    Figures moreLanguages;
     Figures floor;
     for (int i = 0; i < runs; ++i) {
         for (auto [figures, path, arguments] :
             {std::tuple {
                  &program, QCoreApplication::applicationFilePath(), QStringList {u"--child"_qs}},
+                std::tuple {&moreLanguages, QStringLiteral(MORE_LANGUAGES_PATH),
+                    QStringList {u"--child"_qs}},
                 std::tuple {&floor, QStringLiteral(STARTUP_FLOOR_PATH), QStringList {}}}) {
             const std::optional<Run> run = timeToFirstFrame(path, arguments);
             if (!run)
                 return 1;
             figures->millis.append(run->millis);
+            figures->switchMillis.append(run->switchMillis);
             figures->peakKiB = std::max(figures->peakKiB, run->peakKiB);
+            figures->languages = run->languages;
         }
     }
+    Bench::check(program.languages >= 2, "the program has its languages");
+    Bench::check(moreLanguages.languages == program.languages + 3, "three more languages");
+    Bench::check(program.switchMillis.first() >= 0 && moreLanguages.switchMillis.first() >= 0,
+        "every language switch took");
     std::printf("platform %s, %d runs each\n",
         qgetenv("QT_QPA_PLATFORM").isEmpty() ? "default" : qgetenv("QT_QPA_PLATFORM").constData(),
         runs);
     print("program", program);
     print("floor", floor);
+    print("+3 lang", moreLanguages);
     std::printf("ratio    time %.2f, peak memory %.2f\n", program.median() / floor.median(),
         double(program.peakKiB) / double(floor.peakKiB));
-    return 0;
+    std::printf("+3 lang  start %.3f of the program's, a switch %.3f of the program's\n",
+        moreLanguages.median() / program.median(),
+        moreLanguages.switchMedian() / program.switchMedian());
+    return Bench::exitCode();
 }

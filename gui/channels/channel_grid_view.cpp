@@ -260,12 +260,16 @@ bool ChannelGridView::eventFilter(QObject *watched, QEvent *event)
 bool ChannelGridView::filterNumberMouse(QEvent *event)
 {
     const auto type = event->type();
-    if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove
-        && type != QEvent::MouseButtonRelease)
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick
+        && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease)
         return false;
     auto *mouse = static_cast<QMouseEvent *>(event);
     const QPoint at = mouse->position().toPoint();
-    if (type == QEvent::MouseButtonPress) {
+    // A press soon after a click on the same number comes as a double click: it may start a
+    // drag as well.
+    if (type == QEvent::MouseButtonDblClick && m_numberPress)
+        return true;
+    if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) {
         const int row = verticalHeader()->logicalIndexAt(at);
         m_dragged = false;
         m_numberPress.reset();

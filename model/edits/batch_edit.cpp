@@ -10,6 +10,7 @@
 #include "model/edits/workspace.h"
 #include "model/image/radio_model.h"
 #include "model/texts/edit_text_ids.h"
+#include "model/texts/format_text_ids.h"
 #include "model/texts/lenient_number.h"
 #include "model/texts/text_ids.h"
 

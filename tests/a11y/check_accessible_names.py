@@ -10,6 +10,8 @@ table, menu item, toolbar button, radio button or list without a name fails the 
 a name still in English after the switch, two groups of options with one name and a table
 column or row header without a text.
 Read and Write are walked against zr47sim: the confirmation first, then the progress window.
+"row drag" imports six channels and drags two of them by their numbers with the mouse
+(xdotool), then reads the channel names back from the grid: the rows must have moved.
 
   check_accessible_names.py ZR47 ZR47SIM [WINDOW]
   check_accessible_names.py --list
@@ -53,6 +55,7 @@ WINDOWS = [
     ("sort", "miSortChannels"),
     ("find bar", "miFind"),
     ("import preview", "miImportCsv"),
+    ("row drag", "miImportCsv"),
     ("read", "miRead"),
     ("write", "miWrite"),
 ]
@@ -63,8 +66,14 @@ INSIDE_MAIN_WINDOW = ("", "miBatchEdit", "memory-map", "miFind")
 IMPORTED_LIST = ("Location,Name,Frequency,Mode,Skip,Power\n"
                  "1,SIMP,446.006250,NFM,S,Low\n"
                  "1,AGAIN,446.100000,FM,,High\n")
+# The channels the row drag moves, A to F on channels 1 to 6.
+DRAGGED_LIST = "Location,Name,Frequency\n" + "".join(
+    f"{n + 1},{name},446.{n}00000\n" for n, name in enumerate("ABCDEF"))
 
 # The memory map, a service tool, keeps its English captions in both languages.
+# The Language menu names each language in that language itself, so "English" stays English
+# in every language.
+LANGUAGE_NAMES = {"English"}
 ENGLISH_ONLY = {"memory map"}
 
 children = []
@@ -216,7 +225,8 @@ class Check:
         name = node.name.strip()
         if not name:
             self.report(label, f"{path} {role} has no name")
-        elif english is not None and looks_english(name) and (place, name) in english:
+        elif english is not None and looks_english(name) and (place, name) in english \
+                and name not in LANGUAGE_NAMES:
             self.report(label, f"{path} {role} kept its English name after the switch")
         if role == "table":
             self.judge_headers(node, path, label)
@@ -270,7 +280,10 @@ class Check:
             program, app = self.launch(env)
             self.settled(app, windows)
             if window == "import preview":
-                self.open_list(app)
+                self.open_list(app, IMPORTED_LIST)
+            if window == "row drag":
+                self.open_list(app, DRAGGED_LIST)
+                self.drag_rows(app, label)
             self.inspect(app, label, window, language)
             if radio:
                 self.walk_progress(app, label, window, language)
@@ -280,12 +293,12 @@ class Check:
             if radio:
                 stop(radio)
 
-    def open_list(self, app):
+    def open_list(self, app, text):
         """Names a channel list in the file dialog and opens it, as a person types a name and
         presses Enter; the import preview takes the dialog's place."""
         path = os.path.join(self.home, "list.csv")
         with open(path, "w") as csv:
-            csv.write(IMPORTED_LIST)
+            csv.write(text)
         dialog = app.getChildAtIndex(app.childCount - 1)
         nodes = [n for n, _, _ in walk(dialog)]
         entry = next(n for n in nodes if n.getRoleName() == "text"
@@ -296,6 +309,52 @@ class Check:
                        and n.getState().contains(pyatspi.STATE_IS_DEFAULT))
         default.queryAction().doAction(0)
         self.settled(app, 2, replacing=dialog.name)
+
+    def drag_rows(self, app, label):
+        """Imports the list the preview shows, selects channels 2 and 3 by their numbers and
+        drags them by number 3 onto the upper half of channel 6's row, with the mouse as a
+        person moves it; the grid must then list A D E B C F."""
+        preview = app.getChildAtIndex(app.childCount - 1)
+        default = next(n for n, _, _ in walk(preview) if n.getRoleName() == "push button"
+                       and n.getState().contains(pyatspi.STATE_IS_DEFAULT))
+        default.queryAction().doAction(0)
+        self.settled(app, 1, replacing=preview.name)
+        grid = next(n for n, _, _ in walk(app.getChildAtIndex(0)) if n.getRoleName() == "table")
+        table = grid.queryTable()
+        name = table.nColumns - 1  # the channel name, in either language
+
+        def cell(row, column):
+            return table.getAccessibleAt(row, column)
+
+        def number(row):
+            """The middle of channel row+1's number, left of its first cell."""
+            extents = cell(row, 1).queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+            return extents.x - 12, extents.y + extents.height // 2
+
+        def names():
+            return "".join(cell(row, name).name or "." for row in range(6))
+
+        def xdotool(*arguments):
+            subprocess.run(["xdotool", *map(str, arguments)], check=True)
+            time.sleep(0.2)
+
+        before = names()
+        grid.queryComponent().grabFocus()
+        x, y = number(1)
+        xdotool("mousemove", x, y, "click", 1)
+        x, y = number(2)
+        xdotool("keydown", "shift", "mousemove", x, y, "click", 1, "keyup", "shift")
+        target = cell(5, 1).queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        xdotool("mousemove", x, y, "mousedown", 1)
+        for step in range(1, 21):  # a person's move, well past the start distance
+            xdotool("mousemove", x + step, y + (target.y + 3 - y) * step // 20)
+        xdotool("mouseup", 1)
+        deadline = time.monotonic() + 10
+        while names() != "ADEBCF" and time.monotonic() < deadline:
+            time.sleep(0.3)
+        if names() != "ADEBCF":
+            self.report(label, f"dragging channels 2-3 before channel 6 gave {names()} "
+                               f"(from {before}), not ADEBCF")
 
     def walk_progress(self, app, label, window, language):
         """Answers the confirmation with its default button and walks the progress window."""
