@@ -70,7 +70,7 @@ void printPortTable(const Workspace &workspace, const QList<ListedPort> &ports, 
             workspace.loadText(TextId::PortStatusColumn)}};
     for (const ListedPort &port : ports)
         rows.append({portName(port), port.device.isEmpty() ? port.path : port.device,
-            port.stablePath, port.description, port.usb.text(), port.usb.serialNumber,
+            port.stablePath, port.description, port.usbText(workspace), port.usb.serialNumber,
             port.access.statusText(workspace)});
     QList<qsizetype> widths(rows.front().size(), 0);
     for (const QStringList &row : rows) {
@@ -102,7 +102,8 @@ QJsonDocument portsJson(const Workspace &workspace, const QList<ListedPort> &por
         array.append(QJsonObject {{u"port"_qs, port.portNumber}, {u"name"_qs, portName(port)},
             {u"path"_qs, port.path}, {u"device"_qs, port.device},
             {u"stable_path"_qs, port.stablePath}, {u"description"_qs, port.description},
-            {u"usb"_qs, port.usb.isUsb() ? QJsonValue(usb) : QJsonValue()}, {u"usable"_qs, usable},
+            {u"usb"_qs, port.usb.isUsb() ? QJsonValue(usb) : QJsonValue()},
+            {u"cable_adapter"_qs, port.cableAdapter}, {u"usable"_qs, usable},
             {u"status"_qs, port.access.keyword()},
             {u"reason"_qs, usable ? QJsonValue() : port.access.explain(workspace, port.path)}});
     }

@@ -6,31 +6,31 @@
 #include "model/channels/channel.h"
 #include "model/formats/backup_store.h"
 #include "model/link/device_node.h"
-#include "model/link/port_map.h"
+#include "model/link/port_listing.h"
+#include "model/link/system_port_facts.h"
 #include "model/texts/command_line_text_ids.h"
 #include "model/texts/outside_text.h"
 
-#include <QSerialPortInfo>
 #include <QTextStream>
 
-namespace {
-
-QStringList presentDevices()
+CommandWrite::CommandWrite(Kind kind)
+    : CommandWrite(kind, SystemPortFacts::instance())
 {
-    QStringList devices;
-    for (const QSerialPortInfo &info : QSerialPortInfo::availablePorts())
-        devices.append(info.systemLocation());
-    return PortMap::ordered(devices);
 }
 
-} // namespace
+CommandWrite::CommandWrite(Kind kind, const PortFacts &facts)
+    : m_restore(kind == Kind::Restore)
+    , m_facts(facts)
+{
+}
 
 int CommandWrite::run(const QStringList &arguments, QTextStream &out, QTextStream &err)
 {
     QCommandLineParser parser;
     const QCommandLineOption port(
         u"port"_qs, u"port number 1..20 or device; give it once per radio"_qs, u"P"_qs);
-    const QCommandLineOption allPorts(u"all-ports"_qs, u"every serial port present"_qs);
+    const QCommandLineOption allPorts(
+        u"all-ports"_qs, u"every USB serial adapter of a programming cable present"_qs);
     const QCommandLineOption verify(u"verify"_qs, u"read back and compare what was written"_qs);
     const QCommandLineOption force(
         u"force"_qs, u"send channels outside the radio's bands as empty"_qs);
@@ -56,7 +56,16 @@ int CommandWrite::run(const QStringList &arguments, QTextStream &out, QTextStrea
     CloneRunner runner(workspace, err);
     QStringList devices;
     const bool everyPort = !m_restore && parser.isSet(allPorts);
-    for (const QString &value : everyPort ? presentDevices() : parser.values(port)) {
+    const QStringList adapters = everyPort ? PortListing::cableAdapters(m_facts) : QStringList();
+    if (everyPort) {
+        if (adapters.isEmpty()) {
+            err << workspace.loadText(TextId::NoCableAdapters) << u'\n';
+            return Failed;
+        }
+        err << workspace.loadText(TextId::CableAdaptersToWrite).arg(adapters.join(u", "_qs))
+            << u'\n';
+    }
+    for (const QString &value : everyPort ? adapters : parser.values(port)) {
         const QString device = runner.resolvePort(value);
         if (device.isEmpty())
             return Failed;
@@ -77,6 +86,7 @@ int CommandWrite::run(const QStringList &arguments, QTextStream &out, QTextStrea
     }
     const ChannelList channels = workspace.channels();
     FleetWrite fleet(workspace, err, parser.isSet(verify));
+    fleet.setPortFacts(m_facts);
     fleet.setSendEmptiedChannels(parser.isSet(force));
     if (!parser.isSet(noReadFirst))
         fleet.setReadFirst(

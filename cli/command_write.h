@@ -2,6 +2,8 @@
 
 #include "cli/cli_command.h"
 
+class PortFacts;
+
 // zr47ctl write --port P [--port P2 ...] [--all-ports] [--verify] [--force] [--no-read-first]
 // FILE: writes a data file to the radio exactly as the application does after opening the file
 // and choosing Write: the channel grid is built from the image and committed back first, and the
@@ -9,7 +11,10 @@
 // holds kept as a backup (zr47ctl backups lists them), unless --no-read-first. Several ports are
 // written at once; --verify reads each radio back and fails on a difference. Where the window
 // asks before the radio's bands empty programmed channels, zr47ctl gives that radio up (it is
-// sent "E") unless --force is given. Ctrl+C or SIGTERM cancels every session on the wire.
+// sent "E") unless --force is given. --all-ports takes only the USB serial adapters of
+// programming cables (the chips the udev rule names) and lists them before starting; any
+// other port is written only when --port names it. Ctrl+C or SIGTERM cancels every session on the
+// wire.
 //
 // zr47ctl restore BACKUP --port P is the same write of a backup, whose read first is kept as a
 // backup taken before a restore.
@@ -17,10 +22,10 @@ class CommandWrite final : public CliCommand
 {
 public:
     enum class Kind { Write, Restore };
-    explicit CommandWrite(Kind kind = Kind::Write)
-        : m_restore(kind == Kind::Restore)
-    {
-    }
+    // The ports of this system.
+    explicit CommandWrite(Kind kind = Kind::Write);
+    // The ports of made-up devices (tests): what --all-ports finds and the backups record.
+    CommandWrite(Kind kind, const PortFacts &facts);
 
     QString name() const override
     {
@@ -50,4 +55,5 @@ public:
 
 private:
     bool m_restore;
+    const PortFacts &m_facts;
 };

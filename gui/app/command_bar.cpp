@@ -2,6 +2,7 @@
 
 #include "gui/app/language_menu.h"
 #include "model/texts/app_window_text_ids.h"
+#include "model/texts/channel_window_text_ids.h"
 #include "model/texts/text_ids.h"
 #include "model/texts/text_table.h"
 
@@ -72,6 +73,8 @@ const QList<Menu> &menuBarLayout()
                 {"miCopy", TextId::MenuCopy, {QKeySequence::Copy}},
                 {"miPaste", TextId::MenuPaste, {QKeySequence::Paste}}, {},
                 {"miSelectAll", TextId::MenuSelectAll, {QKeySequence::SelectAll}}, {},
+                {"miChangeSelected", TextId::MenuChangeSelected,
+                    {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E)}},
                 {"miSortChannels", TextId::MenuSortChannels},
                 {"miInsertChannel", TextId::MenuInsertChannel,
                     {QKeySequence(Qt::CTRL | Qt::Key_Insert)}},

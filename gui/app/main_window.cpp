@@ -106,6 +106,7 @@ const MainWindow::Command MainWindow::commands[] = {
 
 // The Edit menu's channel list tools, which the channel window runs.
 const MainWindow::ListToolCommand MainWindow::listToolCommands[] = {
+    {"miChangeSelected", ChannelEditing::ListTool::ChangeSelected},
     {"miSortChannels", ChannelEditing::ListTool::Sort},
     {"miInsertChannel", ChannelEditing::ListTool::Insert},
     {"miDeleteAndClose", ChannelEditing::ListTool::DeleteAndClose},

@@ -1,6 +1,7 @@
 #include "gui/channels/channel_list_tools.h"
 
 #include "gui/channels/channel_grid_view.h"
+#include "gui/channels/field_change_dialog.h"
 #include "gui/channels/find_bar.h"
 #include "gui/channels/sort_dialog.h"
 #include "gui/widgets/message_text.h"
@@ -71,6 +72,9 @@ void ChannelListTools::runTool(ChannelEditing::ListTool tool)
         return;
     case Tool::Duplicates:
         return showDuplicates();
+    case Tool::ChangeSelected:
+        FieldChangeDialog(m_workspace, m_grid.selectedChannels(), m_dialogParent).exec();
+        return;
     }
 }
 
@@ -168,6 +172,7 @@ void ChannelListTools::showContextMenu(const QPoint &position)
     add(TextId::MenuDeleteAndClose, [this] { runTool(Tool::DeleteAndClose); });
     add(TextId::MenuClearChannels, [this] { runTool(Tool::Clear); });
     add(TextId::MenuSortChannels, [this] { runTool(Tool::Sort); });
+    add(TextId::MenuChangeSelected, [this] { runTool(Tool::ChangeSelected); });
     menu.addSeparator();
     add(TextId::MenuFind, [this] { runTool(Tool::Find); });
     menu.exec(m_grid.viewport()->mapToGlobal(position));

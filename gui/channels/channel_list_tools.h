@@ -12,9 +12,10 @@ class UiServices;
 class Workspace;
 
 // The channel list tools of the Edit menu and the grid's context menu, on the grid's selection
-// and current row: sort, insert, delete and close the gap, clear, compact, find and the
-// duplicates. Each change is one call of ChannelListEdits, so one undo step; the tools only
-// choose the channels and tell the user what happened.
+// and current row: sort, insert, delete and close the gap, clear, compact, find, the
+// duplicates and the change of chosen fields. Each change is one call of ChannelListEdits (or
+// ChannelFieldChange), so one undo step; the tools only choose the channels and tell the user
+// what happened.
 class ChannelListTools : public QObject
 {
     Q_OBJECT

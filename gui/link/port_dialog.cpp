@@ -135,6 +135,8 @@ void PortDialog::listPorts()
         QStringList tip {port.path};
         if (!port.description.isEmpty())
             tip << port.description;
+        if (port.cableAdapter)
+            tip << port.usbText(m_workspace);
         if (port.access.cause != PortAccess::Cause::Usable)
             tip << port.access.explain(m_workspace, port.path);
         option(port.portNumber)->setEnabled(m_probed.back());
@@ -175,7 +177,7 @@ void PortDialog::fillTable()
         const ListedPort &port = m_listedPorts.at(row);
         const QStringList cells {prefix + QString::number(port.portNumber),
             port.device.isEmpty() ? port.path : port.device, port.stablePath, port.description,
-            port.usb.text(), port.usb.serialNumber, statusText(port, m_probed.at(row))};
+            port.usbText(m_workspace), port.usb.serialNumber, statusText(port, m_probed.at(row))};
         const QString reason = port.access.explain(m_workspace, port.path);
         for (int column = 0; column < cells.size(); ++column) {
             auto *item = new QTableWidgetItem(cells.at(column));

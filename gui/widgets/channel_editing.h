@@ -16,6 +16,7 @@ public:
         FindNext,
         FindPrevious,
         Duplicates,
+        ChangeSelected,
     };
 
     virtual ~ChannelEditing() = default;

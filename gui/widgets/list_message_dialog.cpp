@@ -28,18 +28,21 @@ QStyle::StandardPixmap iconPixmap(UiServices::Icon icon)
     return QStyle::SP_MessageBoxInformation;
 }
 
-// A list that asks for room for all of its lines, each whole: the dialog grows to show them
-// as far as the screen allows and scrolls the rest.
+// A list that asks for room for its lines, each whole, up to a screenful: the dialog grows to
+// show them as far as the screen allows and scrolls the rest.
 class WholeLinesList : public QListWidget
 {
 public:
     using QListWidget::QListWidget;
 
+    static constexpr int ScreenfulOfLines = 25;
+
     QSize sizeHint() const override
     {
         const int frame = 2 * frameWidth();
         const int bar = verticalScrollBar()->sizeHint().width();
-        const int rows = qMax(count(), 1) * qMax(sizeHintForRow(0), fontMetrics().height());
+        const int lines = qBound(1, count(), ScreenfulOfLines);
+        const int rows = lines * qMax(sizeHintForRow(0), fontMetrics().height());
         return {sizeHintForColumn(0) + frame + bar, rows + frame};
     }
 

@@ -7,6 +7,7 @@
 #include <QString>
 
 class QSettings;
+class Workspace;
 
 // One port number with a device behind it, as the port dialog and zr47ctl ports show it.
 struct ListedPort
@@ -17,7 +18,11 @@ struct ListedPort
     QString stablePath; // the adapter's name in /dev/serial/by-id, else the path
     QString description;
     UsbIdentity usb;
+    bool cableAdapter = false; // a USB serial adapter of a programming cable (the udev rule's)
     PortAccess access;
+
+    // The USB vendor:product, marked when it is a cable adapter.
+    QString usbText(const Workspace &workspace) const;
 };
 
 namespace PortListing {
@@ -28,5 +33,9 @@ QString stablePath(const PortFacts &facts, const QString &path);
 // Every port number with a device behind it, in number order, with what the facts say about
 // the device.
 QList<ListedPort> list(const PortFacts &facts, QSettings &settings);
+// The serial devices present that are USB serial adapters of programming cables (the chips
+// the cable rule names), in port number order: what a write to every port may send to. A
+// built-in port, a modem or any other adapter is never among them.
+QStringList cableAdapters(const PortFacts &facts);
 
 } // namespace PortListing

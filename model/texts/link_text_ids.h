@@ -45,5 +45,6 @@ constexpr int CloneFailureDetail = 7608; // Step %1 of %2, request %3; bytes see
 constexpr int NoBytesSeen = 7609; // none
 constexpr int PreviewChangesJustRead = 7621; // Against what the radio on the cable holds now (j ...
 constexpr int PreviewNoChangesJustRead = 7622; // Against what the radio on the cable holds now ...
+constexpr int CableAdapterMark = 8462; // %1 (cable adapter)
 
 } // namespace TextId

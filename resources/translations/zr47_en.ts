@@ -2149,5 +2149,164 @@ Yes restores them as one step that Undo takes back; No discards them.</source>
         <extracomment>A check box of the import preview: names are cut at five characters instead of shortened by dropping separators and vowels. &amp; marks the access key, unique in the window.</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message id="8410">
+        <source>Chan&amp;ge Selected Channels...</source>
+        <extracomment>An Edit menu entry: opens a window that changes chosen fields of the selected channels and keeps the rest. &amp; marks the access key, unique within its window.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="8411">
+        <source>Change Selected Channels</source>
+        <extracomment>The caption of the window that changes chosen fields of the selected channels.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="8412">
+        <source>Channels selected: %1. Tick a field to change it; every field not ticked keeps what each channel holds.</source>
+        <extracomment>The first line of Change Selected Channels: %1 is the number of selected channels.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="8413">
+        <source>Change</source>
+        <extracomment>The heading over the column of check boxes: a ticked box changes its field.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="8414">
+        <source>New value</source>
+        <extracomment>The heading over the column of editors of Change Selected Channels.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="8415">
+        <source>&amp;Rx Freq</source>
+        <extracomment>A check box: change the receive frequency. &amp; marks the access key, unique within its window.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="8416">
+        <source>&amp;Tx Freq</source>
+        <extracomment>A check box: change the transmit frequency. &amp; marks the access key, unique within its window.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="8417">
+        <source>&amp;Dec.</source>
+        <extracomment>A check box: change the decode (receive) tone. &amp; marks the access key, unique within its window.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="8418">
+        <source>&amp;Enc.</source>
+        <extracomment>A check box: change the encode (transmit) tone. &amp; marks the access key, unique within its window.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="8419">
+        <source>TX &amp;Power</source>
+        <extracomment>A check box: change the transmit power. &amp; marks the access key, unique within its window.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="8420">
+        <source>&amp;W/N</source>
+        <extracomment>A check box: change wide or narrow band. &amp; marks the access key, unique within its window.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="8421">
+        <source>&amp;Scan Add</source>
+        <extracomment>A check box: change whether the channel is scanned. &amp; marks the access key, unique within its window.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="8422">
+        <source>&amp;BCL</source>
+        <extracomment>A check box: change the busy channel lockout. &amp; marks the access key, unique within its window.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="8423">
+        <source>V&amp;OX</source>
+        <extracomment>A check box: change voice-operated transmit. &amp; marks the access key, unique within its window.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="8424">
+        <source>OPT&amp;ION</source>
+        <extracomment>A check box: change the OPTION field. &amp; marks the access key, unique within its window.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="8425">
+        <source>&amp;Name</source>
+        <extracomment>A check box: give every channel this name. &amp; marks the access key, unique within its window.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="8426">
+        <source>Tx Freq at Rx Freq pl&amp;us (MHz)</source>
+        <extracomment>A check box: TX becomes RX plus this offset in MHz, minus for below (a repeater pair). &amp; marks the access key, unique within its window.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="8427">
+        <source>S&amp;hift Rx and Tx Freq by (kHz)</source>
+        <extracomment>A check box: move RX and TX by this many kHz, minus for down. &amp; marks the access key, unique within its window.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="8428">
+        <source>Name pre&amp;fix</source>
+        <extracomment>A check box: put this text before each channel's name. &amp; marks the access key, unique within its window.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="8429">
+        <source>Name se&amp;quence from</source>
+        <extracomment>A check box: number the names from this start, CH01, CH02 ... &amp; marks the access key, unique within its window.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="8430">
+        <source>Change %1</source>
+        <extracomment>The accessible name of a check box: %1 is the field it changes.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="8431">
+        <source>Pre&amp;view:</source>
+        <extracomment>The label of the table of what becomes of each selected channel. &amp; marks the access key, unique within its window.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="8432">
+        <source>&amp;Apply</source>
+        <extracomment>The button that stores the change as one undo step. &amp; marks the access key, unique within its window.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="8433">
+        <source>changes</source>
+        <extracomment>A result in the preview: the channel changes as asked.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="8434">
+        <source>no change</source>
+        <extracomment>A result in the preview: the channel already holds what was asked.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="8435">
+        <source>skipped</source>
+        <extracomment>A result in the preview: the channel is not programmed and is left empty.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="8436">
+        <source>refused</source>
+        <extracomment>A result in the preview: a value does not fit the channel, which stays as it is.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="8437">
+        <source>Change: %1, no change: %2, skipped: %3, refused: %4</source>
+        <extracomment>The counts under the preview: numbers of channels.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="8438">
+        <source>%1 "%2": %3</source>
+        <extracomment>A note in the preview: %1 the field, %2 the value asked, %3 what happened to it.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="8460">
+        <source>Writing to the programming cable adapters present: %1. Only USB serial adapters of the cables the program knows are taken; add any other port with --port.</source>
+        <extracomment>%1: the devices, separated by commas</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="8461">
+        <source>No USB serial adapter of a programming cable is present (other serial ports are left alone). Plug in the cable, or name the port with --port.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="8462">
+        <source>%1 (cable adapter)</source>
+        <extracomment>%1: the USB vendor:product; marks an adapter of a programming cable in the port lists</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

@@ -2156,5 +2156,164 @@ Yes restores them as one step that Undo takes back; No discards them.</source>
         <extracomment>A check box of the import preview: names are cut at five characters instead of shortened by dropping separators and vowels. &amp; marks the access key, unique in the window.</extracomment>
         <translation>名称超过五个字符时直接截断(&amp;T)</translation>
     </message>
+    <message id="8410">
+        <source>Chan&amp;ge Selected Channels...</source>
+        <extracomment>An Edit menu entry: opens a window that changes chosen fields of the selected channels and keeps the rest. &amp; marks the access key, unique within its window.</extracomment>
+        <translation>更改选中的信道(&amp;G)...</translation>
+    </message>
+    <message id="8411">
+        <source>Change Selected Channels</source>
+        <extracomment>The caption of the window that changes chosen fields of the selected channels.</extracomment>
+        <translation>更改选中的信道</translation>
+    </message>
+    <message id="8412">
+        <source>Channels selected: %1. Tick a field to change it; every field not ticked keeps what each channel holds.</source>
+        <extracomment>The first line of Change Selected Channels: %1 is the number of selected channels.</extracomment>
+        <translation>已选中的信道：%1。勾选要更改的项目；未勾选的项目保持各信道原有的内容。</translation>
+    </message>
+    <message id="8413">
+        <source>Change</source>
+        <extracomment>The heading over the column of check boxes: a ticked box changes its field.</extracomment>
+        <translation>更改</translation>
+    </message>
+    <message id="8414">
+        <source>New value</source>
+        <extracomment>The heading over the column of editors of Change Selected Channels.</extracomment>
+        <translation>新的值</translation>
+    </message>
+    <message id="8415">
+        <source>&amp;Rx Freq</source>
+        <extracomment>A check box: change the receive frequency. &amp; marks the access key, unique within its window.</extracomment>
+        <translation>接收频率(&amp;R)</translation>
+    </message>
+    <message id="8416">
+        <source>&amp;Tx Freq</source>
+        <extracomment>A check box: change the transmit frequency. &amp; marks the access key, unique within its window.</extracomment>
+        <translation>发射频率(&amp;T)</translation>
+    </message>
+    <message id="8417">
+        <source>&amp;Dec.</source>
+        <extracomment>A check box: change the decode (receive) tone. &amp; marks the access key, unique within its window.</extracomment>
+        <translation>解码(&amp;D)</translation>
+    </message>
+    <message id="8418">
+        <source>&amp;Enc.</source>
+        <extracomment>A check box: change the encode (transmit) tone. &amp; marks the access key, unique within its window.</extracomment>
+        <translation>编码(&amp;E)</translation>
+    </message>
+    <message id="8419">
+        <source>TX &amp;Power</source>
+        <extracomment>A check box: change the transmit power. &amp; marks the access key, unique within its window.</extracomment>
+        <translation>发射功率(&amp;P)</translation>
+    </message>
+    <message id="8420">
+        <source>&amp;W/N</source>
+        <extracomment>A check box: change wide or narrow band. &amp; marks the access key, unique within its window.</extracomment>
+        <translation>宽/窄(&amp;W)</translation>
+    </message>
+    <message id="8421">
+        <source>&amp;Scan Add</source>
+        <extracomment>A check box: change whether the channel is scanned. &amp; marks the access key, unique within its window.</extracomment>
+        <translation>扫描添加(&amp;S)</translation>
+    </message>
+    <message id="8422">
+        <source>&amp;BCL</source>
+        <extracomment>A check box: change the busy channel lockout. &amp; marks the access key, unique within its window.</extracomment>
+        <translation>繁忙锁定(&amp;B)</translation>
+    </message>
+    <message id="8423">
+        <source>V&amp;OX</source>
+        <extracomment>A check box: change voice-operated transmit. &amp; marks the access key, unique within its window.</extracomment>
+        <translation>声控(&amp;O)</translation>
+    </message>
+    <message id="8424">
+        <source>OPT&amp;ION</source>
+        <extracomment>A check box: change the OPTION field. &amp; marks the access key, unique within its window.</extracomment>
+        <translation>可选(&amp;I)</translation>
+    </message>
+    <message id="8425">
+        <source>&amp;Name</source>
+        <extracomment>A check box: give every channel this name. &amp; marks the access key, unique within its window.</extracomment>
+        <translation>信道名称(&amp;N)</translation>
+    </message>
+    <message id="8426">
+        <source>Tx Freq at Rx Freq pl&amp;us (MHz)</source>
+        <extracomment>A check box: TX becomes RX plus this offset in MHz, minus for below (a repeater pair). &amp; marks the access key, unique within its window.</extracomment>
+        <translation>发射频率 = 接收频率加(&amp;U)（兆赫）</translation>
+    </message>
+    <message id="8427">
+        <source>S&amp;hift Rx and Tx Freq by (kHz)</source>
+        <extracomment>A check box: move RX and TX by this many kHz, minus for down. &amp; marks the access key, unique within its window.</extracomment>
+        <translation>接收和发射频率移动(&amp;H)（千赫）</translation>
+    </message>
+    <message id="8428">
+        <source>Name pre&amp;fix</source>
+        <extracomment>A check box: put this text before each channel's name. &amp; marks the access key, unique within its window.</extracomment>
+        <translation>名称前缀(&amp;F)</translation>
+    </message>
+    <message id="8429">
+        <source>Name se&amp;quence from</source>
+        <extracomment>A check box: number the names from this start, CH01, CH02 ... &amp; marks the access key, unique within its window.</extracomment>
+        <translation>名称编号起始(&amp;Q)</translation>
+    </message>
+    <message id="8430">
+        <source>Change %1</source>
+        <extracomment>The accessible name of a check box: %1 is the field it changes.</extracomment>
+        <translation>更改%1</translation>
+    </message>
+    <message id="8431">
+        <source>Pre&amp;view:</source>
+        <extracomment>The label of the table of what becomes of each selected channel. &amp; marks the access key, unique within its window.</extracomment>
+        <translation>预览(&amp;V)：</translation>
+    </message>
+    <message id="8432">
+        <source>&amp;Apply</source>
+        <extracomment>The button that stores the change as one undo step. &amp; marks the access key, unique within its window.</extracomment>
+        <translation>应用(&amp;A)</translation>
+    </message>
+    <message id="8433">
+        <source>changes</source>
+        <extracomment>A result in the preview: the channel changes as asked.</extracomment>
+        <translation>将更改</translation>
+    </message>
+    <message id="8434">
+        <source>no change</source>
+        <extracomment>A result in the preview: the channel already holds what was asked.</extracomment>
+        <translation>不变</translation>
+    </message>
+    <message id="8435">
+        <source>skipped</source>
+        <extracomment>A result in the preview: the channel is not programmed and is left empty.</extracomment>
+        <translation>跳过</translation>
+    </message>
+    <message id="8436">
+        <source>refused</source>
+        <extracomment>A result in the preview: a value does not fit the channel, which stays as it is.</extracomment>
+        <translation>拒绝</translation>
+    </message>
+    <message id="8437">
+        <source>Change: %1, no change: %2, skipped: %3, refused: %4</source>
+        <extracomment>The counts under the preview: numbers of channels.</extracomment>
+        <translation>更改：%1，不变：%2，跳过：%3，拒绝：%4</translation>
+    </message>
+    <message id="8438">
+        <source>%1 "%2": %3</source>
+        <extracomment>A note in the preview: %1 the field, %2 the value asked, %3 what happened to it.</extracomment>
+        <translation>%1“%2”：%3</translation>
+    </message>
+    <message id="8460">
+        <source>Writing to the programming cable adapters present: %1. Only USB serial adapters of the cables the program knows are taken; add any other port with --port.</source>
+        <extracomment>%1: the devices, separated by commas</extracomment>
+        <translation>将写入以下写频线适配器：%1。只会选用本程序认识的写频线 USB 串口适配器；其他端口请用 --port 指定。</translation>
+    </message>
+    <message id="8461">
+        <source>No USB serial adapter of a programming cable is present (other serial ports are left alone). Plug in the cable, or name the port with --port.</source>
+        <translation>没有找到写频线的 USB 串口适配器（其他串口不会被使用）。请插入写频线，或用 --port 指定端口。</translation>
+    </message>
+    <message id="8462">
+        <source>%1 (cable adapter)</source>
+        <extracomment>%1: the USB vendor:product; marks an adapter of a programming cable in the port lists</extracomment>
+        <translation>%1（写频线适配器）</translation>
+    </message>
 </context>
 </TS>

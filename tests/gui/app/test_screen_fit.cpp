@@ -5,6 +5,7 @@
 #include "gui/app/main_window.h"
 #include "gui/app/model_dialog.h"
 #include "gui/channels/batch_window.h"
+#include "gui/channels/field_change_dialog.h"
 #include "gui/channels/import_preview_dialog.h"
 #include "gui/channels/sort_dialog.h"
 #include "gui/link/clone_dialog.h"
@@ -193,6 +194,13 @@ void TestScreenFit::dialogsFit_data()
     });
     QTest::newRow("sort") << Factory(
         [](Fixture &f) -> QDialog * { return new SortDialog(f.workspace, true, &f.window); });
+    // Every channel selected: the preview scrolls.
+    QTest::newRow("change selected channels") << Factory([](Fixture &f) -> QDialog * {
+        QList<int> all;
+        for (int number = 1; number <= ChannelCount; ++number)
+            all.append(number);
+        return new FieldChangeDialog(f.workspace, all, &f.window);
+    });
     // A list longer than the screen: the table scrolls.
     QTest::newRow("import preview") << Factory([](Fixture &f) -> QDialog * {
         QByteArray list = "Location,Frequency,Name\n";

@@ -6,6 +6,7 @@
 #include "gui/app/model_dialog.h"
 #include "gui/channels/batch_window.h"
 #include "gui/channels/channel_window.h"
+#include "gui/channels/field_change_dialog.h"
 #include "gui/channels/import_preview_dialog.h"
 #include "gui/channels/sort_dialog.h"
 #include "gui/link/port_dialog.h"
@@ -185,6 +186,9 @@ void TestWindowLayout::tabFollowsTheLayout_data()
     newRow("about", Factory([](Fixture &f) { return new AboutDialog(f.workspace); }));
     newRow("backups", Factory([](Fixture &f) { return new BackupDialog(f.workspace, f.backups); }));
     newRow("sort", Factory([](Fixture &f) { return new SortDialog(f.workspace, true); }));
+    newRow("change selected channels", Factory([](Fixture &f) {
+        return new FieldChangeDialog(f.workspace, {1, 2, 3});
+    }));
     newRow("import preview", Factory([](Fixture &f) {
         QBuffer list;
         list.setData("Location,Name,Frequency\n1,CALL,146.520000\n");

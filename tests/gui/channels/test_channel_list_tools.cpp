@@ -238,7 +238,7 @@ void TestChannelListTools::contextMenuOffersTheTools()
     QCOMPARE(captions,
         (QStringList {u"Cu&t"_qs, u"&Copy"_qs, u"&Paste"_qs, u"&Insert Channel"_qs,
             u"&Delete and Close Gap"_qs, u"C&lear Channels"_qs, u"&Sort Channels..."_qs,
-            u"&Find..."_qs}));
+            u"Chan&ge Selected Channels..."_qs, u"&Find..."_qs}));
 }
 
 QTEST_MAIN(TestChannelListTools)

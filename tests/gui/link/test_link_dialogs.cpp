@@ -7,6 +7,7 @@
 #include "model/link/port_map.h"
 #include "model/preferences/settings_keys.h"
 #include "model/texts/link_dialogs_text_ids.h"
+#include "model/texts/link_text_ids.h"
 #include "model/texts/text_ids.h"
 #include "scripted_ui_services.h"
 #include "simulated_radio.h"
@@ -148,7 +149,10 @@ void TestLinkDialogs::portOptions()
     QCOMPARE(dialog.option(12)->text(), port12);
     // COM1 is pinned in the settings, COM2 and COM3 are the devices present, USB first.
     QCOMPARE(probed, (QStringList {u"/dev/ttyFAKE"_qs, u"/dev/ttyUSB0"_qs, u"/dev/ttyS0"_qs}));
-    QCOMPARE(dialog.option(2)->toolTip(), u"/dev/ttyUSB0\nUSB Serial"_qs);
+    // A CH340 is a programming cable's adapter, and its tooltip says so in the dialog's language.
+    QCOMPARE(dialog.option(2)->toolTip(),
+        u"/dev/ttyUSB0\nUSB Serial\n"_qs
+            + m_workspace->loadText(TextId::CableAdapterMark).arg(u"1a86:7523"_qs));
     QCOMPARE(dialog.option(4)->toolTip(), QString());
     for (int port = 1; port <= 20; ++port)
         QCOMPARE(dialog.option(port)->isEnabled(), port == 2);
@@ -227,7 +231,8 @@ void TestLinkDialogs::portDialogFollowsAdapters()
         row.append(table->item(0, column)->text());
     QCOMPARE(row,
         (QStringList {u"COM1"_qs, u"/dev/ttyUSB0"_qs, stable, u"FT232R USB UART"_qs,
-            u"0403:6001"_qs, u"A50285BI"_qs, u"no permission"_qs}));
+            u"0403:6001 (cable adapter)"_qs, u"A50285BI"_qs, u"no permission"_qs}));
+    QCOMPARE(table->item(1, 4)->text(), QString()); // not on USB, so no cable adapter
     QCOMPARE(table->item(1, 6)->text(), u"ready"_qs);
     // The adapter it cannot open is not offered, and says why.
     QVERIFY(!dialog.option(1)->isEnabled());

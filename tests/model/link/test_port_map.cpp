@@ -89,16 +89,16 @@ void TestPortMap::settingsPinAPort()
 void TestPortMap::probe()
 {
     FakeSerialLink link;
-    QVERIFY(checkPort(link, u"/dev/ttyUSB0"_qs, 1));
+    QVERIFY(checkPort(link, u"/dev/ttyUSB0"_qs));
     QCOMPARE(link.openedSettings, QStringList {u"19200,N,8,1"_qs});
-    QCOMPARE(link.written, QList<QByteArray> {"ATI1\r"});
+    QVERIFY(link.written.isEmpty());
     QVERIFY(!link.isOpen());
 
     // Nothing behind the number, or a port that will not open: not offered.
-    QVERIFY(!checkPort(link, QString(), 1));
+    QVERIFY(!checkPort(link, QString()));
     link.openError = u"Permission denied"_qs;
-    QVERIFY(!checkPort(link, u"/dev/ttyUSB0"_qs, 1));
-    QCOMPARE(link.written.size(), 1);
+    QVERIFY(!checkPort(link, u"/dev/ttyUSB0"_qs));
+    QVERIFY(link.written.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestPortMap)
