@@ -2,6 +2,8 @@
 # by their text id), and rcc puts the .qm files into a static library of resources named
 # `name`, under `prefix`. Code that reads them calls Q_INIT_RESOURCE(name) once. With OBJECT,
 # an object library instead, whose resources every program linking it has from its start.
+# The .qm files are stored uncompressed: QTranslator then reads them where they lie in the
+# program, where a compressed one is unpacked into memory first.
 find_program(ZR47_LRELEASE lrelease
   HINTS ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_BINS} ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_LIBEXECS}
   REQUIRED)
@@ -24,7 +26,7 @@ function(zr47_add_translations name prefix)
     "<RCC>\n  <qresource prefix=\"${prefix}\">\n${qrc_entries}  </qresource>\n</RCC>\n")
   set(source ${CMAKE_CURRENT_BINARY_DIR}/${name}/qrc_${name}.cpp)
   add_custom_command(OUTPUT ${source}
-    COMMAND Qt6::rcc --name ${name} --output ${source} ${qrc}
+    COMMAND Qt6::rcc --name ${name} --no-compress --output ${source} ${qrc}
     DEPENDS ${qrc} ${qm_files} Qt6::rcc VERBATIM)
   set_source_files_properties(${source} PROPERTIES SKIP_AUTOGEN ON)
   if(ARG_OBJECT)

@@ -7,10 +7,13 @@
 #include <QtGlobal>
 #include <algorithm>
 #include <charconv>
+#include <mutex>
 #include <vector>
 
-// The compiled message files of every language, loaded once per process: the texts never
-// change while the program runs, and every workspace and command reads the same ones.
+// The compiled message files of every language, once per process: the texts never change
+// while the program runs, and every workspace and command reads the same ones. A language's
+// file is loaded when its first text is asked for, so that a start in one language does not
+// pay for the others.
 class TextCatalogue
 {
 public:
@@ -18,12 +21,20 @@ public:
 
     // The text of the language's own message file; a null text when it has none.
     QString ownText(int textId, int language) const;
-    int count() const { return int(m_translators.size()); }
+    int count() const { return int(codes.size()); }
 
     QStringList codes;
 
 private:
-    std::vector<std::unique_ptr<QTranslator>> m_translators;
+    const QTranslator &translator(int language) const;
+
+    QString m_folder;
+    struct Loaded
+    {
+        std::once_flag once;
+        QTranslator translator;
+    };
+    std::unique_ptr<Loaded[]> m_loaded;
 };
 
 // English first and Chinese second, the numbers settings saved before other languages existed
@@ -40,20 +51,25 @@ static QStringList orderedCodes(QStringList codes)
 }
 
 TextCatalogue::TextCatalogue(const QString &folder)
+    : m_folder(folder)
 {
     QStringList found;
     for (const QString &file : QDir(folder).entryList({QStringLiteral("zr47_*.qm")}, QDir::Files))
         found.append(file.mid(5, file.size() - 8));
-    for (const QString &code : orderedCodes(found)) {
-        auto translator = std::make_unique<QTranslator>();
-        const bool loaded = translator->load(QStringLiteral("%1/zr47_%2.qm").arg(folder, code));
-        Q_ASSERT_X(loaded, "TextTable", qPrintable(code));
-        if (!loaded)
-            continue;
-        codes.append(code);
-        m_translators.push_back(std::move(translator));
-    }
+    codes = orderedCodes(found);
+    m_loaded = std::make_unique<Loaded[]>(std::size_t(codes.size()));
     Q_ASSERT_X(!codes.isEmpty() && codes.first() == u"en", "TextTable", "English texts missing");
+}
+
+const QTranslator &TextCatalogue::translator(int language) const
+{
+    Loaded &entry = m_loaded[std::size_t(language)];
+    std::call_once(entry.once, [&] {
+        const bool loaded
+            = entry.translator.load(QStringLiteral("%1/zr47_%2.qm").arg(m_folder, codes[language]));
+        Q_ASSERT_X(loaded, "TextTable", qPrintable(codes[language]));
+    });
+    return entry.translator;
 }
 
 QString TextCatalogue::ownText(int textId, int language) const
@@ -63,7 +79,7 @@ QString TextCatalogue::ownText(int textId, int language) const
     char id[12];
     const auto end = std::to_chars(id, id + sizeof id - 1, textId).ptr;
     *end = '\0';
-    return m_translators[std::size_t(language)]->translate(nullptr, id);
+    return translator(language).translate(nullptr, id);
 }
 
 static std::shared_ptr<const TextCatalogue> compiledCatalogue()
