@@ -100,9 +100,7 @@ int main(int argc, char *argv[])
         // The power list runs High, Middle, Low: two steps down and back.
         measure(
             "preview following the list (plan, preview repaint)", preview,
-            [&](int i) {
-                QTest::keyClick(power, i % 2 == 0 ? Qt::Key_End : Qt::Key_Home);
-            },
+            [&](int i) { QTest::keyClick(power, i % 2 == 0 ? Qt::Key_End : Qt::Key_Home); },
             [&](int i) {
                 const QString last = rows->index(ChannelCount - 1, 2).data().toString();
                 return rows->rowCount() == ChannelCount

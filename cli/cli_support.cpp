@@ -10,7 +10,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTextStream>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <unistd.h>
 
 namespace {
@@ -135,10 +137,15 @@ std::optional<QByteArray> CliSupport::readInput(const QString &path, QTextStream
 bool CliSupport::writeStandardOutput(const QByteArray &bytes, QTextStream &out, QTextStream &err)
 {
     out.flush();
-    QFile file;
-    if (!file.open(stdout, QIODevice::WriteOnly) || file.write(bytes) != bytes.size()
-        || !file.flush()) {
-        err << u"standard output: "_qs << file.errorString() << u'\n';
+    // zr47ctl's own standard output says at the program's end why a write failed.
+    if (QIODevice *device = out.device())
+        return device->write(bytes) == bytes.size();
+    errno = 0;
+    if (std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stdout)
+            != static_cast<size_t>(bytes.size())
+        || std::fflush(stdout) != 0) {
+        err << u"writing standard output failed: "_qs
+            << QString::fromLocal8Bit(std::strerror(errno)) << u'\n';
         return false;
     }
     return true;

@@ -2149,6 +2149,21 @@ Yes restores them as one step that Undo takes back; No discards them.</source>
         <extracomment>A check box of the import preview: names are cut at five characters instead of shortened by dropping separators and vowels. &amp; marks the access key, unique in the window.</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message id="8500">
+        <source>Other stored bytes</source>
+        <extracomment>Section of a comparison: bytes of the image that no window shows</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="8501">
+        <source>%1: ours %2, theirs %3</source>
+        <extracomment>A field both sides of a merge changed differently: %1 the field, %2 our value, %3 theirs</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="8502">
+        <source>%1: %2</source>
+        <extracomment>One line of a comparison by channel: %1 Channel 5 or a settings section, %2 its changes</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
     <message id="8410">
         <source>Chan&amp;ge Selected Channels...</source>
         <extracomment>An Edit menu entry: opens a window that changes chosen fields of the selected channels and keeps the rest. &amp; marks the access key, unique within its window.</extracomment>

@@ -53,6 +53,7 @@ WINDOWS = [
     ("about", "miAbout"),
     ("backups", "miOpenBackup"),
     ("sort", "miSortChannels"),
+    ("change selected channels", "miChangeSelected"),
     ("find bar", "miFind"),
     ("import preview", "miImportCsv"),
     ("row drag", "miImportCsv"),
