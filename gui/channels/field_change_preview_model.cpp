@@ -94,7 +94,7 @@ QString FieldChangePreviewModel::fieldText(
     const ChannelFieldChange::Outcome &outcome, int column) const
 {
     const ChannelFormat format(m_workspace.texts(), m_workspace.state().language);
-    const QString before = format.text(outcome.before, column);
+    QString before = format.text(outcome.before, column);
     if (outcome.fate != Fate::Changed)
         return before;
     const QString after = format.text(outcome.after, column);

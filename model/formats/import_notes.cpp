@@ -43,7 +43,7 @@ struct Group
 
 // A group's runs name at most this many places ("lines 2, 4, 6-9"); the rest are counted.
 constexpr int ListedPlaces = 12;
-// A line of names shortened names at most this many of them.
+// The line of shortened (or space-stripped) names lists at most this many of them.
 constexpr int ListedNames = 8;
 
 QString describeGroup(const Workspace &workspace, const Group &group, Where where)

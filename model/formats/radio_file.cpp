@@ -23,7 +23,6 @@ Result<RadioFile> RadioFile::read(const QByteArray &bytes, const Workspace &work
             return Failure {workspace.loadText(TextId::IncorrectFileType)};
         return Failure {text.error().describe(base)};
     }
-    static const QRegularExpression password(
-        u"^password:"_qs, QRegularExpression::MultilineOption);
+    static const QRegularExpression password(u"^password:"_qs, QRegularExpression::MultilineOption);
     return RadioFile {text.value(), true, password.match(QString::fromUtf8(bytes)).hasMatch()};
 }

@@ -106,9 +106,13 @@ void TestSafeWrite::init()
     m_received.clear();
 }
 
+// The settings go before their folder: a QSettings synced after its folder was removed
+// writes it back, and the folder would be left behind in the temporary directory.
 void TestSafeWrite::cleanup()
 {
     m_commands.reset();
+    m_settings.reset();
+    m_dir.reset();
 }
 
 CloneCommands &TestSafeWrite::commands()
