@@ -19,16 +19,21 @@ const ChannelDifference *Comparison::channel(int number) const
     return nullptr;
 }
 
+Section sectionOfSetting(const QString &key)
+{
+    if (key.startsWith(u"key-"))
+        return Section::KeyAssignment;
+    if (SettingsCaptions::isUserToneSlot(key))
+        return Section::UserTones;
+    return Section::OptionalFeatures;
+}
+
 Section sectionOf(const ImageDiffer::Change &change)
 {
-    if (change.setting.startsWith(u"key-"))
-        return Section::KeyAssignment;
-    if (SettingsCaptions::isUserToneSlot(change.setting))
-        return Section::UserTones;
-    // The VFO records and every other setting with a key are on the optional features.
-    if (!change.setting.isEmpty() || !change.record.isEmpty())
-        return Section::OptionalFeatures;
-    return Section::StoredBytes;
+    if (!change.setting.isEmpty())
+        return sectionOfSetting(change.setting);
+    // The VFO records are on the optional features.
+    return change.record.isEmpty() ? Section::StoredBytes : Section::OptionalFeatures;
 }
 
 QString sectionTitle(const Workspace &workspace, Section section)

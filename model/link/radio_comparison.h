@@ -42,6 +42,8 @@ struct Comparison
 // From `before` to `after`, named in `before`'s language.
 Comparison compare(const Workspace &before, const Workspace &after);
 Section sectionOf(const ImageDiffer::Change &change);
+// The section of a settings script's key ("tot", "vfo-a.step", "key-p2", "qt05").
+Section sectionOfSetting(const QString &key);
 QString sectionTitle(const Workspace &workspace, Section section);
 // "Rx Freq 145.50000 -> 146.52000": a change without its record, as a group lists it; a VFO
 // setting keeps its VFO's name ("VFO A SQ Level 3 -> 5").
