@@ -3,6 +3,7 @@
 #include "cli/cli_command.h"
 #include "model/formats/data_file.h"
 #include "model/texts/command_line_text_ids.h"
+#include "model/texts/outside_text.h"
 #include "model/texts/text_ids.h"
 #include "model/texts/text_table.h"
 
@@ -106,7 +107,8 @@ std::optional<int> CliSupport::parse(QCommandLineParser &parser, const QStringLi
 {
     parser.addOptions({QuietOption, VerboseOption, HelpOption});
     if (!parser.parse(arguments)) {
-        err << parser.errorText() << u" (usage: zr47ctl "_qs << command.synopsis() << u")\n"_qs;
+        err << OutsideText::name(parser.errorText()) << u" (usage: zr47ctl "_qs
+            << command.synopsis() << u")\n"_qs;
         return CliCommand::UsageError;
     }
     if (parser.isSet(HelpOption)) {
@@ -126,7 +128,7 @@ std::optional<QByteArray> CliSupport::readInput(const QString &path, QTextStream
     const bool opened = path == StandardStream ? file.open(stdin, QIODevice::ReadOnly)
                                                : file.open(QIODevice::ReadOnly);
     if (!opened) {
-        err << path << u": "_qs << file.errorString() << u'\n';
+        err << OutsideText::name(path) << u": "_qs << file.errorString() << u'\n';
         return std::nullopt;
     }
     return file.readAll();
@@ -159,11 +161,12 @@ std::optional<MemoryImage> CliSupport::loadImage(const QString &path, QTextStrea
         return loaded.value();
     switch (loaded.error().kind) {
     case DataFileError::Kind::Unreadable:
-        err << path << u": "_qs << loaded.error().message << u'\n';
+        err << OutsideText::name(path) << u": "_qs << loaded.error().message << u'\n';
         break;
     case DataFileError::Kind::Empty:
     case DataFileError::Kind::IncorrectType:
-        err << path << u": "_qs << TextTable().text(TextId::IncorrectFileType, 0) << u'\n';
+        err << OutsideText::name(path) << u": "_qs << TextTable().text(TextId::IncorrectFileType, 0)
+            << u'\n';
         break;
     }
     return std::nullopt;
@@ -182,7 +185,7 @@ bool CliSupport::saveImage(
     }
     const auto saved = saveDataFile(path, image);
     if (!saved)
-        err << path << u": "_qs << saved.error() << u'\n';
+        err << OutsideText::name(path) << u": "_qs << saved.error() << u'\n';
     return saved.ok();
 }
 
@@ -253,7 +256,8 @@ bool CliSupport::saveWorkspace(
     const bool backToInput = !opened.path.isEmpty() && path != StandardStream
         && (QFileInfo(path).absoluteFilePath() == opened.path || isSameFile(path, opened.path));
     if (backToInput && fileChangedSince(opened.path, opened.file)) {
-        err << opened.workspace->loadText(TextId::FileChangedMeanwhile).arg(path) << u'\n';
+        err << opened.workspace->loadText(TextId::FileChangedMeanwhile).arg(OutsideText::name(path))
+            << u'\n';
         return false;
     }
     return saveWorkspace(path, *opened.workspace, out, err);

@@ -24,6 +24,7 @@
 #include "cli/standard_output.h"
 #include "model/common/build_info.h"
 #include "model/preferences/settings_store.h"
+#include "model/texts/outside_text.h"
 #include "model/texts/text_table.h"
 
 #include <QCoreApplication>
@@ -63,7 +64,8 @@ int answerWithoutCommand(
                u"where one is written.\n"_qs;
         return CliCommand::Success;
     }
-    err << (name.isEmpty() ? u"no command given"_qs : u"unknown command: "_qs + name)
+    err << (name.isEmpty() ? u"no command given"_qs
+                           : u"unknown command: "_qs + OutsideText::field(name))
         << u" (zr47ctl --help lists the commands)\n"_qs;
     return CliCommand::UsageError;
 }
