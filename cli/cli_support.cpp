@@ -3,6 +3,7 @@
 #include "cli/cli_command.h"
 #include "model/formats/data_file.h"
 #include "model/texts/command_line_text_ids.h"
+#include "model/texts/outside_text.h"
 #include "model/texts/text_ids.h"
 #include "model/texts/text_table.h"
 
@@ -108,7 +109,7 @@ std::optional<int> CliSupport::parse(QCommandLineParser &parser, const QStringLi
 {
     parser.addOptions({QuietOption, VerboseOption, HelpOption});
     if (!parser.parse(arguments)) {
-        err << parser.errorText();
+        err << OutsideText::name(parser.errorText());
         // A mistyped long option gets the one it most likely meant, from the command's help.
         static const QRegularExpression longOption(QStringLiteral(R"((?<![\w-])--([a-z][\w-]*))"));
         QStringList known;
@@ -168,7 +169,7 @@ std::optional<QByteArray> CliSupport::readInput(const QString &path, QTextStream
     const bool opened = path == StandardStream ? file.open(stdin, QIODevice::ReadOnly)
                                                : file.open(QIODevice::ReadOnly);
     if (!opened) {
-        err << path << u": "_qs << file.errorString() << u'\n';
+        err << OutsideText::name(path) << u": "_qs << file.errorString() << u'\n';
         return std::nullopt;
     }
     return file.readAll();
@@ -201,11 +202,12 @@ std::optional<MemoryImage> CliSupport::loadImage(const QString &path, QTextStrea
         return loaded.value();
     switch (loaded.error().kind) {
     case DataFileError::Kind::Unreadable:
-        err << path << u": "_qs << loaded.error().message << u'\n';
+        err << OutsideText::name(path) << u": "_qs << loaded.error().message << u'\n';
         break;
     case DataFileError::Kind::Empty:
     case DataFileError::Kind::IncorrectType:
-        err << path << u": "_qs << TextTable().text(TextId::IncorrectFileType, 0) << u'\n';
+        err << OutsideText::name(path) << u": "_qs << TextTable().text(TextId::IncorrectFileType, 0)
+            << u'\n';
         break;
     }
     return std::nullopt;
@@ -224,7 +226,7 @@ bool CliSupport::saveImage(
     }
     const auto saved = saveDataFile(path, image);
     if (!saved)
-        err << path << u": "_qs << saved.error() << u'\n';
+        err << OutsideText::name(path) << u": "_qs << saved.error() << u'\n';
     return saved.ok();
 }
 
@@ -295,7 +297,8 @@ bool CliSupport::saveWorkspace(
     const bool backToInput = !opened.path.isEmpty() && path != StandardStream
         && (QFileInfo(path).absoluteFilePath() == opened.path || isSameFile(path, opened.path));
     if (backToInput && fileChangedSince(opened.path, opened.file)) {
-        err << opened.workspace->loadText(TextId::FileChangedMeanwhile).arg(path) << u'\n';
+        err << opened.workspace->loadText(TextId::FileChangedMeanwhile).arg(OutsideText::name(path))
+            << u'\n';
         return false;
     }
     return saveWorkspace(path, *opened.workspace, out, err);

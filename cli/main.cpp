@@ -24,6 +24,7 @@
 #include "cli/standard_output.h"
 #include "model/common/build_info.h"
 #include "model/preferences/settings_store.h"
+#include "model/texts/outside_text.h"
 #include "model/texts/text_table.h"
 
 #include <QCoreApplication>
@@ -70,7 +71,7 @@ int answerWithoutCommand(
     QStringList names;
     for (const auto &command : commands)
         names.append(command->name());
-    err << u"unknown command: "_qs << name;
+    err << u"unknown command: "_qs << OutsideText::field(name);
     if (const QString meant = CliSupport::nearestName(name, names); !meant.isEmpty())
         err << u"; did you mean \""_qs << meant << u"\"?"_qs;
     err << u" (zr47ctl --help lists the commands)\n"_qs;

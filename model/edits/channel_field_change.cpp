@@ -14,6 +14,9 @@
 #include "model/texts/edit_text_ids.h"
 #include "model/texts/text_ids.h"
 
+#include <algorithm>
+#include <cmath>
+
 using namespace ChannelColumn;
 using Frequency::F10;
 

@@ -5,6 +5,7 @@
 #include "model/edits/workspace.h"
 #include "model/settings/box_characters.h"
 #include "model/settings/option_layout.h"
+#include "model/texts/outside_text.h"
 #include "model/texts/settings_text_ids.h"
 #include "model/texts/switch_word.h"
 #include "model/texts/text_ids.h"
@@ -416,7 +417,8 @@ QList<SettingsScript::StoredOtherwise> SettingsScript::storedOtherwise(
             shown[key].append(value);
     }
     QList<StoredOtherwise> otherwise;
-    for (const auto &[key, value] : after.lines()) {
+    for (const auto &[line, value] : after.lines()) {
+        const QString &key = line; // clang does not capture a structured binding in a lambda
         const QStringList before = m_loaded.values(key);
         const auto given = m_given.constFind(key);
         const bool wasGiven = given != m_given.cend();
@@ -470,5 +472,8 @@ QString SettingsScript::refusal(int textId, const QString &key, const QString &v
 QString SettingsScript::error(int textId, const QString &key, const QString &value) const
 {
     const QString text = m_workspace.loadText(textId);
-    return text.contains(u"%2") ? text.arg(key, value) : text.arg(key);
+    // The key and the value may come from a radio text or the command line.
+    const QString shownKey = OutsideText::field(key);
+    return text.contains(u"%2") ? text.arg(shownKey, OutsideText::field(value))
+                                : text.arg(shownKey);
 }

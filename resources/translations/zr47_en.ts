@@ -1826,6 +1826,26 @@ Store them anyway?</source>
         <extracomment>%1 is a data file, %2 the system's reason.</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message id="7460">
+        <source>The program ended without saving the changes to %1. Restore them?
+Yes restores them as one step that Undo takes back; No discards them.</source>
+        <extracomment>%1 is the data file (or Untitled.dat) the unsaved changes belong to.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="7461">
+        <source>The last change was cut short when the program ended; the changes before it are restored.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="7462">
+        <source>%1 was changed or removed after these changes began: they are restored as a new, untitled document.</source>
+        <extracomment>%1 is a data file.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="7463">
+        <source>Restore Unsaved Changes</source>
+        <extracomment>Name of an undo step, shown after Undo and Redo in the Edit menu.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
     <message id="7470">
         <source>The text is %1 bytes; a radio text is at most %2 bytes.</source>
         <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>

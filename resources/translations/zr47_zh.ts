@@ -1832,6 +1832,27 @@ Store them anyway?</source>
         <extracomment>%1 is a data file, %2 the system's reason.</extracomment>
         <translation>无法锁定 %1 以进行保存：%2。未保存任何内容。</translation>
     </message>
+    <message id="7460">
+        <source>The program ended without saving the changes to %1. Restore them?
+Yes restores them as one step that Undo takes back; No discards them.</source>
+        <extracomment>%1 is the data file (or Untitled.dat) the unsaved changes belong to.</extracomment>
+        <translation>程序结束时没有保存对 %1 的更改。要恢复这些更改吗？
+“是”将其恢复为一个可以撤销的步骤；“否”将丢弃这些更改。</translation>
+    </message>
+    <message id="7461">
+        <source>The last change was cut short when the program ended; the changes before it are restored.</source>
+        <translation>程序结束时最后一项更改未能完整保存；将恢复它之前的更改。</translation>
+    </message>
+    <message id="7462">
+        <source>%1 was changed or removed after these changes began: they are restored as a new, untitled document.</source>
+        <extracomment>%1 is a data file.</extracomment>
+        <translation>在这些更改开始之后，%1 已被修改或删除：这些更改将恢复为一个新的未命名文档。</translation>
+    </message>
+    <message id="7463">
+        <source>Restore Unsaved Changes</source>
+        <extracomment>Name of an undo step, shown after Undo and Redo in the Edit menu.</extracomment>
+        <translation>恢复未保存的更改</translation>
+    </message>
     <message id="7470">
         <source>The text is %1 bytes; a radio text is at most %2 bytes.</source>
         <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>

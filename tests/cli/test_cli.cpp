@@ -237,6 +237,13 @@ void TestCli::errors_data()
         << QStringList {u"diff"_qs, u"BAD"_qs, u"BAD"_qs} << 2 << u"Incorrect File Type."_qs;
     QTest::newRow("write without a port")
         << QStringList {u"write"_qs, u"x.dat"_qs} << 2 << u"usage"_qs;
+    // Names are shown escaped: a newline cannot forge a second line, nor an escape sequence
+    // act on the terminal.
+    QTest::newRow("a file name with a newline and an escape sequence")
+        << QStringList {u"dump"_qs, u"/no/such/a\nzr47ctl: forged\x1b[2J.dat"_qs} << 1
+        << u"zr47ctl: /no/such/a\\nzr47ctl: forged\\x1B[2J.dat: No such file"_qs;
+    QTest::newRow("a command name that sets the terminal's title")
+        << QStringList {u"\x1b]0;owned\a"_qs} << 2 << u"unknown command: \\x1B]0;owned\\x07"_qs;
 }
 
 void TestCli::errors()
@@ -264,6 +271,7 @@ void TestCli::errors()
     QTEST(run.exitCode, "exitCode");
     QVERIFY2(run.err.contains(message), qPrintable(run.err));
     QCOMPARE(run.err.count(u'\n') >= 1, true);
+    QVERIFY(!run.err.contains(u'\x1b'));
     QVERIFY(run.out.isEmpty());
     if (arguments.contains(path("FIFO")))
         QVERIFY(!QFileInfo(path("FIFO")).isFile());

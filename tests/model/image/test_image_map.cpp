@@ -2,6 +2,7 @@
 #include "model/link/clone_protocol.h"
 
 #include <QTest>
+#include <algorithm>
 
 // The map of the image against the clone steps: what a read brings back and a write sends,
 // and what neither touches.
