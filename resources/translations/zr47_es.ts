@@ -2295,5 +2295,10 @@ Store them anyway?</source>
         <extracomment>%1: the USB vendor:product; marks an adapter of a programming cable in the port lists</extracomment>
         <translation>%1 (adaptador de cable)</translation>
     </message>
+    <message id="8601">
+        <source>ScanMode</source>
+        <extracomment>The caption of the optional feature that chooses how the radio scans (time or carrier operated).</extracomment>
+        <translation>Modo de escaneo</translation>
+    </message>
 </context>
 </TS>

@@ -631,7 +631,7 @@
     </message>
     <message id="1468">
         <source>Current</source>
-        <translation>Ток</translation>
+        <translation>Текущая</translation>
     </message>
     <message id="1469">
         <source>TX-CTCSS</source>
@@ -2294,6 +2294,11 @@ Store them anyway?</source>
         <source>%1 (cable adapter)</source>
         <extracomment>%1: the USB vendor:product; marks an adapter of a programming cable in the port lists</extracomment>
         <translation>%1 (адаптер кабеля)</translation>
+    </message>
+    <message id="8601">
+        <source>ScanMode</source>
+        <extracomment>The caption of the optional feature that chooses how the radio scans (time or carrier operated).</extracomment>
+        <translation>Режим сканирования</translation>
     </message>
 </context>
 </TS>
