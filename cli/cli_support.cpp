@@ -3,13 +3,16 @@
 #include "cli/cli_command.h"
 #include "model/formats/data_file.h"
 #include "model/texts/command_line_text_ids.h"
+#include "model/texts/outside_text.h"
 #include "model/texts/text_ids.h"
 #include "model/texts/text_table.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QTextStream>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <unistd.h>
 
 namespace {
@@ -104,7 +107,8 @@ std::optional<int> CliSupport::parse(QCommandLineParser &parser, const QStringLi
 {
     parser.addOptions({QuietOption, VerboseOption, HelpOption});
     if (!parser.parse(arguments)) {
-        err << parser.errorText() << u" (usage: zr47ctl "_qs << command.synopsis() << u")\n"_qs;
+        err << OutsideText::name(parser.errorText()) << u" (usage: zr47ctl "_qs
+            << command.synopsis() << u")\n"_qs;
         return CliCommand::UsageError;
     }
     if (parser.isSet(HelpOption)) {
@@ -124,7 +128,7 @@ std::optional<QByteArray> CliSupport::readInput(const QString &path, QTextStream
     const bool opened = path == StandardStream ? file.open(stdin, QIODevice::ReadOnly)
                                                : file.open(QIODevice::ReadOnly);
     if (!opened) {
-        err << path << u": "_qs << file.errorString() << u'\n';
+        err << OutsideText::name(path) << u": "_qs << file.errorString() << u'\n';
         return std::nullopt;
     }
     return file.readAll();
@@ -133,10 +137,15 @@ std::optional<QByteArray> CliSupport::readInput(const QString &path, QTextStream
 bool CliSupport::writeStandardOutput(const QByteArray &bytes, QTextStream &out, QTextStream &err)
 {
     out.flush();
-    QFile file;
-    if (!file.open(stdout, QIODevice::WriteOnly) || file.write(bytes) != bytes.size()
-        || !file.flush()) {
-        err << u"standard output: "_qs << file.errorString() << u'\n';
+    // zr47ctl's own standard output says at the program's end why a write failed.
+    if (QIODevice *device = out.device())
+        return device->write(bytes) == bytes.size();
+    errno = 0;
+    if (std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stdout)
+            != static_cast<size_t>(bytes.size())
+        || std::fflush(stdout) != 0) {
+        err << u"writing standard output failed: "_qs
+            << QString::fromLocal8Bit(std::strerror(errno)) << u'\n';
         return false;
     }
     return true;
@@ -152,11 +161,12 @@ std::optional<MemoryImage> CliSupport::loadImage(const QString &path, QTextStrea
         return loaded.value();
     switch (loaded.error().kind) {
     case DataFileError::Kind::Unreadable:
-        err << path << u": "_qs << loaded.error().message << u'\n';
+        err << OutsideText::name(path) << u": "_qs << loaded.error().message << u'\n';
         break;
     case DataFileError::Kind::Empty:
     case DataFileError::Kind::IncorrectType:
-        err << path << u": "_qs << TextTable().text(TextId::IncorrectFileType, 0) << u'\n';
+        err << OutsideText::name(path) << u": "_qs << TextTable().text(TextId::IncorrectFileType, 0)
+            << u'\n';
         break;
     }
     return std::nullopt;
@@ -175,7 +185,7 @@ bool CliSupport::saveImage(
     }
     const auto saved = saveDataFile(path, image);
     if (!saved)
-        err << path << u": "_qs << saved.error() << u'\n';
+        err << OutsideText::name(path) << u": "_qs << saved.error() << u'\n';
     return saved.ok();
 }
 
@@ -246,7 +256,8 @@ bool CliSupport::saveWorkspace(
     const bool backToInput = !opened.path.isEmpty() && path != StandardStream
         && (QFileInfo(path).absoluteFilePath() == opened.path || isSameFile(path, opened.path));
     if (backToInput && fileChangedSince(opened.path, opened.file)) {
-        err << opened.workspace->loadText(TextId::FileChangedMeanwhile).arg(path) << u'\n';
+        err << opened.workspace->loadText(TextId::FileChangedMeanwhile).arg(OutsideText::name(path))
+            << u'\n';
         return false;
     }
     return saveWorkspace(path, *opened.workspace, out, err);

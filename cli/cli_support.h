@@ -56,7 +56,8 @@ std::optional<int> parse(QCommandLineParser &parser, const QStringList &argument
 // The bytes of a file, or of standard input for "-"; nothing after writing the reason to
 // `err`.
 std::optional<QByteArray> readInput(const QString &path, QTextStream &err);
-// Writes `bytes` to standard output; false after writing the reason to `err`.
+// Writes `bytes` to standard output after what `out` holds; false when that failed (the reason
+// goes to `err`, or at the program's end when `out` is zr47ctl's own standard output).
 bool writeStandardOutput(const QByteArray &bytes, QTextStream &out, QTextStream &err);
 // The image in a data file (standard input for "-"), or nothing after writing the reason to
 // `err`.

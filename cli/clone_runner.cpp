@@ -33,8 +33,8 @@ bool CloneRunner::checkPortArgument(const QString &port, QTextStream &err)
 {
     if (!port.isEmpty() && PortArgument::number(port) >= 0)
         return true;
-    err << u"--port must be 1..20 (or COM1..COM20) or a device path, not \""_qs << port
-        << u"\"\n"_qs;
+    err << u"--port must be 1..20 (or COM1..COM20) or a device path, not \""_qs
+        << OutsideText::name(port) << u"\"\n"_qs;
     return false;
 }
 

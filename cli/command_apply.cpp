@@ -3,6 +3,7 @@
 #include "cli/cli_support.h"
 #include "model/formats/radio_text.h"
 #include "model/settings/settings_edits.h"
+#include "model/texts/outside_text.h"
 #include "model/texts/text_ids.h"
 
 #include <QTextStream>
@@ -32,8 +33,8 @@ int CommandApply::run(const QStringList &arguments, QTextStream &out, QTextStrea
     workspace.setLanguage(*language);
     workspace.replaceImage(*base, Workspace::Replacement::Clean);
     const auto place = [&](const RadioText::Problem &problem) -> QTextStream & {
-        return err << textName << u':' << problem.line << u':' << problem.column << u": "_qs
-                   << problem.message << u'\n';
+        return err << OutsideText::name(textName) << u':' << problem.line << u':' << problem.column
+                   << u": "_qs << problem.message << u'\n';
     };
     QList<RadioText::Problem> storedOtherwise;
     const auto applied = RadioText::read(*text, workspace, &storedOtherwise);

@@ -1,5 +1,6 @@
 #include "cli/command_backups.h"
 
+#include "cli/aligned_columns.h"
 #include "cli/cli_support.h"
 #include "model/edits/workspace.h"
 #include "model/formats/backup_store.h"
@@ -41,17 +42,7 @@ void printTable(
             record.port.isEmpty() ? u"-"_qs : record.port,
             record.usbSerial.isEmpty() ? u"-"_qs : record.usbSerial, entry.path});
     }
-    QList<qsizetype> widths(rows.first().size(), 0);
-    for (const QStringList &row : rows) {
-        for (qsizetype column = 0; column < row.size(); ++column)
-            widths[column] = std::max(widths[column], row[column].size());
-    }
-    for (const QStringList &row : rows) {
-        QString line;
-        for (qsizetype column = 0; column + 1 < row.size(); ++column)
-            line += row[column].leftJustified(widths[column] + 2);
-        out << line << row.last() << u'\n';
-    }
+    AlignedColumns::print(rows, out);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "model/formats/file_identity.h"
 #include "model/formats/file_replacement.h"
 #include "model/formats/radio_text.h"
+#include "model/texts/outside_text.h"
 #include "model/texts/text_ids.h"
 
 #include <QTextStream>
@@ -18,7 +19,7 @@ bool writeOutput(const QString &path, const QByteArray &bytes, QTextStream &out,
     if (path == CliSupport::StandardStream)
         return CliSupport::writeStandardOutput(bytes, out, err);
     if (const Result<void> saved = replaceFile(path, bytes); !saved) {
-        err << path << u": "_qs << saved.error() << u'\n';
+        err << OutsideText::name(path) << u": "_qs << saved.error() << u'\n';
         return false;
     }
     return true;
@@ -45,7 +46,8 @@ int CommandExport::run(const QStringList &arguments, QTextStream &out, QTextStre
         return opened.exitCode;
     const Workspace &workspace = *opened.workspace;
     if (isSameFile(parser.value(output), workspace.state().fileName)) {
-        err << workspace.loadText(TextId::CsvWouldReplaceDataFile).arg(parser.value(output))
+        err << workspace.loadText(TextId::CsvWouldReplaceDataFile)
+                   .arg(OutsideText::name(parser.value(output)))
             << u'\n';
         return UsageError;
     }

@@ -4,6 +4,7 @@
 #include "model/formats/channel_import.h"
 #include "model/image/radio_model.h"
 #include "model/texts/command_line_text_ids.h"
+#include "model/texts/outside_text.h"
 #include "model/texts/text_ids.h"
 
 #include <QFile>
@@ -22,12 +23,12 @@ std::optional<ChannelImport> openList(Workspace &workspace, const QString &name,
         ? file.open(stdin, QIODevice::ReadOnly)
         : (file.setFileName(name), file.open(QIODevice::ReadOnly));
     if (!opened) {
-        err << name << u": "_qs << file.errorString() << u'\n';
+        err << OutsideText::name(name) << u": "_qs << file.errorString() << u'\n';
         return std::nullopt;
     }
     auto import = ChannelImport::open(workspace, file);
     if (!import) {
-        err << name << u": "_qs << import.error() << u'\n';
+        err << OutsideText::name(name) << u": "_qs << import.error() << u'\n';
         return std::nullopt;
     }
     return std::move(import).value();
@@ -92,6 +93,6 @@ int CommandImport::run(const QStringList &arguments, QTextStream &out, QTextStre
     const bool all = CliSupport::verbosity() == CliSupport::Verbosity::Verbose;
     for (const QString &line :
         ImportNotes::summary(workspace, import.notes(), all ? 0 : ScreenfulOfProblems))
-        err << csvName << u": "_qs << line << u'\n';
+        err << OutsideText::name(csvName) << u": "_qs << line << u'\n';
     return counts.refused == 0 ? Success : Incomplete;
 }

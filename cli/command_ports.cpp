@@ -1,5 +1,6 @@
 #include "cli/command_ports.h"
 
+#include "cli/aligned_columns.h"
 #include "cli/cli_support.h"
 #include "model/edits/workspace.h"
 #include "model/link/port_listing.h"
@@ -72,18 +73,7 @@ void printPortTable(const Workspace &workspace, const QList<ListedPort> &ports, 
         rows.append({portName(port), port.device.isEmpty() ? port.path : port.device,
             port.stablePath, port.description, port.usbText(workspace), port.usb.serialNumber,
             port.access.statusText(workspace)});
-    QList<qsizetype> widths(rows.front().size(), 0);
-    for (const QStringList &row : rows) {
-        for (qsizetype column = 0; column < row.size(); ++column)
-            widths[column] = qMax(widths[column], row.at(column).size());
-    }
-    for (const QStringList &row : rows) {
-        QString line;
-        for (qsizetype column = 0; column < row.size(); ++column)
-            line += column + 1 == row.size() ? row.at(column)
-                                             : row.at(column).leftJustified(widths[column] + 2);
-        out << line << u'\n';
-    }
+    AlignedColumns::print(rows, out);
     for (const ListedPort &port : ports) {
         if (port.access.cause != PortAccess::Cause::Usable)
             out << portName(port) << u": "_qs << port.access.explain(workspace, port.path) << u'\n';

@@ -1,6 +1,7 @@
 #include "cli/command_print.h"
 
 #include "cli/cli_support.h"
+#include "model/texts/outside_text.h"
 #include "print/channel_report.h"
 
 #include <QTextStream>
@@ -28,7 +29,7 @@ int CommandPrint::run(const QStringList &arguments, QTextStream &out, QTextStrea
         return CliSupport::writeStandardOutput(pdf.value(), out, err) ? Success : Failed;
     }
     if (const Result<void> written = report.writePdf(target); !written) {
-        err << target << u": "_qs << written.error() << u'\n';
+        err << OutsideText::name(target) << u": "_qs << written.error() << u'\n';
         return Failed;
     }
     return Success;

@@ -9,6 +9,7 @@
 #include "model/link/port_listing.h"
 #include "model/link/system_port_facts.h"
 #include "model/texts/command_line_text_ids.h"
+#include "model/texts/outside_text.h"
 
 #include <QTextStream>
 
@@ -71,7 +72,9 @@ int CommandWrite::run(const QStringList &arguments, QTextStream &out, QTextStrea
         // Two sessions on one line would garble both: refused before any starts.
         for (const QString &given : devices) {
             if (isSameDevice(given, device)) {
-                err << workspace.loadText(TextId::PortGivenTwice).arg(given, device) << u'\n';
+                err << workspace.loadText(TextId::PortGivenTwice)
+                           .arg(OutsideText::name(given), OutsideText::name(device))
+                    << u'\n';
                 return UsageError;
             }
         }

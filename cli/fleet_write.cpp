@@ -12,6 +12,7 @@
 #include "model/link/qt_serial_link.h"
 #include "model/link/system_port_facts.h"
 #include "model/texts/command_line_text_ids.h"
+#include "model/texts/outside_text.h"
 #include "model/texts/text_ids.h"
 
 #include <QEventLoop>
@@ -234,7 +235,8 @@ void FleetWrite::showProgress(Job &job, int value, int maximum)
     if (tenth == job.shown || CliSupport::verbosity() != CliSupport::Verbosity::Verbose)
         return;
     job.shown = tenth;
-    m_err << job.outcome.device << u' ' << job.phase << u' ' << job.percent << u"%\n"_qs;
+    m_err << OutsideText::name(job.outcome.device) << u' ' << job.phase << u' ' << job.percent
+          << u"%\n"_qs;
     m_err.flush();
 }
 
@@ -249,7 +251,7 @@ void FleetWrite::drawProgress()
         const int filled = job->percent * BarWidth / 100;
         m_err << u"\r\x1b[K["_qs << QString(filled, u'#') << QString(BarWidth - filled, u'.')
               << u"] "_qs << QString::number(job->percent).rightJustified(3) << u"% "_qs
-              << job->outcome.device << u' ' << job->phase << u'\n';
+              << OutsideText::name(job->outcome.device) << u' ' << job->phase << u'\n';
     }
     m_err.flush();
 }
@@ -261,7 +263,7 @@ int reportFleet(const Workspace &workspace, const QList<FleetWrite::Outcome> &ou
     QStringList differing;
     int width = workspace.loadText(TextId::FleetPortColumn).size();
     for (const FleetWrite::Outcome &outcome : outcomes)
-        width = std::max(width, static_cast<int>(outcome.device.size()));
+        width = std::max(width, static_cast<int>(OutsideText::name(outcome.device).size()));
     const auto row = [&](const QString &port, const QString &result, const QString &verify) {
         out << port.leftJustified(width + 2) << result.leftJustified(10) << verify << u'\n';
     };
@@ -281,17 +283,17 @@ int reportFleet(const Workspace &workspace, const QList<FleetWrite::Outcome> &ou
         case FleetWrite::Verify::Differs:
             verify = workspace.loadText(TextId::FleetVerifyDifferences)
                          .arg(ImageDiffer::names(workspace, outcome.mismatches).size());
-            differing.append(outcome.device);
+            differing.append(OutsideText::name(outcome.device));
             break;
         case FleetWrite::Verify::Failed:
             verify = workspace.loadText(TextId::FleetFailed);
-            differing.append(outcome.device);
+            differing.append(OutsideText::name(outcome.device));
             break;
         }
         if (!outcome.written)
-            failed.append(outcome.device);
+            failed.append(OutsideText::name(outcome.device));
         if (table)
-            row(outcome.device,
+            row(OutsideText::name(outcome.device),
                 workspace.loadText(outcome.written ? TextId::FleetWritten : TextId::FleetFailed),
                 verify);
     }
@@ -299,15 +301,19 @@ int reportFleet(const Workspace &workspace, const QList<FleetWrite::Outcome> &ou
         if (!outcome.error.isEmpty())
             err << outcome.error << u'\n';
         if (outcome.verify == FleetWrite::Verify::Differs) {
-            err << workspace.loadText(TextId::VerifyDifferencesOn).arg(outcome.device) << u'\n';
+            err << workspace.loadText(TextId::VerifyDifferencesOn)
+                       .arg(OutsideText::name(outcome.device))
+                << u'\n';
             for (const QString &name : ImageDiffer::names(workspace, outcome.mismatches))
                 err << u"  "_qs << name << u'\n';
         } else if (outcome.verify == FleetWrite::Verify::Failed) {
-            err << outcome.device << u": "_qs << workspace.loadText(TextId::VerifyFailed) << u'\n';
+            err << OutsideText::name(outcome.device) << u": "_qs
+                << workspace.loadText(TextId::VerifyFailed) << u'\n';
         }
         if (outcome.verify == FleetWrite::Verify::Differs
             || outcome.verify == FleetWrite::Verify::Failed)
-            err << workspace.loadText(TextId::VerifyFailedOn).arg(outcome.device) << u'\n';
+            err << workspace.loadText(TextId::VerifyFailedOn).arg(OutsideText::name(outcome.device))
+                << u'\n';
     }
     if (table && !failed.isEmpty())
         err << workspace.loadText(TextId::FleetFailedPorts).arg(failed.join(u", "_qs)) << u'\n';
@@ -327,12 +333,12 @@ bool FleetWrite::approveEmptiedChannels(Job &job, const BandCheck &check, const 
     if (m_sendEmptiedChannels) {
         if (m_terminal)
             m_err << u'\n';
-        m_err << job.outcome.device << u": "_qs << outside << u'\n';
+        m_err << OutsideText::name(job.outcome.device) << u": "_qs << outside << u'\n';
         m_err.flush();
         m_drawn = false;
     } else {
         // Told with the summary, and the advice to add --force once for the whole fleet.
-        job.outcome.error = job.outcome.device + u": "_qs + outside;
+        job.outcome.error = OutsideText::name(job.outcome.device) + u": "_qs + outside;
         job.outcome.needsForce = true;
     }
     return m_sendEmptiedChannels;

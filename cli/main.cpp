@@ -10,6 +10,7 @@
 #include "cli/command_edit.h"
 #include "cli/command_export.h"
 #include "cli/command_import.h"
+#include "cli/command_merge.h"
 #include "cli/command_new.h"
 #include "cli/command_ports.h"
 #include "cli/command_read.h"
@@ -20,8 +21,10 @@
 #include "cli/command_write.h"
 #include "cli/print_hand_off.h"
 #include "cli/program_lines.h"
+#include "cli/standard_output.h"
 #include "model/common/build_info.h"
 #include "model/preferences/settings_store.h"
+#include "model/texts/outside_text.h"
 #include "model/texts/text_table.h"
 
 #include <QCoreApplication>
@@ -61,7 +64,8 @@ int answerWithoutCommand(
                u"where one is written.\n"_qs;
         return CliCommand::Success;
     }
-    err << (name.isEmpty() ? u"no command given"_qs : u"unknown command: "_qs + name)
+    err << (name.isEmpty() ? u"no command given"_qs
+                           : u"unknown command: "_qs + OutsideText::field(name))
         << u" (zr47ctl --help lists the commands)\n"_qs;
     return CliCommand::UsageError;
 }
@@ -76,11 +80,12 @@ void writeToolkitMessage(QtMsgType, const QMessageLogContext &, const QString &m
 
 int main(int argc, char *argv[])
 {
+    StandardOutput standardOutput;
     // Every command runs on Qt Core; printing, which lays text out, runs in zr47ctl-print.
     qInstallMessageHandler(writeToolkitMessage);
     QCoreApplication app(argc, argv);
     SettingsStore::configure();
-    QTextStream out(stdout);
+    QTextStream &out = standardOutput.stream();
     ProgramLines errorLines("zr47ctl", stderr);
     QTextStream err(&errorLines);
 
@@ -89,6 +94,7 @@ int main(int argc, char *argv[])
     commands.push_back(std::make_unique<CommandChannels>());
     commands.push_back(std::make_unique<CommandDump>());
     commands.push_back(std::make_unique<CommandDiff>());
+    commands.push_back(std::make_unique<CommandMerge>());
     commands.push_back(std::make_unique<CommandExport>());
     commands.push_back(std::make_unique<CommandImport>());
     commands.push_back(std::make_unique<CommandApply>());
@@ -109,7 +115,7 @@ int main(int argc, char *argv[])
     const QString name = arguments.value(0);
     for (const auto &command : commands) {
         if (command->name() == name)
-            return command->run(arguments, out, err);
+            return standardOutput.finish(command->run(arguments, out, err), err);
     }
-    return answerWithoutCommand(name, commands, out, err);
+    return standardOutput.finish(answerWithoutCommand(name, commands, out, err), err);
 }

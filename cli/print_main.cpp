@@ -4,6 +4,7 @@
 #include "cli/cli_support.h"
 #include "cli/command_print.h"
 #include "cli/program_lines.h"
+#include "cli/standard_output.h"
 #include "model/preferences/settings_store.h"
 
 #include <QGuiApplication>
@@ -22,12 +23,13 @@ void writeToolkitMessage(QtMsgType, const QMessageLogContext &, const QString &m
 
 int main(int argc, char *argv[])
 {
+    StandardOutput standardOutput;
     qInstallMessageHandler(writeToolkitMessage);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     SettingsStore::configure();
-    QTextStream out(stdout);
+    QTextStream &out = standardOutput.stream();
     ProgramLines errorLines("zr47ctl", stderr);
     QTextStream err(&errorLines);
     CommandPrint print;
@@ -36,5 +38,5 @@ int main(int argc, char *argv[])
         err << u"run by zr47ctl as: zr47ctl print FILE -o OUT.pdf\n"_qs;
         return CliCommand::UsageError;
     }
-    return print.run(arguments, out, err);
+    return standardOutput.finish(print.run(arguments, out, err), err);
 }

@@ -10,6 +10,7 @@ packages=(
   libyaml-cpp-dev python3-yaml python3-jsonschema yamllint
   fonts-noto-cjk clang-format clang-tidy poppler-utils
   desktop-file-utils appstream dpkg-dev file groff-base lintian
+  shared-mime-info xdg-utils libfile-mimeinfo-perl
   xvfb xauth dbus-daemon at-spi2-core python3-pyatspi xdotool
 )
 [ "${1:-}" = "--with-display" ] && packages+=(openbox imagemagick)

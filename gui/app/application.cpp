@@ -1,6 +1,7 @@
 #include "gui/app/application.h"
 
 #include "gui/app/main_window.h"
+#include "gui/app/recovery_offer.h"
 #include "gui/app/start_hooks.h"
 #include "model/edits/workspace.h"
 #include "model/preferences/preferences.h"
@@ -17,7 +18,8 @@ void Application::configureSettings()
     SettingsStore::configure();
 }
 
-void Application::start(const QString &file, std::optional<int> language)
+void Application::start(
+    const QString &file, std::optional<int> language, const QString &recoveryFolder)
 {
     AppState stored = m_workspace.state();
     Preferences::read(QSettings(), stored);
@@ -31,6 +33,8 @@ void Application::start(const QString &file, std::optional<int> language)
     m_mainWindow->createChannelWindow();
     m_mainWindow->start();
     m_mainWindow->show();
+    m_journal = std::make_unique<RecoveryJournal>(m_workspace, recoveryFolder);
+    RecoveryOffer::run(m_workspace, m_ui, m_mainWindow.get(), recoveryFolder);
     if (!file.isEmpty())
         m_mainWindow->openDataFileNamed(file);
     StartHooks::runCommands(*m_mainWindow);

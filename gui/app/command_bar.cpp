@@ -3,6 +3,7 @@
 #include "gui/app/language_menu.h"
 #include "model/texts/app_window_text_ids.h"
 #include "model/texts/channel_window_text_ids.h"
+#include "model/texts/compare_window_text_ids.h"
 #include "model/texts/text_ids.h"
 #include "model/texts/text_table.h"
 
@@ -55,15 +56,16 @@ const QList<Menu> &menuBarLayout()
             {{"miNew", TextId::MenuNew, {QKeySequence::New}},
                 {"miOpen", TextId::MenuOpen, {QKeySequence::Open}},
                 {"miOpenBackup", TextId::MenuOpenBackup},
+                {"miCompareWith", TextId::MenuCompareWith},
                 {"miSave", TextId::MenuSave, {QKeySequence::Save}},
-                {"miSaveAs", TextId::MenuSaveAs, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)}},
-                {}, {"miImportCsv", TextId::MenuImportCsv}, {"miExportCsv", TextId::MenuExportCsv},
+                {"miSaveAs", TextId::MenuSaveAs, {QKeySequence::SaveAs}}, {},
+                {"miImportCsv", TextId::MenuImportCsv}, {"miExportCsv", TextId::MenuExportCsv},
                 {"miImportText", TextId::MenuImportText}, {"miExportText", TextId::MenuExportText},
                 {}, {"miRecentFiles", TextId::MenuRecentFiles, {}, E::Submenu}, {},
                 {"miPrint", TextId::MenuPrint, {QKeySequence::Print}},
                 {"miPrintPreview", TextId::MenuPrintPreview},
                 {"miExportPdf", TextId::MenuExportPdf}, {},
-                {"miExit", TextId::MenuExit, {QKeySequence(Qt::CTRL | Qt::Key_Q)}}}},
+                {"miExit", TextId::MenuExit, {QKeySequence::Quit}}}},
         {"miEdit", TextId::EditMenu,
             {{"miUndo", TextId::MenuUndo, {QKeySequence::Undo}},
                 {"miRedo", TextId::MenuRedo,
@@ -104,8 +106,7 @@ const QList<Menu> &menuBarLayout()
                 {"miModel", TextId::MenuModel},
                 {"miReadFirst", TextId::MenuReadBeforeWrite, {}, E::Checkable},
                 {"miLanguage", TextId::MenuLanguageSetup, {}, E::Submenu}}},
-        {"miHelp", TextId::MenuHelp,
-            {{"miAbout", TextId::MenuAbout, {QKeySequence::HelpContents}}}},
+        {"miHelp", TextId::MenuHelp, {{"miAbout", TextId::MenuAbout}}},
     };
     return layout;
 }

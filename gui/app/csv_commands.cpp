@@ -9,6 +9,7 @@
 #include "model/formats/file_identity.h"
 #include "model/formats/file_replacement.h"
 #include "model/texts/app_window_text_ids.h"
+#include "model/texts/outside_text.h"
 #include "model/texts/text_ids.h"
 
 #include <QFile>
@@ -57,7 +58,7 @@ void CsvCommands::exportCsv()
         return;
     if (isSameFile(path, m_workspace.state().fileName)) {
         m_ui.inform(m_window, UiServices::Icon::Warning,
-            m_workspace.loadText(TextId::CsvWouldReplaceDataFile).arg(path),
+            m_workspace.loadText(TextId::CsvWouldReplaceDataFile).arg(OutsideText::name(path)),
             TextId::CsvWouldReplaceDataFile);
         return;
     }

@@ -4,6 +4,7 @@
 #include "model/edits/workspace.h"
 #include "model/formats/data_file.h"
 #include "model/texts/app_window_text_ids.h"
+#include "model/texts/outside_text.h"
 #include "model/texts/text_ids.h"
 
 #include <QDir>
@@ -60,7 +61,8 @@ bool DataFileCommands::mayOverwrite(const QString &path)
     UiServices::Message question;
     question.title = u"ZR47"_qs;
     question.textId = TextId::FileChangedOnDisk;
-    question.text = m_workspace.loadText(question.textId).arg(QDir::toNativeSeparators(path));
+    question.text = m_workspace.loadText(question.textId)
+                        .arg(OutsideText::name(QDir::toNativeSeparators(path)));
     question.icon = UiServices::Icon::Warning;
     question.buttons = UiServices::Yes | UiServices::No;
     question.defaultButton = UiServices::No;
@@ -133,7 +135,8 @@ bool DataFileCommands::load(const QString &path)
     if (!loaded) {
         // Named, as a file given at start or a dropped file is not in sight.
         if (loaded.error().kind == DataFileError::Kind::Unreadable)
-            warnSystemError(QDir::toNativeSeparators(path) + u": "_qs + loaded.error().message);
+            warnSystemError(OutsideText::name(QDir::toNativeSeparators(path)) + u": "_qs
+                + loaded.error().message);
         else
             inform(TextId::IncorrectFileType, u"Error"_qs, UiServices::Icon::Critical);
         return false;

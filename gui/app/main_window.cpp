@@ -15,6 +15,7 @@
 #include "gui/channels/batch_window.h"
 #include "gui/channels/channel_grid_view.h"
 #include "gui/channels/channel_window.h"
+#include "gui/compare/compare_window.h"
 #include "gui/link/clone_commands.h"
 #include "gui/link/port_dialog.h"
 #include "gui/memory_map/memory_map_window.h"
@@ -25,10 +26,12 @@
 #include "gui/widgets/channel_editing.h"
 #include "gui/widgets/ui_services.h"
 #include "model/edits/workspace.h"
+#include "model/formats/radio_file.h"
 #include "model/link/qt_serial_link.h"
 #include "model/preferences/preferences.h"
 #include "model/preferences/settings_keys.h"
 #include "model/texts/app_window_text_ids.h"
+#include "model/texts/compare_window_text_ids.h"
 #include "model/texts/text_table.h"
 
 #include <QAction>
@@ -37,6 +40,7 @@
 #include <QDateTime>
 #include <QDialog>
 #include <QDropEvent>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
@@ -73,6 +77,7 @@ const MainWindow::Command MainWindow::commands[] = {
     {"miNew", &MainWindow::newImage},
     {"miOpen", &MainWindow::openDataFile},
     {"miOpenBackup", &MainWindow::openBackup},
+    {"miCompareWith", &MainWindow::compareWith},
     {"miSave", &MainWindow::saveDataFile},
     {"miSaveAs", &MainWindow::saveDataFileAs},
     {"miUndo", &MainWindow::undo},
@@ -499,6 +504,30 @@ void MainWindow::openBackup()
         m_clone->restore(this, choice.path);
     else if (choice.action == BackupDialog::Action::Open && m_files->saveChangesFirst())
         m_files->openBackup(choice.path);
+}
+
+// Another data file, a backup or a radio text, known by its content, beside the open radio.
+void MainWindow::compareWith()
+{
+    const QString path = m_ui.openFileName(this, m_workspace.loadText(TextId::RadioFilesFilter));
+    if (path.isEmpty())
+        return;
+    const QString name = QFileInfo(path).fileName();
+    QFile file(path);
+    Result<RadioFile> read = file.open(QIODevice::ReadOnly)
+        ? RadioFile::read(file.readAll(), m_workspace)
+        : Result<RadioFile>(Failure {file.errorString()});
+    if (!read) {
+        m_ui.inform(this, UiServices::Icon::Warning,
+            m_workspace.loadText(TextId::CompareNotRead).arg(name, read.error()),
+            TextId::CompareNotRead);
+        return;
+    }
+    auto *window = new CompareWindow(m_workspace, read.value().image, name);
+    m_mdiArea->addSubWindow(window);
+    window->show();
+    m_mdiArea->setActiveSubWindow(window);
+    window->channelTable()->setFocus(Qt::OtherFocusReason);
 }
 
 void MainWindow::openDataFile()

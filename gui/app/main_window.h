@@ -113,6 +113,7 @@ private:
     int currentChannel() const;
     void openDataFile();
     void openBackup();
+    void compareWith();
     void saveDataFile();
     void saveDataFileAs();
     void readFromRadio();

@@ -29,7 +29,7 @@ ModelDialog::ModelDialog(Workspace &workspace, UiServices &ui, QWidget *parent)
     , m_ui(ui)
     , m_savedModel(workspace.state().model)
 {
-    setObjectName(u"frmModel"_qs);
+    setObjectName(u"modelDialog"_qs);
     setWindowTitle(workspace.loadText(TextId::ModelInformationCaption));
 
     m_variant = new QComboBox(this);
@@ -47,18 +47,18 @@ ModelDialog::ModelDialog(Workspace &workspace, UiServices &ui, QWidget *parent)
     keys->moveOnEnter(m_band);
 
     auto *modelLabel = new QLabel(workspace.loadText(TextId::Model) + u" :"_qs, this);
-    modelLabel->setObjectName(u"Label1"_qs);
+    modelLabel->setObjectName(u"modelLabel"_qs);
     modelLabel->setBuddy(m_variant);
     auto *bandLabel = new QLabel(workspace.loadText(TextId::Frequency) + u" :"_qs, this);
-    bandLabel->setObjectName(u"Label2"_qs);
+    bandLabel->setObjectName(u"bandLabel"_qs);
     bandLabel->setBuddy(m_band);
 
     auto *ok = new QPushButton(workspace.loadText(TextId::OkButton), this);
-    ok->setObjectName(u"Command1(0)"_qs);
+    ok->setObjectName(u"okButton"_qs);
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &ModelDialog::confirm);
     auto *cancel = new QPushButton(workspace.loadText(TextId::CancelButton), this);
-    cancel->setObjectName(u"Command1(1)"_qs);
+    cancel->setObjectName(u"cancelButton"_qs);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
     auto *fields = new QGridLayout;

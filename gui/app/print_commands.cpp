@@ -4,6 +4,7 @@
 #include "gui/widgets/message_text.h"
 #include "model/edits/workspace.h"
 #include "model/texts/app_window_text_ids.h"
+#include "model/texts/outside_text.h"
 #include "model/texts/text_ids.h"
 #include "print/channel_report.h"
 
@@ -54,7 +55,7 @@ bool PrintCommands::exportPdf()
     if (ChannelReport(m_workspace).writePdf(path)) {
         UiServices::Message written = textMessage(
             m_workspace, TextId::PdfWritten, u"ZR47"_qs, UiServices::Icon::Information);
-        written.text = written.text.arg(QDir::toNativeSeparators(path));
+        written.text = written.text.arg(OutsideText::name(QDir::toNativeSeparators(path)));
         m_ui.show(m_window, written);
         return true;
     }

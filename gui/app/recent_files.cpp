@@ -4,6 +4,8 @@
 #include "model/edits/workspace.h"
 #include "model/preferences/settings_keys.h"
 #include "model/texts/app_window_text_ids.h"
+#include "model/texts/outside_text.h"
+#include "model/texts/text_ids.h"
 
 #include <QAction>
 #include <QDir>
@@ -65,7 +67,8 @@ void RecentFiles::choose(const QString &path)
     list.removeAll(path);
     store(list);
     m_ui.inform(m_window, UiServices::Icon::Warning,
-        m_workspace.loadText(TextId::RecentFileMissing).arg(QDir::toNativeSeparators(path)),
+        m_workspace.loadText(TextId::RecentFileMissing)
+            .arg(OutsideText::name(QDir::toNativeSeparators(path))),
         TextId::RecentFileMissing);
 }
 

@@ -95,10 +95,10 @@ QWidget *BatchWindow::buildContent()
         layout->addWidget(section);
     // The buttons come after the sections, so that Tab reaches them last.
     m_apply = new QPushButton(content);
-    m_apply->setObjectName(u"Command1(0)"_qs);
+    m_apply->setObjectName(u"applyButton"_qs);
     connect(m_apply, &QPushButton::clicked, this, &BatchWindow::applyBatch);
     m_close = new QPushButton(content);
-    m_close->setObjectName(u"Command1(1)"_qs);
+    m_close->setObjectName(u"closeButton"_qs);
     connect(m_close, &QPushButton::clicked, this, &QWidget::close);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -116,8 +116,8 @@ QWidget *BatchWindow::buildRange(QWidget *parent)
     const Pair range = makePair(u"OptBatch1"_qs, frame, &BatchWindow::enableRange);
     m_allChannels = range.first;
     m_fromChannel = range.second;
-    m_first = makeBox(Box::Range, u"TxtBatch0(0)"_qs, frame);
-    m_last = makeBox(Box::Range, u"TxtBatch0(1)"_qs, frame);
+    m_first = makeBox(Box::Range, u"firstChannel"_qs, frame);
+    m_last = makeBox(Box::Range, u"lastChannel"_qs, frame);
     m_areaLabel = makeLabel(u"lblBatch1(0)"_qs, m_allChannels, frame);
     m_toLabel = makeLabel(u"lblBatch1(1)"_qs, m_last, frame);
 
@@ -140,8 +140,8 @@ QWidget *BatchWindow::buildFrequencies(QWidget *parent)
 {
     auto *frame = new QFrame(parent);
     frame->setFrameShape(QFrame::StyledPanel);
-    m_rx.start = makeBox(Box::Frequency, u"TxtBatch1(1)"_qs, frame);
-    m_rx.step = makeBox(Box::Step, u"TxtBatch2(1)"_qs, frame);
+    m_rx.start = makeBox(Box::Frequency, u"rxStart"_qs, frame);
+    m_rx.step = makeBox(Box::Step, u"rxStep"_qs, frame);
     m_rx.direction = makePair(u"OptBatch2A"_qs, frame);
     m_rx.label = makeLabel(u"lblBatch2(0)"_qs, nullptr, frame);
     m_rx.startLabel = makeLabel(u"lblBatch2(1)"_qs, m_rx.start, frame);
@@ -157,10 +157,10 @@ QWidget *BatchWindow::buildFrequencies(QWidget *parent)
     for (QRadioButton *button : {m_txDefault, m_txOffset, m_txFromStart})
         mode->addButton(button);
     connect(mode, &QButtonGroup::buttonToggled, this, &BatchWindow::enableTx);
-    m_offset = makeBox(Box::Offset, u"TxtBatch1(2)"_qs, frame);
+    m_offset = makeBox(Box::Offset, u"txOffset"_qs, frame);
     m_offsetSign = makePair(u"OptBatch3A"_qs, frame);
-    m_tx.start = makeBox(Box::Frequency, u"TxtBatch1(3)"_qs, frame);
-    m_tx.step = makeBox(Box::Step, u"TxtBatch2(2)"_qs, frame);
+    m_tx.start = makeBox(Box::Frequency, u"txStart"_qs, frame);
+    m_tx.step = makeBox(Box::Step, u"txStep"_qs, frame);
     m_tx.direction = makePair(u"OptBatch3B"_qs, frame);
     m_tx.label = makeLabel(u"lblBatch3(0)"_qs, nullptr, frame);
     m_tx.stepLabel = makeLabel(u"lblBatch3(3)"_qs, m_tx.step, frame);
@@ -229,7 +229,8 @@ BatchWindow::ToneControls BatchWindow::makeTone(QWidget *parent, int number)
     tone.list->setMinimumContentsLength(7);
     tone.random = new QCheckBox(parent);
     tone.random->setObjectName(u"ChkBatch"_qs + n);
-    tone.interval = makeBox(Box::Interval, u"TxtBatch3(%1)"_qs.arg(number - 3), parent);
+    tone.interval
+        = makeBox(Box::Interval, number == 4 ? u"decodeInterval"_qs : u"encodeInterval"_qs, parent);
     tone.direction = makePair(u"OptBatch%1A"_qs.arg(number), parent);
     tone.label = makeLabel(u"lblBatch%1(0)"_qs.arg(number), nullptr, parent);
     tone.intervalLabel = makeLabel(u"lblBatch%1(2)"_qs.arg(number), tone.interval, parent);
@@ -254,7 +255,7 @@ QWidget *BatchWindow::buildOptions(QWidget *parent)
         grid->addWidget(option.label, row, column);
         grid->addWidget(option.box, row, column + 1);
     }
-    m_name = makeBox(Box::Name, u"TxtBatch7"_qs, frame);
+    m_name = makeBox(Box::Name, u"channelName"_qs, frame);
     m_nameLabel = makeLabel(u"lblBatch7"_qs, m_name, frame);
     grid->addWidget(m_nameLabel, 1, 6);
     grid->addWidget(m_name, 1, 7);

@@ -5,6 +5,7 @@
 #include "gui/widgets/ui_services.h"
 #include "model/channels/channel_columns.h"
 #include "model/channels/channel_format.h"
+#include "model/edits/cell_navigation.h"
 #include "model/edits/workspace.h"
 #include "model/texts/channel_window_text_ids.h"
 #include "model/texts/text_ids.h"
@@ -224,8 +225,8 @@ void CellEditors::enter()
     const Editor editor = m_open;
     const GridCell cell = m_cell;
     close(true);
-    moveTo(editor == Editor::Text ? m_rules.nextAfterTextEnter(cell)
-                                  : m_rules.nextAfterListEnter(cell));
+    moveTo(editor == Editor::Text ? CellNavigation::afterTextEnter(cell)
+                                  : CellNavigation::afterListEnter(cell));
 }
 
 void CellEditors::moveTo(GridCell cell)

@@ -27,9 +27,8 @@ public:
     QVariant headerData(
         int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
-    // Between channel numbers (GridCell rows 1..128) and model rows.
+    // The model index of a cell given by channel number (GridCell rows 1..128).
     QModelIndex indexOf(GridCell cell) const { return index(cell.row - 1, cell.column); }
-    static GridCell cellOf(const QModelIndex &index) { return {index.row() + 1, index.column()}; }
 
 private:
     void announceChannels(const QList<int> &numbers);

@@ -67,7 +67,6 @@ private:
     // A column's width in pixels, from the width of a frequency's text in the grid's font.
     static int pixels(int column, int frequencyWidth);
     int frequencyWidth() const;
-    void paintCorner();
     QString dragTag() const;
     std::optional<QList<int>> draggedChannels(const QMimeData *data) const;
     // The channel a drop at `y` (viewport coordinates) lands before.

@@ -63,7 +63,7 @@ ChannelWindow::~ChannelWindow()
 QWidget *ChannelWindow::buildContent()
 {
     m_content = new QWidget(this);
-    m_content->setObjectName(u"Picture1"_qs);
+    m_content->setObjectName(u"gridAndButtons"_qs);
     m_content->installEventFilter(this);
     m_grid = new ChannelGridView(m_content);
     m_grid->setModel(m_model);

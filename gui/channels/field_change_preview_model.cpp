@@ -59,8 +59,11 @@ QVariant FieldChangePreviewModel::data(const QModelIndex &index, int role) const
 QVariant FieldChangePreviewModel::headerData(
     int section, Qt::Orientation orientation, int role) const
 {
-    if (role != Qt::DisplayRole || orientation != Qt::Horizontal)
+    if (role != Qt::DisplayRole)
         return {};
+    // Rows by their channel number, as a screen reader announces them (the header is hidden).
+    if (orientation == Qt::Vertical)
+        return section < m_plan.size() ? m_plan.at(section).number : QVariant();
     const ChannelFormat format(m_workspace.texts(), m_workspace.state().language);
     if (section == ChannelColumnIndex)
         return format.headerText(ChannelColumn::Number);
@@ -91,7 +94,7 @@ QString FieldChangePreviewModel::fieldText(
     const ChannelFieldChange::Outcome &outcome, int column) const
 {
     const ChannelFormat format(m_workspace.texts(), m_workspace.state().language);
-    const QString before = format.text(outcome.before, column);
+    QString before = format.text(outcome.before, column);
     if (outcome.fate != Fate::Changed)
         return before;
     const QString after = format.text(outcome.after, column);

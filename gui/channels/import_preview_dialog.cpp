@@ -3,6 +3,7 @@
 #include "gui/channels/import_preview_model.h"
 #include "model/edits/workspace.h"
 #include "model/texts/channel_window_text_ids.h"
+#include "model/texts/outside_text.h"
 #include "model/texts/text_ids.h"
 
 #include <QButtonGroup>
@@ -32,6 +33,7 @@ ImportPreviewDialog::ImportPreviewDialog(Workspace &workspace, ChannelImport imp
     setObjectName(u"importPreview"_qs);
     setWindowTitle(workspace.loadText(TextId::ImportCsvCaption));
     auto *file = new QLabel(fileText(fileName), this);
+    file->setTextFormat(Qt::PlainText); // the file's name is the user's, never markup
     file->setWordWrap(true);
 
     m_byLocation = new QRadioButton(workspace.loadText(TextId::ImportByLocation), this);
@@ -124,7 +126,8 @@ QString ImportPreviewDialog::fileText(const QString &fileName) const
     const QString separatorText = separator == u'\t' ? m_workspace.loadText(TextId::SeparatorTab)
                                                      : u"\""_qs + separator + u'"';
     QString text = m_workspace.loadText(TextId::ImportPreviewFile)
-                       .arg(QFileInfo(fileName).fileName(), QString::number(m_import.rows().size()),
+                       .arg(OutsideText::name(QFileInfo(fileName).fileName()),
+                           QString::number(m_import.rows().size()),
                            CsvDialect::encodingName(file.encoding()), separatorText);
     if (!m_import.hasLocations())
         text += u'\n' + m_workspace.loadText(TextId::ImportNoLocation);

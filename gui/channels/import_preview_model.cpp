@@ -5,6 +5,7 @@
 #include "model/formats/channel_import.h"
 #include "model/formats/channel_row_reader.h"
 #include "model/texts/channel_window_text_ids.h"
+#include "model/texts/outside_text.h"
 #include "model/texts/text_ids.h"
 
 #include <QBrush>
@@ -111,7 +112,7 @@ QString ImportPreviewModel::text(int rowIndex, int column) const
         for (const ImportNote &note : row.notes) {
             notes.append(note.column.isEmpty()
                     ? note.reason
-                    : ImportNotes::shownField(note.column) + u": "_qs + note.reason);
+                    : OutsideText::field(note.column) + u": "_qs + note.reason);
         }
         return notes.join(u"; "_qs);
     }

@@ -14,12 +14,10 @@
 #include <optional>
 
 struct BandCheck;
-struct BandLimits;
 class PortFacts;
 class QSettings;
 class QWidget;
 class SerialLink;
-class UiServices;
 class Workspace;
 
 // The main window's Read, Write and Restore commands: open the port of the current port number

@@ -72,6 +72,7 @@ PortDialog::PortDialog(Workspace &workspace, QSettings &settings, const PortFact
             option(m_listedPorts.at(row).portNumber)->setChecked(true);
     });
     m_reasonLabel = new QLabel(this);
+    m_reasonLabel->setTextFormat(Qt::PlainText); // it names devices and programs
     m_reasonLabel->setWordWrap(true);
     m_reasonLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
 

@@ -184,7 +184,7 @@ QWidget *MemoryMapWindow::buildContent()
     m_addressLabel = boxedLabel(u"lblAddr"_qs, QString(), content);
     m_addressLabel->setAccessibleName(u"Address"_qs);
     auto *equals = new QLabel(u"="_qs, content);
-    equals->setObjectName(u"Label1"_qs);
+    equals->setObjectName(u"equalsSign"_qs);
     m_valueLabel = boxedLabel(u"LblValue"_qs, QString(), content);
     m_valueLabel->setAccessibleName(u"Value"_qs);
     m_ok = new QPushButton(u"&OK"_qs, content);

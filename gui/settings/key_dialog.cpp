@@ -24,9 +24,9 @@ KeyDialog::KeyDialog(Workspace &workspace, UiServices &ui, QWidget *parent)
     , m_workspace(workspace)
     , m_ui(ui)
 {
-    setObjectName(u"frmKey"_qs);
+    setObjectName(u"keyAssignmentDialog"_qs);
     auto *frame = new QGroupBox(this);
-    frame->setObjectName(u"Frame2"_qs);
+    frame->setObjectName(u"keyFunctions"_qs);
     auto *form = new QFormLayout(frame);
     form->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
     form->setVerticalSpacing(40);
@@ -38,7 +38,7 @@ KeyDialog::KeyDialog(Workspace &workspace, UiServices &ui, QWidget *parent)
     }; // space opens a list
     for (int key = 0; key < KeyLayout::KeyCount; ++key) {
         m_functionLists[key] = new QComboBox(frame);
-        m_functionLists[key]->setObjectName(u"Combo1_"_qs + QString::number(key));
+        m_functionLists[key]->setObjectName(u"functionOfP"_qs + QString::number(key + 1));
         m_functionLists[key]->setMinimumWidth(140);
         m_keyLabels[key] = new QLabel(frame);
         m_keyLabels[key]->setBuddy(m_functionLists[key]);
@@ -47,10 +47,10 @@ KeyDialog::KeyDialog(Workspace &workspace, UiServices &ui, QWidget *parent)
         keys->filterKeys(m_functionLists[key], dropTyped);
     }
     m_ok = new QPushButton(this);
-    m_ok->setObjectName(u"Command1"_qs);
+    m_ok->setObjectName(u"okButton"_qs);
     m_ok->setDefault(true);
     m_cancel = new QPushButton(this);
-    m_cancel->setObjectName(u"Command2"_qs);
+    m_cancel->setObjectName(u"cancelButton"_qs);
     connect(m_ok, &QPushButton::clicked, this, &KeyDialog::accept);
     connect(m_cancel, &QPushButton::clicked, this, &KeyDialog::reject);
     auto *buttons = new QHBoxLayout;

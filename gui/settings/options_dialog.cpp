@@ -66,7 +66,7 @@ OptionsDialog::OptionsDialog(Workspace &workspace, UiServices &ui, QWidget *pare
     , m_keys(new DialogKeys(this))
     , m_toneNames(new QStringListModel(workspace.tones().names(), this))
 {
-    setObjectName(u"frmSet"_qs);
+    setObjectName(u"optionalFeaturesDialog"_qs);
     auto *content = new QWidget(this);
     auto *grid = new QGridLayout(content);
     grid->addWidget(buildGeneral(), 0, 0);
@@ -75,10 +75,10 @@ OptionsDialog::OptionsDialog(Workspace &workspace, UiServices &ui, QWidget *pare
     grid->addWidget(buildVox(), 1, 0);
     grid->addWidget(buildPowerOn(), 1, 1, 1, 2);
     m_ok = new QPushButton(this);
-    m_ok->setObjectName(u"Command1_0"_qs);
+    m_ok->setObjectName(u"okButton"_qs);
     m_ok->setDefault(true);
     m_cancel = new QPushButton(this);
-    m_cancel->setObjectName(u"Command1_1"_qs);
+    m_cancel->setObjectName(u"cancelButton"_qs);
     auto *buttonRow = new QWidget(this);
     auto *buttons = new QHBoxLayout(buttonRow);
     buttons->setContentsMargins(QMargins());
@@ -116,7 +116,7 @@ QComboBox *OptionsDialog::addRow(QWidget *frame, QLabel *&label, const QString &
 QWidget *OptionsDialog::buildGeneral()
 {
     auto *frame = new QGroupBox(this);
-    frame->setObjectName(u"Frame4"_qs);
+    frame->setObjectName(u"generalOptions"_qs);
     auto *form = new QFormLayout(frame);
     form->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
     form->setVerticalSpacing(12);
@@ -128,14 +128,14 @@ QWidget *OptionsDialog::buildGeneral()
 QWidget *OptionsDialog::buildVox()
 {
     m_voxFrame = new QGroupBox(this);
-    m_voxFrame->setObjectName(u"Frame2"_qs);
+    m_voxFrame->setObjectName(u"voxOptions"_qs);
     auto *form = new QFormLayout(m_voxFrame);
     form->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
     for (int i : {8, 9})
         m_generalLists[i]
             = addRow(m_voxFrame, m_generalLabels[i], u"CboSet"_qs + QString::number(i));
     m_voxInhibit = new QCheckBox(m_voxFrame);
-    m_voxInhibit->setObjectName(u"ChkSet1"_qs);
+    m_voxInhibit->setObjectName(u"voxInhibit"_qs);
     form->addRow(m_voxInhibit);
     return m_voxFrame;
 }
@@ -176,20 +176,20 @@ QWidget *OptionsDialog::buildVfo(int index)
 QWidget *OptionsDialog::buildPowerOn()
 {
     auto *frame = new QGroupBox(this);
-    frame->setObjectName(u"Frame5"_qs);
+    frame->setObjectName(u"powerOnOptions"_qs);
     auto *grid = new QGridLayout(frame);
     m_passwordOn = new QCheckBox(frame);
-    m_passwordOn->setObjectName(u"Check1"_qs);
-    m_password = newBox(frame, u"Text2"_qs, OptionLayout::PasswordLength);
+    m_passwordOn->setObjectName(u"passwordOn"_qs);
+    m_password = newBox(frame, u"password"_qs, OptionLayout::PasswordLength);
     m_passwordLabel = new QLabel(frame);
     m_passwordLabel->setBuddy(m_password);
     m_powerOnDisplay = new QComboBox(frame);
-    m_powerOnDisplay->setObjectName(u"Combo1"_qs);
+    m_powerOnDisplay->setObjectName(u"powerOnDisplay"_qs);
     m_powerOnDisplay->setEditable(true);
     m_powerOnDisplay->setInsertPolicy(QComboBox::NoInsert);
     m_powerOnDisplayLabel = new QLabel(frame);
     m_powerOnDisplayLabel->setBuddy(m_powerOnDisplay);
-    m_message = newBox(frame, u"Text1"_qs, OptionLayout::MessageLength);
+    m_message = newBox(frame, u"message"_qs, OptionLayout::MessageLength);
     m_messageLabel = new QLabel(frame);
     m_messageLabel->setBuddy(m_message);
     for (QLineEdit *box : {m_message, m_password}) {

@@ -162,11 +162,11 @@ UserToneDialog::UserToneDialog(Workspace &workspace, UiServices &ui, QWidget *pa
     , m_workspace(workspace)
     , m_ui(ui)
 {
-    setObjectName(u"frmNon"_qs);
+    setObjectName(u"userToneDialog"_qs);
     const QString caption = workspace.loadText(TextId::NonstandardTone);
     setWindowTitle(caption);
     m_tonesEnabled = new QCheckBox(caption, this);
-    m_tonesEnabled->setObjectName(u"Check1"_qs);
+    m_tonesEnabled->setObjectName(u"userTonesOn"_qs);
     m_ctcssGrid = buildGrid(u"MSHFlexGrid1"_qs, u"qt"_qs, true);
     m_dcsGrid = buildGrid(u"MSHFlexGrid2"_qs, u"dt"_qs, false);
     m_ctcssGrid->setAccessibleName(workspace.loadText(TextId::UserCtcssFrequencies));

@@ -8,6 +8,7 @@
 #include "model/link/clone_port.h"
 #include "model/link/port_access.h"
 #include "model/link/system_port_facts.h"
+#include "model/texts/outside_text.h"
 #include "model/texts/text_ids.h"
 #include "model/texts/tuning_window_text_ids.h"
 
@@ -298,7 +299,7 @@ void TuningDialog::reportLostAnswer(TuningSession::Lost lost)
                                                              : TextId::RadioStillInTestMode;
     UiServices::Message message
         = textMessage(m_workspace, textId, windowTitle(), UiServices::Icon::Warning);
-    message.text = message.text.arg(m_session.device());
+    message.text = message.text.arg(OutsideText::name(m_session.device()));
     m_ui.show(this, message);
 }
 

@@ -8,6 +8,7 @@
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QGridLayout>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
@@ -120,6 +121,11 @@ UiServices::Button QtUiServices::show(QWidget *parent, const Message &message)
         }
     }
     box.setInformativeText(message.informativeText);
+    // Messages name files and quote what files hold: no text of a box is ever read as markup
+    // (which would draw it, and load any image it names).
+    box.setTextFormat(Qt::PlainText);
+    for (QLabel *label : box.findChildren<QLabel *>())
+        label->setTextFormat(Qt::PlainText);
     if (!message.checkBoxText.isEmpty() && message.checkBoxChecked) {
         auto *check = new QCheckBox(message.checkBoxText, &box);
         check->setChecked(*message.checkBoxChecked);

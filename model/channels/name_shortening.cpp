@@ -21,7 +21,7 @@ qsizetype trailingDigitsStart(const QString &name)
     return start;
 }
 
-// Removes the last character of name[from, to) that matches, never position 0.
+// Removes the last character of name[1, to) that matches: the first character always stays.
 template<typename Match> bool dropLast(QString &name, qsizetype to, Match match)
 {
     for (qsizetype k = to - 1; k >= 1; --k) {

@@ -6,6 +6,7 @@
 #include "model/image/image_map.h"
 #include "model/texts/lenient_number.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace BatchBoxes {

@@ -343,28 +343,6 @@ CellEditRules::Verdict CellEditRules::enterName(Channel &value, const QString &t
     return Verdict::Accepted;
 }
 
-GridCell CellEditRules::nextAfterTextEnter(GridCell cell) const
-{
-    if (cell.column != Name)
-        return {cell.row, cell.column + 1};
-    return cell.row < ChannelCount ? GridCell {cell.row + 1, Rx} : cell;
-}
-
-// Columns without width (beat shift, OPTION) are passed over.
-GridCell CellEditRules::nextAfterListEnter(GridCell cell) const
-{
-    do {
-        if (cell.column == Name) {
-            if (cell.row == ChannelCount)
-                return cell;
-            cell = {cell.row + 1, Rx};
-        } else {
-            ++cell.column;
-        }
-    } while (isHidden(cell.column));
-    return cell;
-}
-
 QString CellEditRules::reason(Verdict verdict) const
 {
     switch (verdict) {

@@ -14,8 +14,8 @@ class Workspace;
 
 // How the channel grid is edited, apart from the widgets: which gesture opens which editor on
 // which cell, which keys an editor takes, how an edited text becomes a channel's value (range
-// check, raster rounding, the defaults that make a channel programmed, refused user tones), and
-// where the current cell goes after Enter. A cell is a channel number (row 1..128) and a
+// check, raster rounding, the defaults that make a channel programmed, refused user tones); where
+// Enter moves the current cell is CellNavigation's. A cell is a channel number (row 1..128) and a
 // ChannelColumn. The channel window, paste and the radio text import use the same rules; a closed
 // editor's text is stored through ChannelEdits at once.
 class CellEditRules
@@ -83,10 +83,6 @@ public:
     // user tone only while it is set. A refused text leaves the channel as it was. Paste goes
     // through here.
     Verdict enterText(Channel &channel, GridCell cell, const QString &text) const;
-
-    // The current cell after Enter closed an editor on `cell`.
-    GridCell nextAfterTextEnter(GridCell cell) const;
-    GridCell nextAfterListEnter(GridCell cell) const;
 
     // Why a text was refused, in the current language ("outside the band").
     QString reason(Verdict verdict) const;

@@ -14,6 +14,9 @@
 #include "model/texts/edit_text_ids.h"
 #include "model/texts/text_ids.h"
 
+#include <algorithm>
+#include <cmath>
+
 using namespace ChannelColumn;
 using Frequency::F10;
 
@@ -227,7 +230,10 @@ private:
             const QString wanted = !asked.contains(column) ? format.text(m_channel, column)
                 : column == Name                           ? m_askedName
                                                            : askedText(column);
-            if (column == BeatShift || wanted.isNull() || sameValue(column, wanted, held))
+            // A field not asked for is in the current language on both sides.
+            const bool same
+                = asked.contains(column) ? sameValue(column, wanted, held) : wanted == held;
+            if (column == BeatShift || wanted.isNull() || same)
                 continue;
             const bool encodeAdded = column == Encode && m_channel.encode.isNone();
             const int reason = encodeAdded ? TextId::ImportEncodeToneAdded
@@ -313,6 +319,19 @@ InterfaceText ChannelFieldChange::stepName(int channelCount) const
 QString ChannelFieldChange::currentWord(const Workspace &workspace, int column, const QString &text)
 {
     const int current = workspace.state().language;
+    // Tone names are the same in every language but the word for no tone, and written in
+    // capitals; the tone lists are not built for them, as this runs for every channel.
+    if (column == Decode || column == Encode) {
+        const qsizetype languages = workspace.texts().languageCodes().size();
+        for (int language = 0; language < languages; ++language) {
+            if (workspace.texts()
+                    .text(TextId::NoneTone, language)
+                    .compare(text.trimmed(), Qt::CaseInsensitive)
+                == 0)
+                return workspace.texts().text(TextId::NoneTone, current);
+        }
+        return text.trimmed().toUpper(); // "d023n" as D023N
+    }
     const ChannelFormat words(workspace.texts(), current);
     const QStringList items = words.listItems(column);
     const qsizetype languages = workspace.texts().languageCodes().size();

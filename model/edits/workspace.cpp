@@ -172,6 +172,7 @@ void Workspace::replaceImage(const MemoryImage &image, Replacement replacement)
         m_snapshot = image;
         m_history.record(InterfaceText(TextId::ReadFromRadioStep), diff);
         m_history.markClean();
+        emit snapshotChanged();
         return;
     }
     m_image = image;
@@ -180,12 +181,15 @@ void Workspace::replaceImage(const MemoryImage &image, Replacement replacement)
     m_history.restart(m_image == m_snapshot);
     if (!diff.isEmpty())
         announceChange(diff);
+    if (replacement == Replacement::Clean)
+        emit snapshotChanged();
 }
 
 void Workspace::takeSnapshot()
 {
     m_snapshot = m_image;
     m_history.markClean();
+    emit snapshotChanged();
 }
 
 void Workspace::setLanguage(int language, LanguageChoice choice)

@@ -122,6 +122,9 @@ signals:
     void portChanged();
     // The values of these channels (numbers 1..128, ascending) changed.
     void channelsChanged(const QList<int> &numbers);
+    // The clean copy was renewed (a save, an open, a completed read), after the image change
+    // that came with it was announced.
+    void snapshotChanged();
 
 private:
     void applyStep(const ImageDiff &diff, std::optional<int> model);

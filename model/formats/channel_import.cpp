@@ -6,6 +6,7 @@
 #include "model/texts/text_ids.h"
 
 #include <QHash>
+#include <array>
 
 ChannelImport::ChannelImport(Workspace &workspace, CsvTable file)
     : m_workspace(&workspace)

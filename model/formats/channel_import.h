@@ -76,7 +76,8 @@ public:
     const Placement &placement() const { return m_placement; }
     // The file numbers its channels from 0, so each row goes to Location + 1.
     bool zeroBased() const { return m_zeroBased; }
-    // The file has no Location column, so rows go in file order however they are placed.
+    // Whether the file has a Location column; without one, rows go in file order however they
+    // are placed.
     bool hasLocations() const { return m_header.has(ListColumn::Location); }
     const CsvTable &file() const { return *m_file; }
     // Which of the file's columns holds each field of the exchange format (ListColumn).

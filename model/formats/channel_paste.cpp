@@ -12,6 +12,7 @@
 #include "model/texts/text_ids.h"
 
 #include <QMimeData>
+#include <algorithm>
 #include <vector>
 
 namespace {

@@ -16,6 +16,8 @@
 #include "model/texts/format_text_ids.h"
 #include "model/texts/text_ids.h"
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
 #include <tuple>
 

@@ -1,6 +1,8 @@
 #include "model/formats/file_lock.h"
 
 #include "model/texts/format_text_ids.h"
+#include "model/texts/outside_text.h"
+#include "model/texts/text_ids.h"
 #include "model/texts/text_table.h"
 
 #include <QDeadlineTimer>
@@ -50,7 +52,7 @@ Result<FileLock> FileLock::acquire(const QString &path, int language, int waitMs
         }
         const int error = errno;
         ::close(fd);
-        const QString shown = QDir::toNativeSeparators(path);
+        const QString shown = OutsideText::name(QDir::toNativeSeparators(path));
         if (error != EWOULDBLOCK && error != EINTR)
             return Failure {TextTable()
                                 .text(TextId::FileCannotBeLocked, language)

@@ -2,6 +2,7 @@
 
 #include "model/edits/workspace.h"
 #include "model/texts/format_text_ids.h"
+#include "model/texts/outside_text.h"
 #include "model/texts/text_ids.h"
 
 #include <QMap>
@@ -11,30 +12,6 @@
 namespace ImportNotes {
 
 namespace {
-
-bool isShownAsEscape(QChar c)
-{
-    const QChar::Category category = c.category();
-    return category == QChar::Other_Control || category == QChar::Other_Format
-        || category == QChar::Separator_Line || category == QChar::Separator_Paragraph;
-}
-
-QString escaped(QChar c)
-{
-    switch (c.unicode()) {
-    case u'\n':
-        return u"\\n"_qs;
-    case u'\r':
-        return u"\\r"_qs;
-    case u'\t':
-        return u"\\t"_qs;
-    default:
-        break;
-    }
-    if (c.unicode() <= 0xFF)
-        return u"\\x"_qs + QString::number(c.unicode(), 16).rightJustified(2, u'0').toUpper();
-    return u"\\u"_qs + QString::number(c.unicode(), 16).rightJustified(4, u'0').toUpper();
-}
 
 // A run of adjacent rows that share a kind, column and reason.
 struct Run
@@ -54,7 +31,7 @@ QString describeRun(const Workspace &workspace, const Run &run, Where where)
     if (run.first.column.isEmpty())
         return workspace.loadText(TextId::ImportRangeProblem).arg(lines, run.first.reason);
     return workspace.loadText(TextId::ImportRangeColumnProblem)
-        .arg(lines, shownField(run.first.column), run.first.reason);
+        .arg(lines, OutsideText::field(run.first.column), run.first.reason);
 }
 
 // The notes of one kind, column and reason across the whole file, as runs of adjacent rows.
@@ -66,7 +43,7 @@ struct Group
 
 // A group's runs name at most this many places ("lines 2, 4, 6-9"); the rest are counted.
 constexpr int ListedPlaces = 12;
-// A line of names shortened names at most this many of them.
+// The line of shortened (or space-stripped) names lists at most this many of them.
 constexpr int ListedNames = 8;
 
 QString describeGroup(const Workspace &workspace, const Group &group, Where where)
@@ -90,7 +67,7 @@ QString describeGroup(const Workspace &workspace, const Group &group, Where wher
     }
     return workspace
         .loadText(lines ? TextId::ImportGroupedRowsColumn : TextId::PasteGroupedRowsColumn)
-        .arg(count, shownField(note.column), note.reason, listed);
+        .arg(count, OutsideText::field(note.column), note.reason, listed);
 }
 
 QList<Group> groupsOf(const QList<ImportNote> &notes)
@@ -127,8 +104,8 @@ QString describeNames(const Workspace &workspace, const QList<ImportNote> &notes
 {
     QStringList pairs;
     for (const ImportNote &note : notes) {
-        const QString pair
-            = workspace.loadText(TextId::ImportNameBecame).arg(shownField(note.value), note.stored);
+        const QString pair = workspace.loadText(TextId::ImportNameBecame)
+                                 .arg(OutsideText::field(note.value), note.stored);
         if (!pairs.contains(pair))
             pairs.append(pair);
     }
@@ -143,22 +120,6 @@ QString describeNames(const Workspace &workspace, const QList<ImportNote> &notes
 
 } // namespace
 
-QString shownField(QStringView field)
-{
-    QString shown;
-    const qsizetype length = std::min<qsizetype>(field.size(), ShownFieldLength);
-    for (qsizetype i = 0; i < length; ++i) {
-        const QChar c = field[i];
-        if (isShownAsEscape(c))
-            shown += escaped(c);
-        else
-            shown += c;
-    }
-    if (field.size() > ShownFieldLength)
-        shown += u'…';
-    return shown;
-}
-
 QString describe(const Workspace &workspace, const ImportNote &note, Where place)
 {
     const int whereId = place == Where::Line ? TextId::ImportLine : TextId::PasteChannel;
@@ -166,7 +127,7 @@ QString describe(const Workspace &workspace, const ImportNote &note, Where place
     if (note.column.isEmpty())
         return workspace.loadText(TextId::ImportRangeProblem).arg(where, note.reason);
     return workspace.loadText(TextId::ImportFieldProblem)
-        .arg(where, shownField(note.column), shownField(note.value), note.reason);
+        .arg(where, OutsideText::field(note.column), OutsideText::field(note.value), note.reason);
 }
 
 QStringList summary(

@@ -41,13 +41,6 @@ struct ImportNote
 
 namespace ImportNotes {
 
-// The longest part of a file's field a message shows.
-constexpr int ShownFieldLength = 40;
-
-// A field of a file as a message shows it: control characters as \n, \t, \r or \xNN, and cut
-// to ShownFieldLength characters with "…" after them.
-QString shownField(QStringView field);
-
 // What a note's `line` counts: the lines of a file, or the channels a paste went to.
 enum class Where { Line, Channel };
 

@@ -7,6 +7,7 @@
 #include "model/formats/radio_text_yaml.h"
 #include "model/image/radio_model.h"
 #include "model/texts/format_text_ids.h"
+#include "model/texts/outside_text.h"
 #include "model/texts/text_ids.h"
 
 #include <QHash>
@@ -34,7 +35,8 @@ std::optional<Problem> readModel(
     if (number && model == RadioModel::modelBits(base.image()))
         return std::nullopt;
     if (!number || model < 0 || model > 0x0F)
-        return problemAt(value, base.loadText(TextId::TextNotAModel).arg(ModelKey, text(value)));
+        return problemAt(value,
+            base.loadText(TextId::TextNotAModel).arg(ModelKey, OutsideText::field(text(value))));
     RadioModel::record(image, model);
     return std::nullopt;
 }
@@ -46,7 +48,8 @@ std::optional<Problem> readFormat(const Workspace &base, const YAML::Node &value
     bool number = false;
     const int format = value.IsScalar() ? text(value).toInt(&number) : 0;
     if (!number || format < 1)
-        return problemAt(value, base.loadText(TextId::TextNotAFormat).arg(FormatKey, text(value)));
+        return problemAt(value,
+            base.loadText(TextId::TextNotAFormat).arg(FormatKey, OutsideText::field(text(value))));
     if (format > Format)
         return problemAt(value,
             base.loadText(TextId::TextNewerFormat)
@@ -85,8 +88,8 @@ Result<YAML::Node, Problem> parse(const QByteArray &text, const Workspace &base)
         const int line = qMax(1, refused.mark.line + 1);
         if (const auto tab = tabIndentation(base, text, line))
             return Failure {*tab};
-        return Failure {
-            Problem {line, qMax(1, refused.mark.column + 1), QString::fromStdString(refused.msg)}};
+        return Failure {Problem {line, qMax(1, refused.mark.column + 1),
+            OutsideText::name(QString::fromStdString(refused.msg))}};
     }
     if (documents.size() > 1)
         return Failure {problemAt(documents[1], base.loadText(TextId::TextSeveralDocuments))};
@@ -141,7 +144,8 @@ Result<MemoryImage, Problem> read(
         const QString key = RadioTextYaml::text(entry.first);
         if (const auto first = lineOf.constFind(key); first != lineOf.cend())
             return Failure {problemAt(entry.first,
-                base.loadText(TextId::TextRepeatedKey).arg(key, QString::number(*first)))};
+                base.loadText(TextId::TextRepeatedKey)
+                    .arg(OutsideText::field(key), QString::number(*first)))};
         lineOf.insert(key, entry.first.Mark().line + 1);
         if (key == FormatKey)
             problem = readFormat(base, entry.second);

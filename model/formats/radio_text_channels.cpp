@@ -7,6 +7,7 @@
 #include "model/formats/radio_text_yaml.h"
 #include "model/settings/setting_choice.h"
 #include "model/texts/format_text_ids.h"
+#include "model/texts/outside_text.h"
 #include "model/texts/switch_word.h"
 #include "model/texts/text_ids.h"
 
@@ -194,11 +195,12 @@ std::optional<Problem> Reader::takeEntry(const YAML::Node &entry)
         }
         if (const auto first = lineOf.constFind(key); first != lineOf.cend())
             return problemAt(field.first,
-                m_base.loadText(TextId::TextRepeatedKey).arg(path, QString::number(*first)));
+                m_base.loadText(TextId::TextRepeatedKey)
+                    .arg(OutsideText::field(path), QString::number(*first)));
         lineOf.insert(key, field.first.Mark().line + 1);
         if (!field.second.IsScalar() && !field.second.IsNull())
-            return problemAt(
-                field.second, m_base.loadText(TextId::TextNotAValue).arg(path), field.first);
+            return problemAt(field.second,
+                m_base.loadText(TextId::TextNotAValue).arg(OutsideText::field(path)), field.first);
         const YAML::Node place = field.second.IsNull() ? field.first : field.second;
         if (column >= 0) {
             taken.fields.push_back({column, text(field.second), place});
@@ -209,7 +211,8 @@ std::optional<Problem> Reader::takeEntry(const YAML::Node &entry)
         if (!isNumber || taken.number < 1 || taken.number > ChannelCount)
             return problemAt(place,
                 m_base.loadText(TextId::RecordAndField)
-                    .arg(path + u" \""_qs + text(field.second) + u'"',
+                    .arg(OutsideText::field(path) + u" \""_qs
+                            + OutsideText::field(text(field.second)) + u'"',
                         m_base.loadText(TextId::CsvNotAChannel)));
     }
     if (taken.number == 0)

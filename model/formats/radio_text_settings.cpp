@@ -6,6 +6,7 @@
 #include "model/settings/settings_captions.h"
 #include "model/settings/settings_script.h"
 #include "model/texts/format_text_ids.h"
+#include "model/texts/outside_text.h"
 #include "model/texts/text_ids.h"
 
 #include <QHash>
@@ -92,12 +93,14 @@ std::optional<Problem> Reader::take(
     if (section.IsNull())
         return std::nullopt;
     if (!section.IsMap())
-        return problemAt(section, m_base.loadText(TextId::TextNotASection).arg(name), key);
+        return problemAt(
+            section, m_base.loadText(TextId::TextNotASection).arg(OutsideText::field(name)), key);
     QHash<QString, int> lineOf;
     for (const auto &entry : section) {
         const QString path = name + u'.' + text(entry.first);
         if (!entry.first.IsScalar())
-            return problemAt(entry.first, m_base.loadText(TextId::TextNotAValue).arg(path));
+            return problemAt(
+                entry.first, m_base.loadText(TextId::TextNotAValue).arg(OutsideText::field(path)));
         const QString scriptKey = scriptKeys().value(name + u'/' + text(entry.first));
         if (scriptKey.isEmpty()) {
             QStringList known;
@@ -109,11 +112,12 @@ std::optional<Problem> Reader::take(
         }
         if (const auto first = lineOf.constFind(scriptKey); first != lineOf.cend())
             return problemAt(entry.first,
-                m_base.loadText(TextId::TextRepeatedKey).arg(path, QString::number(*first)));
+                m_base.loadText(TextId::TextRepeatedKey)
+                    .arg(OutsideText::field(path), QString::number(*first)));
         lineOf.insert(scriptKey, entry.first.Mark().line + 1);
         if (!entry.second.IsScalar() && !entry.second.IsNull())
-            return problemAt(
-                entry.second, m_base.loadText(TextId::TextNotAValue).arg(path), entry.first);
+            return problemAt(entry.second,
+                m_base.loadText(TextId::TextNotAValue).arg(OutsideText::field(path)), entry.first);
         m_values.push_back(
             {scriptKey, text(entry.second), entry.second.IsNull() ? entry.first : entry.second});
     }

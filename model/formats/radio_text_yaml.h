@@ -3,6 +3,7 @@
 #include "model/edits/workspace.h"
 #include "model/formats/radio_text.h"
 #include "model/formats/yaml_scalars.h"
+#include "model/texts/outside_text.h"
 #include "model/texts/text_ids.h"
 
 #include <QString>
@@ -45,7 +46,8 @@ inline QString text(const YAML::Node &node)
 inline QString unknownKey(const Workspace &workspace, const QString &path, const QStringList &keys)
 {
     return workspace.loadText(TextId::ChoiceAllowed)
-        .arg(workspace.loadText(TextId::UnknownSettingsKey).arg(path), keys.join(u", "_qs));
+        .arg(workspace.loadText(TextId::UnknownSettingsKey).arg(OutsideText::field(path)),
+            keys.join(u", "_qs));
 }
 
 // A problem at `node`, or at `fallback` for a node without a place (an empty value).

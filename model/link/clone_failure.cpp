@@ -2,6 +2,7 @@
 
 #include "model/edits/workspace.h"
 #include "model/texts/link_text_ids.h"
+#include "model/texts/outside_text.h"
 #include "model/texts/text_ids.h"
 
 namespace {
@@ -43,6 +44,7 @@ QString CloneFailure::text(const Workspace &workspace) const
             ? workspace.loadText(id).arg(stepsDone).arg(dataSteps)
             : workspace.loadText(id);
     const QString steps = QString::number(dataSteps);
+    const QString port = OutsideText::name(this->port);
     QString text = workspace.loadText(id);
     if (kind == Kind::StoppedAnswering)
         text = text.arg(port, QString::number(stepsDone), steps);

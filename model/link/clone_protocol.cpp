@@ -117,17 +117,33 @@ std::optional<CloneBlock> verifyBlock(int step)
     return writeBlock(step);
 }
 
-QList<ImageRange> writtenRanges()
+namespace {
+
+// The image bytes of data steps 1..steps-1, blocks that follow one another joined into one
+// range.
+QList<ImageRange> rangesOf(int steps, std::optional<CloneBlock> (*blockOf)(int step))
 {
     QList<ImageRange> ranges;
-    for (int step = 1; step < CloneProtocol::VerifySteps; ++step) {
-        const CloneBlock block = *writeBlock(step);
+    for (int step = 1; step < steps; ++step) {
+        const CloneBlock block = *blockOf(step);
         if (!ranges.isEmpty() && ranges.last().end() == block.imageAddress)
             ranges.last().count += block.length;
         else
             ranges.append({block.imageAddress, block.length});
     }
     return ranges;
+}
+
+} // namespace
+
+QList<ImageRange> readRanges()
+{
+    return rangesOf(CloneProtocol::ReadSteps, readBlock);
+}
+
+QList<ImageRange> writtenRanges()
+{
+    return rangesOf(CloneProtocol::VerifySteps, writeBlock);
 }
 
 ClonePacket buildClonePacket(CloneDirection direction, int step, const MemoryImage &writeBuffer)

@@ -70,6 +70,8 @@ std::optional<CloneBlock> readBlock(int step);
 std::optional<CloneBlock> writeBlock(int step);
 // The bytes a verify step 1..124 reads back: those of write step 1..124.
 std::optional<CloneBlock> verifyBlock(int step);
+// The image bytes a read brings back.
+QList<ImageRange> readRanges();
 // The image bytes a write sends, and those a verify reads back.
 QList<ImageRange> writtenRanges();
 // The request of a step; a write takes its data from the write buffer.

@@ -307,7 +307,7 @@ ImageDiffer::Change storedChange(
     const Found &found, const MemoryImage &before, const MemoryImage &after)
 {
     return {found.piece.record, found.piece.field, storedValue(before, found.bytes),
-        storedValue(after, found.bytes), true};
+        storedValue(after, found.bytes), true, found.piece.channel, found.settings.value(0)};
 }
 
 // The grid's columns in which a channel's values differ, as the grid shows them. The values
@@ -325,7 +325,7 @@ QList<ImageDiffer::Change> channelChanges(
         const QString old = beforeFormat.text(before.channel(channel), column);
         const QString now = afterFormat.text(after.channel(channel), column);
         if (old != now)
-            result.append({record, beforeFormat.headerText(column), old, now});
+            result.append({record, beforeFormat.headerText(column), old, now, false, channel});
     }
     return result;
 }
@@ -381,7 +381,7 @@ QList<Change> changes(const Workspace &before, const Workspace &after)
                 continue;
             settingsShown.insert(key);
             result.append({piece.record, beforeSettings.caption(key), beforeSettings.value(key),
-                afterSettings.value(key)});
+                afterSettings.value(key), false, 0, key});
         }
     }
     return result;

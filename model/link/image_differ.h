@@ -34,6 +34,8 @@ struct Change
     QString after;
     // Told by its stored bits: no window shows the values of the two sides differently.
     bool asStored = false;
+    int channel = 0; // 1..128 for a field of a channel's record
+    QString setting {}; // the settings script's key of a radio setting, when it has one
 };
 
 // The named differences of a change, in address order, each name once.

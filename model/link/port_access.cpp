@@ -3,6 +3,7 @@
 #include "model/edits/workspace.h"
 #include "model/link/cable_rule.h"
 #include "model/texts/link_text_ids.h"
+#include "model/texts/outside_text.h"
 #include "model/texts/text_ids.h"
 
 #include <QHash>
@@ -127,8 +128,12 @@ QString PortAccess::fixText(const Workspace &workspace) const
     return workspace.loadText(TextId::PortFixAskAdministrator).arg(node.ownerName);
 }
 
-QString PortAccess::explain(const Workspace &workspace, const QString &path) const
+QString PortAccess::explain(const Workspace &workspace, const QString &givenPath) const
 {
+    const QString path = OutsideText::name(givenPath);
+    QStringList holders;
+    for (const QString &holder : this->holders)
+        holders.append(OutsideText::field(holder));
     switch (cause) {
     case Cause::Usable:
         return {};
@@ -159,7 +164,7 @@ QString PortAccess::explainFailedOpen(const Workspace &workspace, const PortFact
     if (access.cause == Cause::Usable) {
         access.holders = facts.holders(path);
         if (access.holders.isEmpty())
-            return path + QStringLiteral(": ") + systemReason;
+            return OutsideText::name(path) + QStringLiteral(": ") + systemReason;
         access.cause = Cause::Busy;
     }
     return access.explain(workspace, path);

@@ -8,23 +8,6 @@
 
 #include <memory>
 
-namespace {
-
-QList<ImageRange> readRanges()
-{
-    QList<ImageRange> ranges;
-    for (int step = 1; step < CloneProtocol::ReadSteps; ++step) {
-        const CloneBlock block = *readBlock(step);
-        if (!ranges.isEmpty() && ranges.last().end() == block.imageAddress)
-            ranges.last().count += block.length;
-        else
-            ranges.append({block.imageAddress, block.length});
-    }
-    return ranges;
-}
-
-} // namespace
-
 namespace WriteReview {
 
 ImageDiff changes(const MemoryImage &radioHolds, const MemoryImage &toWrite)

@@ -5,6 +5,7 @@
 #include "model/edits/workspace.h"
 #include "model/settings/box_characters.h"
 #include "model/settings/option_layout.h"
+#include "model/texts/outside_text.h"
 #include "model/texts/settings_text_ids.h"
 #include "model/texts/switch_word.h"
 #include "model/texts/text_ids.h"
@@ -470,5 +471,8 @@ QString SettingsScript::refusal(int textId, const QString &key, const QString &v
 QString SettingsScript::error(int textId, const QString &key, const QString &value) const
 {
     const QString text = m_workspace.loadText(textId);
-    return text.contains(u"%2") ? text.arg(key, value) : text.arg(key);
+    // The key and the value may come from a radio text or the command line.
+    const QString shownKey = OutsideText::field(key);
+    return text.contains(u"%2") ? text.arg(shownKey, OutsideText::field(value))
+                                : text.arg(shownKey);
 }

@@ -3,6 +3,7 @@
 #include "model/image/memory_image.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 
 namespace UserToneTable {
 namespace {

@@ -45,6 +45,9 @@ constexpr int CloneFailureDetail = 7608; // Step %1 of %2, request %3; bytes see
 constexpr int NoBytesSeen = 7609; // none
 constexpr int PreviewChangesJustRead = 7621; // Against what the radio on the cable holds now (j ...
 constexpr int PreviewNoChangesJustRead = 7622; // Against what the radio on the cable holds now ...
+constexpr int StoredBytesSection = 8500; // Other stored bytes
+constexpr int MergeConflictLine = 8501; // %1: ours %2, theirs %3
+constexpr int ChannelChangesLine = 8502; // %1: %2
 constexpr int CableAdapterMark = 8462; // %1 (cable adapter)
 
 } // namespace TextId

@@ -1833,6 +1833,27 @@ Store them anyway?</source>
         <extracomment>%1 is a data file, %2 the system's reason.</extracomment>
         <translation>%1 no se puede bloquear para guardar: %2. No se guardó nada.</translation>
     </message>
+    <message id="7460">
+        <source>The program ended without saving the changes to %1. Restore them?
+Yes restores them as one step that Undo takes back; No discards them.</source>
+        <extracomment>%1 is the data file (or Untitled.dat) the unsaved changes belong to.</extracomment>
+        <translation>El programa terminó sin guardar los cambios en %1. ¿Restaurarlos?
+Sí los restaura como un paso que Deshacer revierte; No los descarta.</translation>
+    </message>
+    <message id="7461">
+        <source>The last change was cut short when the program ended; the changes before it are restored.</source>
+        <translation>El último cambio quedó a medias al terminar el programa; se restauran los cambios anteriores.</translation>
+    </message>
+    <message id="7462">
+        <source>%1 was changed or removed after these changes began: they are restored as a new, untitled document.</source>
+        <extracomment>%1 is a data file.</extracomment>
+        <translation>%1 se cambió o se eliminó después de empezar estos cambios: se restauran como un documento nuevo sin título.</translation>
+    </message>
+    <message id="7463">
+        <source>Restore Unsaved Changes</source>
+        <extracomment>Name of an undo step, shown after Undo and Redo in the Edit menu.</extracomment>
+        <translation>Restaurar cambios no guardados</translation>
+    </message>
     <message id="7470">
         <source>The text is %1 bytes; a radio text is at most %2 bytes.</source>
         <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
@@ -2136,6 +2157,21 @@ Store them anyway?</source>
         <extracomment>A check box of the import preview: names are cut at five characters instead of shortened by dropping separators and vowels. &amp; marks the access key, unique in the window.</extracomment>
         <translation>Cor&amp;tar los nombres de más de cinco caracteres</translation>
     </message>
+    <message id="8500">
+        <source>Other stored bytes</source>
+        <extracomment>Section of a comparison: bytes of the image that no window shows</extracomment>
+        <translation>Otros bytes guardados</translation>
+    </message>
+    <message id="8501">
+        <source>%1: ours %2, theirs %3</source>
+        <extracomment>A field both sides of a merge changed differently: %1 the field, %2 our value, %3 theirs</extracomment>
+        <translation>%1: nuestro %2, suyo %3</translation>
+    </message>
+    <message id="8502">
+        <source>%1: %2</source>
+        <extracomment>One line of a comparison by channel: %1 Channel 5 or a settings section, %2 its changes</extracomment>
+        <translation>%1: %2</translation>
+    </message>
     <message id="8410">
         <source>Chan&amp;ge Selected Channels...</source>
         <extracomment>An Edit menu entry: opens a window that changes chosen fields of the selected channels and keeps the rest. &amp; marks the access key, unique within its window.</extracomment>
@@ -2294,6 +2330,101 @@ Store them anyway?</source>
         <source>%1 (cable adapter)</source>
         <extracomment>%1: the USB vendor:product; marks an adapter of a programming cable in the port lists</extracomment>
         <translation>%1 (adaptador de cable)</translation>
+    </message>
+    <message id="8503">
+        <source>Compare &amp;With...</source>
+        <extracomment>A File menu entry: opens another radio file side by side with this one. &amp; marks the access key, unique in its menu.</extracomment>
+        <translation>Comparar c&amp;on...</translation>
+    </message>
+    <message id="8504">
+        <source>Compare with %1</source>
+        <extracomment>Title of the compare window: %1 the file compared with</extracomment>
+        <translation>Comparar con %1</translation>
+    </message>
+    <message id="8505">
+        <source>This radio</source>
+        <extracomment>Heading of the left half of the compare window: the open document</extracomment>
+        <translation>Esta radio</translation>
+    </message>
+    <message id="8506">
+        <source>Compared</source>
+        <extracomment>Heading of the right half of the compare window: the radio file compared with</extracomment>
+        <translation>Comparada</translation>
+    </message>
+    <message id="8507">
+        <source>&amp;Hide unchanged channels</source>
+        <extracomment>Check box of the compare window. &amp; marks the access key, unique in the window.</extracomment>
+        <translation>&amp;Ocultar canales sin cambios</translation>
+    </message>
+    <message id="8508">
+        <source>&amp;Next Difference</source>
+        <extracomment>Button of the compare window (F8). &amp; marks the access key, unique in the window.</extracomment>
+        <translation>Diferencia &amp;siguiente</translation>
+    </message>
+    <message id="8509">
+        <source>&amp;Previous Difference</source>
+        <extracomment>Button of the compare window (Shift+F8). &amp; marks the access key, unique in the window.</extracomment>
+        <translation>Diferencia an&amp;terior</translation>
+    </message>
+    <message id="8510">
+        <source>&amp;Copy Channels to This Side</source>
+        <extracomment>Button of the compare window: the selected channels of the compared radio replace those of this radio. &amp; marks the access key.</extracomment>
+        <translation>Copiar ca&amp;nales a este lado</translation>
+    </message>
+    <message id="8511">
+        <source>Copy &amp;Section to This Side</source>
+        <extracomment>Button of the compare window: a settings section of the compared radio replaces this radio's. &amp; marks the access key.</extracomment>
+        <translation>Copiar sección a este &amp;lado</translation>
+    </message>
+    <message id="8512">
+        <source>Copy from Compared Radio</source>
+        <extracomment>Name of the undo step of a copy in the compare window</extracomment>
+        <translation>Copiar de la radio comparada</translation>
+    </message>
+    <message id="8513">
+        <source>%1: same</source>
+        <extracomment>What a screen reader says of a channel row of the compare window that is the same on both sides: %1 Channel 5</extracomment>
+        <translation>%1: igual</translation>
+    </message>
+    <message id="8514">
+        <source>The two radios are the same.</source>
+        <extracomment>Status line of the compare window</extracomment>
+        <translation>Las dos radios son iguales.</translation>
+    </message>
+    <message id="8515">
+        <source>Channels that differ: %1, settings sections that differ: %2</source>
+        <extracomment>Status line of the compare window</extracomment>
+        <translation>Canales distintos: %1, secciones de ajustes distintas: %2</translation>
+    </message>
+    <message id="8516">
+        <source>%1 cannot be compared: %2</source>
+        <extracomment>Message: %1 the file, %2 why</extracomment>
+        <translation>%1 no se puede comparar: %2</translation>
+    </message>
+    <message id="8517">
+        <source>Channels side by side</source>
+        <extracomment>Accessible name of the channel table of the compare window</extracomment>
+        <translation>Canales lado a lado</translation>
+    </message>
+    <message id="8518">
+        <source>Settings that differ</source>
+        <extracomment>Accessible name and heading of the settings list of the compare window</extracomment>
+        <translation>Ajustes distintos</translation>
+    </message>
+    <message id="8519">
+        <source>Setting</source>
+        <extracomment>Column heading of the settings list of the compare window</extracomment>
+        <translation>Ajuste</translation>
+    </message>
+    <message id="8520">
+        <source>Radio files (*.dat *.yaml *.yml);;All files (*)</source>
+        <extracomment>File type filter of Compare With</extracomment>
+        <translation>Archivos de radio (*.dat *.yaml *.yml);;Todos los archivos (*)</translation>
+    </message>
+    <message id="8521">
+        <source>≠ marks a value that differs.</source>
+        <extracomment>Note under the channel table of the compare window</extracomment>
+        <translation>≠ marca un valor distinto.</translation>
     </message>
     <message id="8601">
         <source>ScanMode</source>

@@ -53,6 +53,7 @@ WINDOWS = [
     ("about", "miAbout"),
     ("backups", "miOpenBackup"),
     ("sort", "miSortChannels"),
+    ("change selected channels", "miChangeSelected"),
     ("find bar", "miFind"),
     ("import preview", "miImportCsv"),
     ("row drag", "miImportCsv"),
@@ -273,8 +274,12 @@ class Check:
             self.settings(0, radio.stdout.readline().strip())
         else:
             self.settings(0)
+        # Each walk starts as after a clean exit: the walk before was stopped with its changes
+        # unsaved, which the program would offer to restore at this start.
+        state = os.path.join(self.home, ".local", "state")
+        shutil.rmtree(state, ignore_errors=True)
         env = dict(os.environ, HOME=self.home, XDG_CONFIG_HOME=os.path.join(self.home, ".config"),
-                   ZR47_START_COMMANDS=commands)
+                   XDG_STATE_HOME=state, ZR47_START_COMMANDS=commands)
         program = None
         try:
             program, app = self.launch(env)

@@ -13,7 +13,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <cerrno>
+#include <csignal>
 #include <sys/stat.h>
+#include <unistd.h>
 
 // Runs the real zr47ctl binary, as scripts do.
 class TestCli : public QObject
@@ -33,6 +35,8 @@ private slots:
     void errors_data();
     void errors();
     void fullDiskKeepsOldFile();
+    void failedStandardOutputIsAFailure_data();
+    void failedStandardOutputIsAFailure();
     void scriptingHabits_data();
     void scriptingHabits();
     void jsonShapes_data();
@@ -233,6 +237,13 @@ void TestCli::errors_data()
         << QStringList {u"diff"_qs, u"BAD"_qs, u"BAD"_qs} << 2 << u"Incorrect File Type."_qs;
     QTest::newRow("write without a port")
         << QStringList {u"write"_qs, u"x.dat"_qs} << 2 << u"usage"_qs;
+    // Names are shown escaped: a newline cannot forge a second line, nor an escape sequence
+    // act on the terminal.
+    QTest::newRow("a file name with a newline and an escape sequence")
+        << QStringList {u"dump"_qs, u"/no/such/a\nzr47ctl: forged\x1b[2J.dat"_qs} << 1
+        << u"zr47ctl: /no/such/a\\nzr47ctl: forged\\x1B[2J.dat: No such file"_qs;
+    QTest::newRow("a command name that sets the terminal's title")
+        << QStringList {u"\x1b]0;owned\a"_qs} << 2 << u"unknown command: \\x1B]0;owned\\x07"_qs;
 }
 
 void TestCli::errors()
@@ -260,6 +271,7 @@ void TestCli::errors()
     QTEST(run.exitCode, "exitCode");
     QVERIFY2(run.err.contains(message), qPrintable(run.err));
     QCOMPARE(run.err.count(u'\n') >= 1, true);
+    QVERIFY(!run.err.contains(u'\x1b'));
     QVERIFY(run.out.isEmpty());
     if (arguments.contains(path("FIFO")))
         QVERIFY(!QFileInfo(path("FIFO")).isFile());
@@ -286,6 +298,64 @@ void TestCli::fullDiskKeepsOldFile()
 // output holds, standard error exactly, and the exit code. In the arguments A and B are two
 // data files (B with channel 1 on another frequency) and "-" standard input or output; input A
 // or B is that file's bytes.
+// Whatever stops standard output (a full disk, a file size limit, a pipe whose reader left
+// while SIGPIPE is ignored, a closed descriptor) fails the command with one line saying why,
+// for the text streams and for the bytes of a data file or a schema alike.
+void TestCli::failedStandardOutputIsAFailure_data()
+{
+    QTest::addColumn<QString>("arguments");
+    QTest::addColumn<QString>("sink");
+    QTest::addColumn<QString>("reason");
+    const auto row
+        = [](const char *name, const char *arguments, const char *sink, const char *reason) {
+              QTest::newRow(name) << QString::fromLatin1(arguments) << QString::fromLatin1(sink)
+                                  << QString::fromLatin1(reason);
+          };
+    row("channels, full disk", "channels A", "/dev/full", "No space left on device");
+    row("dump past the file size limit", "dump A", "limit", "File too large");
+    row("settings into a closed pipe", "settings A", "pipe", "Broken pipe");
+    row("export of a data file's CSV, full disk", "export A -o -", "/dev/full",
+        "No space left on device");
+    row("new, standard output closed", "new -o -", "closed", "Bad file descriptor");
+    row("schema, full disk", "schema", "/dev/full", "No space left on device");
+    row("help, full disk", "--help", "/dev/full", "No space left on device");
+}
+
+void TestCli::failedStandardOutputIsAFailure()
+{
+    QFETCH(QString, arguments);
+    QFETCH(QString, sink);
+    QFETCH(QString, reason);
+    QVERIFY(saveDataFile(path("A"), defaultImage()));
+    QStringList words = arguments.split(u' ');
+    words.replaceInStrings(u"A"_qs, path("A"));
+    const QString limited = path("limited.txt");
+    const Run run = runZr47ctl(words, [&sink, &limited](QProcess &process) {
+        if (sink == u"/dev/full")
+            process.setStandardOutputFile(sink);
+        else if (sink == u"limit") {
+            process.setStandardOutputFile(limited);
+            process.setChildProcessModifier([] { FileSizeLimit::applyForGood(10); });
+        } else if (sink == u"pipe") {
+            process.setChildProcessModifier([] {
+                int ends[2];
+                if (::pipe(ends) == 0) {
+                    ::close(ends[0]);
+                    ::dup2(ends[1], STDOUT_FILENO);
+                    ::close(ends[1]);
+                }
+                std::signal(SIGPIPE, SIG_IGN);
+            });
+        } else {
+            process.setChildProcessModifier([] { ::close(STDOUT_FILENO); });
+        }
+    });
+    QCOMPARE(run.exitCode, 1);
+    const QString line = u"zr47ctl: writing standard output failed: "_qs + reason + u'\n';
+    QVERIFY2(run.err.endsWith(line) && run.err.count(u"writing standard output"_qs) == 1,
+        qPrintable(run.err));
+}
+
 void TestCli::scriptingHabits_data()
 {
     QTest::addColumn<QStringList>("arguments");

@@ -121,6 +121,17 @@ void TestCliText::refusedTexts_data()
         << u"4:5: channel 3: given twice, first on line 2"_qs;
     QTest::newRow("YAML syntax") << u"keys:\n  p1: [TDR\n"_qs
                                  << u"3:1: end of sequence flow not found"_qs;
+    // What a text holds is shown escaped and cut: no escape sequence, bell or reordering
+    // reaches the terminal, and a value of a megabyte is a short line.
+    QTest::newRow("controls in a key")
+        << u"options:\n  \"\\e[31mto\\a\\u202E\": 3m\n"_qs
+        << u"2:3: options.\\x1B[31mto\\x07\\u202E: unknown key; allowed: battery-save, tot, "
+           u"scan-mode, beep, voice, apo, work-mode, vox-gain, vox-delay, channel-display, "
+           u"vox-inhibit, poweron-display, message, password-on, password"_qs;
+    QTest::newRow("a huge value") << u"vfo-b:\n  step: "_qs + QString(1000000, u'9') + u'\n'
+                                  << u"2:9: vfo-b.step: \""_qs + QString(40, u'9')
+            + u"…\" is not an entry of its list; allowed: 2.5K, 5K, 6.25K, 10K, 12.5K, 25K, "
+              u"37.5K, 50K"_qs;
 }
 
 void TestCliText::refusedTexts()

@@ -9,6 +9,7 @@
 #include "model/formats/eliminator.h"
 #include "model/formats/file_lock.h"
 #include "model/formats/file_replacement.h"
+#include "model/texts/app_window_text_ids.h"
 #include "scripted_ui_services.h"
 #include "test_images.h"
 
@@ -235,7 +236,7 @@ void TestDataFileCommands::saveAsksBeforeOverwritingAChangedFile()
     m_workspace->replaceImage(oneChannelImage());
     m_ui->answers.enqueue(answer);
     m_window->dispatch(u"miSave"_qs);
-    QCOMPARE(m_ui->shownIds(), QList<int> {7301});
+    QCOMPARE(m_ui->shownIds(), QList<int> {TextId::FileChangedOnDisk});
     QCOMPARE(m_ui->shown.first().buttons, UiServices::Yes | UiServices::No);
     QCOMPARE(m_ui->shown.first().defaultButton, UiServices::No);
     QFile kept(file);
@@ -268,7 +269,7 @@ void TestDataFileCommands::saveWaitsForAnotherProgramsSave()
     m_window->dispatch(u"miSave"_qs);
     other->wait();
     QVERIFY(replaced);
-    QCOMPARE(m_ui->shownIds(), QList<int> {7301});
+    QCOMPARE(m_ui->shownIds(), QList<int> {TextId::FileChangedOnDisk});
     QFile kept(file);
     QVERIFY(kept.open(QIODevice::ReadOnly));
     QCOMPARE(kept.readAll(), theirs);
@@ -340,7 +341,7 @@ void TestDataFileCommands::openModifiedQuestion()
     m_ui->saveNames.enqueue(saveAsName.isEmpty() ? QString() : m_dir->filePath(saveAsName));
     m_window->dispatch(u"miOpen"_qs);
     const UiServices::Message question = m_ui->shown.first();
-    QCOMPARE(question.textId, 1320);
+    QCOMPARE(question.textId, TextId::FileModifiedSaveNow);
     QCOMPARE(question.title, u"ZR47"_qs);
     QCOMPARE(question.buttons, UiServices::Yes | UiServices::No | UiServices::Cancel);
     const bool opened = m_ui->fileFilters.contains(u"KDX Data Files (*.dat)"_qs)
@@ -422,7 +423,7 @@ void TestDataFileCommands::closingWithUnsavedChangesAsks()
     m_ui->answers.enqueue(UiServices::Cancel);
     m_window->close();
     QVERIFY(m_window->isVisible());
-    QCOMPARE(m_ui->shownIds(), QList<int> {1320});
+    QCOMPARE(m_ui->shownIds(), QList<int> {TextId::FileModifiedSaveNow});
     QCOMPARE(m_channels->log.value(0), u"finishCellEdit"_qs);
     m_ui->answers.enqueue(UiServices::No);
     m_window->close();

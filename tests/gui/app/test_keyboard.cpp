@@ -30,6 +30,7 @@ private slots:
     void cleanup();
     void everyShortcutReachesItsCommand();
     void menuCommandGivesTheGridTheKeyboard();
+    void keysFollowThePlatform();
 
 private:
     std::unique_ptr<WindowWithGrid> m_fixture;
@@ -107,6 +108,22 @@ void TestKeyboard::menuCommandGivesTheGridTheKeyboard()
     QTRY_COMPARE(QApplication::focusWidget(), &m_form->grid());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
     QCOMPARE(m_form->grid().currentCell().row, 2);
+}
+
+// Save As and Quit take the platform's own keys, and F1, which is Help everywhere else, opens
+// no About box (Help > About stays).
+void TestKeyboard::keysFollowThePlatform()
+{
+    CommandBar *bar = m_window->commandBar();
+    QObject::disconnect(bar, &CommandBar::toolClicked, m_window, &MainWindow::dispatch);
+    QSignalSpy clicked(bar, &CommandBar::toolClicked);
+    QTest::keyClick(&m_form->grid(), Qt::Key_F1);
+    QCOMPARE(clicked.size(), 0);
+    QVERIFY(m_window->findChild<QAction *>(u"miAbout"_qs));
+    QCOMPARE(m_window->findChild<QAction *>(u"miSaveAs"_qs)->shortcut(),
+        QKeySequence(QKeySequence::SaveAs));
+    QCOMPARE(
+        m_window->findChild<QAction *>(u"miExit"_qs)->shortcut(), QKeySequence(QKeySequence::Quit));
 }
 
 QTEST_MAIN(TestKeyboard)

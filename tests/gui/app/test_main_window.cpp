@@ -149,7 +149,7 @@ void TestMainWindow::newAsksAndKeepsFileName()
     m_window->dispatch(u"miNew"_qs);
     QCOMPARE(m_workspace->image().at(0x000), quint8(0x05));
     const UiServices::Message asked = m_ui->shown.at(0);
-    QCOMPARE(asked.textId, 1322);
+    QCOMPARE(asked.textId, TextId::AllDataWillBeCleared);
     QCOMPARE(asked.title, u"Alert!"_qs);
     QCOMPARE(asked.icon, UiServices::Icon::Warning);
     QCOMPARE(asked.buttons, UiServices::Ok | UiServices::Cancel);

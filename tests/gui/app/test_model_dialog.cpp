@@ -111,7 +111,7 @@ void TestModelDialog::storedModel15AsksOnOk()
     ModelDialog dialog(workspace, m_fixture->ui);
     dialog.show();
     m_fixture->ui.answers.enqueue(UiServices::Ok);
-    click(dialog, "Command1(0)");
+    click(dialog, "okButton");
     QCOMPARE(m_fixture->ui.shownIds(), QList<int> {TextId::DataWillBeClearedContinue});
     const UiServices::Message asked = m_fixture->ui.shown.at(0);
     QCOMPARE(asked.title, u"ZR47"_qs);
@@ -132,7 +132,7 @@ void TestModelDialog::cancelledQuestionKeepsTheDialogOpen()
     dialog.show();
     dialog.bandBox()->setCurrentIndex(2); // UHF 370-390
     m_fixture->ui.answers.enqueue(UiServices::Cancel);
-    click(dialog, "Command1(0)");
+    click(dialog, "okButton");
     QVERIFY(dialog.isVisible());
     QCOMPARE(dialog.bandBox()->currentText(), u"370 - 390(MHz)"_qs);
     QCOMPARE(workspace.state().model, RadioModel::DefaultModel);
@@ -145,7 +145,7 @@ void TestModelDialog::unchangedModelClosesWithoutAsking()
     workspace.setModel(7);
     ModelDialog dialog(workspace, m_fixture->ui);
     dialog.show();
-    click(dialog, "Command1(0)");
+    click(dialog, "okButton");
     QVERIFY(!dialog.isVisible());
     QVERIFY(m_fixture->ui.shown.isEmpty());
     QCOMPARE(workspace.image(), defaultImage());
@@ -166,7 +166,7 @@ void TestModelDialog::confirmedModelFromTheMenu()
         auto *dialog = qobject_cast<ModelDialog *>(QApplication::activeModalWidget());
         QVERIFY(dialog);
         QTest::keyClick(dialog->variantBox(), Qt::Key_Up);
-        click(*dialog, "Command1(0)");
+        click(*dialog, "okButton");
     });
     window.dispatch(u"miModel"_qs);
 
@@ -202,8 +202,8 @@ void TestModelDialog::bothLanguages()
         workspace.setLanguage(language);
         ModelDialog dialog(workspace, m_fixture->ui);
         QCOMPARE(dialog.windowTitle(), caption);
-        QCOMPARE(dialog.findChild<QPushButton *>(u"Command1(0)"_qs)->text(), ok);
-        QCOMPARE(dialog.findChild<QLabel *>(u"Label2"_qs)->text(),
+        QCOMPARE(dialog.findChild<QPushButton *>(u"okButton"_qs)->text(), ok);
+        QCOMPARE(dialog.findChild<QLabel *>(u"bandLabel"_qs)->text(),
             workspace.loadText(TextId::Frequency) + u" :"_qs);
     }
 }
@@ -221,7 +221,7 @@ void TestModelDialog::enterMovesOnAsInTheOtherDialogs()
     QCOMPARE(QApplication::focusWidget(), dialog.bandBox());
     dialog.bandBox()->setCurrentIndex(0);
     QTest::keyClick(dialog.bandBox(), Qt::Key_Enter);
-    QCOMPARE(QApplication::focusWidget(), dialog.findChild<QPushButton *>(u"Command1(0)"_qs));
+    QCOMPARE(QApplication::focusWidget(), dialog.findChild<QPushButton *>(u"okButton"_qs));
     QVERIFY(dialog.isVisible());
     QVERIFY(m_fixture->ui.shown.isEmpty());
 }

@@ -134,22 +134,23 @@ void TestPastedText::pasteAndDropKeepWhatTypingKeeps_data()
     QTest::addColumn<OpenBox>("open");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("kept");
-    QTest::newRow("password") << optionsBox("Text2") << u"ab1x"_qs << u"1"_qs;
-    QTest::newRow("password, past its length") << optionsBox("Text2") << u"a12345"_qs << u"1234"_qs;
-    QTest::newRow("message") << optionsBox("Text1") << u"a.b!c"_qs << u"ABC"_qs;
+    QTest::newRow("password") << optionsBox("password") << u"ab1x"_qs << u"1"_qs;
+    QTest::newRow("password, past its length")
+        << optionsBox("password") << u"a12345"_qs << u"1234"_qs;
+    QTest::newRow("message") << optionsBox("message") << u"a.b!c"_qs << u"ABC"_qs;
     QTest::newRow("message, past its length")
-        << optionsBox("Text1") << u"x-y_z 9"_qs << u"X-Y_Z"_qs;
+        << optionsBox("message") << u"x-y_z 9"_qs << u"X-Y_Z"_qs;
     QTest::newRow("VFO frequency") << optionsBox("TxtSet6") << u"1x45.5 MHz"_qs << u"145.5"_qs;
     QTest::newRow("VFO frequency, other digits")
         << optionsBox("TxtSet7") << u"\u0661\u0664\u0665"_qs << QString();
-    QTest::newRow("batch name") << batchBox("TxtBatch7") << u"a!b?c"_qs << u"ABC"_qs;
-    QTest::newRow("batch offset") << batchBox("TxtBatch1(2)", "OptBatch3(1)") << u"-5.5MHz"_qs
+    QTest::newRow("batch name") << batchBox("channelName") << u"a!b?c"_qs << u"ABC"_qs;
+    QTest::newRow("batch offset") << batchBox("txOffset", "OptBatch3(1)") << u"-5.5MHz"_qs
                                   << u"5.5"_qs;
-    QTest::newRow("batch RX start") << batchBox("TxtBatch1(1)") << u"RX 145.5"_qs << u"145.5"_qs;
-    QTest::newRow("batch step") << batchBox("TxtBatch2(1)") << u"12.5 kHz"_qs << u"12.5"_qs;
+    QTest::newRow("batch RX start") << batchBox("rxStart") << u"RX 145.5"_qs << u"145.5"_qs;
+    QTest::newRow("batch step") << batchBox("rxStep") << u"12.5 kHz"_qs << u"12.5"_qs;
     QTest::newRow("batch first channel")
-        << batchBox("TxtBatch0(0)", "OptBatch1(1)") << u"#1a2"_qs << u"12"_qs;
-    QTest::newRow("batch interval") << batchBox("TxtBatch3(1)") << u"x5"_qs << u"5"_qs;
+        << batchBox("firstChannel", "OptBatch1(1)") << u"#1a2"_qs << u"12"_qs;
+    QTest::newRow("batch interval") << batchBox("decodeInterval") << u"x5"_qs << u"5"_qs;
     QTest::newRow("user CTCSS") << userToneEditor("MSHFlexGrid1") << u"88.5Hz"_qs << u"88.5"_qs;
     QTest::newRow("user DCS") << userToneEditor("MSHFlexGrid2") << u"D0823N"_qs << u"023"_qs;
     QTest::newRow("test mode value") << OpenBox(tuningValue) << u"v 1a23 4"_qs << u"123"_qs;
@@ -179,11 +180,11 @@ void TestPastedText::passwordStoresThePastedDigits()
     Fixture f;
     f.workspace.replaceImage(defaultImage(), Workspace::Replacement::Clean);
     QWidget *dialog = shown(f, new OptionsDialog(f.workspace, f.ui));
-    auto *password = namedChild<QLineEdit>(dialog, "Text2");
+    auto *password = namedChild<QLineEdit>(dialog, "password");
     password->setFocus();
     password->clear();
     paste(password, u"ab1x"_qs);
-    namedChild<QLineEdit>(dialog, "Text1")->setFocus();
+    namedChild<QLineEdit>(dialog, "message")->setFocus();
     QCOMPARE(password->text(), u"1000"_qs);
     QCOMPARE(f.workspace.image().read(0xEA2, 4), QByteArray::fromHex("01000000"));
 }

@@ -101,16 +101,16 @@ void TestBatchWindow::opensInItsInitialState()
 {
     QCOMPARE(m_window->windowTitle(), u"Batch ChannelEdit"_qs);
     QVERIFY(option("OptBatch1(0)")->isChecked());
-    QVERIFY(!box("TxtBatch0(0)")->isEnabled());
-    QCOMPARE(box("TxtBatch0(0)")->text() + u'-' + box("TxtBatch0(1)")->text(), u"1-128"_qs);
-    QCOMPARE(box("TxtBatch1(1)")->text(), u"100.00000"_qs);
-    QCOMPARE(box("TxtBatch2(1)")->text(), u"0"_qs);
+    QVERIFY(!box("firstChannel")->isEnabled());
+    QCOMPARE(box("firstChannel")->text() + u'-' + box("lastChannel")->text(), u"1-128"_qs);
+    QCOMPARE(box("rxStart")->text(), u"100.00000"_qs);
+    QCOMPARE(box("rxStep")->text(), u"0"_qs);
     QVERIFY(option("OptBatch2A(0)")->isChecked());
     QVERIFY(option("OptBatch3(0)")->isChecked());
-    for (const char *disabled : {"TxtBatch1(2)", "TxtBatch1(3)", "TxtBatch2(2)"})
+    for (const char *disabled : {"txOffset", "txStart", "txStep"})
         QVERIFY2(!box(disabled)->isEnabled(), disabled);
-    QCOMPARE(box("TxtBatch1(2)")->text(), u"0.00000"_qs);
-    QCOMPARE(box("TxtBatch1(3)")->text(), u"100.00000"_qs);
+    QCOMPARE(box("txOffset")->text(), u"0.00000"_qs);
+    QCOMPARE(box("txStart")->text(), u"100.00000"_qs);
     QCOMPARE(child<QComboBox>("CboBatch(0)")->currentText(), u"None"_qs);
     QCOMPARE(child<QComboBox>("CboBatch(0)")->count(), 313);
     QVERIFY(!child<QComboBox>("CboBatch(1)")->isEnabled());
@@ -119,22 +119,22 @@ void TestBatchWindow::opensInItsInitialState()
     QCOMPARE(child<QComboBox>("CboBatch6(3)")->currentText(), u"No"_qs);
     QCOMPARE(child<QComboBox>("CboBatch6(7)")->currentText(), u"No"_qs);
     QCOMPARE(child<QComboBox>("CboBatch6(6)")->itemText(2), u"Beat Shift2"_qs);
-    QCOMPARE(box("TxtBatch7")->text(), QString());
+    QCOMPARE(box("channelName")->text(), QString());
 }
 
 void TestBatchWindow::userFillsThreeChannels()
 {
     click("OptBatch1(1)");
-    typeInto("TxtBatch0(0)", u"1"_qs);
-    typeInto("TxtBatch0(1)", u"3"_qs);
-    typeInto("TxtBatch1(1)", u"145"_qs);
-    typeInto("TxtBatch2(1)", u"12.5"_qs);
+    typeInto("firstChannel", u"1"_qs);
+    typeInto("lastChannel", u"3"_qs);
+    typeInto("rxStart", u"145"_qs);
+    typeInto("rxStep", u"12.5"_qs);
     QComboBox *decode = child<QComboBox>("CboBatch(0)");
     decode->setFocus();
     QTest::keyClick(decode, Qt::Key_Down);
-    typeInto("TxtBatch3(1)", u"2"_qs);
-    typeInto("TxtBatch7", u"rpt"_qs);
-    click("Command1(0)");
+    typeInto("decodeInterval", u"2"_qs);
+    typeInto("channelName", u"rpt"_qs);
+    click("applyButton");
 
     const ChannelRows table(*m_workspace);
     QCOMPARE(
@@ -165,14 +165,14 @@ void TestBatchWindow::unsetUserToneIsToldOnce()
     QFETCH(QString, message);
     m_workspace->setLanguage(language);
     click("OptBatch1(1)");
-    typeInto("TxtBatch0(0)", u"1"_qs);
-    typeInto("TxtBatch0(1)", u"3"_qs);
-    typeInto("TxtBatch1(1)", u"145"_qs);
+    typeInto("firstChannel", u"1"_qs);
+    typeInto("lastChannel", u"3"_qs);
+    typeInto("rxStart", u"145"_qs);
     QComboBox *decode = child<QComboBox>("CboBatch(0)");
     decode->setFocus();
     QTest::keyClicks(decode, u"QT005"_qs);
     QCOMPARE(decode->currentText(), u"QT005"_qs);
-    click("Command1(0)");
+    click("applyButton");
     const ChannelRows table(*m_workspace);
     QCOMPARE(table.text(2, ChannelColumn::Decode), m_workspace->loadText(TextId::NoneTone));
     QCOMPARE(m_ui->shown.size(), 1);
@@ -182,58 +182,58 @@ void TestBatchWindow::unsetUserToneIsToldOnce()
 void TestBatchWindow::enablingRules()
 {
     click("OptBatch3(1)"); // TX at an offset
-    QVERIFY(box("TxtBatch1(2)")->isEnabled());
+    QVERIFY(box("txOffset")->isEnabled());
     QVERIFY(option("OptBatch3A(1)")->isEnabled());
-    QVERIFY(!box("TxtBatch1(3)")->isEnabled());
+    QVERIFY(!box("txStart")->isEnabled());
     QVERIFY(!option("OptBatch3B(1)")->isEnabled());
-    typeInto("TxtBatch1(2)", u"5"_qs);
+    typeInto("txOffset", u"5"_qs);
     click("OptBatch3A(1)");
     click("OptBatch3(2)"); // TX from its own start
-    QVERIFY(!box("TxtBatch1(2)")->isEnabled());
-    QVERIFY(box("TxtBatch2(2)")->isEnabled());
+    QVERIFY(!box("txOffset")->isEnabled());
+    QVERIFY(box("txStep")->isEnabled());
     QVERIFY(option("OptBatch3B(1)")->isEnabled());
     click("OptBatch3(0)"); // back to TX = RX: everything reset
-    QCOMPARE(box("TxtBatch1(2)")->text(), u"0.00000"_qs);
+    QCOMPARE(box("txOffset")->text(), u"0.00000"_qs);
     QVERIFY(option("OptBatch3A(0)")->isChecked());
 
     click("ChkBatch4");
     QVERIFY(!child<QComboBox>("CboBatch(0)")->isEnabled());
-    QVERIFY(!box("TxtBatch3(1)")->isEnabled());
+    QVERIFY(!box("decodeInterval")->isEnabled());
     click("OptBatch5(1)");
     QVERIFY(child<QComboBox>("CboBatch(1)")->isEnabled());
     QVERIFY(child<QCheckBox>("ChkBatch5")->isEnabled());
     child<QComboBox>("CboBatch(1)")->setCurrentIndex(9);
-    typeInto("TxtBatch3(2)", u"3"_qs);
+    typeInto("encodeInterval", u"3"_qs);
     click("ChkBatch5");
     QVERIFY(!child<QComboBox>("CboBatch(1)")->isEnabled());
     click("OptBatch5(0)");
     QVERIFY(!child<QCheckBox>("ChkBatch5")->isChecked());
     QCOMPARE(child<QComboBox>("CboBatch(1)")->currentIndex(), 0);
-    QCOMPARE(box("TxtBatch3(2)")->text(), u"0"_qs);
+    QCOMPARE(box("encodeInterval")->text(), u"0"_qs);
 }
 
 void TestBatchWindow::enterValidatesWarnsAndMovesOn()
 {
-    typeInto("TxtBatch1(1)", u"600"_qs);
-    QCOMPARE(box("TxtBatch1(1)")->text(), u"550.00000"_qs);
+    typeInto("rxStart", u"600"_qs);
+    QCOMPARE(box("rxStart")->text(), u"550.00000"_qs);
     QCOMPARE(m_ui->shownIds(), QList<int> {TextId::FrequencyIsOutOfRange});
     QCOMPARE(m_ui->shown.at(0).title, u"ZR47"_qs);
     QCOMPARE(m_ui->shown.at(0).icon, UiServices::Icon::Warning);
-    QVERIFY(!box("TxtBatch1(1)")->hasFocus());
+    QVERIFY(!box("rxStart")->hasFocus());
 
     // An offset that would round up to the refused 100 MHz gets the same warning.
     click("OptBatch3(1)");
-    typeInto("TxtBatch1(2)", u"99.999"_qs);
-    QCOMPARE(box("TxtBatch1(2)")->text(), u"99.99500"_qs);
+    typeInto("txOffset", u"99.999"_qs);
+    QCOMPARE(box("txOffset")->text(), u"99.99500"_qs);
     QCOMPARE(m_ui->shownIds(),
         QList<int>({TextId::FrequencyIsOutOfRange, TextId::FrequencyIsOutOfRange}));
 
-    typeInto("TxtBatch1(1)", u"14x5.0031"_qs); // the letter is dropped
-    QCOMPARE(box("TxtBatch1(1)")->text(), u"145.00250"_qs);
-    typeInto("TxtBatch7", u"ab*c%de"_qs, false); // five characters at most, "*" dropped
-    QCOMPARE(box("TxtBatch7")->text(), u"ABC%D"_qs);
-    QTest::keyClick(box("TxtBatch7"), Qt::Key_Escape);
-    QCOMPARE(box("TxtBatch7")->text(), u"ABC%D"_qs);
+    typeInto("rxStart", u"14x5.0031"_qs); // the letter is dropped
+    QCOMPARE(box("rxStart")->text(), u"145.00250"_qs);
+    typeInto("channelName", u"ab*c%de"_qs, false); // five characters at most, "*" dropped
+    QCOMPARE(box("channelName")->text(), u"ABC%D"_qs);
+    QTest::keyClick(box("channelName"), Qt::Key_Escape);
+    QCOMPARE(box("channelName")->text(), u"ABC%D"_qs);
 
     QRadioButton *asc = option("OptBatch2A(0)");
     asc->setFocus();
@@ -244,19 +244,19 @@ void TestBatchWindow::enterValidatesWarnsAndMovesOn()
 void TestBatchWindow::rangeBoxKeys()
 {
     click("OptBatch1(1)");
-    BatchTextBox *first = box("TxtBatch0(0)");
+    BatchTextBox *first = box("firstChannel");
     first->setFocus();
     QTest::keyClick(first, Qt::Key_Up);
     QCOMPARE(first->text(), u"128"_qs);
     QTest::keyClick(first, Qt::Key_Down);
     QCOMPARE(first->text(), u"1"_qs);
-    typeInto("TxtBatch0(0)", u"2"_qs);
-    typeInto("TxtBatch0(1)", u"1"_qs);
-    QCOMPARE(first->text() + u'-' + box("TxtBatch0(1)")->text(), u"1-1"_qs);
-    typeInto("TxtBatch0(1)", u"999"_qs, false); // rewritten as it changes
-    QCOMPARE(box("TxtBatch0(1)")->text(), u"128"_qs);
+    typeInto("firstChannel", u"2"_qs);
+    typeInto("lastChannel", u"1"_qs);
+    QCOMPARE(first->text() + u'-' + box("lastChannel")->text(), u"1-1"_qs);
+    typeInto("lastChannel", u"999"_qs, false); // rewritten as it changes
+    QCOMPARE(box("lastChannel")->text(), u"128"_qs);
     click("OptBatch1(0)");
-    QCOMPARE(first->text() + u'-' + box("TxtBatch0(1)")->text(), u"1-128"_qs);
+    QCOMPARE(first->text() + u'-' + box("lastChannel")->text(), u"1-128"_qs);
 }
 
 // Apply takes the boxes as Enter would have left them: a range in order, frequencies within
@@ -264,10 +264,10 @@ void TestBatchWindow::rangeBoxKeys()
 void TestBatchWindow::applyValidatesBoxesLeftWithoutEnter()
 {
     click("OptBatch1(1)");
-    typeInto("TxtBatch0(0)", u"5"_qs, false);
-    typeInto("TxtBatch0(1)", u"3"_qs, false);
-    typeInto("TxtBatch1(1)", u"50"_qs, false);
-    click("Command1(0)");
+    typeInto("firstChannel", u"5"_qs, false);
+    typeInto("lastChannel", u"3"_qs, false);
+    typeInto("rxStart", u"50"_qs, false);
+    click("applyButton");
     QCOMPARE(m_ui->shownIds(), QList<int> {TextId::FrequencyIsOutOfRange});
     const ChannelRows table(*m_workspace);
     QCOMPARE(table.text(5, ChannelColumn::Rx), u"100.00000"_qs);
@@ -284,7 +284,7 @@ void TestBatchWindow::languageSwitchRefreshesTheWindow()
     QCOMPARE(child<QComboBox>("CboBatch6(3)")->currentText(), u"否"_qs);
     QCOMPARE(child<QComboBox>("CboBatch(0)")->currentIndex(), 5);
     QCOMPARE(child<QComboBox>("CboBatch(0)")->itemText(0), u"无"_qs);
-    QCOMPARE(child<QPushButton>("Command1(0)")->text(), u"应用(&A)"_qs);
+    QCOMPARE(child<QPushButton>("applyButton")->text(), u"应用(&A)"_qs);
 }
 
 // After a switch to Chinese and back the window is as large as its texts need, as when it
@@ -300,7 +300,7 @@ void TestBatchWindow::windowFitsItsTextsAfterEachSwitch()
         m_workspace->setLanguage(language);
         QTRY_COMPARE(m_window->size(), m_window->sizeHint());
         QVERIFY2(
-            inside("Command1(0)") && inside("Command1(1)"), qPrintable(QString::number(language)));
+            inside("applyButton") && inside("closeButton"), qPrintable(QString::number(language)));
     }
 }
 
@@ -319,7 +319,7 @@ void TestBatchWindow::toolCheckFollowsTheWindow()
         QCOMPARE(tool->isChecked(), open);
     }
     QTest::mouseClick(
-        fixture.window.batchWindow()->findChild<QPushButton *>(u"Command1(1)"_qs), Qt::LeftButton);
+        fixture.window.batchWindow()->findChild<QPushButton *>(u"closeButton"_qs), Qt::LeftButton);
     QTRY_VERIFY(!isOpen());
     QVERIFY(!tool->isChecked());
     fixture.window.dispatch(u"miBatchEdit"_qs);

@@ -7,6 +7,7 @@
 #include "model/channels/channel_record.h"
 #include "model/edits/workspace.h"
 #include "model/preferences/settings_keys.h"
+#include "model/texts/text_ids.h"
 #include "scripted_ui_services.h"
 #include "test_images.h"
 #include "window_with_grid.h"
@@ -216,7 +217,7 @@ void TestChannelWindow::outOfRangeIsClampedWithAWarning()
     QCOMPARE(m_ui->shown.size(), warned ? 1 : 0);
     if (warned) {
         const UiServices::Message &message = m_ui->shown.first();
-        QCOMPARE(message.textId, 1321);
+        QCOMPARE(message.textId, TextId::FrequencyIsOutOfRange);
         QCOMPARE(message.text, u"Frequency is out of range."_qs);
         QCOMPARE(message.title, u"ZR47"_qs);
         QCOMPARE(message.icon, UiServices::Icon::Warning);
@@ -306,7 +307,7 @@ void TestChannelWindow::refusedUserTone()
     QCOMPARE(tones->currentText(), u"None"_qs);
     tones->setCurrentIndex(tones->findText(u"QT005"_qs));
     press(Qt::Key_Return);
-    QCOMPARE(m_ui->shownIds(), QList<int> {1605});
+    QCOMPARE(m_ui->shownIds(), QList<int> {TextId::NonstandardToneInvalid});
     QCOMPARE(m_ui->shown.first().title, u"ZR47"_qs);
     QCOMPARE(m_ui->shown.first().icon, UiServices::Icon::Warning);
     QCOMPARE(table().text(5, ChannelColumn::Decode), u"None"_qs);
@@ -346,7 +347,7 @@ void TestChannelWindow::finishCellEditValidatesTheOpenEditor()
     m_form->finishCellEdit();
     QVERIFY(!m_form->editors().isOpen());
     QCOMPARE(table().text(1, ChannelColumn::Rx), u"100.00000"_qs);
-    QCOMPARE(m_ui->shownIds(), QList<int> {1321});
+    QCOMPARE(m_ui->shownIds(), QList<int> {TextId::FrequencyIsOutOfRange});
     QCOMPARE(QApplication::focusWidget(), &grid());
     // Clicking another cell takes the focus from the editor, which validates it.
     grid().setCurrentCell({2, ChannelColumn::Rx});

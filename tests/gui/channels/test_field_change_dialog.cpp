@@ -1,6 +1,7 @@
 #include "gui/channels/channel_grid_view.h"
 #include "gui/channels/field_change_dialog.h"
 #include "model/channels/channel_columns.h"
+#include "model/channels/channel_format.h"
 #include "model/edits/channel_edits.h"
 #include "model/edits/workspace.h"
 #include "window_with_grid.h"
@@ -143,9 +144,16 @@ void TestFieldChangeDialog::frequencies()
 void TestFieldChangeDialog::listsKeepTheOtherFields_data()
 {
     QTest::addColumn<int>("language");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<int>("steps"); // Down keys on the list
+    QTest::addColumn<QString>("preview"); // channel 2's cell of that field
     QTest::addColumn<QString>("stepName");
-    QTest::newRow("en") << 0 << u"Change 3 channels: TX Power"_qs;
-    QTest::newRow("zh") << 1 << u"更改 3 个信道：发射功率"_qs;
+    QTest::newRow("power, en") << 0 << int(Power) << 2 << u"High -> Low"_qs
+                               << u"Change 3 channels: TX Power"_qs;
+    QTest::newRow("power, zh") << 1 << int(Power) << 2 << u"高 -> 低"_qs
+                               << u"更改 3 个信道：发射功率"_qs;
+    QTest::newRow("decode tone") << 0 << int(Decode) << 3 << u"None -> 71.9"_qs
+                                 << u"Change 3 channels: Dec."_qs;
 }
 
 // A list entry chosen with the keys changes that field alone; the lists hold the grid's words
@@ -153,30 +161,26 @@ void TestFieldChangeDialog::listsKeepTheOtherFields_data()
 void TestFieldChangeDialog::listsKeepTheOtherFields()
 {
     QFETCH(int, language);
+    QFETCH(int, column);
+    QFETCH(int, steps);
+    QFETCH(QString, preview);
     QFETCH(QString, stepName);
     m_ws.setLanguage(language);
-    ChannelEdits(m_ws).setChannel(
-        2,
-        [this] {
-            Channel c = m_ws.channel(2);
-            c.bcl = true;
-            return c;
-        }(),
-        u"BCL"_qs);
+    Channel withBcl = m_ws.channel(2);
+    withBcl.bcl = true;
+    ChannelEdits(m_ws).setChannel(2, withBcl, u"BCL"_qs);
     FieldChangeDialog &dialog = open({1, 2, 4});
-    auto *power = qobject_cast<QComboBox *>(dialog.editor(Power));
-    QCOMPARE(power->currentText(), language == 0 ? u"High"_qs : u"高"_qs);
-    choose(power, 2);
-    QVERIFY(dialog.toggle(Power)->isChecked());
-    QCOMPARE(cell(1, 2), language == 0 ? u"High -> Low"_qs : u"高 -> 低"_qs);
-    const Channel before = m_ws.channel(2);
+    choose(dialog.editor(column), steps);
+    QVERIFY(dialog.toggle(column)->isChecked());
+    QCOMPARE(cell(1, 2), preview);
     QTest::mouseClick(dialog.applyButton(), Qt::LeftButton);
     QCOMPARE(m_ws.history().undoText(), stepName);
-    Channel expected = before;
-    expected.power = Channel::Power::Low;
-    QCOMPARE(m_ws.channel(2), expected);
+    const ChannelFormat format(m_ws.texts(), language);
+    for (const int number : {2, 4})
+        QCOMPARE(format.text(m_ws.channel(number), column), preview.section(u"-> "_qs, 1));
     QVERIFY(m_ws.channel(2).bcl);
-    QCOMPARE(m_ws.channel(4).power, Channel::Power::Low);
+    QCOMPARE(m_ws.channel(2).rx, withBcl.rx);
+    QCOMPARE(m_ws.channel(2).name, u"BRAVO"_qs);
 }
 
 // A number sequence counts through the programmed channels, a prefix goes before each name and

@@ -7,6 +7,7 @@
 #include "model/link/port_map.h"
 #include "model/link/qt_serial_link.h"
 #include "model/preferences/settings_keys.h"
+#include "model/texts/link_dialogs_text_ids.h"
 #include "scripted_ui_services.h"
 #include "sim_process.h"
 #include "test_images.h"
@@ -309,13 +310,13 @@ void TestCloneE2e::readCommandThroughThePortMap()
     QSignalSpy changed(m_workspace, &Workspace::imageChanged);
     int changedBeforeMessage = -1; // the grid shows the read before "Reading completed!" shows
     ui.onShow = [&](const UiServices::Message &m) {
-        if (m.textId == 1332)
+        if (m.textId == TextId::ReadingCompleted)
             changedBeforeMessage = int(changed.size());
     };
     QVERIFY(commands.readFromRadio(nullptr));
     QCOMPARE(changed.size(), 1);
     QCOMPARE(changedBeforeMessage, 1);
-    QCOMPARE(ui.shownIds(), (QList<int> {1246, 1332}));
+    QCOMPARE(ui.shownIds(), (QList<int> {TextId::ReadDataFromRadio, TextId::ReadingCompleted}));
     QCOMPARE(m_workspace->image(), merged(filled(0x11), radio, readRegions()));
 }
 
@@ -349,7 +350,7 @@ void TestCloneE2e::writeListsTheRadioSwappedOnTheCable()
     QVERIFY(QFile::remove(cable) && QFile::link(m_radio->devicePath(), cable));
     ui.shown.clear();
     QVERIFY(commands.writeToRadio(nullptr));
-    QCOMPARE(ui.shownIds(), (QList<int> {1247, 1333}));
+    QCOMPARE(ui.shownIds(), (QList<int> {TextId::WriteDataToRadio, TextId::WritingCompleted}));
     QCOMPARE(ui.shown.first().list, QStringList {u"Channel 13 Rx Freq: 146.52000 -> 136.15000"_qs});
     const BackupStore::Entry kept = backups.list().first();
     QCOMPARE(kept.record.reason, BackupRecord::Reason::BeforeWrite);

@@ -347,7 +347,7 @@ void TestLinkDialogs::portCannotOpen()
     m_openError = openError;
     CloneCommands *commands = makeCommands();
     QVERIFY(!commands->writeToRadio(nullptr));
-    QCOMPARE(m_ui->shownIds(), (QList<int> {1247, 1607}));
+    QCOMPARE(m_ui->shownIds(), (QList<int> {TextId::WriteDataToRadio, TextId::CannotOpenPort}));
     const UiServices::Message &failure = m_ui->shown.last();
     const QString holder = QStringLiteral("%1 (pid %2)")
                                .arg(QCoreApplication::applicationName().left(15))
@@ -368,7 +368,7 @@ void TestLinkDialogs::readCompletes()
     QSignalSpy changed(m_workspace, &Workspace::imageChanged);
     QVERIFY(commands->readFromRadio(nullptr));
     QCOMPARE(changed.size(), 1);
-    QCOMPARE(m_ui->shownIds(), (QList<int> {1246, 1332}));
+    QCOMPARE(m_ui->shownIds(), (QList<int> {TextId::ReadDataFromRadio, TextId::ReadingCompleted}));
     const UiServices::Message &done = m_ui->shown.last();
     QCOMPARE(done.text, u"Reading completed!"_qs);
     QCOMPARE(done.title, u"ZR47"_qs);
@@ -401,7 +401,10 @@ void TestLinkDialogs::retryOrCancel()
     m_ui->answers.enqueue(UiServices::Ok);
     m_ui->answers.enqueue(retry ? UiServices::Retry : UiServices::Cancel);
     QCOMPARE(commands->readFromRadio(nullptr), retry);
-    QCOMPARE(m_ui->shownIds(), retry ? (QList<int> {1246, 7600, 1332}) : (QList<int> {1246, 7600}));
+    QCOMPARE(m_ui->shownIds(),
+        retry ? (QList<int> {
+            TextId::ReadDataFromRadio, TextId::RadioNeverAnswered, TextId::ReadingCompleted})
+              : (QList<int> {TextId::ReadDataFromRadio, TextId::RadioNeverAnswered}));
     const UiServices::Message &question = m_ui->shown.at(1);
     QCOMPARE(question.title, title);
     QCOMPARE(question.icon, UiServices::Icon::Critical);
@@ -419,7 +422,7 @@ void TestLinkDialogs::writeCompletes()
     QSignalSpy changed(m_workspace, &Workspace::imageChanged);
     QVERIFY(commands->writeToRadio(nullptr));
     QCOMPARE(changed.size(), 0);
-    QCOMPARE(m_ui->shownIds(), (QList<int> {1247, 1333}));
+    QCOMPARE(m_ui->shownIds(), (QList<int> {TextId::WriteDataToRadio, TextId::WritingCompleted}));
     QCOMPARE(m_ui->shown.first().text, u"Write data to radio\r\nDo you wish to continue?"_qs);
     QCOMPARE(m_written.size(), 127);
     QCOMPARE(m_workspace->image(), defaultImage());
@@ -517,7 +520,7 @@ void TestLinkDialogs::deviceLostDuringRead()
     m_ui->answers.enqueue(UiServices::Ok);
     m_ui->answers.enqueue(UiServices::Cancel);
     QVERIFY(!commands->readFromRadio(nullptr));
-    QCOMPARE(m_ui->shownIds(), (QList<int> {1246, TextId::PortLost}));
+    QCOMPARE(m_ui->shownIds(), (QList<int> {TextId::ReadDataFromRadio, TextId::PortLost}));
     QCOMPARE(m_ui->shown.at(1).text,
         u"/dev/ttyFAKE disappeared during the session: the adapter was unplugged or lost power. "
         "Plug it in again, then try again.\nRetry or Cancel?"_qs);

@@ -11,6 +11,9 @@
 #include "model/image/radio_model.h"
 #include "model/link/clone_protocol.h"
 #include "model/preferences/settings_keys.h"
+#include "model/texts/link_dialogs_text_ids.h"
+#include "model/texts/link_text_ids.h"
+#include "model/texts/text_ids.h"
 #include "scripted_ui_services.h"
 #include "simulated_radio.h"
 #include "test_images.h"
@@ -103,9 +106,13 @@ void TestSafeWrite::init()
     m_received.clear();
 }
 
+// The settings go before their folder: a QSettings synced after its folder was removed
+// writes it back, and the folder would be left behind in the temporary directory.
 void TestSafeWrite::cleanup()
 {
     m_commands.reset();
+    m_settings.reset();
+    m_dir.reset();
 }
 
 CloneCommands &TestSafeWrite::commands()
@@ -164,7 +171,7 @@ void TestSafeWrite::verify()
     for (UiServices::Button answer : {UiServices::Ok, UiServices::Cancel})
         m_ui->answers.enqueue(answer);
     QVERIFY(commands().writeToRadio(nullptr));
-    QCOMPARE(m_ui->shownIds(), (QList<int> {1247, heading}));
+    QCOMPARE(m_ui->shownIds(), (QList<int> {TextId::WriteDataToRadio, heading}));
     const UiServices::Message &confirmation = m_ui->shown.first();
     QCOMPARE(confirmation.checkBoxText, u"&Verify after writing"_qs);
     const qsizetype done = m_received.indexOf("DONE");
@@ -172,12 +179,13 @@ void TestSafeWrite::verify()
         (QList<QByteArray> {"XTZR47", QByteArray::fromHex("5210A000")}));
     QCOMPARE(m_received.size(), 127 + 126);
     QCOMPARE(m_received.last(), QByteArray("DONE"));
-    QCOMPARE(
-        m_ui->shown.last().text, heading == 1333 ? u"Writing completed!"_qs : u"Verify failed!"_qs);
+    QCOMPARE(m_ui->shown.last().text,
+        heading == TextId::WritingCompleted ? u"Writing completed!"_qs : u"Verify failed!"_qs);
     QCOMPARE(m_ui->shown.last().informativeText.split(u'\n') + m_ui->shown.last().list, report);
     QCOMPARE(m_ui->shown.last().icon, icon);
     QCOMPARE(m_ui->shown.last().buttons,
-        heading == 1333 ? UiServices::Ok : UiServices::Retry | UiServices::Cancel);
+        heading == TextId::WritingCompleted ? UiServices::Ok
+                                            : UiServices::Retry | UiServices::Cancel);
 }
 
 // Retry on a failed verify writes the radio again (without asking first) and verifies again.
@@ -187,7 +195,9 @@ void TestSafeWrite::failedVerifyOffersToWriteAgain()
     for (UiServices::Button answer : {UiServices::Ok, UiServices::Retry, UiServices::Cancel})
         m_ui->answers.enqueue(answer);
     QVERIFY(commands().writeToRadio(nullptr));
-    QCOMPARE(m_ui->shownIds(), (QList<int> {1247, 7305, 7305}));
+    QCOMPARE(m_ui->shownIds(),
+        (QList<int> {
+            TextId::WriteDataToRadio, TextId::VerifyFailedHeading, TextId::VerifyFailedHeading}));
     QCOMPARE(m_received.size(), 2 * (127 + 126));
     QCOMPARE(m_received.count("DONE"), 4);
 }
@@ -250,7 +260,8 @@ void TestSafeWrite::failuresNameWhatHappened()
     for (UiServices::Button answer : {UiServices::Ok, UiServices::Cancel})
         m_ui->answers.enqueue(answer);
     QVERIFY(!(write ? commands().writeToRadio(nullptr) : commands().readFromRadio(nullptr)));
-    QCOMPARE(m_ui->shownIds(), (QList<int> {write ? 1247 : 1246, textId}));
+    QCOMPARE(m_ui->shownIds(),
+        (QList<int> {write ? TextId::WriteDataToRadio : TextId::ReadDataFromRadio, textId}));
     const UiServices::Message &question = m_ui->shown.last();
     QCOMPARE(question.text, text + u"\nRetry or Cancel?"_qs);
     QVERIFY2(question.informativeText.contains(detail), qPrintable(question.informativeText));
@@ -269,7 +280,8 @@ void TestSafeWrite::closingAWritePartWaySaysWhatTheRadioHolds()
     };
     m_ui->answers.enqueue(UiServices::Ok);
     QVERIFY(!commands().writeToRadio(nullptr));
-    QCOMPARE(m_ui->shownIds(), (QList<int> {1247, 7604}));
+    QCOMPARE(
+        m_ui->shownIds(), (QList<int> {TextId::WriteDataToRadio, TextId::WriteCancelledPartWay}));
     const QString text = m_ui->shown.last().text;
     // The close comes as the reply to step 40 arrives: before or after it is taken.
     QVERIFY2(QRegularExpression(u"^The write was cancelled part-way: the radio took (39|40) of "
@@ -292,7 +304,7 @@ void TestSafeWrite::closingTheVerifySaysTheWriteCompleted()
     };
     m_ui->answers.enqueue(UiServices::Ok);
     QVERIFY(commands().writeToRadio(nullptr));
-    QCOMPARE(m_ui->shownIds(), (QList<int> {1247, 1333}));
+    QCOMPARE(m_ui->shownIds(), (QList<int> {TextId::WriteDataToRadio, TextId::WritingCompleted}));
     QCOMPARE(m_ui->shown.last().icon, UiServices::Icon::Warning);
     QCOMPARE(m_ui->shown.last().informativeText,
         u"The write completed; the verify was cancelled before it finished, so it is not known "
@@ -322,7 +334,9 @@ void TestSafeWrite::writeReadsTheRadioOnTheCableFirst()
     m_ui->answers.enqueue(write ? UiServices::Ok : UiServices::Cancel);
     QCOMPARE(clone.writeToRadio(nullptr), write);
 
-    QCOMPARE(m_ui->shownIds(), write ? (QList<int> {1247, 1333}) : (QList<int> {1247}));
+    QCOMPARE(m_ui->shownIds(),
+        write ? (QList<int> {TextId::WriteDataToRadio, TextId::WritingCompleted})
+              : (QList<int> {TextId::WriteDataToRadio}));
     QCOMPARE(m_ui->shown.first().informativeText,
         u"Against what the radio on the cable holds now (just read and kept as a backup), this "
         "write changes:"_qs);
@@ -357,7 +371,7 @@ void TestSafeWrite::aWriteWhoseBackupCannotBeSavedWritesNothing()
     QVERIFY(blocker.open(QIODevice::WriteOnly)); // a file where the folder should be
     blocker.close();
     QVERIFY(!commands().writeToRadio(nullptr));
-    QCOMPARE(m_ui->shownIds(), QList<int> {5630});
+    QCOMPARE(m_ui->shownIds(), QList<int> {TextId::BackupFailed});
     QVERIFY2(m_ui->shown.first().text.endsWith(
                  u"\nNothing was written: the radio is written only once what it holds is kept. "
                  "Make room for the backup, or turn off Setup > Read the Radio Before Writing."_qs),
@@ -379,7 +393,7 @@ void TestSafeWrite::restoreGivesBackTheRadiosEarlierBytes()
     QCOMPARE(offered.size(), 1);
     m_ui->shown.clear();
     QVERIFY(clone.restoreLastWrite(nullptr));
-    QCOMPARE(m_ui->shownIds(), (QList<int> {7632, 7633}));
+    QCOMPARE(m_ui->shownIds(), (QList<int> {TextId::RestoreQuestion, TextId::RestoringCompleted}));
     const UiServices::Message &question = m_ui->shown.first();
     QVERIFY2(question.text.startsWith(u"Write the backup of 20"_qs)
             && question.text.endsWith(u" back to the radio?\r\nDo you wish to continue?"_qs),
@@ -490,7 +504,7 @@ void TestSafeWrite::previewAgainstWhatTheRadioHolds()
 
     m_radio->setCorruptAddress(0x0A8); // channel 13's RX is stored wrong
     QCOMPARE(confirmation(true), nothing);
-    QCOMPARE(m_ui->shownIds().last(), 7305); // verify failed, Retry declined
+    QCOMPARE(m_ui->shownIds().last(), TextId::VerifyFailedHeading); // verify failed, Retry declined
     QCOMPARE(confirmation(false),
         (QStringList {u"Channel 13 Rx Freq: 120.92000 -> 146.52000"_qs,
             u"Channel 13 Tx Freq: 110.55000 -> 136.15000"_qs}));
@@ -542,7 +556,7 @@ void TestSafeWrite::everyReadIsBackedUp()
     QCOMPARE(backups.size(), 1);
     QVERIFY(backups.first().when >= before);
     QCOMPARE(loadDataFile(backups.first().path).value(), m_workspace->image());
-    QCOMPARE(m_ui->shownIds(), (QList<int> {1246, 1332}));
+    QCOMPARE(m_ui->shownIds(), (QList<int> {TextId::ReadDataFromRadio, TextId::ReadingCompleted}));
 }
 
 void TestSafeWrite::backupsArePrunedAndListedNewestFirst()
@@ -611,7 +625,9 @@ void TestSafeWrite::aBackupThatCannotBeWrittenIsToldOnce()
     CloneCommands &clone = commands();
     QVERIFY(clone.readFromRadio(nullptr));
     QVERIFY(clone.readFromRadio(nullptr));
-    QCOMPARE(m_ui->shownIds(), (QList<int> {1246, 1332, 5630, 1246, 1332}));
+    QCOMPARE(m_ui->shownIds(),
+        (QList<int> {TextId::ReadDataFromRadio, TextId::ReadingCompleted, TextId::BackupFailed,
+            TextId::ReadDataFromRadio, TextId::ReadingCompleted}));
     QVERIFY(m_ui->shown.at(2).text.startsWith(u"The backup of this read could not be saved: "_qs));
     QCOMPARE(m_ui->shown.at(2).icon, UiServices::Icon::Warning);
     QVERIFY(clone.radioHolds().has_value());

@@ -114,7 +114,7 @@ void TestSettingsDialogs::frequencyBoxesCheckOnLeaving()
     QCOMPARE(box->text(), shown);
 
     // What the box shows is what OK stores.
-    QTest::mouseClick(namedChild<QPushButton>(&dialog, "Command1_0"), Qt::LeftButton);
+    QTest::mouseClick(namedChild<QPushButton>(&dialog, "okButton"), Qt::LeftButton);
     QCOMPARE(OptionLayout::read(m_workspace->image()).vfo[0].frequency, shown);
 }
 
@@ -122,8 +122,8 @@ void TestSettingsDialogs::messageAndPasswordWriteWhenLeft()
 {
     OptionsDialog dialog(*m_workspace, m_ui);
     QVERIFY(showActive(dialog));
-    auto *message = namedChild<QLineEdit>(&dialog, "Text1");
-    auto *password = namedChild<QLineEdit>(&dialog, "Text2");
+    auto *message = namedChild<QLineEdit>(&dialog, "message");
+    auto *password = namedChild<QLineEdit>(&dialog, "password");
     message->setFocus();
     QTest::keyClicks(message, u"ab.-1"_qs);
     QCOMPARE(message->text(), u"AB-1"_qs);
@@ -136,7 +136,7 @@ void TestSettingsDialogs::messageAndPasswordWriteWhenLeft()
 
     // Cancel keeps what leaving the boxes wrote, and stores nothing else.
     const MemoryImage written = m_workspace->image();
-    QTest::mouseClick(namedChild<QPushButton>(&dialog, "Command1_1"), Qt::LeftButton);
+    QTest::mouseClick(namedChild<QPushButton>(&dialog, "cancelButton"), Qt::LeftButton);
     QCOMPARE(m_workspace->image(), written);
 }
 
@@ -169,7 +169,7 @@ void TestSettingsDialogs::undefinedToneOnLoadBecomesNone()
     OptionsDialog dialog(*m_workspace, m_ui);
     QCOMPARE(m_ui.shownIds(), QList<int> {RefusedToneTextId});
     QCOMPARE(namedChild<QComboBox>(&dialog, "CboSet6_2")->currentIndex(), 0);
-    QTest::mouseClick(namedChild<QPushButton>(&dialog, "Command1_0"), Qt::LeftButton);
+    QTest::mouseClick(namedChild<QPushButton>(&dialog, "okButton"), Qt::LeftButton);
     QCOMPARE(m_workspace->image().at(0xE1C + 9) & 7, 6);
     QCOMPARE(m_workspace->image().at(0xE1C + 7), 0);
 }
@@ -187,7 +187,7 @@ void TestSettingsDialogs::enterMovesFocusAndCancelWritesNothing()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QCOMPARE(QApplication::focusWidget(), namedChild<QComboBox>(&dialog, "CboSet6_2"));
     namedChild<QComboBox>(&dialog, "CboSet1")->setCurrentIndex(0);
-    QTest::mouseClick(namedChild<QPushButton>(&dialog, "Command1_1"), Qt::LeftButton);
+    QTest::mouseClick(namedChild<QPushButton>(&dialog, "cancelButton"), Qt::LeftButton);
     QCOMPARE(changes.count(), 0);
     QCOMPARE(m_workspace->image(), defaultImage());
 }
@@ -198,9 +198,9 @@ void TestSettingsDialogs::okStoresAndGridCommitKeepsIt()
     grid.setText(1, ChannelColumn::Rx, u"145.00000"_qs);
     OptionsDialog dialog(*m_workspace, m_ui);
     namedChild<QComboBox>(&dialog, "CboSet1")->setCurrentIndex(0);
-    namedChild<QComboBox>(&dialog, "Combo1")->setCurrentIndex(2);
+    namedChild<QComboBox>(&dialog, "powerOnDisplay")->setCurrentIndex(2);
     namedChild<QComboBox>(&dialog, "CboSet7_8")->setCurrentIndex(9);
-    QTest::mouseClick(namedChild<QPushButton>(&dialog, "Command1_0"), Qt::LeftButton);
+    QTest::mouseClick(namedChild<QPushButton>(&dialog, "okButton"), Qt::LeftButton);
     const MemoryImage stored = m_workspace->image();
     QCOMPARE(stored.at(0xE9B) & 1, 0);
     QCOMPARE(stored.at(0xE9A) >> 6, 1);
@@ -239,32 +239,32 @@ void TestSettingsDialogs::keyAssignment()
         const QStringList shown
             = {u"Change A/B Freq"_qs, u"TDR"_qs, u"FM Radio"_qs, u"FlashLight"_qs};
         for (int key = 0; key < 4; ++key) {
-            auto *list
-                = namedChild<QComboBox>(&dialog, QByteArray("Combo1_" + QByteArray::number(key)));
+            auto *list = namedChild<QComboBox>(
+                &dialog, QByteArray("functionOfP" + QByteArray::number(key + 1)));
             QCOMPARE(list->currentText(), shown.at(key));
         }
         QVERIFY(showActive(dialog));
-        auto *p3 = namedChild<QComboBox>(&dialog, "Combo1_2");
+        auto *p3 = namedChild<QComboBox>(&dialog, "functionOfP3");
         p3->setFocus();
         QTest::keyClicks(p3, u"T"_qs); // typed letters choose nothing
         QCOMPARE(p3->currentIndex(), 1);
         p3->setCurrentIndex(3);
-        namedChild<QComboBox>(&dialog, "Combo1_3")->setCurrentIndex(2);
+        namedChild<QComboBox>(&dialog, "functionOfP4")->setCurrentIndex(2);
         m_ui.answers.enqueue(UiServices::Ok); // P4 on TDR as P2: stored after the warning
-        QTest::mouseClick(namedChild<QPushButton>(&dialog, "Command1"), Qt::LeftButton);
+        QTest::mouseClick(namedChild<QPushButton>(&dialog, "okButton"), Qt::LeftButton);
         QCOMPARE(m_workspace->image().at(0xE94), quint8(0x32));
         QCOMPARE(m_workspace->image().at(0xE90), quint8(0x52));
     }
     {
         m_workspace->setLanguage(1);
         KeyDialog dialog(*m_workspace, m_ui);
-        auto *p1 = namedChild<QComboBox>(&dialog, "Combo1_0");
+        auto *p1 = namedChild<QComboBox>(&dialog, "functionOfP1");
         QCOMPARE(p1->itemText(0), u"扫描添加删除"_qs);
         QCOMPARE(p1->itemText(2), u"TDR"_qs);
         QCOMPARE(p1->itemText(3), u"1750Hz"_qs);
         QCOMPARE(dialog.windowTitle(), u"键设定"_qs);
         p1->setCurrentIndex(0);
-        QTest::mouseClick(namedChild<QPushButton>(&dialog, "Command2"), Qt::LeftButton);
+        QTest::mouseClick(namedChild<QPushButton>(&dialog, "cancelButton"), Qt::LeftButton);
         QCOMPARE(m_workspace->image().at(0xE90), quint8(0x52));
     }
 }
@@ -274,9 +274,9 @@ void TestSettingsDialogs::sameKeyFunctionsAskFirst()
 {
     KeyDialog dialog(*m_workspace, m_ui);
     QVERIFY(showActive(dialog));
-    namedChild<QComboBox>(&dialog, "Combo1_2")->setCurrentIndex(2); // P3 on TDR, as P2
+    namedChild<QComboBox>(&dialog, "functionOfP3")->setCurrentIndex(2); // P3 on TDR, as P2
     m_ui.answers.enqueue(UiServices::Cancel);
-    QTest::mouseClick(namedChild<QPushButton>(&dialog, "Command1"), Qt::LeftButton);
+    QTest::mouseClick(namedChild<QPushButton>(&dialog, "okButton"), Qt::LeftButton);
     QCOMPARE(m_ui.shownIds(), QList<int> {TextId::SameKeyFunctions});
     QCOMPARE(m_ui.shown.at(0).text,
         u"Some keys have the same function:\nP2, P3: TDR\nStore them anyway?"_qs);
@@ -285,7 +285,7 @@ void TestSettingsDialogs::sameKeyFunctionsAskFirst()
     QCOMPARE(m_workspace->image(), defaultImage());
 
     m_ui.answers.enqueue(UiServices::Ok);
-    QTest::mouseClick(namedChild<QPushButton>(&dialog, "Command1"), Qt::LeftButton);
+    QTest::mouseClick(namedChild<QPushButton>(&dialog, "okButton"), Qt::LeftButton);
     QVERIFY(!dialog.isVisible());
     QCOMPARE(KeyLayout::readKeys(m_workspace->image())[2], 2);
 }
@@ -423,7 +423,7 @@ void TestSettingsDialogs::userToneUncheckedOpensNoEditor()
 {
     UserToneDialog dialog(*m_workspace, m_ui);
     QVERIFY(showActive(dialog));
-    auto *check = namedChild<QCheckBox>(&dialog, "Check1");
+    auto *check = namedChild<QCheckBox>(&dialog, "userTonesOn");
     QVERIFY(check->isChecked());
     check->setChecked(false);
     auto *grid = namedChild<QTableWidget>(&dialog, "MSHFlexGrid1");

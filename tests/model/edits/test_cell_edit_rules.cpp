@@ -24,7 +24,6 @@ private slots:
     void validateText();
     void validateList_data();
     void validateList();
-    void movesAfterEnter();
     void gesturesChooseTheCell();
     void keyFilters_data();
     void keyFilters();
@@ -144,22 +143,6 @@ void TestCellEditRules::validateList()
     setRowCells(table, 3, Programmed);
     QCOMPARE(rules.validateList({3, column}, chosen), verdict);
     QCOMPARE(table.text(3, column), cell);
-}
-
-void TestCellEditRules::movesAfterEnter()
-{
-    Workspace workspace;
-    ChannelRows table(workspace);
-    CellEditRules rules(workspace);
-    setRowCells(table, 5, Programmed);
-    QCOMPARE(rules.nextAfterTextEnter({5, 1}), (GridCell {5, 2}));
-    QCOMPARE(rules.nextAfterTextEnter({5, 2}), (GridCell {5, 3}));
-    QCOMPARE(rules.nextAfterTextEnter({5, 12}), (GridCell {6, 1}));
-    QCOMPARE(rules.nextAfterTextEnter({128, 12}), (GridCell {128, 12}));
-    QCOMPARE(rules.nextAfterListEnter({5, 3}), (GridCell {5, 4}));
-    QCOMPARE(rules.nextAfterListEnter({5, 4}), (GridCell {5, 5}));
-    QCOMPARE(rules.nextAfterListEnter({5, 7}), (GridCell {5, 9}));
-    QCOMPARE(rules.nextAfterListEnter({5, 10}), (GridCell {5, 12}));
 }
 
 void TestCellEditRules::gesturesChooseTheCell()

@@ -19,8 +19,6 @@ private slots:
     void oversizedFilesAreRefusedUnread();
     void unclosedQuoteNamesItsLine();
     void headerMatchesByName();
-    void shownFieldsAreCutAndEscaped_data();
-    void shownFieldsAreCutAndEscaped();
     void notesAreGroupedAndBounded();
 };
 
@@ -139,24 +137,6 @@ void TestCsvTable::headerMatchesByName()
     QCOMPARE(header.matched(), 2);
     QCOMPARE(header.repeated(), u"Name"_qs);
     QCOMPARE(header.columnCount(), 4);
-}
-
-void TestCsvTable::shownFieldsAreCutAndEscaped_data()
-{
-    QTest::addColumn<QString>("field");
-    QTest::addColumn<QString>("shown");
-    QTest::newRow("plain") << u"CALLING"_qs << u"CALLING"_qs;
-    QTest::newRow("control characters")
-        << u"a\tb\nc\rd\x1b[31me\u202e"_qs << u"a\\tb\\nc\\rd\\x1B[31me\\u202E"_qs;
-    QTest::newRow("cut at 40") << QString(50, u'N') << QString(40, u'N') + u'…';
-    QTest::newRow("exactly 40") << QString(40, u'N') << QString(40, u'N');
-}
-
-void TestCsvTable::shownFieldsAreCutAndEscaped()
-{
-    QFETCH(QString, field);
-    QFETCH(QString, shown);
-    QCOMPARE(ImportNotes::shownField(field), shown);
 }
 
 void TestCsvTable::notesAreGroupedAndBounded()

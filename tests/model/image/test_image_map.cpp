@@ -2,6 +2,7 @@
 #include "model/link/clone_protocol.h"
 
 #include <QTest>
+#include <algorithm>
 
 // The map of the image against the clone steps: what a read brings back and a write sends,
 // and what neither touches.
@@ -15,19 +16,6 @@ private slots:
 };
 
 namespace {
-
-QList<ImageRange> readRanges()
-{
-    QList<ImageRange> ranges;
-    for (int step = 1; step < CloneProtocol::ReadSteps; ++step) {
-        const CloneBlock block = *readBlock(step);
-        if (!ranges.isEmpty() && ranges.last().end() == block.imageAddress)
-            ranges.last().count += block.length;
-        else
-            ranges.append({block.imageAddress, block.length});
-    }
-    return ranges;
-}
 
 bool covered(const QList<ImageRange> &ranges, int address)
 {
