@@ -119,6 +119,7 @@ QList<MenuEntry> submenuEntries(const QString &key)
         static const std::vector<QByteArray> keys = [] {
             const TextTable texts;
             std::vector<QByteArray> all;
+            all.reserve(static_cast<std::size_t>(texts.languageCount()));
             for (int language = 0; language < texts.languageCount(); ++language)
                 all.push_back(LanguageMenu::toolKey(texts, language).toLatin1());
             return all;

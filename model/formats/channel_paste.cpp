@@ -86,7 +86,7 @@ private:
     QString ownWord(int column, const QString &given) const
     {
         for (std::size_t k = 1; k < m_formats.size(); ++k) {
-            const QString word = m_formats[0].listWordFrom(m_formats[k], column, given);
+            QString word = m_formats[0].listWordFrom(m_formats[k], column, given);
             if (word != given)
                 return word;
         }

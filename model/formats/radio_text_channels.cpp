@@ -113,7 +113,7 @@ QString refusal(const Workspace &workspace, const ChannelRowsEdit &edit,
     const ChannelFormat &format, int column)
 {
     const ChannelRowsEdit::Problem &problem = edit.problems().last();
-    const QString why = edit.describe(problem);
+    QString why = edit.describe(problem);
     const int language = workspace.state().language;
     if (problem.verdict == CellEditRules::Verdict::OutOfRange) {
         const FrequencyLimits &limits = workspace.state().limits;

@@ -417,7 +417,8 @@ QList<SettingsScript::StoredOtherwise> SettingsScript::storedOtherwise(
             shown[key].append(value);
     }
     QList<StoredOtherwise> otherwise;
-    for (const auto &[key, value] : after.lines()) {
+    for (const auto &[line, value] : after.lines()) {
+        const QString &key = line; // clang does not capture a structured binding in a lambda
         const QStringList before = m_loaded.values(key);
         const auto given = m_given.constFind(key);
         const bool wasGiven = given != m_given.cend();

@@ -383,7 +383,7 @@ void TestCliClone::failuresNameWhatHappened()
     QVERIFY(saveDataFile(path("out.dat"), radioImage()));
     SimProcess sim(fault);
     QVERIFY(!sim.devicePath().isEmpty());
-    const QString device = sim.devicePath();
+    const QString &device = sim.devicePath();
     const QStringList arguments = command == u"read"
         ? QStringList {u"-v"_qs, u"read"_qs, u"--port"_qs, device, u"-o"_qs, path("read.dat")}
         : QStringList {u"-v"_qs, u"write"_qs, u"--no-read-first"_qs, u"--force"_qs, u"--port"_qs,
@@ -415,7 +415,7 @@ void TestCliClone::fleetWriteKeepsABackupOfEachRadio()
     const QJsonArray backups = QJsonDocument::fromJson(out.toUtf8()).array();
     QCOMPARE(backups.size(), 2);
     QHash<QString, QJsonObject> byPort;
-    for (const QJsonValue &backup : backups)
+    for (const auto &backup : backups)
         byPort.insert(backup[u"port"_qs].toString(), backup.toObject());
     const QList<std::pair<const SimProcess *, MemoryImage>> radios
         = {{&a, programmedImage()}, {&b, patternImage(9)}};

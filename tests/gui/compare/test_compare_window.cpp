@@ -1,14 +1,21 @@
 #include "gui/compare/compare_rows_model.h"
 #include "gui/compare/compare_window.h"
+#include "main_window_fixture.h"
 #include "model/channels/channel_record.h"
 #include "model/edits/workspace.h"
+#include "model/formats/data_file.h"
+#include "model/formats/radio_text.h"
 #include "model/image/image_map.h"
 #include "model/settings/settings_script.h"
+#include "model/texts/compare_window_text_ids.h"
 #include "test_images.h"
 
 #include <QCheckBox>
+#include <QFile>
+#include <QMdiArea>
 #include <QPushButton>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -26,6 +33,7 @@ private slots:
     void stepsThroughDifferencesWithF8();
     void copiesSelectedChannelsAsOneStep();
     void copiesASettingsSectionAsOneStep();
+    void compareWithOpensDataFilesAndTexts();
 
 private:
     void clickRow(int row);
@@ -162,6 +170,46 @@ void TestCompareWindow::copiesASettingsSectionAsOneStep()
     QCOMPARE(m_workspace->channel(5), five); // the channels stay
     m_workspace->undo();
     QCOMPARE(m_workspace->image(), before);
+}
+
+// File > Compare With... opens the window on a data file or a radio text alike; a file that is
+// neither is refused with the reason and opens nothing.
+void TestCompareWindow::compareWithOpensDataFilesAndTexts()
+{
+    QTemporaryDir dir;
+    // As a data file stores it: a save sets bits the radio ignores.
+    QVERIFY(saveDataFile(dir.filePath(u"base.dat"_qs), programmedImage()));
+    const MemoryImage base = loadDataFile(dir.filePath(u"base.dat"_qs)).value();
+    MemoryImage other = base;
+    other.set(ChannelRecord::address(5) + ChannelRecord::Name, 0x45);
+    QVERIFY(saveDataFile(dir.filePath(u"club.dat"_qs), other));
+    Workspace otherSide;
+    otherSide.replaceImage(other, Workspace::Replacement::Clean);
+    QFile text(dir.filePath(u"club.txt"_qs));
+    QVERIFY(text.open(QIODevice::WriteOnly));
+    text.write(RadioText::write(otherSide));
+    text.close();
+    QFile bad(dir.filePath(u"bad.dat"_qs));
+    QVERIFY(bad.open(QIODevice::WriteOnly));
+    bad.write(QByteArray("\0\1\2", 3));
+    bad.close();
+
+    MainWindowFixture f;
+    f.workspace.replaceImage(base, Workspace::Replacement::Clean);
+    for (const QString &name : {u"club.dat"_qs, u"club.txt"_qs}) {
+        f.ui.openNames.enqueue(dir.filePath(name));
+        f.window.dispatch(u"miCompareWith"_qs);
+        auto *window = qobject_cast<CompareWindow *>(f.window.childWindowArea()->activeSubWindow());
+        QVERIFY(window);
+        const auto *five = window->rows().comparison().channel(5);
+        QVERIFY(five);
+        QCOMPARE(five->changes.first().field, u"Name"_qs);
+        QCOMPARE(window->windowTitle(), u"Compare with "_qs + name);
+        window->close();
+    }
+    f.ui.openNames.enqueue(dir.filePath(u"bad.dat"_qs));
+    f.window.dispatch(u"miCompareWith"_qs);
+    QCOMPARE(f.ui.shownIds(), QList<int> {TextId::CompareNotRead});
 }
 
 QTEST_MAIN(TestCompareWindow)
