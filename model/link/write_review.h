@@ -32,9 +32,9 @@ ImageDiff changes(const MemoryImage &radioHolds, const MemoryImage &toWrite);
 // The preview of the write confirmation: what writing the workspace's image changes in a
 // radio that holds `radioHolds` (as just read, or its last read or verified write: the heading
 // says which), each value as old -> new ("Channel 5 Rx Freq: 145.50000 -> 146.52000"). It says
-// so when that is not known. The new
-// values are those the write sends: its write buffer with the option bytes it repairs and,
-// when the radio's `bands` are known, the channels it sends empty or transmitting on RX.
+// so when that is not known. The new values are those the write sends: its write buffer with the
+// option bytes it repairs and, when the radio's `bands` are known, the channels it sends empty or
+// transmitting on RX.
 Review preview(const Workspace &workspace, const std::optional<MemoryImage> &radioHolds,
     const std::optional<BandLimits> &bands = std::nullopt, Against against = Against::LastRead);
 // The verify result: clean, or the names of the bytes the radio holds otherwise.

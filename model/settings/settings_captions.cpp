@@ -43,7 +43,7 @@ const QHash<QString, int> &captionIds()
 QString SettingsCaptions::caption(const QString &key, const TextTable &texts, int language)
 {
     if (key == u"scan-mode")
-        return texts.text(TextId::Scan, language) + texts.text(TextId::Mode, language);
+        return texts.text(TextId::ScanModeCaption, language);
     // The keys P1..P4 and the user tone slots QT001..QT016, DT001..DT016.
     if (key.startsWith(u"key-p"))
         return key.mid(4).toUpper();

@@ -23,5 +23,6 @@ constexpr int DisplayInformation = 1545; // Dis. Information
 constexpr int ScanAddDelete = 5100; // Scan Add Delete
 constexpr int NotOnOrOff = 5103; // %1: the value must be on or off
 constexpr int StoredWithoutBeingGiven = 7487; // %1: stored as "%2" (was "%3")
+constexpr int ScanModeCaption = 8601; // ScanMode
 
 } // namespace TextId

@@ -2418,5 +2418,10 @@ Yes restores them as one step that Undo takes back; No discards them.</source>
         <extracomment>Note under the channel table of the compare window</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message id="8601">
+        <source>ScanMode</source>
+        <extracomment>The caption of the optional feature that chooses how the radio scans (time or carrier operated).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

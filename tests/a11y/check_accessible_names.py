@@ -72,9 +72,9 @@ DRAGGED_LIST = "Location,Name,Frequency\n" + "".join(
     f"{n + 1},{name},446.{n}00000\n" for n, name in enumerate("ABCDEF"))
 
 # The memory map, a service tool, keeps its English captions in both languages.
-# The Language menu names each language in that language itself, so "English" stays English
+# The Language menu names each language in that language itself, so its entries stay as they are
 # in every language.
-LANGUAGE_NAMES = {"English"}
+LANGUAGE_NAMES = {"English", "Deutsch", "Español", "Русский"}
 ENGLISH_ONLY = {"memory map"}
 
 children = []

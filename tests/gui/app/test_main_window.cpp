@@ -344,8 +344,7 @@ void TestMainWindow::preferencesAtStart_data()
         << QVariant() << QVariant() << 4 << 0 << u"fr_FR"_qs;
     QTest::newRow("saved English on a Chinese system")
         << QVariant() << QVariant(u"0"_qs) << 4 << 0 << u"zh_CN"_qs;
-    QTest::newRow("saved by locale name")
-        << QVariant() << QVariant(u"en_XA"_qs) << 4 << 2 << u"C"_qs;
+    QTest::newRow("saved by locale name") << QVariant() << QVariant(u"de"_qs) << 4 << 2 << u"C"_qs;
     QTest::newRow("saved locale name not present")
         << QVariant() << QVariant(u"fr"_qs) << 4 << 0 << u"zh_CN"_qs;
     QTest::newRow("empty texts") << QVariant(u""_qs) << QVariant(u""_qs) << 4 << 0 << u"C"_qs;
@@ -427,9 +426,11 @@ void TestMainWindow::languageOfOneRun()
 void TestMainWindow::languageMenuListsEveryLanguage()
 {
     const QStringList codes = m_workspace->texts().languageCodes();
-    QCOMPARE(codes, QStringList({u"en"_qs, u"zh"_qs, u"en_XA"_qs}));
-    const QStringList names = {u"&English"_qs, u"中文(&Z)"_qs, u"&ÉñĝĺîšĥÅÉÎ"_qs};
-    const QStringList keys = {u"miEnglish"_qs, u"miChinese"_qs, u"miLanguage-en_XA"_qs};
+    QCOMPARE(codes, QStringList({u"en"_qs, u"zh"_qs, u"de"_qs, u"en_XA"_qs, u"es"_qs, u"ru"_qs}));
+    const QStringList names = {u"&English"_qs, u"中文(&Z)"_qs, u"&Deutsch"_qs, u"&ÉñĝĺîšĥÅÉÎ"_qs,
+        u"E&spañol"_qs, u"&Русский"_qs};
+    const QStringList keys = {u"miEnglish"_qs, u"miChinese"_qs, u"miLanguage-de"_qs,
+        u"miLanguage-en_XA"_qs, u"miLanguage-es"_qs, u"miLanguage-ru"_qs};
     const QString englishNew = tool("miFile", "miNew")->text();
     for (int language = 0; language < codes.size(); ++language) {
         m_window->dispatch(keys[language]);
@@ -452,10 +453,10 @@ void TestMainWindow::languageOtherThanChineseSavedByName()
     {
         Application first;
         first.start();
-        first.mainWindow().dispatch(u"miLanguage-en_XA"_qs);
+        first.mainWindow().dispatch(u"miLanguage-de"_qs);
         first.mainWindow().close();
     }
-    QCOMPARE(QSettings().value(u"Language"_qs).toString(), u"en_XA"_qs);
+    QCOMPARE(QSettings().value(u"Language"_qs).toString(), u"de"_qs);
     Application second;
     second.start();
     QCOMPARE(second.workspace().state().language, 2);

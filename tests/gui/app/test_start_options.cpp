@@ -41,7 +41,7 @@ void TestStartOptions::parse_data()
     row("version", {u"--version"_qs}, Outcome::Answer, {}, -1,
         u"zr47 "_qs + ProgramVersion + u'\n');
     row("unknown language", {u"--lang"_qs, u"fr"_qs}, Outcome::UsageError, {}, -1,
-        u"--lang takes en, zh, not \"fr\""_qs);
+        u"--lang takes en, zh, de, es, ru, not \"fr\""_qs);
     row("upper-case language", {u"--lang"_qs, u"ZH"_qs}, Outcome::UsageError, {}, -1,
         u"not \"ZH\""_qs);
     row("language missing", {u"--lang"_qs}, Outcome::UsageError, {}, -1, u"--lang"_qs);

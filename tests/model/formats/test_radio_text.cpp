@@ -268,8 +268,8 @@ void TestRadioText::channelsAreEnteredAsTheGridEntersThem()
 }
 
 // An export in another language (Chinese, the test language) differs from the English one in
-// its comments only, and begins with the
-// document marker and the format line after the header comments.
+// its comments only, and begins with the document marker and the format line after the header
+// comments.
 void TestRadioText::valuesAreEnglishWhateverTheLanguage()
 {
     const MemoryImage image = withSettings(dealerSettings, programmedImage());

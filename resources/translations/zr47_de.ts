@@ -1,0 +1,2435 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de" sourcelanguage="en">
+<context>
+    <name></name>
+    <message id="1001">
+        <source>&amp;File</source>
+        <extracomment>Menu entry; &amp; marks the access key, unique within its menu.</extracomment>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message id="1002">
+        <source>&amp;New</source>
+        <extracomment>Menu entry; &amp; marks the access key, unique within its menu.</extracomment>
+        <translation>&amp;Neu</translation>
+    </message>
+    <message id="1003">
+        <source>&amp;Open</source>
+        <extracomment>Menu entry; &amp; marks the access key, unique within its menu.</extracomment>
+        <translation>Ö&amp;ffnen</translation>
+    </message>
+    <message id="1004">
+        <source>&amp;Save</source>
+        <extracomment>Menu entry; &amp; marks the access key, unique within its menu.</extracomment>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message id="1005">
+        <source>Save &amp;As</source>
+        <extracomment>Menu entry; &amp; marks the access key, unique within its menu.</extracomment>
+        <translation>Speichern &amp;unter</translation>
+    </message>
+    <message id="1006">
+        <source>&amp;Print</source>
+        <extracomment>Menu entry; &amp; marks the access key, unique within its menu.</extracomment>
+        <translation>&amp;Drucken</translation>
+    </message>
+    <message id="1007">
+        <source>Print Pre&amp;view</source>
+        <extracomment>Menu entry; &amp; marks the access key, unique within its menu.</extracomment>
+        <translation>Druck&amp;vorschau</translation>
+    </message>
+    <message id="1008">
+        <source>E&amp;xit</source>
+        <extracomment>Menu entry; &amp; marks the access key, unique within its menu.</extracomment>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message id="1012">
+        <source>&amp;Channel Information</source>
+        <extracomment>Menu entry; &amp; marks the access key, unique within its menu.</extracomment>
+        <translation>&amp;Kanalinformationen</translation>
+    </message>
+    <message id="1013">
+        <source>&amp;Optional Features</source>
+        <extracomment>Menu entry; &amp; marks the access key, unique within its menu.</extracomment>
+        <translation>&amp;Zusatzfunktionen</translation>
+    </message>
+    <message id="1014">
+        <source>&amp;Key Assignment</source>
+        <extracomment>Menu entry; &amp; marks the access key, unique within its menu.</extracomment>
+        <translation>&amp;Tastenbelegung</translation>
+    </message>
+    <message id="1020">
+        <source>&amp;Program</source>
+        <extracomment>Menu entry; &amp; marks the access key, unique within its menu.</extracomment>
+        <translation>&amp;Programm</translation>
+    </message>
+    <message id="1021">
+        <source>&amp;Read from Radio</source>
+        <extracomment>Menu entry; &amp; marks the access key, unique within its menu.</extracomment>
+        <translation>Vom Funkgerät &amp;lesen</translation>
+    </message>
+    <message id="1022">
+        <source>&amp;Write to Radio</source>
+        <extracomment>Menu entry; &amp; marks the access key, unique within its menu.</extracomment>
+        <translation>Ins Funkgerät &amp;schreiben</translation>
+    </message>
+    <message id="1023">
+        <source>&amp;Test Mode</source>
+        <extracomment>Menu entry; &amp; marks the access key, unique within its menu.</extracomment>
+        <translation>&amp;Testmodus</translation>
+    </message>
+    <message id="1027">
+        <source>&amp;Setup</source>
+        <extracomment>Menu entry; &amp; marks the access key, unique within its menu.</extracomment>
+        <translation>&amp;Einstellungen</translation>
+    </message>
+    <message id="1028">
+        <source>&amp;Communication Port</source>
+        <extracomment>Menu entry; &amp; marks the access key, unique within its menu.</extracomment>
+        <translation>&amp;Schnittstelle</translation>
+    </message>
+    <message id="1029">
+        <source>&amp;Language Setup</source>
+        <extracomment>Menu entry; &amp; marks the access key, unique within its menu.</extracomment>
+        <translation>Spr&amp;ache</translation>
+    </message>
+    <message id="1040">
+        <source>&amp;Clone</source>
+        <extracomment>Menu entry; &amp; marks the access key, unique within its menu.</extracomment>
+        <translation>&amp;Klonen</translation>
+    </message>
+    <message id="1041">
+        <source>&amp;Help</source>
+        <extracomment>Menu entry; &amp; marks the access key, unique within its menu.</extracomment>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message id="1043">
+        <source>&amp;About...</source>
+        <extracomment>Menu entry; &amp; marks the access key, unique within its menu.</extracomment>
+        <translation>Ü&amp;ber...</translation>
+    </message>
+    <message id="1100">
+        <source>Channel Information</source>
+        <extracomment>Window title.</extracomment>
+        <translation>Kanalinformationen</translation>
+    </message>
+    <message id="1102">
+        <source>Key Assignment</source>
+        <extracomment>Window title.</extracomment>
+        <translation>Tastenbelegung</translation>
+    </message>
+    <message id="1112">
+        <source>New</source>
+        <translation>Neu</translation>
+    </message>
+    <message id="1113">
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message id="1114">
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message id="1115">
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message id="1116">
+        <source>Read</source>
+        <translation>Lesen</translation>
+    </message>
+    <message id="1117">
+        <source>Write</source>
+        <translation>Schreiben</translation>
+    </message>
+    <message id="1118">
+        <source>About</source>
+        <translation>Über</translation>
+    </message>
+    <message id="1120">
+        <source>CH.</source>
+        <extracomment>Column heading of a table: keep it short.</extracomment>
+        <translation>Kan.</translation>
+    </message>
+    <message id="1121">
+        <source>Rx Freq</source>
+        <extracomment>Column heading of a table: keep it short.</extracomment>
+        <translation>RX-Freq.</translation>
+    </message>
+    <message id="1122">
+        <source>Tx Freq</source>
+        <extracomment>Column heading of a table: keep it short.</extracomment>
+        <translation>TX-Freq.</translation>
+    </message>
+    <message id="1123">
+        <source>Dec.</source>
+        <extracomment>Column heading of a table: keep it short.</extracomment>
+        <translation>Dec.</translation>
+    </message>
+    <message id="1124">
+        <source>Enc.</source>
+        <extracomment>Column heading of a table: keep it short.</extracomment>
+        <translation>Enc.</translation>
+    </message>
+    <message id="1127">
+        <source>TX Power</source>
+        <extracomment>Column heading of a table: keep it short.</extracomment>
+        <translation>TX-Leistung</translation>
+    </message>
+    <message id="1128">
+        <source>W/N</source>
+        <extracomment>Column heading of a table: keep it short.</extracomment>
+        <translation>B/S</translation>
+    </message>
+    <message id="1129">
+        <source>BCL</source>
+        <extracomment>Column heading of a table: keep it short. BCL stays as written.</extracomment>
+        <translation>BCL</translation>
+    </message>
+    <message id="1131">
+        <source>Beat Shift</source>
+        <extracomment>Column heading of a table: keep it short.</extracomment>
+        <translation>Beat Shift</translation>
+    </message>
+    <message id="1132">
+        <source>Scan Add</source>
+        <extracomment>Column heading of a table: keep it short.</extracomment>
+        <translation>Scan</translation>
+    </message>
+    <message id="1135">
+        <source>&amp;Close</source>
+        <extracomment>Button; &amp; marks the access key, unique within its window.</extracomment>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message id="1137">
+        <source>None</source>
+        <translation>Keiner</translation>
+    </message>
+    <message id="1145">
+        <source>Wide</source>
+        <translation>Breit</translation>
+    </message>
+    <message id="1146">
+        <source>Narrow</source>
+        <translation>Schmal</translation>
+    </message>
+    <message id="1147">
+        <source>High</source>
+        <translation>Hoch</translation>
+    </message>
+    <message id="1148">
+        <source>Low</source>
+        <translation>Niedrig</translation>
+    </message>
+    <message id="1149">
+        <source>On</source>
+        <translation>Ein</translation>
+    </message>
+    <message id="1150">
+        <source>Off</source>
+        <translation>Aus</translation>
+    </message>
+    <message id="1151">
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message id="1152">
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message id="1156">
+        <source>&amp;OK</source>
+        <extracomment>Button; &amp; marks the access key, unique within its window.</extracomment>
+        <translation>&amp;OK</translation>
+    </message>
+    <message id="1157">
+        <source>&amp;Cancel</source>
+        <extracomment>Button; &amp; marks the access key, unique within its window.</extracomment>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message id="1161">
+        <source>SQ Level</source>
+        <translation>Squelch-Stufe</translation>
+    </message>
+    <message id="1163">
+        <source>Voice Announce</source>
+        <translation>Sprachansage</translation>
+    </message>
+    <message id="1164">
+        <source>Battery Save</source>
+        <translation>Batteriesparen</translation>
+    </message>
+    <message id="1165">
+        <source>Beep</source>
+        <translation>Tastenton</translation>
+    </message>
+    <message id="1171">
+        <source>VOX</source>
+        <extracomment>Window title. VOX stays as written.</extracomment>
+        <translation>VOX</translation>
+    </message>
+    <message id="1173">
+        <source>VOX Gain Level</source>
+        <extracomment>VOX stays as written.</extracomment>
+        <translation>VOX-Empfindlichkeit</translation>
+    </message>
+    <message id="1174">
+        <source>VOX Delay Time[s]</source>
+        <extracomment>VOX stays as written.</extracomment>
+        <translation>VOX-Verzögerung [s]</translation>
+    </message>
+    <message id="1177">
+        <source>VOX inhibit on Receive</source>
+        <extracomment>VOX stays as written.</extracomment>
+        <translation>VOX beim Empfang sperren</translation>
+    </message>
+    <message id="1178">
+        <source>Mode</source>
+        <translation>Modus</translation>
+    </message>
+    <message id="1181">
+        <source>English</source>
+        <translation>Englisch</translation>
+    </message>
+    <message id="1182">
+        <source>Chinese</source>
+        <translation>Chinesisch</translation>
+    </message>
+    <message id="1183">
+        <source>English</source>
+        <extracomment>The name of this language in itself, as the Language menu and --help list it: Deutsch, Español, Русский.</extracomment>
+        <translation>Deutsch</translation>
+    </message>
+    <message id="1195">
+        <source>Scan</source>
+        <translation>Suchlauf</translation>
+    </message>
+    <message id="1244">
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message id="1245">
+        <source>Test Frequency</source>
+        <translation>Testfrequenz</translation>
+    </message>
+    <message id="1246">
+        <source>Read data from radio</source>
+        <translation>Daten vom Funkgerät lesen</translation>
+    </message>
+    <message id="1247">
+        <source>Write data to radio</source>
+        <translation>Daten ins Funkgerät schreiben</translation>
+    </message>
+    <message id="1248">
+        <source>Communication Port</source>
+        <extracomment>Window title.</extracomment>
+        <translation>Schnittstelle</translation>
+    </message>
+    <message id="1249">
+        <source>COM</source>
+        <extracomment>COM stays as written.</extracomment>
+        <translation>COM</translation>
+    </message>
+    <message id="1262">
+        <source>RX</source>
+        <translation>RX</translation>
+    </message>
+    <message id="1263">
+        <source>TX</source>
+        <translation>TX</translation>
+    </message>
+    <message id="1268">
+        <source>RF High Power</source>
+        <translation>HF hohe Leistung</translation>
+    </message>
+    <message id="1269">
+        <source>RF Low Power</source>
+        <translation>HF niedrige Leistung</translation>
+    </message>
+    <message id="1271">
+        <source>Max Deviation</source>
+        <translation>Max. Hub</translation>
+    </message>
+    <message id="1319">
+        <source>Incorrect File Type.</source>
+        <translation>Falscher Dateityp.</translation>
+    </message>
+    <message id="1320">
+        <source>File has been modified, save it now?</source>
+        <translation>Die Datei wurde geändert. Jetzt speichern?</translation>
+    </message>
+    <message id="1321">
+        <source>Frequency is out of range.</source>
+        <translation>Die Frequenz liegt außerhalb des Bereichs.</translation>
+    </message>
+    <message id="1322">
+        <source>All data will be cleared.</source>
+        <translation>Alle Daten werden gelöscht.</translation>
+    </message>
+    <message id="1325">
+        <source>PassWord:</source>
+        <translation>Passwort:</translation>
+    </message>
+    <message id="1328">
+        <source>Min</source>
+        <translation>Min</translation>
+    </message>
+    <message id="1329">
+        <source>Max</source>
+        <translation>Max</translation>
+    </message>
+    <message id="1330">
+        <source>Completion percentage</source>
+        <translation>Fortschritt in Prozent</translation>
+    </message>
+    <message id="1331">
+        <source>Check Connection. Retry or Cancel?</source>
+        <translation>Verbindung prüfen. Wiederholen oder abbrechen?</translation>
+    </message>
+    <message id="1332">
+        <source>Reading completed!</source>
+        <translation>Lesen abgeschlossen!</translation>
+    </message>
+    <message id="1333">
+        <source>Writing completed!</source>
+        <translation>Schreiben abgeschlossen!</translation>
+    </message>
+    <message id="1335">
+        <source>Software</source>
+        <translation>Software</translation>
+    </message>
+    <message id="1336">
+        <source>Version </source>
+        <translation>Version </translation>
+    </message>
+    <message id="1337">
+        <source>Released</source>
+        <translation>Veröffentlicht</translation>
+    </message>
+    <message id="1338">
+        <source>Copyright</source>
+        <translation>Copyright</translation>
+    </message>
+    <message id="1339">
+        <source>All rights reserved.</source>
+        <translation>Alle Rechte vorbehalten.</translation>
+    </message>
+    <message id="1346">
+        <source>Batch ChannelEdit</source>
+        <translation>Kanäle im Block bearbeiten</translation>
+    </message>
+    <message id="1347">
+        <source>&amp;Apply</source>
+        <extracomment>Button; &amp; marks the access key, unique within its window.</extracomment>
+        <translation>Über&amp;nehmen</translation>
+    </message>
+    <message id="1348">
+        <source>&amp;Close</source>
+        <extracomment>&amp; marks the access key, unique within its window.</extracomment>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message id="1349">
+        <source>Name</source>
+        <extracomment>Column heading of a table: keep it short.</extracomment>
+        <translation>Name</translation>
+    </message>
+    <message id="1351">
+        <source>Area</source>
+        <translation>Bereich</translation>
+    </message>
+    <message id="1352">
+        <source>Channel</source>
+        <translation>Kanal</translation>
+    </message>
+    <message id="1353">
+        <source>From</source>
+        <translation>Von</translation>
+    </message>
+    <message id="1354">
+        <source>To</source>
+        <translation>Bis</translation>
+    </message>
+    <message id="1355">
+        <source>Freq</source>
+        <translation>Freq.</translation>
+    </message>
+    <message id="1356">
+        <source>Incept</source>
+        <extracomment>The start of a range.</extracomment>
+        <translation>Beginn</translation>
+    </message>
+    <message id="1357">
+        <source>Step</source>
+        <translation>Schritt</translation>
+    </message>
+    <message id="1358">
+        <source>ASC</source>
+        <translation>AUF</translation>
+    </message>
+    <message id="1359">
+        <source>DESC</source>
+        <translation>AB</translation>
+    </message>
+    <message id="1360">
+        <source>Default</source>
+        <translation>Standard</translation>
+    </message>
+    <message id="1361">
+        <source>Offset Freq</source>
+        <translation>Ablage</translation>
+    </message>
+    <message id="1362">
+        <source>Plus</source>
+        <translation>Plus</translation>
+    </message>
+    <message id="1363">
+        <source>Minus</source>
+        <translation>Minus</translation>
+    </message>
+    <message id="1364">
+        <source>DECODE</source>
+        <translation>DECODE</translation>
+    </message>
+    <message id="1365">
+        <source>ENCODE</source>
+        <translation>ENCODE</translation>
+    </message>
+    <message id="1366">
+        <source>Interval</source>
+        <translation>Abstand</translation>
+    </message>
+    <message id="1367">
+        <source>Random</source>
+        <translation>Zufällig</translation>
+    </message>
+    <message id="1368">
+        <source>Model Information</source>
+        <extracomment>Window title.</extracomment>
+        <translation>Modellinformationen</translation>
+    </message>
+    <message id="1369">
+        <source>Model</source>
+        <translation>Modell</translation>
+    </message>
+    <message id="1370">
+        <source>Frequency</source>
+        <translation>Frequenz</translation>
+    </message>
+    <message id="1371">
+        <source>Optional Features</source>
+        <extracomment>Window title.</extracomment>
+        <translation>Zusatzfunktionen</translation>
+    </message>
+    <message id="1382">
+        <source>VOX</source>
+        <extracomment>Column heading of a table: keep it short. VOX stays as written.</extracomment>
+        <translation>VOX</translation>
+    </message>
+    <message id="1383">
+        <source>OPTION</source>
+        <extracomment>Column heading of a table: keep it short.</extracomment>
+        <translation>OPTION</translation>
+    </message>
+    <message id="1384">
+        <source>Compand</source>
+        <translation>Kompander</translation>
+    </message>
+    <message id="1385">
+        <source>Scramble</source>
+        <translation>Verschleierung</translation>
+    </message>
+    <message id="1386">
+        <source>TOT</source>
+        <extracomment>TOT stays as written.</extracomment>
+        <translation>TOT</translation>
+    </message>
+    <message id="1387">
+        <source>s</source>
+        <extracomment>Unit after a number: keep it as short.</extracomment>
+        <translation>s</translation>
+    </message>
+    <message id="1388">
+        <source>m</source>
+        <extracomment>Unit after a number: keep it as short.</extracomment>
+        <translation>min</translation>
+    </message>
+    <message id="1390">
+        <source>APO[H]</source>
+        <extracomment>APO stays as written.</extracomment>
+        <translation>APO[h]</translation>
+    </message>
+    <message id="1391">
+        <source>Channel Dis.</source>
+        <translation>Kanalanzeige</translation>
+    </message>
+    <message id="1392">
+        <source>Time Operation</source>
+        <translation>Zeitgesteuert</translation>
+    </message>
+    <message id="1393">
+        <source>Carrier Operation</source>
+        <translation>Trägergesteuert</translation>
+    </message>
+    <message id="1394">
+        <source>H</source>
+        <extracomment>Unit after a number: keep it as short.</extracomment>
+        <translation>h</translation>
+    </message>
+    <message id="1398">
+        <source>Alias</source>
+        <translation>Alias</translation>
+    </message>
+    <message id="1399">
+        <source>Mid</source>
+        <translation>Mittel</translation>
+    </message>
+    <message id="1400">
+        <source>CH Up</source>
+        <translation>Kanal auf</translation>
+    </message>
+    <message id="1401">
+        <source>CH Down</source>
+        <translation>Kanal ab</translation>
+    </message>
+    <message id="1402">
+        <source>CH Del</source>
+        <translation>Kanal löschen</translation>
+    </message>
+    <message id="1403">
+        <source>Test Mode</source>
+        <extracomment>Window title.</extracomment>
+        <translation>Testmodus</translation>
+    </message>
+    <message id="1404">
+        <source>Tuning Items</source>
+        <translation>Abgleichpunkte</translation>
+    </message>
+    <message id="1405">
+        <source>RF Mid Power</source>
+        <translation>HF mittlere Leistung</translation>
+    </message>
+    <message id="1406">
+        <source>Deviation</source>
+        <translation>Hub</translation>
+    </message>
+    <message id="1407">
+        <source>Data</source>
+        <translation>Daten</translation>
+    </message>
+    <message id="1408">
+        <source>&amp;Run</source>
+        <extracomment>Button; &amp; marks the access key, unique within its window.</extracomment>
+        <translation>&amp;Ausführen</translation>
+    </message>
+    <message id="1450">
+        <source>FM Radio</source>
+        <translation>UKW-Radio</translation>
+    </message>
+    <message id="1456">
+        <source>FlashLight</source>
+        <translation>Taschenlampe</translation>
+    </message>
+    <message id="1468">
+        <source>Current</source>
+        <translation>Aktuell</translation>
+    </message>
+    <message id="1469">
+        <source>TX-CTCSS</source>
+        <extracomment>CTCSS stays as written.</extracomment>
+        <translation>TX-CTCSS</translation>
+    </message>
+    <message id="1470">
+        <source>RX-CTCSS</source>
+        <extracomment>CTCSS stays as written.</extracomment>
+        <translation>RX-CTCSS</translation>
+    </message>
+    <message id="1480">
+        <source>Batt Voltage</source>
+        <translation>Akkuspannung</translation>
+    </message>
+    <message id="1487">
+        <source>Channel-No.</source>
+        <translation>Kanalnummer</translation>
+    </message>
+    <message id="1499">
+        <source>Work Mode</source>
+        <translation>Betriebsart</translation>
+    </message>
+    <message id="1500">
+        <source>PowOn Dis.</source>
+        <translation>Einschaltanzeige</translation>
+    </message>
+    <message id="1543">
+        <source>Change A/B Freq</source>
+        <translation>A/B-Frequenz wechseln</translation>
+    </message>
+    <message id="1544">
+        <source>PowOn Password</source>
+        <translation>Einschaltpasswort</translation>
+    </message>
+    <message id="1545">
+        <source>Dis. Information</source>
+        <translation>Anzeigeinformation</translation>
+    </message>
+    <message id="1604">
+        <source>Nonstandard CTS/DCS</source>
+        <extracomment>DCS, CTS stay as written.</extracomment>
+        <translation>Nicht-Standard-CTS/DCS</translation>
+    </message>
+    <message id="1605">
+        <source>Nonstandard CTS/DCS is invalid,Please set Nonstandard CTS/DCS</source>
+        <extracomment>DCS, CTS stay as written.</extracomment>
+        <translation>Nicht-Standard-CTS/DCS ist ungültig. Bitte Nicht-Standard-CTS/DCS einstellen.</translation>
+    </message>
+    <message id="1606">
+        <source>Do you wish to continue?</source>
+        <translation>Möchten Sie fortfahren?</translation>
+    </message>
+    <message id="1607">
+        <source>Cannot Open Communication Port.</source>
+        <translation>Die Schnittstelle kann nicht geöffnet werden.</translation>
+    </message>
+    <message id="1608">
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message id="5001">
+        <source>No serial device for COM%1.</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them. COM stays as written.</extracomment>
+        <translation>Kein serielles Gerät für COM%1.</translation>
+    </message>
+    <message id="5002">
+        <source>The radio on %1 does not answer.</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation>Das Funkgerät an %1 antwortet nicht.</translation>
+    </message>
+    <message id="5003">
+        <source>Export P&amp;DF...</source>
+        <extracomment>Menu entry; &amp; marks the access key, unique within its menu.</extracomment>
+        <translation>PDF exportier&amp;en...</translation>
+    </message>
+    <message id="5004">
+        <source>The PDF file could not be written.</source>
+        <translation>Die PDF-Datei konnte nicht geschrieben werden.</translation>
+    </message>
+    <message id="5100">
+        <source>Scan Add Delete</source>
+        <translation>Scan hinzufügen/löschen</translation>
+    </message>
+    <message id="5101">
+        <source>%1: unknown key</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation>%1: unbekannter Schlüssel</translation>
+    </message>
+    <message id="5102">
+        <source>%1: "%2" is not an entry of its list</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation>%1: „%2“ ist kein Eintrag der Liste</translation>
+    </message>
+    <message id="5103">
+        <source>%1: the value must be on or off</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation>%1: der Wert muss on oder off sein</translation>
+    </message>
+    <message id="5104">
+        <source>%1: "%2" cannot be typed into this box</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation>%1: „%2“ kann in dieses Feld nicht eingegeben werden</translation>
+    </message>
+    <message id="5105">
+        <source>%1: "%2" is not a valid value</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation>%1: „%2“ ist kein gültiger Wert</translation>
+    </message>
+    <message id="5106">
+        <source>User CTCSS frequencies</source>
+        <extracomment>CTCSS stays as written.</extracomment>
+        <translation>Eigene CTCSS-Frequenzen</translation>
+    </message>
+    <message id="5107">
+        <source>User DCS codes</source>
+        <extracomment>DCS stays as written.</extracomment>
+        <translation>Eigene DCS-Codes</translation>
+    </message>
+    <message id="5151">
+        <source>Not a regular file: a data file can only replace a regular file.</source>
+        <translation>Keine reguläre Datei: Eine Datendatei kann nur eine reguläre Datei ersetzen.</translation>
+    </message>
+    <message id="5152">
+        <source>Programmed channels outside the radio's bands (%2): %1. They will be written to the radio as empty channels.</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation>Programmierte Kanäle außerhalb der Bänder des Funkgeräts (%2): %1. Sie werden als leere Kanäle ins Funkgerät geschrieben.</translation>
+    </message>
+    <message id="5153">
+        <source>Nothing was written to the radio. Add --force to write anyway.</source>
+        <translation>Es wurde nichts ins Funkgerät geschrieben. Mit --force trotzdem schreiben.</translation>
+    </message>
+    <message id="5154">
+        <source>Stopped: the session with the radio was cancelled.</source>
+        <translation>Angehalten: Die Sitzung mit dem Funkgerät wurde abgebrochen.</translation>
+    </message>
+    <message id="5300">
+        <source>Data slider</source>
+        <translation>Datenschieberegler</translation>
+    </message>
+    <message id="5301">
+        <source>Data up-down</source>
+        <translation>Daten auf/ab</translation>
+    </message>
+    <message id="5500">
+        <source>&amp;Edit</source>
+        <extracomment>Menu entry; &amp; marks the access key, unique within its menu.</extracomment>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message id="5501">
+        <source>&amp;Undo</source>
+        <extracomment>Menu entry; &amp; marks the access key, unique within its menu.</extracomment>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message id="5502">
+        <source>&amp;Redo</source>
+        <extracomment>Menu entry; &amp; marks the access key, unique within its menu.</extracomment>
+        <translation>&amp;Wiederholen</translation>
+    </message>
+    <message id="5503">
+        <source>Cu&amp;t</source>
+        <extracomment>Menu entry; &amp; marks the access key, unique within its menu.</extracomment>
+        <translation>&amp;Ausschneiden</translation>
+    </message>
+    <message id="5504">
+        <source>&amp;Copy</source>
+        <extracomment>Menu entry; &amp; marks the access key, unique within its menu.</extracomment>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message id="5505">
+        <source>&amp;Paste</source>
+        <extracomment>Menu entry; &amp; marks the access key, unique within its menu.</extracomment>
+        <translation>Ein&amp;fügen</translation>
+    </message>
+    <message id="5506">
+        <source>Select &amp;All</source>
+        <extracomment>Menu entry; &amp; marks the access key, unique within its menu.</extracomment>
+        <translation>Alles a&amp;uswählen</translation>
+    </message>
+    <message id="5507">
+        <source>&amp;Import CSV...</source>
+        <extracomment>Menu entry; &amp; marks the access key, unique within its menu.</extracomment>
+        <translation>CSV &amp;importieren...</translation>
+    </message>
+    <message id="5508">
+        <source>&amp;Export CSV...</source>
+        <extracomment>Menu entry; &amp; marks the access key, unique within its menu.</extracomment>
+        <translation>CSV e&amp;xportieren...</translation>
+    </message>
+    <message id="5509">
+        <source>Recent &amp;Files</source>
+        <extracomment>Menu entry; &amp; marks the access key, unique within its menu.</extracomment>
+        <translation>&amp;Zuletzt geöffnet</translation>
+    </message>
+    <message id="5510">
+        <source>&amp;Undo %1</source>
+        <extracomment>Name of an undo step, shown after Undo and Redo in the Edit menu. %1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation>&amp;Rückgängig: %1</translation>
+    </message>
+    <message id="5511">
+        <source>&amp;Redo %1</source>
+        <extracomment>Name of an undo step, shown after Undo and Redo in the Edit menu. %1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation>&amp;Wiederholen: %1</translation>
+    </message>
+    <message id="5512">
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message id="5513">
+        <source>Redo</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message id="5520">
+        <source>Edit</source>
+        <extracomment>Name of an undo step, shown after Undo and Redo in the Edit menu.</extracomment>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message id="5521">
+        <source>Edit channel %1 %2</source>
+        <extracomment>Name of an undo step, shown after Undo and Redo in the Edit menu. %1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation>Kanal %1 %2 bearbeiten</translation>
+    </message>
+    <message id="5522">
+        <source>Move channel %1 up</source>
+        <extracomment>Name of an undo step, shown after Undo and Redo in the Edit menu. %1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation>Kanal %1 nach oben</translation>
+    </message>
+    <message id="5523">
+        <source>Move channel %1 down</source>
+        <extracomment>Name of an undo step, shown after Undo and Redo in the Edit menu. %1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation>Kanal %1 nach unten</translation>
+    </message>
+    <message id="5524">
+        <source>Delete channel %1</source>
+        <extracomment>Name of an undo step, shown after Undo and Redo in the Edit menu. %1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation>Kanal %1 löschen</translation>
+    </message>
+    <message id="5525">
+        <source>Paste</source>
+        <extracomment>Name of an undo step, shown after Undo and Redo in the Edit menu.</extracomment>
+        <translation>Einfügen</translation>
+    </message>
+    <message id="5526">
+        <source>Cut</source>
+        <extracomment>Name of an undo step, shown after Undo and Redo in the Edit menu.</extracomment>
+        <translation>Ausschneiden</translation>
+    </message>
+    <message id="5527">
+        <source>Read from radio</source>
+        <extracomment>Name of an undo step, shown after Undo and Redo in the Edit menu.</extracomment>
+        <translation>Vom Funkgerät lesen</translation>
+    </message>
+    <message id="5528">
+        <source>Import CSV</source>
+        <extracomment>Name of an undo step, shown after Undo and Redo in the Edit menu.</extracomment>
+        <translation>CSV importieren</translation>
+    </message>
+    <message id="5531">
+        <source>Channel %1 %2 "%3": %4</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation>Kanal %1 %2 „%3“: %4</translation>
+    </message>
+    <message id="5532">
+        <source>outside the band</source>
+        <translation>außerhalb des Bands</translation>
+    </message>
+    <message id="5533">
+        <source>not a frequency</source>
+        <translation>keine Frequenz</translation>
+    </message>
+    <message id="5534">
+        <source>not one of the choices</source>
+        <translation>keine der Auswahlmöglichkeiten</translation>
+    </message>
+    <message id="5535">
+        <source>user tone not set</source>
+        <translation>eigener Ton nicht eingestellt</translation>
+    </message>
+    <message id="5536">
+        <source>the channel has no Rx Freq</source>
+        <translation>der Kanal hat keine RX-Freq.</translation>
+    </message>
+    <message id="5540">
+        <source>CSV Files (*.csv)</source>
+        <translation>CSV-Dateien (*.csv)</translation>
+    </message>
+    <message id="5542">
+        <source>The file has no header line of a channel list.</source>
+        <translation>Die Datei hat keine Kopfzeile einer Kanalliste.</translation>
+    </message>
+    <message id="5544">
+        <source>The header names the %1 column twice.</source>
+        <extracomment>Column heading of a table: keep it short. %1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation>Die Kopfzeile nennt die Spalte %1 zweimal.</translation>
+    </message>
+    <message id="5547">
+        <source>The file was not imported: %1</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation>Die Datei wurde nicht importiert: %1</translation>
+    </message>
+    <message id="5549">
+        <source>not a channel 1..128</source>
+        <translation>kein Kanal 1..128</translation>
+    </message>
+    <message id="5550">
+        <source>the channel is already on line %1</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation>der Kanal steht bereits in Zeile %1</translation>
+    </message>
+    <message id="5551">
+        <source>not a value this column takes</source>
+        <translation>kein Wert, den diese Spalte annimmt</translation>
+    </message>
+    <message id="5553">
+        <source>%1 channels imported.</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation>%1 Kanäle importiert.</translation>
+    </message>
+    <message id="5554">
+        <source>%1 channels imported. These fields were not taken:</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation>%1 Kanäle importiert. Diese Felder wurden nicht übernommen:</translation>
+    </message>
+    <message id="5555">
+        <source>%1 channels exported.</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation>%1 Kanäle exportiert.</translation>
+    </message>
+    <message id="5560">
+        <source>%1 no longer exists; it was removed from the recent files.</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation>%1 existiert nicht mehr; die Datei wurde aus der Liste der zuletzt geöffneten entfernt.</translation>
+    </message>
+    <message id="5561">
+        <source>(none)</source>
+        <translation>(keine)</translation>
+    </message>
+    <message id="5562">
+        <source>Import CSV</source>
+        <extracomment>Window title.</extracomment>
+        <translation>CSV importieren</translation>
+    </message>
+    <message id="5563">
+        <source>Export CSV</source>
+        <extracomment>Window title.</extracomment>
+        <translation>CSV exportieren</translation>
+    </message>
+    <message id="5600">
+        <source>Channel %1</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation>Kanal %1</translation>
+    </message>
+    <message id="5601">
+        <source>VFO A</source>
+        <extracomment>VFO stays as written.</extracomment>
+        <translation>VFO A</translation>
+    </message>
+    <message id="5602">
+        <source>VFO B</source>
+        <extracomment>VFO stays as written.</extracomment>
+        <translation>VFO B</translation>
+    </message>
+    <message id="5603">
+        <source>%1: %2</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message id="5604">
+        <source>Tone mode</source>
+        <translation>Tonmodus</translation>
+    </message>
+    <message id="5605">
+        <source>Power-on message</source>
+        <translation>Einschaltmeldung</translation>
+    </message>
+    <message id="5606">
+        <source>Power-on password digits</source>
+        <translation>Ziffern des Einschaltpassworts</translation>
+    </message>
+    <message id="5610">
+        <source>&amp;Verify after writing</source>
+        <extracomment>&amp; marks the access key, unique within its window.</extracomment>
+        <translation>Nach dem Schreiben &amp;prüfen</translation>
+    </message>
+    <message id="5611">
+        <source>Verify: the radio holds every byte that was written.</source>
+        <translation>Prüfung: Das Funkgerät enthält jedes geschriebene Byte.</translation>
+    </message>
+    <message id="5612">
+        <source>Verify: the radio holds other data than was written:</source>
+        <translation>Prüfung: Das Funkgerät enthält andere Daten als geschrieben:</translation>
+    </message>
+    <message id="5613">
+        <source>Verifying</source>
+        <extracomment>Window title.</extracomment>
+        <translation>Prüfung</translation>
+    </message>
+    <message id="5614">
+        <source>Verify could not read the radio back; what it holds is not known.</source>
+        <translation>Die Prüfung konnte das Funkgerät nicht zurücklesen; was es enthält, ist unbekannt.</translation>
+    </message>
+    <message id="5620">
+        <source>Against what the radio held after the last read or verified write, this write changes:</source>
+        <translation>Gegenüber dem Stand des Funkgeräts nach dem letzten Lesen oder geprüften Schreiben ändert dieses Schreiben:</translation>
+    </message>
+    <message id="5621">
+        <source>Nothing was read from the radio yet, so what this write changes is not known.</source>
+        <translation>Vom Funkgerät wurde noch nichts gelesen, daher ist unbekannt, was dieses Schreiben ändert.</translation>
+    </message>
+    <message id="5622">
+        <source>Against what the radio held after the last read or verified write, this write changes nothing.</source>
+        <translation>Gegenüber dem Stand des Funkgeräts nach dem letzten Lesen oder geprüften Schreiben ändert dieses Schreiben nichts.</translation>
+    </message>
+    <message id="5630">
+        <source>The backup of this read could not be saved: %1</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation>Die Sicherung dieses Lesevorgangs konnte nicht gespeichert werden: %1</translation>
+    </message>
+    <message id="5631">
+        <source>Open &amp;Backup...</source>
+        <extracomment>Menu entry; &amp; marks the access key, unique within its menu.</extracomment>
+        <translation>Si&amp;cherung öffnen...</translation>
+    </message>
+    <message id="5632">
+        <source>Open Backup</source>
+        <extracomment>Window title.</extracomment>
+        <translation>Sicherung öffnen</translation>
+    </message>
+    <message id="5633">
+        <source>Date</source>
+        <extracomment>Column heading of a table: keep it short.</extracomment>
+        <translation>Datum</translation>
+    </message>
+    <message id="5634">
+        <source>Time</source>
+        <extracomment>Column heading of a table: keep it short.</extracomment>
+        <translation>Uhrzeit</translation>
+    </message>
+    <message id="5635">
+        <source>No backups yet: every completed read from the radio is kept here.</source>
+        <translation>Noch keine Sicherungen: Jeder vollständige Lesevorgang vom Funkgerät wird hier aufbewahrt.</translation>
+    </message>
+    <message id="5640">
+        <source>%1: permission denied (owner %2, group %3, mode %4).</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation>%1: Zugriff verweigert (Besitzer %2, Gruppe %3, Modus %4).</translation>
+    </message>
+    <message id="5642">
+        <source>%1 is busy: %2 holds it. Close that program and try again.</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation>%1 ist belegt: %2 verwendet es. Schließen Sie dieses Programm und versuchen Sie es erneut.</translation>
+    </message>
+    <message id="5643">
+        <source>%1 does not exist: the adapter is not plugged in, or the system did not take it. Plug the programming cable in (or unplug it and plug it in again) and see what the system saw with "sudo dmesg | tail"; "zr47ctl ports" lists the serial devices present.</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation>%1 existiert nicht: Der Adapter ist nicht eingesteckt, oder das System hat ihn nicht erkannt. Stecken Sie das Programmierkabel ein (oder ziehen Sie es ab und stecken Sie es wieder ein) und sehen Sie mit „sudo dmesg | tail“ nach, was das System erkannt hat; „zr47ctl ports“ listet die vorhandenen seriellen Geräte auf.</translation>
+    </message>
+    <message id="5650">
+        <source>Device</source>
+        <extracomment>Column heading of a table: keep it short.</extracomment>
+        <translation>Gerät</translation>
+    </message>
+    <message id="5651">
+        <source>Description</source>
+        <extracomment>Column heading of a table: keep it short.</extracomment>
+        <translation>Beschreibung</translation>
+    </message>
+    <message id="5653">
+        <source>USB vendor:product</source>
+        <extracomment>Column heading of a table: keep it short.</extracomment>
+        <translation>USB-Hersteller:Produkt</translation>
+    </message>
+    <message id="5654">
+        <source>Serial number</source>
+        <extracomment>Column heading of a table: keep it short.</extracomment>
+        <translation>Seriennummer</translation>
+    </message>
+    <message id="5660">
+        <source>Port</source>
+        <extracomment>Column heading of a table: keep it short.</extracomment>
+        <translation>Schnittstelle</translation>
+    </message>
+    <message id="5661">
+        <source>Result</source>
+        <extracomment>Column heading of a table: keep it short.</extracomment>
+        <translation>Ergebnis</translation>
+    </message>
+    <message id="5662">
+        <source>Verify</source>
+        <extracomment>Column heading of a table: keep it short.</extracomment>
+        <translation>Prüfung</translation>
+    </message>
+    <message id="5663">
+        <source>written</source>
+        <translation>geschrieben</translation>
+    </message>
+    <message id="5664">
+        <source>failed</source>
+        <translation>fehlgeschlagen</translation>
+    </message>
+    <message id="5665">
+        <source>clean</source>
+        <translation>in Ordnung</translation>
+    </message>
+    <message id="5666">
+        <source>differs: %1</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation>weicht ab: %1</translation>
+    </message>
+    <message id="5667">
+        <source>not run</source>
+        <translation>nicht ausgeführt</translation>
+    </message>
+    <message id="5668">
+        <source>The write failed on: %1</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation>Das Schreiben ist fehlgeschlagen an: %1</translation>
+    </message>
+    <message id="5669">
+        <source>The radio on %1 holds other data than was written.</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation>Das Funkgerät an %1 enthält andere Daten als geschrieben.</translation>
+    </message>
+    <message id="5700">
+        <source>Members of the group %1 may open it: run "sudo usermod -aG %1 $USER", then log out and in again.</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation>Mitglieder der Gruppe %1 dürfen es öffnen: Führen Sie „sudo usermod -aG %1 $USER“ aus, melden Sie sich dann ab und wieder an.</translation>
+    </message>
+    <message id="5701">
+        <source>This user joined the group %1 after logging in: log out and in again so that it takes effect.</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation>Dieser Benutzer ist der Gruppe %1 nach der Anmeldung beigetreten: Melden Sie sich ab und wieder an, damit es wirksam wird.</translation>
+    </message>
+    <message id="5702">
+        <source>The cable rule %1 is installed but has not reached this adapter yet: unplug the adapter and plug it in again. The rule gives access to the user logged in at this computer.</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation>Die Kabelregel %1 ist installiert, hat diesen Adapter aber noch nicht erreicht: Ziehen Sie den Adapter ab und stecken Sie ihn wieder ein. Die Regel gibt dem an diesem Computer angemeldeten Benutzer Zugriff.</translation>
+    </message>
+    <message id="5703">
+        <source>Joining a group would not help: only %1 may open it. Install the cable rule %2 (the zr47 package installs it), then unplug the adapter and plug it in again.</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation>Eine Gruppenmitgliedschaft würde nicht helfen: Nur %1 darf es öffnen. Installieren Sie die Kabelregel %2 (das Paket zr47 installiert sie), ziehen Sie dann den Adapter ab und stecken Sie ihn wieder ein.</translation>
+    </message>
+    <message id="5704">
+        <source>Joining a group would not help: only %1 may open it. Ask the administrator to give this user access, for example with a udev rule that tags the adapter "uaccess".</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation>Eine Gruppenmitgliedschaft würde nicht helfen: Nur %1 darf es öffnen. Bitten Sie den Administrator, diesem Benutzer Zugriff zu geben, zum Beispiel mit einer udev-Regel, die den Adapter mit „uaccess“ kennzeichnet.</translation>
+    </message>
+    <message id="5705">
+        <source>%1 is busy: another program holds it. Usually that is ModemManager, which probes a newly plugged adapter for a few seconds (wait and try again; the cable rule tells it to leave cables alone), or brltty, which takes some USB serial adapters for braille displays (remove it with "sudo apt remove brltty" if no braille display is used).</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation>%1 ist belegt: Ein anderes Programm verwendet es. Meist ist das ModemManager, der einen neu eingesteckten Adapter einige Sekunden lang abfragt (warten Sie und versuchen Sie es erneut; die Kabelregel weist ihn an, Kabel in Ruhe zu lassen), oder brltty, das manche USB-Seriell-Adapter für Braillezeilen beansprucht (entfernen Sie es mit „sudo apt remove brltty“, wenn keine Braillezeile verwendet wird).</translation>
+    </message>
+    <message id="5706">
+        <source>%1 is busy: another program holds it, most likely %2, which is running now. ModemManager probes a newly plugged adapter for a few seconds (wait and try again; the cable rule tells it to leave cables alone); brltty takes some USB serial adapters for braille displays (remove it with "sudo apt remove brltty" if no braille display is used).</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation>%1 ist belegt: Ein anderes Programm verwendet es, am wahrscheinlichsten %2, das gerade läuft. ModemManager fragt einen neu eingesteckten Adapter einige Sekunden lang ab (warten Sie und versuchen Sie es erneut; die Kabelregel weist ihn an, Kabel in Ruhe zu lassen); brltty beansprucht manche USB-Seriell-Adapter für Braillezeilen (entfernen Sie es mit „sudo apt remove brltty“, wenn keine Braillezeile verwendet wird).</translation>
+    </message>
+    <message id="5707">
+        <source>%1 disappeared during the session: the adapter was unplugged or lost power. Plug it in again, then try again.</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation>%1 ist während der Sitzung verschwunden: Der Adapter wurde abgezogen oder hat keinen Strom mehr. Stecken Sie ihn wieder ein und versuchen Sie es erneut.</translation>
+    </message>
+    <message id="5708">
+        <source>No serial device is present. Plug in the programming cable; "sudo dmesg | tail" shows whether the system saw it.</source>
+        <translation>Kein serielles Gerät vorhanden. Stecken Sie das Programmierkabel ein; „sudo dmesg | tail“ zeigt, ob das System es erkannt hat.</translation>
+    </message>
+    <message id="5709">
+        <source>ready</source>
+        <translation>bereit</translation>
+    </message>
+    <message id="5710">
+        <source>Port</source>
+        <extracomment>Column heading of a table: keep it short.</extracomment>
+        <translation>Schnittstelle</translation>
+    </message>
+    <message id="5711">
+        <source>Status</source>
+        <extracomment>Column heading of a table: keep it short.</extracomment>
+        <translation>Status</translation>
+    </message>
+    <message id="5712">
+        <source>Stable name</source>
+        <extracomment>Column heading of a table: keep it short.</extracomment>
+        <translation>Fester Name</translation>
+    </message>
+    <message id="5713">
+        <source>missing</source>
+        <translation>fehlt</translation>
+    </message>
+    <message id="5714">
+        <source>no permission</source>
+        <translation>keine Berechtigung</translation>
+    </message>
+    <message id="5715">
+        <source>busy</source>
+        <translation>belegt</translation>
+    </message>
+    <message id="5716">
+        <source>cannot be opened</source>
+        <translation>kann nicht geöffnet werden</translation>
+    </message>
+    <message id="5717">
+        <source>not a device</source>
+        <extracomment>A port's status in the port list: the path is no character device.</extracomment>
+        <translation>kein Gerät</translation>
+    </message>
+    <message id="5718">
+        <source>%1 is not a serial device (it is a regular file, a folder or another kind of file): give the programming cable's device, for example /dev/ttyUSB0; "zr47ctl ports" lists the serial devices present.</source>
+        <extracomment>%1 is the path given for the port.</extracomment>
+        <translation>%1 ist kein serielles Gerät (es ist eine reguläre Datei, ein Ordner oder eine andere Art von Datei): Geben Sie das Gerät des Programmierkabels an, zum Beispiel /dev/ttyUSB0; „zr47ctl ports“ listet die vorhandenen seriellen Geräte auf.</translation>
+    </message>
+    <message id="5800">
+        <source>Model</source>
+        <extracomment>Name of an undo step, shown after Undo and Redo in the Edit menu.</extracomment>
+        <translation>Modell</translation>
+    </message>
+    <message id="5900">
+        <source>The PDF file was written:
+%1</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation>Die PDF-Datei wurde geschrieben:
+%1</translation>
+    </message>
+    <message id="5901">
+        <source>The radio on %1 stopped answering. It has been taken out of test mode; the value last stored is kept.</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation>Das Funkgerät an %1 antwortet nicht mehr. Es wurde aus dem Testmodus genommen; der zuletzt gespeicherte Wert bleibt erhalten.</translation>
+    </message>
+    <message id="5902">
+        <source>The radio on %1 stopped answering and could not be taken out of test mode. Switch the radio off and on again.</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation>Das Funkgerät an %1 antwortet nicht mehr und konnte nicht aus dem Testmodus genommen werden. Schalten Sie das Funkgerät aus und wieder ein.</translation>
+    </message>
+    <message id="5903">
+        <source>&amp;Clear List</source>
+        <extracomment>&amp; marks the access key, unique within its window.</extracomment>
+        <translation>Liste &amp;leeren</translation>
+    </message>
+    <message id="5904">
+        <source>&amp;Batch ChannelEdit</source>
+        <extracomment>Menu entry; &amp; marks the access key, unique within its menu.</extracomment>
+        <translation>Kanäle im &amp;Block bearbeiten</translation>
+    </message>
+    <message id="5905">
+        <source>&amp;Nonstandard CTS/DCS</source>
+        <extracomment>Menu entry; &amp; marks the access key, unique within its menu. DCS, CTS stay as written.</extracomment>
+        <translation>&amp;Nicht-Standard-CTS/DCS</translation>
+    </message>
+    <message id="5906">
+        <source>&amp;Model Information</source>
+        <extracomment>Menu entry; &amp; marks the access key, unique within its menu.</extracomment>
+        <translation>&amp;Modellinformationen</translation>
+    </message>
+    <message id="5909">
+        <source>Channels whose TX frequency lies outside the bands: %1. They will transmit on their RX frequency.</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation>Kanäle, deren TX-Frequenz außerhalb der Bänder liegt: %1. Sie senden auf ihrer RX-Frequenz.</translation>
+    </message>
+    <message id="5910">
+        <source>Cl&amp;ose</source>
+        <extracomment>&amp; marks the access key, unique within its window.</extracomment>
+        <translation>Schl&amp;ießen</translation>
+    </message>
+    <message id="5950">
+        <source>Export as &amp;Text...</source>
+        <extracomment>Menu entry; &amp; marks the access key, unique within its menu.</extracomment>
+        <translation>Als &amp;Text exportieren...</translation>
+    </message>
+    <message id="5951">
+        <source>I&amp;mport Text...</source>
+        <extracomment>Menu entry; &amp; marks the access key, unique within its menu.</extracomment>
+        <translation>Text im&amp;portieren...</translation>
+    </message>
+    <message id="5952">
+        <source>Import Text</source>
+        <extracomment>Name of an undo step, shown after Undo and Redo in the Edit menu.</extracomment>
+        <translation>Text importieren</translation>
+    </message>
+    <message id="5953">
+        <source>YAML Files (*.yaml *.yml)</source>
+        <translation>YAML-Dateien (*.yaml *.yml)</translation>
+    </message>
+    <message id="5954">
+        <source>ZR47 radio: the values in the English words of the program, the comments
+in the language chosen. A key or channel left out keeps the bytes of the
+image it is applied onto.</source>
+        <extracomment>The comment lines at the head of an exported radio text (keep each line under 78 characters).</extracomment>
+        <translation>ZR47-Funkgerät: die Werte in den englischen Wörtern des Programms, die Kommentare
+in der gewählten Sprache. Ein weggelassener Schlüssel oder Kanal behält die Bytes
+des Abbilds, auf das der Text angewendet wird.</translation>
+    </message>
+    <message id="5955">
+        <source>Line %1, column %2: %3</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation>Zeile %1, Spalte %2: %3</translation>
+    </message>
+    <message id="5956">
+        <source>%1: given twice, first on line %2</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation>%1: doppelt angegeben, zuerst in Zeile %2</translation>
+    </message>
+    <message id="5957">
+        <source>channel %1: given twice, first on line %2</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation>Kanal %1: doppelt angegeben, zuerst in Zeile %2</translation>
+    </message>
+    <message id="5958">
+        <source>%1: must be one value</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation>%1: muss ein einzelner Wert sein</translation>
+    </message>
+    <message id="5959">
+        <source>%1: must be a section of keys</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation>%1: muss ein Abschnitt mit Schlüsseln sein</translation>
+    </message>
+    <message id="5960">
+        <source>%1: must be a list</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation>%1: muss eine Liste sein</translation>
+    </message>
+    <message id="5961">
+        <source>%1: "%2" is not a model number 0..15</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation>%1: „%2“ ist keine Modellnummer 0..15</translation>
+    </message>
+    <message id="5962">
+        <source>Importing this text changes:</source>
+        <translation>Der Import dieses Textes ändert:</translation>
+    </message>
+    <message id="5963">
+        <source>Importing this text changes nothing.</source>
+        <translation>Der Import dieses Textes ändert nichts.</translation>
+    </message>
+    <message id="5964">
+        <source>The text was not imported: %1</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation>Der Text wurde nicht importiert: %1</translation>
+    </message>
+    <message id="5965">
+        <source>The radio was exported as text.</source>
+        <translation>Das Funkgerät wurde als Text exportiert.</translation>
+    </message>
+    <message id="6400">
+        <source>Sort channels by %1</source>
+        <extracomment>Name of an undo step, shown after Undo and Redo in the Edit menu. %1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation>Kanäle nach %1 sortieren</translation>
+    </message>
+    <message id="6401">
+        <source>Tones</source>
+        <translation>Töne</translation>
+    </message>
+    <message id="6402">
+        <source>Insert channel %1</source>
+        <extracomment>Name of an undo step, shown after Undo and Redo in the Edit menu. %1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation>Kanal %1 einfügen</translation>
+    </message>
+    <message id="6403">
+        <source>Delete channels and close the gap</source>
+        <extracomment>Name of an undo step, shown after Undo and Redo in the Edit menu.</extracomment>
+        <translation>Kanäle löschen und Lücke schließen</translation>
+    </message>
+    <message id="6404">
+        <source>Compact channels</source>
+        <extracomment>Name of an undo step, shown after Undo and Redo in the Edit menu.</extracomment>
+        <translation>Kanäle zusammenschieben</translation>
+    </message>
+    <message id="6405">
+        <source>Move channels</source>
+        <extracomment>Name of an undo step, shown after Undo and Redo in the Edit menu.</extracomment>
+        <translation>Kanäle verschieben</translation>
+    </message>
+    <message id="6406">
+        <source>Clear channels</source>
+        <extracomment>Name of an undo step, shown after Undo and Redo in the Edit menu.</extracomment>
+        <translation>Kanäle leeren</translation>
+    </message>
+    <message id="6407">
+        <source>Channel 128 is programmed: inserting a channel would push it out of the list. Delete or move channel 128 first.</source>
+        <translation>Kanal 128 ist programmiert: Ein eingefügter Kanal würde ihn aus der Liste schieben. Löschen oder verschieben Sie zuerst Kanal 128.</translation>
+    </message>
+    <message id="6410">
+        <source>&amp;Sort Channels...</source>
+        <extracomment>Menu entry; &amp; marks the access key, unique within its menu.</extracomment>
+        <translation>Kanäle &amp;sortieren...</translation>
+    </message>
+    <message id="6411">
+        <source>&amp;Insert Channel</source>
+        <extracomment>Menu entry; &amp; marks the access key, unique within its menu.</extracomment>
+        <translation>Kanal e&amp;infügen</translation>
+    </message>
+    <message id="6412">
+        <source>&amp;Delete and Close Gap</source>
+        <extracomment>Menu entry; &amp; marks the access key, unique within its menu.</extracomment>
+        <translation>Löschen und Lücke sc&amp;hließen</translation>
+    </message>
+    <message id="6413">
+        <source>Co&amp;mpact Channels</source>
+        <extracomment>Menu entry; &amp; marks the access key, unique within its menu.</extracomment>
+        <translation>Kanäle &amp;zusammenschieben</translation>
+    </message>
+    <message id="6414">
+        <source>C&amp;lear Channels</source>
+        <extracomment>Menu entry; &amp; marks the access key, unique within its menu.</extracomment>
+        <translation>Kanäle &amp;leeren</translation>
+    </message>
+    <message id="6415">
+        <source>&amp;Find...</source>
+        <extracomment>Menu entry; &amp; marks the access key, unique within its menu.</extracomment>
+        <translation>Su&amp;chen...</translation>
+    </message>
+    <message id="6416">
+        <source>Find &amp;Next</source>
+        <extracomment>Menu entry; &amp; marks the access key, unique within its menu.</extracomment>
+        <translation>Wei&amp;tersuchen</translation>
+    </message>
+    <message id="6417">
+        <source>Find Pre&amp;vious</source>
+        <extracomment>Menu entry; &amp; marks the access key, unique within its menu.</extracomment>
+        <translation>Rückwärts such&amp;en</translation>
+    </message>
+    <message id="6418">
+        <source>Duplicate C&amp;hannels</source>
+        <extracomment>Menu entry; &amp; marks the access key, unique within its menu.</extracomment>
+        <translation>&amp;Doppelte Kanäle</translation>
+    </message>
+    <message id="6420">
+        <source>Sort Channels</source>
+        <extracomment>Window title.</extracomment>
+        <translation>Kanäle sortieren</translation>
+    </message>
+    <message id="6421">
+        <source>Sort &amp;by:</source>
+        <extracomment>&amp; marks the access key, unique within its window.</extracomment>
+        <translation>Sortieren &amp;nach:</translation>
+    </message>
+    <message id="6422">
+        <source>&amp;Descending</source>
+        <extracomment>&amp; marks the access key, unique within its window.</extracomment>
+        <translation>Ab&amp;steigend</translation>
+    </message>
+    <message id="6423">
+        <source>Only the &amp;selected channels</source>
+        <extracomment>&amp; marks the access key, unique within its window.</extracomment>
+        <translation>Nur die &amp;gewählten Kanäle</translation>
+    </message>
+    <message id="6430">
+        <source>Find Channel</source>
+        <extracomment>Window title.</extracomment>
+        <translation>Kanal suchen</translation>
+    </message>
+    <message id="6431">
+        <source>&amp;Look for (name, frequency or tone):</source>
+        <extracomment>&amp; marks the access key, unique within its window.</extracomment>
+        <translation>&amp;Suchen nach (Name, Frequenz oder Ton):</translation>
+    </message>
+    <message id="6432">
+        <source>No channel matches "%1".</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation>Kein Kanal passt zu „%1“.</translation>
+    </message>
+    <message id="6433">
+        <source>Channel %1 matches "%2".</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation>Kanal %1 passt zu „%2“.</translation>
+    </message>
+    <message id="6440">
+        <source>Duplicate Channels</source>
+        <extracomment>Window title.</extracomment>
+        <translation>Doppelte Kanäle</translation>
+    </message>
+    <message id="6441">
+        <source>Same frequencies and tones: channels %1</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation>Gleiche Frequenzen und Töne: Kanäle %1</translation>
+    </message>
+    <message id="6442">
+        <source>Same name %1: channels %2</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation>Gleicher Name %1: Kanäle %2</translation>
+    </message>
+    <message id="6443">
+        <source>No two channels have the same frequencies and tones or the same name.</source>
+        <translation>Keine zwei Kanäle haben dieselben Frequenzen und Töne oder denselben Namen.</translation>
+    </message>
+    <message id="6444">
+        <source>The duplicate channels are selected in the grid.</source>
+        <translation>Die doppelten Kanäle sind in der Tabelle ausgewählt.</translation>
+    </message>
+    <message id="6810">
+        <source>Some slots hold the same tone:
+%1
+Store them anyway?</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation>Einige Plätze enthalten denselben Ton:
+%1
+Trotzdem speichern?</translation>
+    </message>
+    <message id="6811">
+        <source>Some keys have the same function:
+%1
+Store them anyway?</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation>Einige Tasten haben dieselbe Funktion:
+%1
+Trotzdem speichern?</translation>
+    </message>
+    <message id="7100">
+        <source>Line %1</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation>Zeile %1</translation>
+    </message>
+    <message id="7101">
+        <source>Lines %1-%2</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation>Zeilen %1-%2</translation>
+    </message>
+    <message id="7102">
+        <source>%1: %2</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message id="7103">
+        <source>%1, %2: %3</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation>%1, %2: %3</translation>
+    </message>
+    <message id="7104">
+        <source>%1, %2 "%3": %4</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation>%1, %2 „%3“: %4</translation>
+    </message>
+    <message id="7105">
+        <source>... and %1 more lines</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation>... und %1 weitere Zeilen</translation>
+    </message>
+    <message id="7106">
+        <source>The file is %1 bytes; a channel list is at most %2 bytes.</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation>Die Datei hat %1 Bytes; eine Kanalliste hat höchstens %2 Bytes.</translation>
+    </message>
+    <message id="7107">
+        <source>Line %1: a quoted field is not closed.</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation>Zeile %1: Ein Feld in Anführungszeichen ist nicht geschlossen.</translation>
+    </message>
+    <message id="7108">
+        <source>the row has %1 fields; the header has %2</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation>die Zeile hat %1 Felder; die Kopfzeile hat %2</translation>
+    </message>
+    <message id="7109">
+        <source>a quoted field is followed by text</source>
+        <translation>auf ein Feld in Anführungszeichen folgt Text</translation>
+    </message>
+    <message id="7110">
+        <source>the radio has only FM and NFM</source>
+        <translation>das Funkgerät kennt nur FM und NFM</translation>
+    </message>
+    <message id="7111">
+        <source>the row has no frequency</source>
+        <translation>die Zeile hat keine Frequenz</translation>
+    </message>
+    <message id="7112">
+        <source>outside the radio's band %1-%2 MHz</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them. MHz stays as written.</extracomment>
+        <translation>außerhalb des Bands des Funkgeräts %1-%2 MHz</translation>
+    </message>
+    <message id="7113">
+        <source>rounded to %1</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation>gerundet auf %1</translation>
+    </message>
+    <message id="7114">
+        <source>receive only: the radio would transmit on it</source>
+        <translation>nur Empfang: das Funkgerät würde darauf senden</translation>
+    </message>
+    <message id="7115">
+        <source>not a Duplex of the format (+, -, split, off or empty)</source>
+        <translation>kein Duplex des Formats (+, -, split, off oder leer)</translation>
+    </message>
+    <message id="7116">
+        <source>TX outside the radio's band %1-%2 MHz</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them. MHz stays as written.</extracomment>
+        <translation>TX außerhalb des Bands des Funkgeräts %1-%2 MHz</translation>
+    </message>
+    <message id="7117">
+        <source>TX rounded to %1</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation>TX gerundet auf %1</translation>
+    </message>
+    <message id="7118">
+        <source>not a tone of the radio</source>
+        <translation>kein Ton des Funkgeräts</translation>
+    </message>
+    <message id="7119">
+        <source>not a setting of the radio; not read</source>
+        <translation>keine Einstellung des Funkgeräts; nicht gelesen</translation>
+    </message>
+    <message id="7120">
+        <source>comment text the radio cannot keep; not read</source>
+        <translation>Kommentartext, den das Funkgerät nicht speichern kann; nicht gelesen</translation>
+    </message>
+    <message id="7121">
+        <source>shortened to 5 characters: %1</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation>auf 5 Zeichen gekürzt: %1</translation>
+    </message>
+    <message id="7122">
+        <source>stored as %1</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation>gespeichert als %1</translation>
+    </message>
+    <message id="7123">
+        <source>the radio adds the encode tone %1 to a decode tone</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation>das Funkgerät fügt einem Decode-Ton den Encode-Ton %1 hinzu</translation>
+    </message>
+    <message id="7124">
+        <source>no channel left after channel 128</source>
+        <translation>kein Kanal mehr nach Kanal 128</translation>
+    </message>
+    <message id="7160">
+        <source>stored as %1 to tell it apart from another channel's name</source>
+        <extracomment>A note of an import: a name shortened to five characters would have been the same as another channel's; %1 is the name stored.</extracomment>
+        <translation>gespeichert als %1, damit er sich vom Namen eines anderen Kanals unterscheidet</translation>
+    </message>
+    <message id="7130">
+        <source>%1: %2 rows, read as %3, fields separated by %4</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation>%1: %2 Zeilen, gelesen als %3, Felder getrennt durch %4</translation>
+    </message>
+    <message id="7131">
+        <source>The file numbers its channels from 0: Location 0 goes to channel 1.</source>
+        <translation>Die Datei zählt ihre Kanäle ab 0: Location 0 kommt auf Kanal 1.</translation>
+    </message>
+    <message id="7132">
+        <source>By the file's &amp;Location</source>
+        <extracomment>&amp; marks the access key, unique within its window.</extracomment>
+        <translation>Nach der &amp;Location der Datei</translation>
+    </message>
+    <message id="7133">
+        <source>In file &amp;order from channel</source>
+        <extracomment>&amp; marks the access key, unique within its window.</extracomment>
+        <translation>In der &amp;Reihenfolge der Datei ab Kanal</translation>
+    </message>
+    <message id="7134">
+        <source>Only the &amp;selected rows</source>
+        <extracomment>&amp; marks the access key, unique within its window.</extracomment>
+        <translation>Nur die &amp;gewählten Zeilen</translation>
+    </message>
+    <message id="7135">
+        <source>&amp;Import</source>
+        <extracomment>Button; &amp; marks the access key, unique within its window.</extracomment>
+        <translation>&amp;Importieren</translation>
+    </message>
+    <message id="7136">
+        <source>Rows: %1 taken, %2 changed, %3 refused.</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation>Zeilen: %1 übernommen, %2 geändert, %3 abgelehnt.</translation>
+    </message>
+    <message id="7137">
+        <source>Line</source>
+        <translation>Zeile</translation>
+    </message>
+    <message id="7138">
+        <source>Channel</source>
+        <translation>Kanal</translation>
+    </message>
+    <message id="7139">
+        <source>Result</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message id="7140">
+        <source>Details</source>
+        <translation>Details</translation>
+    </message>
+    <message id="7141">
+        <source>taken</source>
+        <translation>übernommen</translation>
+    </message>
+    <message id="7142">
+        <source>changed</source>
+        <translation>geändert</translation>
+    </message>
+    <message id="7143">
+        <source>refused</source>
+        <translation>abgelehnt</translation>
+    </message>
+    <message id="7144">
+        <source>The file has no Location column: rows go in file order.</source>
+        <translation>Die Datei hat keine Spalte Location: Die Zeilen kommen in der Reihenfolge der Datei.</translation>
+    </message>
+    <message id="7145">
+        <source>Tab</source>
+        <translation>Tab</translation>
+    </message>
+    <message id="7146">
+        <source>Where the rows go:</source>
+        <translation>Wohin die Zeilen kommen:</translation>
+    </message>
+    <message id="7147">
+        <source>%1 of the rows pasted do not fit after channel 128 and would be lost. Paste the rows that fit?</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation>%1 der eingefügten Zeilen passen nicht mehr hinter Kanal 128 und gingen verloren. Die passenden Zeilen einfügen?</translation>
+    </message>
+    <message id="7148">
+        <source>%1 channels pasted.</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation>%1 Kanäle eingefügt.</translation>
+    </message>
+    <message id="7149">
+        <source>The file has %1 rows; a channel list has at most %2.</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation>Die Datei hat %1 Zeilen; eine Kanalliste hat höchstens %2.</translation>
+    </message>
+    <message id="7180">
+        <source>Channel %1</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation>Kanal %1</translation>
+    </message>
+    <message id="7181">
+        <source>Channels %1-%2</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation>Kanäle %1-%2</translation>
+    </message>
+    <message id="7182">
+        <source>Nothing was pasted: %1</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation>Es wurde nichts eingefügt: %1</translation>
+    </message>
+    <message id="7183">
+        <source>The pasted text has %1 characters; a channel list has at most %2.</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation>Der eingefügte Text hat %1 Zeichen; eine Kanalliste hat höchstens %2.</translation>
+    </message>
+    <message id="7184">
+        <source>There is no channel %1 to paste at: the channels are 1-128.</source>
+        <extracomment>%1 is a channel number outside 1-128.</extracomment>
+        <translation>Es gibt keinen Kanal %1 zum Einfügen: Die Kanäle sind 1-128.</translation>
+    </message>
+    <message id="7300">
+        <source>%1 is the data file being exported; choose another file for the CSV.</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation>%1 ist die Datendatei, die exportiert wird; wählen Sie eine andere Datei für die CSV.</translation>
+    </message>
+    <message id="7301">
+        <source>%1 has been changed on disk since it was opened or saved. Overwrite it?</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation>%1 wurde seit dem Öffnen oder Speichern auf der Festplatte geändert. Überschreiben?</translation>
+    </message>
+    <message id="7302">
+        <source>%1 was changed by another program meanwhile; it was left as it is.</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation>%1 wurde inzwischen von einem anderen Programm geändert; die Datei blieb, wie sie ist.</translation>
+    </message>
+    <message id="7303">
+        <source>%1 and %2 are the same device: give each radio once.</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation>%1 und %2 sind dasselbe Gerät: Geben Sie jedes Funkgerät nur einmal an.</translation>
+    </message>
+    <message id="7305">
+        <source>Verify failed!</source>
+        <translation>Prüfung fehlgeschlagen!</translation>
+    </message>
+    <message id="7306">
+        <source>Retry writes the radio again.</source>
+        <translation>Wiederholen schreibt das Funkgerät erneut.</translation>
+    </message>
+    <message id="7308">
+        <source>Verify failed on %1: the radio does not hold what was written. Write it again.</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation>Prüfung an %1 fehlgeschlagen: Das Funkgerät enthält nicht, was geschrieben wurde. Schreiben Sie es erneut.</translation>
+    </message>
+    <message id="7350">
+        <source>%1 has no characters the radio can show; stored empty</source>
+        <extracomment>%1 is the name as the file gives it.</extracomment>
+        <translation>%1 enthält keine Zeichen, die das Funkgerät anzeigen kann; leer gespeichert</translation>
+    </message>
+    <message id="7351">
+        <source>stored; outside the radio's band %1-%2 MHz: it would be written empty</source>
+        <extracomment>%1 and %2 are the band's lowest and highest MHz.</extracomment>
+        <translation>gespeichert; außerhalb des Bands des Funkgeräts %1-%2 MHz: würde leer geschrieben</translation>
+    </message>
+    <message id="7352">
+        <source>Channels %1 have the tone None: the user tone chosen for them is not set (%2).</source>
+        <extracomment>%1 are channel numbers (3, 7-9), %2 user tones (QT005, DT002N).</extracomment>
+        <translation>Die Kanäle %1 haben den Ton Keiner: Der für sie gewählte eigene Ton ist nicht eingestellt (%2).</translation>
+    </message>
+    <message id="7450">
+        <source>%1 is being saved by another program, which has held it for %2 seconds; nothing was saved. Try again when that program is done.</source>
+        <extracomment>%1 is a data file, %2 a number of seconds.</extracomment>
+        <translation>%1 wird von einem anderen Programm gespeichert, das die Datei seit %2 Sekunden hält; es wurde nichts gespeichert. Versuchen Sie es erneut, wenn dieses Programm fertig ist.</translation>
+    </message>
+    <message id="7451">
+        <source>%1 cannot be locked for saving: %2. Nothing was saved.</source>
+        <extracomment>%1 is a data file, %2 the system's reason.</extracomment>
+        <translation>%1 kann zum Speichern nicht gesperrt werden: %2. Es wurde nichts gespeichert.</translation>
+    </message>
+    <message id="7460">
+        <source>The program ended without saving the changes to %1. Restore them?
+Yes restores them as one step that Undo takes back; No discards them.</source>
+        <extracomment>%1 is the data file (or Untitled.dat) the unsaved changes belong to.</extracomment>
+        <translation>Das Programm wurde beendet, ohne die Änderungen an %1 zu speichern. Wiederherstellen?
+Ja stellt sie als ein Schritt wieder her, den Rückgängig zurücknimmt; Nein verwirft sie.</translation>
+    </message>
+    <message id="7461">
+        <source>The last change was cut short when the program ended; the changes before it are restored.</source>
+        <translation>Die letzte Änderung wurde beim Beenden des Programms abgeschnitten; die Änderungen davor werden wiederhergestellt.</translation>
+    </message>
+    <message id="7462">
+        <source>%1 was changed or removed after these changes began: they are restored as a new, untitled document.</source>
+        <extracomment>%1 is a data file.</extracomment>
+        <translation>%1 wurde geändert oder entfernt, nachdem diese Änderungen begannen: Sie werden als neues, unbenanntes Dokument wiederhergestellt.</translation>
+    </message>
+    <message id="7463">
+        <source>Restore Unsaved Changes</source>
+        <extracomment>Name of an undo step, shown after Undo and Redo in the Edit menu.</extracomment>
+        <translation>Nicht gespeicherte Änderungen wiederherstellen</translation>
+    </message>
+    <message id="7470">
+        <source>The text is %1 bytes; a radio text is at most %2 bytes.</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation>Der Text hat %1 Bytes; ein Funkgerätetext hat höchstens %2 Bytes.</translation>
+    </message>
+    <message id="7471">
+        <source>a second YAML document begins here; a radio text is one document</source>
+        <translation>hier beginnt ein zweites YAML-Dokument; ein Funkgerätetext ist ein einziges Dokument</translation>
+    </message>
+    <message id="7472">
+        <source>%1: the text is of format %2; this program reads format %3 and older. Use a newer version of the program.</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation>%1: Der Text hat das Format %2; dieses Programm liest Format %3 und älter. Verwenden Sie eine neuere Version des Programms.</translation>
+    </message>
+    <message id="7473">
+        <source>%1: "%2" is not a format number</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation>%1: „%2“ ist keine Formatnummer</translation>
+    </message>
+    <message id="7474">
+        <source>a tab indents this line; YAML indents with spaces only</source>
+        <translation>diese Zeile ist mit einem Tabulator eingerückt; YAML rückt nur mit Leerzeichen ein</translation>
+    </message>
+    <message id="7480">
+        <source>%1; allowed: %2</source>
+        <extracomment>A refused value, then what its key takes. %1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation>%1; erlaubt: %2</translation>
+    </message>
+    <message id="7481">
+        <source>%1 ... %2 (%3 entries)</source>
+        <extracomment>The first and the last entries of a long list and how many it has. %1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation>%1 ... %2 (%3 Einträge)</translation>
+    </message>
+    <message id="7482">
+        <source>at most %1 characters of %2</source>
+        <extracomment>%1 is a number, %2 the characters a box takes (A-Z0-9 _-).</extracomment>
+        <translation>höchstens %1 Zeichen aus %2</translation>
+    </message>
+    <message id="7483">
+        <source>a frequency %1-%2 MHz, put on the VFO's step</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation>eine Frequenz %1-%2 MHz, auf das Raster des VFO gesetzt</translation>
+    </message>
+    <message id="7484">
+        <source>a frequency %1-%2 Hz, or empty</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation>eine Frequenz %1-%2 Hz oder leer</translation>
+    </message>
+    <message id="7485">
+        <source>up to %1 octal digits (0-7), or empty</source>
+        <extracomment>%1 is a number.</extracomment>
+        <translation>bis zu %1 Oktalziffern (0-7) oder leer</translation>
+    </message>
+    <message id="7490">
+        <source>%1 rows, %2: lines %3</source>
+        <extracomment>%1 is a number of rows, %2 why they were not taken as they are, %3 the lines (2, 4, 6-9).</extracomment>
+        <translation>%1 Zeilen, %2: Zeilen %3</translation>
+    </message>
+    <message id="7491">
+        <source>%1 rows, %2: %3: lines %4</source>
+        <extracomment>%1 is a number of rows, %2 a column of the file, %3 why, %4 the lines (2, 4, 6-9).</extracomment>
+        <translation>%1 Zeilen, %2: %3: Zeilen %4</translation>
+    </message>
+    <message id="7492">
+        <source>%1 rows, %2: channels %3</source>
+        <extracomment>%1 is a number of pasted rows, %2 why, %3 the channels (2, 4, 6-9).</extracomment>
+        <translation>%1 Zeilen, %2: Kanäle %3</translation>
+    </message>
+    <message id="7493">
+        <source>%1 rows, %2: %3: channels %4</source>
+        <extracomment>%1 is a number of pasted rows, %2 a column, %3 why, %4 the channels (2, 4, 6-9).</extracomment>
+        <translation>%1 Zeilen, %2: %3: Kanäle %4</translation>
+    </message>
+    <message id="7494">
+        <source>%1 ... (first %2)</source>
+        <extracomment>%1 is a list of lines or channels, %2 how many it shows.</extracomment>
+        <translation>%1 ... (die ersten %2)</translation>
+    </message>
+    <message id="7520">
+        <source>%1 of the rows pasted does not fit after channel 128 and would be lost. Paste the rows that fit?</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them. Said of one row; 7147 is said of several.</extracomment>
+        <translation>%1 der eingefügten Zeilen passt nicht mehr hinter Kanal 128 und ginge verloren. Die passenden Zeilen einfügen?</translation>
+    </message>
+    <message id="7521">
+        <source>Memory map (the radio's bytes): %1 on CH Del in the channel window.</source>
+        <extracomment>%1 is the mouse gesture as the settings file names it (Ctrl+Shift+RightButton).</extracomment>
+        <translation>Speicherabbild (die Bytes des Funkgeräts): %1 auf „Kanal löschen“ im Kanalfenster.</translation>
+    </message>
+    <message id="7522">
+        <source>Tx Freq moved to %1 to stay on the channel's raster</source>
+        <extracomment>%1 is the new TX frequency as the grid shows it. Said in the status bar after a new RX.</extracomment>
+        <translation>TX-Freq. auf %1 verschoben, um im Kanalraster zu bleiben</translation>
+    </message>
+    <message id="7600">
+        <source>The radio on %1 never answered. Check that the radio is switched on and in clone mode, that the cable is plugged in firmly at both ends, and that %1 is the port of the cable.</source>
+        <extracomment>%1 is the port (a device path or COMn).</extracomment>
+        <translation>Das Funkgerät an %1 hat nie geantwortet. Prüfen Sie, ob das Funkgerät eingeschaltet und im Klonmodus ist, ob das Kabel an beiden Enden fest steckt und ob %1 die Schnittstelle des Kabels ist.</translation>
+    </message>
+    <message id="7601">
+        <source>The radio on %1 stopped answering after step %2 of %3. Check that the plugs of the cable are firmly in and that the battery of the radio is charged, then try again.</source>
+        <extracomment>%1 is the port, %2 the data steps the radio took, %3 the data steps of the session.</extracomment>
+        <translation>Das Funkgerät an %1 hat nach Schritt %2 von %3 aufgehört zu antworten. Prüfen Sie, ob die Stecker des Kabels fest stecken und der Akku des Funkgeräts geladen ist, und versuchen Sie es dann erneut.</translation>
+    </message>
+    <message id="7602">
+        <source>The replies of the radio on %1 kept failing their check at step %2 of %3. Check that no other program uses %1, that no second radio is on the cable, and that the cable is a programming cable of this radio, then try again.</source>
+        <extracomment>%1 is the port, %2 the step whose replies failed, %3 the data steps of the session.</extracomment>
+        <translation>Die Antworten des Funkgeräts an %1 bestanden ihre Prüfung bei Schritt %2 von %3 immer wieder nicht. Prüfen Sie, ob kein anderes Programm %1 verwendet, kein zweites Funkgerät am Kabel hängt und das Kabel ein Programmierkabel dieses Funkgeräts ist, und versuchen Sie es dann erneut.</translation>
+    </message>
+    <message id="7603">
+        <source>The radio took %1 of the %2 write steps: it holds the new data of those steps and its old data after them. Write it again.</source>
+        <extracomment>Follows a message that a write stopped. %1 is the write steps the radio took, %2 all of them (125).</extracomment>
+        <translation>Das Funkgerät hat %1 der %2 Schreibschritte übernommen: Es enthält die neuen Daten dieser Schritte und danach seine alten Daten. Schreiben Sie es erneut.</translation>
+    </message>
+    <message id="7604">
+        <source>The write was cancelled part-way: the radio took %1 of the %2 write steps, so it holds the new data of those steps and its old data after them. Write it again.</source>
+        <extracomment>%1 is the write steps the radio took, %2 all of them (125).</extracomment>
+        <translation>Das Schreiben wurde mittendrin abgebrochen: Das Funkgerät hat %1 der %2 Schreibschritte übernommen und enthält daher die neuen Daten dieser Schritte und danach seine alten Daten. Schreiben Sie es erneut.</translation>
+    </message>
+    <message id="7605">
+        <source>The write was cancelled before any data reached the radio: it holds what it held.</source>
+        <translation>Das Schreiben wurde abgebrochen, bevor Daten das Funkgerät erreichten: Es enthält, was es enthielt.</translation>
+    </message>
+    <message id="7606">
+        <source>The write completed; the verify was cancelled before it finished, so it is not known whether the radio holds every byte written.</source>
+        <translation>Das Schreiben ist abgeschlossen; die Prüfung wurde vor ihrem Ende abgebrochen, daher ist unbekannt, ob das Funkgerät jedes geschriebene Byte enthält.</translation>
+    </message>
+    <message id="7607">
+        <source>Retry or Cancel?</source>
+        <extracomment>Follows a message about a failed session; the buttons are Retry and Cancel.</extracomment>
+        <translation>Wiederholen oder abbrechen?</translation>
+    </message>
+    <message id="7608">
+        <source>Step %1 of %2, request %3; bytes seen: %4</source>
+        <extracomment>A detail for the technically minded: %1 the step (0 is the identification), %2 the data steps, %3 the request sent in hex bytes, %4 the bytes that came back in hex, or the text "none".</extracomment>
+        <translation>Schritt %1 von %2, Anfrage %3; empfangene Bytes: %4</translation>
+    </message>
+    <message id="7609">
+        <source>none</source>
+        <extracomment>Stands for %4 of "Step %1 of %2 ... bytes seen: %4" when no byte came back.</extracomment>
+        <translation>keine</translation>
+    </message>
+    <message id="7610">
+        <source>Why</source>
+        <extracomment>Column heading in the list of backups: why the backup was taken.</extracomment>
+        <translation>Grund</translation>
+    </message>
+    <message id="7611">
+        <source>Band (reported)</source>
+        <extracomment>Column heading in the list of backups: the frequency bands the radio reported.</extracomment>
+        <translation>Band (gemeldet)</translation>
+    </message>
+    <message id="7612">
+        <source>Port</source>
+        <extracomment>Column heading in the list of backups.</extracomment>
+        <translation>Schnittstelle</translation>
+    </message>
+    <message id="7613">
+        <source>Cable serial</source>
+        <extracomment>Column heading in the list of backups: the USB serial number of the programming cable.</extracomment>
+        <translation>Kabel-Seriennr.</translation>
+    </message>
+    <message id="7614">
+        <source>read</source>
+        <extracomment>Why a backup was taken: a Read from Radio.</extracomment>
+        <translation>Lesen</translation>
+    </message>
+    <message id="7615">
+        <source>before write</source>
+        <extracomment>Why a backup was taken: the radio was read before a write.</extracomment>
+        <translation>vor dem Schreiben</translation>
+    </message>
+    <message id="7616">
+        <source>before restore</source>
+        <extracomment>Why a backup was taken: the radio was read before a backup was written back.</extracomment>
+        <translation>vor dem Wiederherstellen</translation>
+    </message>
+    <message id="7617">
+        <source>not recorded</source>
+        <extracomment>Why a backup was taken, for a backup of an earlier version that does not say.</extracomment>
+        <translation>nicht vermerkt</translation>
+    </message>
+    <message id="7618">
+        <source>File</source>
+        <extracomment>Column heading in the list of backups: the backup's file.</extracomment>
+        <translation>Datei</translation>
+    </message>
+    <message id="7620">
+        <source>Reading the radio before writing</source>
+        <extracomment>Title of the progress window of the read before a write.</extracomment>
+        <translation>Funkgerät wird vor dem Schreiben gelesen</translation>
+    </message>
+    <message id="7621">
+        <source>Against what the radio on the cable holds now (just read and kept as a backup), this write changes:</source>
+        <extracomment>Heading of the list of changes in the write question.</extracomment>
+        <translation>Gegenüber dem, was das Funkgerät am Kabel jetzt enthält (soeben gelesen und als Sicherung aufbewahrt), ändert dieses Schreiben:</translation>
+    </message>
+    <message id="7622">
+        <source>Against what the radio on the cable holds now (just read and kept as a backup), this write changes nothing.</source>
+        <extracomment>The write question, when the write changes nothing.</extracomment>
+        <translation>Gegenüber dem, was das Funkgerät am Kabel jetzt enthält (soeben gelesen und als Sicherung aufbewahrt), ändert dieses Schreiben nichts.</translation>
+    </message>
+    <message id="7623">
+        <source>&amp;Read the Radio Before Writing</source>
+        <extracomment>Menu entry (Setup menu, can be checked); &amp; marks the access key, unique within its menu.</extracomment>
+        <translation>Funkgerät vor dem Schreiben &amp;lesen</translation>
+    </message>
+    <message id="7624">
+        <source>%1: the radio was read first and kept as %2</source>
+        <extracomment>%1 is the port, %2 the backup's file.</extracomment>
+        <translation>%1: Das Funkgerät wurde zuerst gelesen und als %2 aufbewahrt</translation>
+    </message>
+    <message id="7630">
+        <source>Re&amp;store What the Radio Held...</source>
+        <extracomment>Menu entry (Clone menu); &amp; marks the access key, unique within its menu.</extracomment>
+        <translation>&amp;Wiederherstellen, was das Funkgerät enthielt...</translation>
+    </message>
+    <message id="7631">
+        <source>&amp;Restore to Radio...</source>
+        <extracomment>Button of the Open Backup window; &amp; marks the access key.</extracomment>
+        <translation>Ins Funkgerät &amp;zurückschreiben...</translation>
+    </message>
+    <message id="7632">
+        <source>Write the backup of %1 back to the radio?</source>
+        <extracomment>%1 is the date and time of the backup.</extracomment>
+        <translation>Die Sicherung vom %1 ins Funkgerät zurückschreiben?</translation>
+    </message>
+    <message id="7633">
+        <source>Restoring completed!</source>
+        <translation>Wiederherstellen abgeschlossen!</translation>
+    </message>
+    <message id="7635">
+        <source>Clone &gt; Restore What the Radio Held writes back what the radio held before this write.</source>
+        <extracomment>Shown after a completed write; names the menu entry of text 7630 without its access key.</extracomment>
+        <translation>Klonen &gt; Wiederherstellen, was das Funkgerät enthielt schreibt zurück, was das Funkgerät vor diesem Schreiben enthielt.</translation>
+    </message>
+    <message id="7636">
+        <source>The backup %1 cannot be opened: %2</source>
+        <extracomment>%1 is the backup's file, %2 the reason it cannot be opened.</extracomment>
+        <translation>Die Sicherung %1 kann nicht geöffnet werden: %2</translation>
+    </message>
+    <message id="7637">
+        <source>Nothing was written: the radio is written only once what it holds is kept. Make room for the backup, or turn off Setup &gt; Read the Radio Before Writing.</source>
+        <extracomment>Names the menu entry of text 7623 without its access key.</extracomment>
+        <translation>Es wurde nichts geschrieben: Das Funkgerät wird erst beschrieben, wenn sein Inhalt gesichert ist. Schaffen Sie Platz für die Sicherung, oder schalten Sie Einstellungen &gt; Funkgerät vor dem Schreiben lesen aus.</translation>
+    </message>
+    <message id="7486">
+        <source>%1: "%2" stored as "%3"</source>
+        <extracomment>A value a script or text gave and what the radio's rules stored instead. %1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation>%1: „%2“ gespeichert als „%3“</translation>
+    </message>
+    <message id="7487">
+        <source>%1: stored as "%2" (was "%3")</source>
+        <extracomment>A value nobody gave that the store of its dialog changed. %1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation>%1: gespeichert als „%2“ (war „%3“)</translation>
+    </message>
+    <message id="7488">
+        <source>These values are stored otherwise than the text gives them:</source>
+        <translation>Diese Werte werden anders gespeichert, als der Text sie angibt:</translation>
+    </message>
+    <message id="7489">
+        <source>a frequency %1-%2 MHz</source>
+        <extracomment>%1, %2 ... are filled in when the text is shown: keep each of them.</extracomment>
+        <translation>eine Frequenz %1-%2 MHz</translation>
+    </message>
+    <message id="10000">
+        <source>Datas will be Cleared,continue?</source>
+        <translation>Die Daten werden gelöscht, fortfahren?</translation>
+    </message>
+    <message id="8400">
+        <source>not programmed: give it an Rx Freq to change it</source>
+        <extracomment>A note of Change Selected Channels: the channel is empty and the change gives no receive frequency.</extracomment>
+        <translation>nicht programmiert: Geben Sie ihm eine RX-Freq., um ihn zu ändern</translation>
+    </message>
+    <message id="8401">
+        <source>Change %1 channels: %2</source>
+        <extracomment>An undo step: %1 is a number of channels, %2 the one field changed (a column heading).</extracomment>
+        <translation>%1 Kanäle ändern: %2</translation>
+    </message>
+    <message id="8402">
+        <source>Change %1 channels: %2 fields</source>
+        <extracomment>An undo step: %1 is a number of channels, %2 the number of fields changed.</extracomment>
+        <translation>%1 Kanäle ändern: %2 Felder</translation>
+    </message>
+    <message id="7161">
+        <source>%1 -&gt; %2</source>
+        <extracomment>A name of a file and the name stored for it, in a list of names.</extracomment>
+        <translation>%1 -&gt; %2</translation>
+    </message>
+    <message id="7162">
+        <source>%1 names shortened to five characters: %2</source>
+        <extracomment>%1 is a number of names (more than one), %2 a list of 'name -&gt; stored name'.</extracomment>
+        <translation>%1 Namen auf fünf Zeichen gekürzt: %2</translation>
+    </message>
+    <message id="7163">
+        <source>%1 names stored without their spaces: %2</source>
+        <extracomment>%1 is a number of names (more than one), %2 a list of 'name -&gt; stored name'.</extracomment>
+        <translation>%1 Namen ohne ihre Leerzeichen gespeichert: %2</translation>
+    </message>
+    <message id="7164">
+        <source>Cu&amp;t names longer than five characters</source>
+        <extracomment>A check box of the import preview: names are cut at five characters instead of shortened by dropping separators and vowels. &amp; marks the access key, unique in the window.</extracomment>
+        <translation>Namen über fünf Zeichen ab&amp;schneiden</translation>
+    </message>
+    <message id="8500">
+        <source>Other stored bytes</source>
+        <extracomment>Section of a comparison: bytes of the image that no window shows</extracomment>
+        <translation>Weitere gespeicherte Bytes</translation>
+    </message>
+    <message id="8501">
+        <source>%1: ours %2, theirs %3</source>
+        <extracomment>A field both sides of a merge changed differently: %1 the field, %2 our value, %3 theirs</extracomment>
+        <translation>%1: unsere %2, ihre %3</translation>
+    </message>
+    <message id="8502">
+        <source>%1: %2</source>
+        <extracomment>One line of a comparison by channel: %1 Channel 5 or a settings section, %2 its changes</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message id="8410">
+        <source>Chan&amp;ge Selected Channels...</source>
+        <extracomment>An Edit menu entry: opens a window that changes chosen fields of the selected channels and keeps the rest. &amp; marks the access key, unique within its window.</extracomment>
+        <translation>Gewählte Kanäle ä&amp;ndern...</translation>
+    </message>
+    <message id="8411">
+        <source>Change Selected Channels</source>
+        <extracomment>The caption of the window that changes chosen fields of the selected channels.</extracomment>
+        <translation>Gewählte Kanäle ändern</translation>
+    </message>
+    <message id="8412">
+        <source>Channels selected: %1. Tick a field to change it; every field not ticked keeps what each channel holds.</source>
+        <extracomment>The first line of Change Selected Channels: %1 is the number of selected channels.</extracomment>
+        <translation>Gewählte Kanäle: %1. Haken Sie ein Feld an, um es zu ändern; jedes nicht angehakte Feld behält, was jeder Kanal enthält.</translation>
+    </message>
+    <message id="8413">
+        <source>Change</source>
+        <extracomment>The heading over the column of check boxes: a ticked box changes its field.</extracomment>
+        <translation>Ändern</translation>
+    </message>
+    <message id="8414">
+        <source>New value</source>
+        <extracomment>The heading over the column of editors of Change Selected Channels.</extracomment>
+        <translation>Neuer Wert</translation>
+    </message>
+    <message id="8415">
+        <source>&amp;Rx Freq</source>
+        <extracomment>A check box: change the receive frequency. &amp; marks the access key, unique within its window.</extracomment>
+        <translation>&amp;RX-Freq.</translation>
+    </message>
+    <message id="8416">
+        <source>&amp;Tx Freq</source>
+        <extracomment>A check box: change the transmit frequency. &amp; marks the access key, unique within its window.</extracomment>
+        <translation>&amp;TX-Freq.</translation>
+    </message>
+    <message id="8417">
+        <source>&amp;Dec.</source>
+        <extracomment>A check box: change the decode (receive) tone. &amp; marks the access key, unique within its window.</extracomment>
+        <translation>&amp;Dec.</translation>
+    </message>
+    <message id="8418">
+        <source>&amp;Enc.</source>
+        <extracomment>A check box: change the encode (transmit) tone. &amp; marks the access key, unique within its window.</extracomment>
+        <translation>&amp;Enc.</translation>
+    </message>
+    <message id="8419">
+        <source>TX &amp;Power</source>
+        <extracomment>A check box: change the transmit power. &amp; marks the access key, unique within its window.</extracomment>
+        <translation>TX-&amp;Leistung</translation>
+    </message>
+    <message id="8420">
+        <source>&amp;W/N</source>
+        <extracomment>A check box: change wide or narrow band. &amp; marks the access key, unique within its window.</extracomment>
+        <translation>Breit/Sc&amp;hmal</translation>
+    </message>
+    <message id="8421">
+        <source>&amp;Scan Add</source>
+        <extracomment>A check box: change whether the channel is scanned. &amp; marks the access key, unique within its window.</extracomment>
+        <translation>Sca&amp;n</translation>
+    </message>
+    <message id="8422">
+        <source>&amp;BCL</source>
+        <extracomment>A check box: change the busy channel lockout. &amp; marks the access key, unique within its window.</extracomment>
+        <translation>B&amp;CL</translation>
+    </message>
+    <message id="8423">
+        <source>V&amp;OX</source>
+        <extracomment>A check box: change voice-operated transmit. &amp; marks the access key, unique within its window.</extracomment>
+        <translation>V&amp;OX</translation>
+    </message>
+    <message id="8424">
+        <source>OPT&amp;ION</source>
+        <extracomment>A check box: change the OPTION field. &amp; marks the access key, unique within its window.</extracomment>
+        <translation>OPT&amp;ION</translation>
+    </message>
+    <message id="8425">
+        <source>&amp;Name</source>
+        <extracomment>A check box: give every channel this name. &amp; marks the access key, unique within its window.</extracomment>
+        <translation>Na&amp;me</translation>
+    </message>
+    <message id="8426">
+        <source>Tx Freq at Rx Freq pl&amp;us (MHz)</source>
+        <extracomment>A check box: TX becomes RX plus this offset in MHz, minus for below (a repeater pair). &amp; marks the access key, unique within its window.</extracomment>
+        <translation>TX-Freq. = RX-Freq. pl&amp;us (MHz)</translation>
+    </message>
+    <message id="8427">
+        <source>S&amp;hift Rx and Tx Freq by (kHz)</source>
+        <extracomment>A check box: move RX and TX by this many kHz, minus for down. &amp; marks the access key, unique within its window.</extracomment>
+        <translation>RX- und TX-Freq. ver&amp;schieben um (kHz)</translation>
+    </message>
+    <message id="8428">
+        <source>Name pre&amp;fix</source>
+        <extracomment>A check box: put this text before each channel's name. &amp; marks the access key, unique within its window.</extracomment>
+        <translation>Namens&amp;präfix</translation>
+    </message>
+    <message id="8429">
+        <source>Name se&amp;quence from</source>
+        <extracomment>A check box: number the names from this start, CH01, CH02 ... &amp; marks the access key, unique within its window.</extracomment>
+        <translation>Namens&amp;folge ab</translation>
+    </message>
+    <message id="8430">
+        <source>Change %1</source>
+        <extracomment>The accessible name of a check box: %1 is the field it changes.</extracomment>
+        <translation>%1 ändern</translation>
+    </message>
+    <message id="8431">
+        <source>Pre&amp;view:</source>
+        <extracomment>The label of the table of what becomes of each selected channel. &amp; marks the access key, unique within its window.</extracomment>
+        <translation>&amp;Vorschau:</translation>
+    </message>
+    <message id="8432">
+        <source>&amp;Apply</source>
+        <extracomment>The button that stores the change as one undo step. &amp; marks the access key, unique within its window.</extracomment>
+        <translation>Ü&amp;bernehmen</translation>
+    </message>
+    <message id="8433">
+        <source>changes</source>
+        <extracomment>A result in the preview: the channel changes as asked.</extracomment>
+        <translation>wird geändert</translation>
+    </message>
+    <message id="8434">
+        <source>no change</source>
+        <extracomment>A result in the preview: the channel already holds what was asked.</extracomment>
+        <translation>keine Änderung</translation>
+    </message>
+    <message id="8435">
+        <source>skipped</source>
+        <extracomment>A result in the preview: the channel is not programmed and is left empty.</extracomment>
+        <translation>übersprungen</translation>
+    </message>
+    <message id="8436">
+        <source>refused</source>
+        <extracomment>A result in the preview: a value does not fit the channel, which stays as it is.</extracomment>
+        <translation>abgelehnt</translation>
+    </message>
+    <message id="8437">
+        <source>Change: %1, no change: %2, skipped: %3, refused: %4</source>
+        <extracomment>The counts under the preview: numbers of channels.</extracomment>
+        <translation>Ändern: %1, keine Änderung: %2, übersprungen: %3, abgelehnt: %4</translation>
+    </message>
+    <message id="8438">
+        <source>%1 "%2": %3</source>
+        <extracomment>A note in the preview: %1 the field, %2 the value asked, %3 what happened to it.</extracomment>
+        <translation>%1 „%2“: %3</translation>
+    </message>
+    <message id="8460">
+        <source>Writing to the programming cable adapters present: %1. Only USB serial adapters of the cables the program knows are taken; add any other port with --port.</source>
+        <extracomment>%1: the devices, separated by commas</extracomment>
+        <translation>Es wird auf die vorhandenen Adapter von Programmierkabeln geschrieben: %1. Nur USB-Seriell-Adapter der Kabel, die das Programm kennt, werden genommen; jede andere Schnittstelle mit --port angeben.</translation>
+    </message>
+    <message id="8461">
+        <source>No USB serial adapter of a programming cable is present (other serial ports are left alone). Plug in the cable, or name the port with --port.</source>
+        <translation>Kein USB-Seriell-Adapter eines Programmierkabels vorhanden (andere serielle Schnittstellen bleiben unberührt). Stecken Sie das Kabel ein, oder nennen Sie die Schnittstelle mit --port.</translation>
+    </message>
+    <message id="8462">
+        <source>%1 (cable adapter)</source>
+        <extracomment>%1: the USB vendor:product; marks an adapter of a programming cable in the port lists</extracomment>
+        <translation>%1 (Kabeladapter)</translation>
+    </message>
+    <message id="8503">
+        <source>Compare &amp;With...</source>
+        <extracomment>A File menu entry: opens another radio file side by side with this one. &amp; marks the access key, unique in its menu.</extracomment>
+        <translation>Vergleichen &amp;mit...</translation>
+    </message>
+    <message id="8504">
+        <source>Compare with %1</source>
+        <extracomment>Title of the compare window: %1 the file compared with</extracomment>
+        <translation>Vergleich mit %1</translation>
+    </message>
+    <message id="8505">
+        <source>This radio</source>
+        <extracomment>Heading of the left half of the compare window: the open document</extracomment>
+        <translation>Dieses Funkgerät</translation>
+    </message>
+    <message id="8506">
+        <source>Compared</source>
+        <extracomment>Heading of the right half of the compare window: the radio file compared with</extracomment>
+        <translation>Verglichen</translation>
+    </message>
+    <message id="8507">
+        <source>&amp;Hide unchanged channels</source>
+        <extracomment>Check box of the compare window. &amp; marks the access key, unique in the window.</extracomment>
+        <translation>&amp;Unveränderte Kanäle ausblenden</translation>
+    </message>
+    <message id="8508">
+        <source>&amp;Next Difference</source>
+        <extracomment>Button of the compare window (F8). &amp; marks the access key, unique in the window.</extracomment>
+        <translation>&amp;Nächster Unterschied</translation>
+    </message>
+    <message id="8509">
+        <source>&amp;Previous Difference</source>
+        <extracomment>Button of the compare window (Shift+F8). &amp; marks the access key, unique in the window.</extracomment>
+        <translation>&amp;Vorheriger Unterschied</translation>
+    </message>
+    <message id="8510">
+        <source>&amp;Copy Channels to This Side</source>
+        <extracomment>Button of the compare window: the selected channels of the compared radio replace those of this radio. &amp; marks the access key.</extracomment>
+        <translation>Kanäle auf diese Seite k&amp;opieren</translation>
+    </message>
+    <message id="8511">
+        <source>Copy &amp;Section to This Side</source>
+        <extracomment>Button of the compare window: a settings section of the compared radio replaces this radio's. &amp; marks the access key.</extracomment>
+        <translation>Abschnitt auf diese Seite kop&amp;ieren</translation>
+    </message>
+    <message id="8512">
+        <source>Copy from Compared Radio</source>
+        <extracomment>Name of the undo step of a copy in the compare window</extracomment>
+        <translation>Vom verglichenen Funkgerät kopieren</translation>
+    </message>
+    <message id="8513">
+        <source>%1: same</source>
+        <extracomment>What a screen reader says of a channel row of the compare window that is the same on both sides: %1 Channel 5</extracomment>
+        <translation>%1: gleich</translation>
+    </message>
+    <message id="8514">
+        <source>The two radios are the same.</source>
+        <extracomment>Status line of the compare window</extracomment>
+        <translation>Die beiden Funkgeräte sind gleich.</translation>
+    </message>
+    <message id="8515">
+        <source>Channels that differ: %1, settings sections that differ: %2</source>
+        <extracomment>Status line of the compare window</extracomment>
+        <translation>Abweichende Kanäle: %1, abweichende Einstellungsabschnitte: %2</translation>
+    </message>
+    <message id="8516">
+        <source>%1 cannot be compared: %2</source>
+        <extracomment>Message: %1 the file, %2 why</extracomment>
+        <translation>%1 kann nicht verglichen werden: %2</translation>
+    </message>
+    <message id="8517">
+        <source>Channels side by side</source>
+        <extracomment>Accessible name of the channel table of the compare window</extracomment>
+        <translation>Kanäle nebeneinander</translation>
+    </message>
+    <message id="8518">
+        <source>Settings that differ</source>
+        <extracomment>Accessible name and heading of the settings list of the compare window</extracomment>
+        <translation>Abweichende Einstellungen</translation>
+    </message>
+    <message id="8519">
+        <source>Setting</source>
+        <extracomment>Column heading of the settings list of the compare window</extracomment>
+        <translation>Einstellung</translation>
+    </message>
+    <message id="8520">
+        <source>Radio files (*.dat *.yaml *.yml);;All files (*)</source>
+        <extracomment>File type filter of Compare With</extracomment>
+        <translation>Funkgerätedateien (*.dat *.yaml *.yml);;Alle Dateien (*)</translation>
+    </message>
+    <message id="8521">
+        <source>≠ marks a value that differs.</source>
+        <extracomment>Note under the channel table of the compare window</extracomment>
+        <translation>≠ kennzeichnet einen abweichenden Wert.</translation>
+    </message>
+    <message id="8601">
+        <source>ScanMode</source>
+        <extracomment>The caption of the optional feature that chooses how the radio scans (time or carrier operated).</extracomment>
+        <translation>Suchlaufmodus</translation>
+    </message>
+</context>
+</TS>
