@@ -11,6 +11,7 @@
 #include "model/link/qt_serial_link.h"
 #include "model/link/system_port_facts.h"
 #include "model/texts/command_line_text_ids.h"
+#include "model/texts/outside_text.h"
 
 #include <QEventLoop>
 #include <QSettings>

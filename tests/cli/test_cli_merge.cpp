@@ -134,7 +134,7 @@ QString TestCliMerge::git(const QStringList &arguments, int expectedExit)
     process.setProcessEnvironment(environment);
     process.start(u"git"_qs, arguments);
     process.waitForFinished(60000);
-    const QString output = QString::fromUtf8(process.readAllStandardOutput());
+    QString output = QString::fromUtf8(process.readAllStandardOutput());
     if (process.exitCode() != expectedExit)
         qWarning().noquote() << arguments.join(u' ') << output << process.readAllStandardError();
     [&] {

@@ -27,7 +27,7 @@ int at(int channel, int offset)
     return ChannelRecord::address(channel) + offset;
 }
 
-Edit setBytes(QList<std::pair<int, int>> bytes)
+Edit setBytes(const QList<std::pair<int, int>> &bytes)
 {
     return [bytes](MemoryImage &image) {
         for (const auto &[address, value] : bytes)
@@ -35,7 +35,7 @@ Edit setBytes(QList<std::pair<int, int>> bytes)
     };
 }
 
-Edit both(Edit first, Edit second)
+Edit both(const Edit &first, const Edit &second)
 {
     return [=](MemoryImage &image) {
         first(image);
