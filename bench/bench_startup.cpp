@@ -63,9 +63,12 @@ public:
             QTimer::singleShot(0, qApp, [this] {
                 rusage usage {};
                 getrusage(RUSAGE_SELF, &usage);
-                const long peak = usage.ru_maxrss;
-                std::printf("frame %ld %.3f %d\n", peak, switchMillis(m_workspace),
-                    m_workspace.texts().languageCount());
+                // The frame is told first, so that the parent's clock stops at it; the
+                // language switches, which load the other languages, come after it.
+                std::printf("frame %ld\n", usage.ru_maxrss);
+                std::fflush(stdout);
+                const double switching = switchMillis(m_workspace);
+                std::printf("switch %.3f %d\n", switching, m_workspace.texts().languageCount());
                 std::fflush(stdout);
                 QCoreApplication::exit(0);
             });
@@ -98,7 +101,8 @@ struct Run
     int languages = 0;
 };
 
-// Starts `program` and waits for its "frame <KiB>" line.
+// Starts `program`, stops the clock at its "frame <KiB>" line and reads the "switch <ms>
+// <languages>" line after it.
 std::optional<Run> timeToFirstFrame(const QString &program, const QStringList &arguments)
 {
     QProcess child;
@@ -110,11 +114,13 @@ std::optional<Run> timeToFirstFrame(const QString &program, const QStringList &a
             stderr, "%s did not paint: %s\n", qPrintable(program), qPrintable(child.errorString()));
         return std::nullopt;
     }
-    const QString line = QString::fromLatin1(child.readLine()).trimmed();
-    Run run {timer.nsecsElapsed() / 1e6, line.section(u' ', 1, 1).toLong(),
-        line.section(u' ', 2, 2).toDouble(), line.section(u' ', 3, 3).toInt()};
+    const double millis = timer.nsecsElapsed() / 1e6;
     child.waitForFinished();
-    return run;
+    const QStringList lines = QString::fromLatin1(child.readAll()).split(u'\n');
+    const QString frame = lines.value(0).trimmed();
+    const QString switching = lines.value(1).trimmed();
+    return Run {millis, frame.section(u' ', 1, 1).toLong(),
+        switching.section(u' ', 1, 1).toDouble(), switching.section(u' ', 2, 2).toInt()};
 }
 
 struct Figures
