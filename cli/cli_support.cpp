@@ -275,6 +275,9 @@ CliSupport::OpenedFile CliSupport::openFile(QCommandLineParser &parser,
     auto workspace = std::make_unique<Workspace>();
     workspace->setLanguage(*language);
     workspace->replaceImage(*image, Workspace::Replacement::Clean);
+    if (const std::optional<int> model = RadioModel::recordedIn(*image);
+        model && opening.modelOfFile)
+        workspace->setModel(*model);
     if (path == StandardStream)
         return {std::move(workspace), CliCommand::Success, {}, {}, {}};
     const QString absolute = QFileInfo(path).absoluteFilePath();

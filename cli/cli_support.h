@@ -94,11 +94,13 @@ struct FileOpening
     {
     }
 
-    // A command that saves what it read back into the data file.
-    static FileOpening savingBack(Accepts accepts)
+    // A command that saves what it read back into the data file; with `modelOfFile`, one
+    // that checks channels against the band of the file's model.
+    static FileOpening savingBack(Accepts accepts, bool modelOfFile = false)
     {
         FileOpening opening(Language::English, std::move(accepts));
         opening.savesBack = true;
+        opening.modelOfFile = modelOfFile;
         return opening;
     }
 
@@ -106,6 +108,9 @@ struct FileOpening
     Accepts accepts;
     int loadFailure;
     bool savesBack = false;
+    // The workspace takes the model the image records (when it records one), so that a
+    // command checking channels against the radio's band checks the file's band.
+    bool modelOfFile = false;
 };
 using Language = FileOpening::Language;
 

@@ -4,7 +4,6 @@
 #include "cli/cli_support.h"
 #include "model/edits/batch_script.h"
 #include "model/edits/channel_edits.h"
-#include "model/image/radio_model.h"
 #include "model/texts/text_ids.h"
 
 #include <QRandomGenerator>
@@ -21,12 +20,10 @@ int CommandBatch::run(const QStringList &arguments, QTextStream &out, QTextStrea
             && ChannelRange::parse(parsed.value(channels));
     };
     const CliSupport::OpenedFile opened = CliSupport::openFile(
-        parser, arguments, *this, out, err, CliSupport::FileOpening::savingBack(accepts));
+        parser, arguments, *this, out, err, CliSupport::FileOpening::savingBack(accepts, true));
     if (!opened.workspace)
         return opened.exitCode;
     Workspace &workspace = *opened.workspace;
-    if (const std::optional<int> model = RadioModel::recordedIn(workspace.image()))
-        workspace.setModel(*model);
     const QList<int> range = *ChannelRange::parse(parser.value(channels));
     BatchScript script(workspace);
     script.setRange(range.first(), range.last());

@@ -3,7 +3,6 @@
 #include "cli/channel_range.h"
 #include "cli/cli_support.h"
 #include "model/edits/channel_field_change.h"
-#include "model/image/radio_model.h"
 #include "model/texts/text_ids.h"
 
 #include <QTextStream>
@@ -20,12 +19,10 @@ int CommandEdit::run(const QStringList &arguments, QTextStream &out, QTextStream
             && ChannelRange::parseList(parsed.value(channels));
     };
     const CliSupport::OpenedFile opened = CliSupport::openFile(
-        parser, arguments, *this, out, err, CliSupport::FileOpening::savingBack(accepts));
+        parser, arguments, *this, out, err, CliSupport::FileOpening::savingBack(accepts, true));
     if (!opened.workspace)
         return opened.exitCode;
     Workspace &workspace = *opened.workspace;
-    if (const std::optional<int> model = RadioModel::recordedIn(workspace.image()))
-        workspace.setModel(*model);
     ChannelFieldChange::Request request;
     const auto take = [&](const QString &key, const QString &value) -> std::optional<QString> {
         if (request.set(key, value))

@@ -2,7 +2,6 @@
 
 #include "cli/cli_support.h"
 #include "model/formats/channel_import.h"
-#include "model/image/radio_model.h"
 #include "model/texts/command_line_text_ids.h"
 #include "model/texts/outside_text.h"
 #include "model/texts/text_ids.h"
@@ -55,12 +54,10 @@ int CommandImport::run(const QStringList &arguments, QTextStream &out, QTextStre
             && first <= ChannelCount && !(parsed.isSet(from) && parsed.isSet(byLocation));
     };
     const CliSupport::OpenedFile opened = CliSupport::openFile(
-        parser, arguments, *this, out, err, CliSupport::FileOpening::savingBack(accepts));
+        parser, arguments, *this, out, err, CliSupport::FileOpening::savingBack(accepts, true));
     if (!opened.workspace)
         return opened.exitCode;
     Workspace &workspace = *opened.workspace;
-    if (const std::optional<int> model = RadioModel::recordedIn(workspace.image()))
-        workspace.setModel(*model);
     const QStringList files = parser.positionalArguments();
     const QString &csvName = files[1];
     auto opening = openList(workspace, csvName, err);
