@@ -2,6 +2,7 @@
 
 #include "cli/cli_command.h"
 #include "model/formats/data_file.h"
+#include "model/image/radio_model.h"
 #include "model/texts/command_line_text_ids.h"
 #include "model/texts/outside_text.h"
 #include "model/texts/text_ids.h"
