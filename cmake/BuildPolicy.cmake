@@ -17,6 +17,17 @@ if(ZR47_SANITIZE)
   target_link_options(zr47_policy INTERFACE -fsanitize=address,undefined)
 endif()
 
+# The project's own libraries are static, so each program is one file. A test build may make
+# them shared instead: each of the many test programs then loads one copy of them rather than
+# carrying its own, which takes a sanitizer build's test folder from gigabytes to a fraction of
+# that (scripts/test.sh does so for its test lines; the package is always built static).
+option(ZR47_SHARED_LIBRARIES "Build the project's own libraries as shared libraries" OFF)
+if(ZR47_SHARED_LIBRARIES)
+  set(ZR47_LIBRARY_KIND SHARED)
+else()
+  set(ZR47_LIBRARY_KIND STATIC)
+endif()
+
 # mold links the many test programs several times faster than the default linker; install-deps
 # installs it, and without it the default linker is used.
 find_program(ZR47_MOLD mold)

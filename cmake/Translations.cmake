@@ -1,5 +1,5 @@
 # Qt Linguist files compiled into a program: lrelease turns each .ts into a .qm (messages keyed
-# by their text id), and rcc puts the .qm files into a static library of resources named
+# by their text id), and rcc puts the .qm files into a library of resources named
 # `name`, under `prefix`. Code that reads them calls Q_INIT_RESOURCE(name) once. With OBJECT,
 # an object library instead, whose resources every program linking it has from its start.
 # The .qm files are stored uncompressed: QTranslator then reads them where they lie in the
@@ -32,7 +32,7 @@ function(zr47_add_translations name prefix)
   if(ARG_OBJECT)
     add_library(${name} OBJECT ${source})
   else()
-    add_library(${name} STATIC ${source})
+    add_library(${name} ${ZR47_LIBRARY_KIND} ${source})
   endif()
   set_target_properties(${name} PROPERTIES AUTOMOC OFF AUTORCC OFF)
   target_link_libraries(${name} PRIVATE Qt6::Core)

@@ -19,9 +19,12 @@ mkdir -p "$logs"
 # Line tables are all the debug information a test run reads (the sanitizers' stack traces name
 # file and line by them); the full information would cost a fifth of the compile time.
 debug_info=-DCMAKE_CXX_FLAGS_DEBUG=-g1
+# The test lines link the project's libraries as shared ones: each test program then holds only
+# its own code, which keeps the lines' folders to a few gigabytes in all instead of twelve.
+shared=-DZR47_SHARED_LIBRARIES=ON
 
 debug() {
-  cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug "$debug_info"
+  cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug "$debug_info" "$shared"
   cmake --build build-test -j "$jobs"
   ctest --test-dir build-test --output-on-failure -j "$jobs"
 }
@@ -29,14 +32,17 @@ package() { nice -n 5 scripts/check-package.sh; }
 # clang-tidy on every source, through the dev preset's own build.
 tidy() { nice -n 5 scripts/check-tidy.sh; }
 sanitizer() {
-  cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug "$debug_info" -DZR47_SANITIZE=ON \
-    -DZR47_BENCHMARKS=OFF
+  cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug "$debug_info" "$shared" \
+    -DZR47_SANITIZE=ON -DZR47_BENCHMARKS=OFF
   cmake --build build-sanitize -j "$jobs"
   # Qt's font and platform caches live until exit; leak reports there are not ours.
   ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     ctest --test-dir build-sanitize --output-on-failure -j "$jobs"
 }
 
+# A full disk fails a build with an assembler's or linker's complaint; the free space in the
+# log names the cause at once.
+echo "test: $(df -Ph . | awk 'NR == 2 { print $4 }') free on the build disk"
 started=$SECONDS
 failed=()
 # run NAME: runs the function NAME with its output in build-logs/NAME.log and reports.
