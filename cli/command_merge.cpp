@@ -44,8 +44,7 @@ int CommandMerge::run(const QStringList &arguments, QTextStream &out, QTextStrea
     if (!language)
         return UsageError;
     const QStringList paths = parser.positionalArguments();
-    if (paths.size() != 3 || !parser.isSet(output)
-        || !CliSupport::readsStandardInputOnce(paths))
+    if (paths.size() != 3 || !parser.isSet(output) || !CliSupport::readsStandardInputOnce(paths))
         return CliSupport::usageError(*this, err);
     Workspace named; // names the problems of a file in the language asked for
     named.setLanguage(*language);
