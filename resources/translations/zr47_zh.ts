@@ -2430,6 +2430,11 @@ Yes restores them as one step that Undo takes back; No discards them.</source>
         <extracomment>The caption of the optional feature that chooses how the radio scans (time or carrier operated).</extracomment>
         <translation>扫描模式</translation>
     </message>
+    <message id="9300">
+        <source>--lang %1: no such language. The languages present: %2.</source>
+        <extracomment>%1 is the code the user typed; %2 lists every language as "code (name)"</extracomment>
+        <translation>--lang %1：没有这种语言。现有的语言：%2。</translation>
+    </message>
     <message id="8651">
         <source>AllChannel</source>
         <extracomment>A caption of the block edit window, written as one phrase; the English and Chinese are the words joined without a space, as the window has always shown them.</extracomment>
