@@ -2431,6 +2431,11 @@ Ja stellt sie als ein Schritt wieder her, den Rückgängig zurücknimmt; Nein ve
         <extracomment>The caption of the optional feature that chooses how the radio scans (time or carrier operated).</extracomment>
         <translation>Suchlaufmodus</translation>
     </message>
+    <message id="9300">
+        <source>--lang %1: no such language. The languages present: %2.</source>
+        <extracomment>%1 is the code the user typed; %2 lists every language as "code (name)"</extracomment>
+        <translation>--lang %1: Diese Sprache gibt es nicht. Vorhandene Sprachen: %2.</translation>
+    </message>
     <message id="9100">
         <source>A part of this program is missing: %1. Reinstall the program.</source>
         <extracomment>%1 is the path of a module file of the program</extracomment>

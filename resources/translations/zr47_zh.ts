@@ -2430,6 +2430,11 @@ Yes restores them as one step that Undo takes back; No discards them.</source>
         <extracomment>The caption of the optional feature that chooses how the radio scans (time or carrier operated).</extracomment>
         <translation>扫描模式</translation>
     </message>
+    <message id="9300">
+        <source>--lang %1: no such language. The languages present: %2.</source>
+        <extracomment>%1 is the code the user typed; %2 lists every language as "code (name)"</extracomment>
+        <translation>--lang %1：没有这种语言。现有的语言：%2。</translation>
+    </message>
     <message id="9100">
         <source>A part of this program is missing: %1. Reinstall the program.</source>
         <extracomment>%1 is the path of a module file of the program</extracomment>
