@@ -2448,7 +2448,7 @@ Yes restores them as one step that Undo takes back; No discards them.</source>
     <message id="9102">
         <source>The text holds more than %1 values; a radio text holds far fewer.</source>
         <extracomment>aliases in the text count each time they are used</extracomment>
-        <translation>该文本包含超过 %1 个值；电台文本的值远少于此。</translation>
+        <translation>该文本包含超过 %1 个值；对讲机文本的值远少于此。</translation>
     </message>
 </context>
 </TS>
