@@ -585,8 +585,8 @@ void TestCli::printRunsOnItsOwnAndTheRestWithoutQtGui()
         loaded({u"print"_qs, path("a.dat"), u"-o"_qs, path("c.pdf")}).contains(u"libQt6Gui"_qs));
 }
 
-// The libraries of serial ports and YAML are loaded when first used, each from its module: a
-// window's start (shown, then closed from its menu) and the reading commands load none of
+// The libraries of printing, serial ports and YAML are loaded when first used, each from its
+// module: a window's start (shown, then closed from its menu) and the reading commands load none of
 // them; an export of the text loads the YAML library (that
 // it works, test_cli_text tells). The dynamic loader's own account of what it loaded.
 void TestCli::programsLoadOnlyWhatTheyUse_data()
@@ -596,7 +596,8 @@ void TestCli::programsLoadOnlyWhatTheyUse_data()
     QTest::addColumn<QStringList>("unused");
     QTest::addColumn<QStringList>("used");
 
-    const QStringList startUnused {u"libQt6SerialPort"_qs, u"libudev"_qs, u"libyaml-cpp"_qs};
+    const QStringList startUnused {
+        u"libQt6PrintSupport"_qs, u"libQt6SerialPort"_qs, u"libudev"_qs, u"libyaml-cpp"_qs};
     QTest::newRow("window start") << QStringLiteral(ZR47_PATH) << QStringList() << startUnused
                                   << QStringList {u"libQt6Widgets"_qs};
     const QStringList commandUnused = startUnused + QStringList {u"libQt6Gui"_qs};
