@@ -2428,5 +2428,40 @@ Yes restores them as one step that Undo takes back; No discards them.</source>
         <extracomment>%1 is the code the user typed; %2 lists every language as "code (name)"</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message id="8651">
+        <source>AllChannel</source>
+        <extracomment>A caption of the block edit window, written as one phrase; the English and Chinese are the words joined without a space, as the window has always shown them.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="8652">
+        <source>FromChannel</source>
+        <extracomment>A caption of the block edit window, written as one phrase; the English and Chinese are the words joined without a space, as the window has always shown them.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="8653">
+        <source>ToChannel</source>
+        <extracomment>A caption of the block edit window, written as one phrase; the English and Chinese are the words joined without a space, as the window has always shown them.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="8654">
+        <source>InceptFreq(Mhz)</source>
+        <extracomment>A caption of the block edit window, written as one phrase; the English and Chinese are the words joined without a space, as the window has always shown them.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="8655">
+        <source>RXStep(KHz)</source>
+        <extracomment>A caption of the block edit window, written as one phrase; the English and Chinese are the words joined without a space, as the window has always shown them.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="8656">
+        <source>TXStep(KHz)</source>
+        <extracomment>A caption of the block edit window, written as one phrase; the English and Chinese are the words joined without a space, as the window has always shown them.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="8657">
+        <source>Offset Freq(Mhz)</source>
+        <extracomment>A caption of the block edit window, written as one phrase; the English and Chinese are the words joined without a space, as the window has always shown them.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>
