@@ -11,6 +11,9 @@
 #include "model/texts/text_ids.h"
 
 #include <QHash>
+#include <array>
+#include <string>
+#include <utility>
 
 namespace RadioText {
 namespace {
@@ -72,6 +75,37 @@ std::optional<Problem> tabIndentation(const Workspace &base, const QByteArray &t
     return std::nullopt;
 }
 
+// The reason the parser gives for a text that is not YAML, in the program's words: the common
+// faults of a hand-edited text each have their own, any other is "not valid YAML here".
+int syntaxFault(const std::string &parserReason)
+{
+    namespace Reason = YAML::ErrorMsg;
+    static const auto Faults = std::to_array<std::pair<const char *, int>>({
+        {Reason::END_OF_MAP, TextId::YamlKeyIndentedApart},
+        {Reason::END_OF_SEQ, TextId::YamlEntryIndentedApart},
+        {Reason::END_OF_MAP_FLOW, TextId::YamlBraceNotClosed},
+        {Reason::END_OF_SEQ_FLOW, TextId::YamlBracketNotClosed},
+        {Reason::MAP_VALUE, TextId::YamlColonOutOfPlace},
+        {Reason::MAP_KEY, TextId::YamlColonOutOfPlace},
+        {Reason::BLOCK_ENTRY, TextId::YamlEntryOutOfPlace},
+        {Reason::FLOW_END, TextId::YamlCloserOutOfPlace},
+        {Reason::INVALID_ESCAPE, TextId::YamlBadEscape},
+        {Reason::INVALID_HEX, TextId::YamlBadEscape},
+        {Reason::INVALID_UNICODE, TextId::YamlBadEscape},
+        {Reason::EOF_IN_SCALAR, TextId::YamlQuoteNotClosed},
+        {Reason::DOC_IN_SCALAR, TextId::YamlQuoteNotClosed},
+        {Reason::UNKNOWN_ANCHOR, TextId::YamlUnknownAlias},
+        {Reason::ALIAS_NOT_FOUND, TextId::YamlUnknownAlias},
+        {Reason::ANCHOR_NOT_FOUND, TextId::YamlUnknownAlias},
+    });
+    // Some reasons end with what was found ("unknown escape character: q").
+    for (const auto &[reason, textId] : Faults) {
+        if (parserReason.starts_with(reason))
+            return textId;
+    }
+    return TextId::YamlNotValidHere;
+}
+
 // The one document of a text, or why the text is refused: too large to be a radio text, not
 // YAML, or more than one document.
 Result<YAML::Node, Problem> parse(const QByteArray &text, const Workspace &base)
@@ -88,8 +122,8 @@ Result<YAML::Node, Problem> parse(const QByteArray &text, const Workspace &base)
         const int line = qMax(1, refused.mark.line + 1);
         if (const auto tab = tabIndentation(base, text, line))
             return Failure {*tab};
-        return Failure {Problem {line, qMax(1, refused.mark.column + 1),
-            OutsideText::name(QString::fromStdString(refused.msg))}};
+        return Failure {Problem {
+            line, qMax(1, refused.mark.column + 1), base.loadText(syntaxFault(refused.msg))}};
     }
     if (documents.size() > 1)
         return Failure {problemAt(documents[1], base.loadText(TextId::TextSeveralDocuments))};
