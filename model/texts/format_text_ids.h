@@ -62,14 +62,11 @@ constexpr int BackupReasonUnknown = 7617; // not recorded
 constexpr int ImportNameBecame = 7161; // %1 -> %2
 constexpr int ImportNamesShortened = 7162; // %1 names shortened to five characters: %2
 constexpr int ImportNamesWithoutSpaces = 7163; // %1 names stored without their spaces: %2
-constexpr int YamlKeyIndentedApart
-    = 9301; // this line is indented differently from the keys beside it
-constexpr int YamlEntryIndentedApart
-    = 9302; // this line is indented differently from the list entries b...
+constexpr int YamlKeyIndentedApart = 9301; // this line is indented differently ... keys
+constexpr int YamlEntryIndentedApart = 9302; // this line is indented ... list entries
 constexpr int YamlBraceNotClosed = 9303; // a "{" is not closed by a "}"
 constexpr int YamlBracketNotClosed = 9304; // a "[" is not closed by a "]"
-constexpr int YamlColonOutOfPlace
-    = 9305; // a ":" where no key can begin: a key indented too far, or ...
+constexpr int YamlColonOutOfPlace = 9305; // a ":" where no key can begin: ...
 constexpr int YamlEntryOutOfPlace = 9306; // a list entry ("- ") where a key was expected
 constexpr int YamlCloserOutOfPlace = 9307; // a "]" or "}" that closes nothing
 constexpr int YamlBadEscape = 9308; // an unknown escape in a double-quoted value: write a backs...
