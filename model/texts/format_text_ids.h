@@ -73,5 +73,6 @@ constexpr int YamlBadEscape = 9308; // an unknown escape in a double-quoted valu
 constexpr int YamlQuoteNotClosed = 9309; // a quoted value is not closed
 constexpr int YamlUnknownAlias = 9310; // an alias (*name) names no anchor (&name) before it
 constexpr int YamlNotValidHere = 9311; // the text is not valid YAML here
+constexpr int TextTooManyValues = 9102; // The text holds more than %1 values; ...
 
 } // namespace TextId
