@@ -3,6 +3,7 @@
 #include "cli/cli_command.h"
 #include "model/formats/data_file.h"
 #include "model/image/radio_model.h"
+#include "model/preferences/preferences.h"
 #include "model/texts/command_line_text_ids.h"
 #include "model/texts/outside_text.h"
 #include "model/texts/text_ids.h"
@@ -10,7 +11,9 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QProcessEnvironment>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QTextStream>
 #include <algorithm>
 #include <cerrno>
@@ -88,14 +91,32 @@ QStringList CliSupport::takeVerbosity(const QStringList &arguments)
 
 QCommandLineOption CliSupport::languageOption()
 {
-    return {u"lang"_qs, u"The language of the texts: "_qs + TextTable().languageList() + u'.',
-        u"CODE"_qs, u"en"_qs};
+    return {u"lang"_qs,
+        u"The language of the texts: "_qs + TextTable().languageList()
+            + u"; without it the saved Language setting, else the locale's (LC_ALL, "
+              u"LC_MESSAGES, LANG)."_qs,
+        u"CODE"_qs};
+}
+
+int CliSupport::defaultLanguage()
+{
+    return Preferences::language(
+        QSettings(), Preferences::messagesLocale(QProcessEnvironment::systemEnvironment()));
 }
 
 std::optional<int> CliSupport::languageOf(
-    const QCommandLineParser &parser, const QCommandLineOption &option)
+    const QCommandLineParser &parser, const QCommandLineOption &option, QTextStream &err)
 {
-    return TextTable().languageCoded(parser.value(option));
+    if (!parser.isSet(option))
+        return defaultLanguage();
+    const TextTable texts;
+    const QString code = parser.value(option);
+    if (const std::optional<int> language = texts.languageCoded(code))
+        return language;
+    err << texts.text(TextId::UnknownLanguage, defaultLanguage())
+               .arg(OutsideText::field(code), texts.languageList())
+        << u'\n';
+    return std::nullopt;
 }
 
 int CliSupport::usageError(const CliCommand &command, QTextStream &err)
@@ -251,10 +272,12 @@ CliSupport::OpenedFile CliSupport::openFile(QCommandLineParser &parser,
     if (const auto ended = parse(parser, arguments, command, out, err))
         return {nullptr, *ended, {}, {}, {}};
     const std::optional<int> language
-        = opening.language == FileOpening::Language::Option ? languageOf(parser, lang) : 0;
+        = opening.language == FileOpening::Language::Option ? languageOf(parser, lang, err) : 0;
+    if (!language)
+        return {nullptr, CliCommand::UsageError, {}, {}, {}};
     const bool accepted
         = opening.accepts ? opening.accepts(parser) : parser.positionalArguments().size() == 1;
-    if (!accepted || parser.positionalArguments().isEmpty() || !language)
+    if (!accepted || parser.positionalArguments().isEmpty())
         return {nullptr, usageError(command, err), {}, {}, {}};
     const QString path = parser.positionalArguments().first();
     // Another save of the same file waits until this command has saved, or the one that saves

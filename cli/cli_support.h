@@ -41,10 +41,15 @@ QStringList takeVerbosity(const QStringList &arguments);
 
 // Writes the command's usage line to `err` and gives the exit code of a usage error.
 // The --lang option of the commands that take one: any language present, by its locale name
-// (en, zh ...), English when not given.
+// (en, zh ...).
 QCommandLineOption languageOption();
-// The language the option names; nothing when no such language is present.
-std::optional<int> languageOf(const QCommandLineParser &parser, const QCommandLineOption &option);
+// The language without --lang: the saved Language setting the application keeps, else the
+// language of the locale a C program takes its messages from, else English.
+int defaultLanguage();
+// The language the option names, or defaultLanguage() when it is not given; nothing after a
+// line to `err` naming the languages present when no such language is.
+std::optional<int> languageOf(
+    const QCommandLineParser &parser, const QCommandLineOption &option, QTextStream &err);
 
 int usageError(const CliCommand &command, QTextStream &err);
 // Parses `arguments` with the command's options and the common -q, -v and -h/--help. Nothing

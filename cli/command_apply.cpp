@@ -17,9 +17,11 @@ int CommandApply::run(const QStringList &arguments, QTextStream &out, QTextStrea
     parser.addOptions({output, onto, lang});
     if (const auto ended = CliSupport::parse(parser, arguments, *this, out, err))
         return *ended;
-    const std::optional<int> language = CliSupport::languageOf(parser, lang);
+    const std::optional<int> language = CliSupport::languageOf(parser, lang, err);
+    if (!language)
+        return UsageError;
     const QString textName = parser.positionalArguments().value(0);
-    if (parser.positionalArguments().size() != 1 || !parser.isSet(output) || !language
+    if (parser.positionalArguments().size() != 1 || !parser.isSet(output)
         || !CliSupport::readsStandardInputOnce({textName, parser.value(onto)}))
         return CliSupport::usageError(*this, err);
     const std::optional<MemoryImage> base

@@ -40,10 +40,11 @@ int CommandMerge::run(const QStringList &arguments, QTextStream &out, QTextStrea
     parser.addOptions({output, lang});
     if (const auto ended = CliSupport::parse(parser, arguments, *this, out, err))
         return *ended;
-    const std::optional<int> language = CliSupport::languageOf(parser, lang);
+    const std::optional<int> language = CliSupport::languageOf(parser, lang, err);
+    if (!language)
+        return UsageError;
     const QStringList paths = parser.positionalArguments();
-    if (paths.size() != 3 || !parser.isSet(output) || !language
-        || !CliSupport::readsStandardInputOnce(paths))
+    if (paths.size() != 3 || !parser.isSet(output) || !CliSupport::readsStandardInputOnce(paths))
         return CliSupport::usageError(*this, err);
     Workspace named; // names the problems of a file in the language asked for
     named.setLanguage(*language);

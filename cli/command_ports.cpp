@@ -42,8 +42,10 @@ int CommandPorts::run(const QStringList &arguments, QTextStream &out, QTextStrea
     parser.addOptions({json, lang});
     if (const auto ended = CliSupport::parse(parser, arguments, *this, out, err))
         return *ended;
-    const std::optional<int> language = CliSupport::languageOf(parser, lang);
-    if (!parser.positionalArguments().isEmpty() || !language)
+    const std::optional<int> language = CliSupport::languageOf(parser, lang, err);
+    if (!language)
+        return UsageError;
+    if (!parser.positionalArguments().isEmpty())
         return CliSupport::usageError(*this, err);
     Workspace workspace;
     workspace.setLanguage(*language);

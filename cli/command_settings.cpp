@@ -63,8 +63,10 @@ int CommandSettings::printChoices(const QStringList &arguments, QTextStream &out
     parser.addOptions({choices, json, lang});
     if (const auto ended = CliSupport::parse(parser, arguments, *this, out, err))
         return *ended;
-    const std::optional<int> language = CliSupport::languageOf(parser, lang);
-    if (!parser.positionalArguments().isEmpty() || !language)
+    const std::optional<int> language = CliSupport::languageOf(parser, lang, err);
+    if (!language)
+        return UsageError;
+    if (!parser.positionalArguments().isEmpty())
         return CliSupport::usageError(*this, err);
     Workspace workspace;
     workspace.setLanguage(*language);

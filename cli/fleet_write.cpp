@@ -1,5 +1,6 @@
 #include "cli/fleet_write.h"
 
+#include "cli/aligned_columns.h"
 #include "cli/cli_support.h"
 #include "cli/stop_signals.h"
 #include "model/edits/workspace.h"
@@ -261,16 +262,9 @@ int reportFleet(const Workspace &workspace, const QList<FleetWrite::Outcome> &ou
 {
     QStringList failed;
     QStringList differing;
-    int width = workspace.loadText(TextId::FleetPortColumn).size();
-    for (const FleetWrite::Outcome &outcome : outcomes)
-        width = std::max(width, static_cast<int>(OutsideText::name(outcome.device).size()));
-    const auto row = [&](const QString &port, const QString &result, const QString &verify) {
-        out << port.leftJustified(width + 2) << result.leftJustified(10) << verify << u'\n';
-    };
-    if (table)
-        row(workspace.loadText(TextId::FleetPortColumn),
-            workspace.loadText(TextId::FleetResultColumn),
-            workspace.loadText(TextId::FleetVerifyColumn));
+    QList<QStringList> rows {
+        {workspace.loadText(TextId::FleetPortColumn), workspace.loadText(TextId::FleetResultColumn),
+            workspace.loadText(TextId::FleetVerifyColumn)}};
     for (const FleetWrite::Outcome &outcome : outcomes) {
         QString verify;
         switch (outcome.verify) {
@@ -292,11 +286,12 @@ int reportFleet(const Workspace &workspace, const QList<FleetWrite::Outcome> &ou
         }
         if (!outcome.written)
             failed.append(OutsideText::name(outcome.device));
-        if (table)
-            row(OutsideText::name(outcome.device),
-                workspace.loadText(outcome.written ? TextId::FleetWritten : TextId::FleetFailed),
-                verify);
+        rows.append({OutsideText::name(outcome.device),
+            workspace.loadText(outcome.written ? TextId::FleetWritten : TextId::FleetFailed),
+            verify});
     }
+    if (table)
+        AlignedColumns::print(rows, out);
     for (const FleetWrite::Outcome &outcome : outcomes) {
         if (!outcome.error.isEmpty())
             err << outcome.error << u'\n';

@@ -40,6 +40,13 @@ void enableAll(std::initializer_list<QWidget *> widgets, bool enabled)
         widget->setEnabled(enabled);
 }
 
+// The names of the two buttons that choose which way a row counts, "rx" giving
+// rxAscending and rxDescending.
+std::pair<QString, QString> directionNames(const QString &row)
+{
+    return {row + u"Ascending"_qs, row + u"Descending"_qs};
+}
+
 void refillKeeping(QComboBox *box, const QStringList &items)
 {
     const int current = std::max(0, box->currentIndex());
@@ -56,16 +63,16 @@ BatchWindow::BatchWindow(Workspace &workspace, UiServices &ui, QWidget *parent)
     , m_workspace(workspace)
     , m_ui(ui)
     , m_options {{
-          {OptionList::Power, 2, TextId::TxPowerColumn},
-          {OptionList::Bandwidth, 0, TextId::BandwidthColumn},
-          {OptionList::ScanAdd, 1, TextId::ScanAddColumn},
-          {OptionList::BeatShift, 6, TextId::BeatShiftColumn},
-          {OptionList::Bcl, 3, TextId::BclColumn},
-          {OptionList::Vox, 7, TextId::VoxColumn},
-          {OptionList::Option, 8, TextId::OptionColumn},
+          {OptionList::Power, u"txPower"_qs, TextId::TxPowerColumn},
+          {OptionList::Bandwidth, u"bandwidth"_qs, TextId::BandwidthColumn},
+          {OptionList::ScanAdd, u"scanAdd"_qs, TextId::ScanAddColumn},
+          {OptionList::BeatShift, u"beatShift"_qs, TextId::BeatShiftColumn},
+          {OptionList::Bcl, u"busyLockout"_qs, TextId::BclColumn},
+          {OptionList::Vox, u"vox"_qs, TextId::VoxColumn},
+          {OptionList::Option, u"channelOption"_qs, TextId::OptionColumn},
       }}
 {
-    setObjectName(u"FrmBatch"_qs);
+    setObjectName(u"batchWindow"_qs);
     setAttribute(Qt::WA_DeleteOnClose);
     setWidget(new ContentSizedScrollArea(buildContent()));
     for (QWidget *control : findChildren<QWidget *>()) {
@@ -113,13 +120,14 @@ QWidget *BatchWindow::buildRange(QWidget *parent)
 {
     auto *frame = new QFrame(parent);
     frame->setFrameShape(QFrame::StyledPanel);
-    const Pair range = makePair(u"OptBatch1"_qs, frame, &BatchWindow::enableRange);
+    const Pair range
+        = makePair({u"allChannels"_qs, u"fromChannel"_qs}, frame, &BatchWindow::enableRange);
     m_allChannels = range.first;
     m_fromChannel = range.second;
     m_first = makeBox(Box::Range, u"firstChannel"_qs, frame);
     m_last = makeBox(Box::Range, u"lastChannel"_qs, frame);
-    m_areaLabel = makeLabel(u"lblBatch1(0)"_qs, m_allChannels, frame);
-    m_toLabel = makeLabel(u"lblBatch1(1)"_qs, m_last, frame);
+    m_areaLabel = makeLabel(u"areaLabel"_qs, m_allChannels, frame);
+    m_toLabel = makeLabel(u"toLabel"_qs, m_last, frame);
 
     auto *row = new QHBoxLayout(frame);
     row->addWidget(m_areaLabel);
@@ -142,28 +150,28 @@ QWidget *BatchWindow::buildFrequencies(QWidget *parent)
     frame->setFrameShape(QFrame::StyledPanel);
     m_rx.start = makeBox(Box::Frequency, u"rxStart"_qs, frame);
     m_rx.step = makeBox(Box::Step, u"rxStep"_qs, frame);
-    m_rx.direction = makePair(u"OptBatch2A"_qs, frame);
-    m_rx.label = makeLabel(u"lblBatch2(0)"_qs, nullptr, frame);
-    m_rx.startLabel = makeLabel(u"lblBatch2(1)"_qs, m_rx.start, frame);
-    m_rx.stepLabel = makeLabel(u"lblBatch2(2)"_qs, m_rx.step, frame);
+    m_rx.direction = makePair(directionNames(u"rx"_qs), frame);
+    m_rx.label = makeLabel(u"rxLabel"_qs, nullptr, frame);
+    m_rx.startLabel = makeLabel(u"rxStartLabel"_qs, m_rx.start, frame);
+    m_rx.stepLabel = makeLabel(u"rxStepLabel"_qs, m_rx.step, frame);
 
     m_txDefault = new QRadioButton(frame);
-    m_txDefault->setObjectName(u"OptBatch3(0)"_qs);
+    m_txDefault->setObjectName(u"txSameAsRx"_qs);
     m_txOffset = new QRadioButton(frame);
-    m_txOffset->setObjectName(u"OptBatch3(1)"_qs);
+    m_txOffset->setObjectName(u"txAtOffset"_qs);
     m_txFromStart = new QRadioButton(frame);
-    m_txFromStart->setObjectName(u"OptBatch3(2)"_qs);
+    m_txFromStart->setObjectName(u"txFromStart"_qs);
     auto *mode = new QButtonGroup(frame);
     for (QRadioButton *button : {m_txDefault, m_txOffset, m_txFromStart})
         mode->addButton(button);
     connect(mode, &QButtonGroup::buttonToggled, this, &BatchWindow::enableTx);
     m_offset = makeBox(Box::Offset, u"txOffset"_qs, frame);
-    m_offsetSign = makePair(u"OptBatch3A"_qs, frame);
+    m_offsetSign = makePair({u"offsetPlus"_qs, u"offsetMinus"_qs}, frame);
     m_tx.start = makeBox(Box::Frequency, u"txStart"_qs, frame);
     m_tx.step = makeBox(Box::Step, u"txStep"_qs, frame);
-    m_tx.direction = makePair(u"OptBatch3B"_qs, frame);
-    m_tx.label = makeLabel(u"lblBatch3(0)"_qs, nullptr, frame);
-    m_tx.stepLabel = makeLabel(u"lblBatch3(3)"_qs, m_tx.step, frame);
+    m_tx.direction = makePair(directionNames(u"tx"_qs), frame);
+    m_tx.label = makeLabel(u"txLabel"_qs, nullptr, frame);
+    m_tx.stepLabel = makeLabel(u"txStepLabel"_qs, m_tx.step, frame);
 
     auto *grid = new QGridLayout(frame);
     grid->addWidget(m_rx.label, 0, 0);
@@ -191,12 +199,14 @@ QWidget *BatchWindow::buildTones(QWidget *parent)
 {
     auto *frame = new QFrame(parent);
     frame->setFrameShape(QFrame::StyledPanel);
-    m_decode = makeTone(frame, 4);
+    m_decode = makeTone(frame, u"decode"_qs);
+    m_decode.startLabel = makeLabel(u"decodeStartLabel"_qs, m_decode.list, frame);
     // The encode choices before the encode controls, so that Tab reaches them as they read.
-    const Pair encode = makePair(u"OptBatch5"_qs, frame, &BatchWindow::enableEncode);
+    const Pair encode = makePair(
+        {u"encodeSameAsDecode"_qs, u"encodeFromStart"_qs}, frame, &BatchWindow::enableEncode);
     m_encodeDefault = encode.first;
     m_encodeFromStart = encode.second;
-    m_encode = makeTone(frame, 5);
+    m_encode = makeTone(frame, u"encode"_qs);
     connect(m_decode.random, &QCheckBox::toggled, this, &BatchWindow::enableDecode);
     connect(m_encode.random, &QCheckBox::toggled, this, &BatchWindow::enableEncode);
 
@@ -219,23 +229,19 @@ QWidget *BatchWindow::buildTones(QWidget *parent)
     return frame;
 }
 
-BatchWindow::ToneControls BatchWindow::makeTone(QWidget *parent, int number)
+BatchWindow::ToneControls BatchWindow::makeTone(QWidget *parent, const QString &part)
 {
-    const QString n = QString::number(number);
     ToneControls tone {};
     tone.list = new QComboBox(parent);
-    tone.list->setObjectName(u"CboBatch(%1)"_qs.arg(number - 4));
+    tone.list->setObjectName(part + u"Tone"_qs);
     tone.list->setMaxVisibleItems(16);
     tone.list->setMinimumContentsLength(7);
     tone.random = new QCheckBox(parent);
-    tone.random->setObjectName(u"ChkBatch"_qs + n);
-    tone.interval
-        = makeBox(Box::Interval, number == 4 ? u"decodeInterval"_qs : u"encodeInterval"_qs, parent);
-    tone.direction = makePair(u"OptBatch%1A"_qs.arg(number), parent);
-    tone.label = makeLabel(u"lblBatch%1(0)"_qs.arg(number), nullptr, parent);
-    tone.intervalLabel = makeLabel(u"lblBatch%1(2)"_qs.arg(number), tone.interval, parent);
-    if (number == 4)
-        tone.startLabel = makeLabel(u"lblBatch4(1)"_qs, tone.list, parent);
+    tone.random->setObjectName(part + u"Random"_qs);
+    tone.interval = makeBox(Box::Interval, part + u"Interval"_qs, parent);
+    tone.direction = makePair(directionNames(part), parent);
+    tone.label = makeLabel(part + u"Label"_qs, nullptr, parent);
+    tone.intervalLabel = makeLabel(part + u"IntervalLabel"_qs, tone.interval, parent);
     return tone;
 }
 
@@ -248,15 +254,15 @@ QWidget *BatchWindow::buildOptions(QWidget *parent)
     for (std::size_t i = 0; i < m_options.size(); ++i) {
         OptionControl &option = m_options[i];
         option.box = new QComboBox(frame);
-        option.box->setObjectName(u"CboBatch6(%1)"_qs.arg(option.number));
-        option.label = makeLabel(u"lblBatch6(%1)"_qs.arg(option.number), option.box, frame);
+        option.box->setObjectName(option.name);
+        option.label = makeLabel(option.name + u"Label"_qs, option.box, frame);
         const int row = static_cast<int>(i) / PerRow;
         const int column = static_cast<int>(i) % PerRow * 2;
         grid->addWidget(option.label, row, column);
         grid->addWidget(option.box, row, column + 1);
     }
     m_name = makeBox(Box::Name, u"channelName"_qs, frame);
-    m_nameLabel = makeLabel(u"lblBatch7"_qs, m_name, frame);
+    m_nameLabel = makeLabel(u"channelNameLabel"_qs, m_name, frame);
     grid->addWidget(m_nameLabel, 1, 6);
     grid->addWidget(m_name, 1, 7);
     return frame;
@@ -275,11 +281,11 @@ BatchTextBox *BatchWindow::makeBox(Box box, const QString &name, QWidget *parent
 }
 
 BatchWindow::Pair BatchWindow::makePair(
-    const QString &name, QWidget *parent, void (BatchWindow::*toggled)())
+    const PairNames &names, QWidget *parent, void (BatchWindow::*toggled)())
 {
     Pair pair {new QRadioButton(parent), new QRadioButton(parent)};
-    pair.first->setObjectName(name + u"(0)"_qs);
-    pair.second->setObjectName(name + u"(1)"_qs);
+    pair.first->setObjectName(names.first);
+    pair.second->setObjectName(names.second);
     auto *group = new QButtonGroup(parent);
     group->addButton(pair.first);
     group->addButton(pair.second);

@@ -5,6 +5,7 @@
 
 #include <QMdiSubWindow>
 #include <array>
+#include <utility>
 
 class BatchTextBox;
 class QAbstractButton;
@@ -40,6 +41,8 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    // The object names of a pair's two buttons.
+    using PairNames = std::pair<QString, QString>;
     struct Pair
     {
         QRadioButton *first;
@@ -69,7 +72,7 @@ private:
     struct OptionControl
     {
         BatchEdit::OptionList list;
-        int number; // the control number of the list and its label
+        QString name; // the object name of the list; its label's adds "Label"
         int textId;
         QLabel *label = nullptr;
         QComboBox *box = nullptr;
@@ -80,11 +83,13 @@ private:
     QWidget *buildFrequencies(QWidget *parent);
     QWidget *buildTones(QWidget *parent);
     QWidget *buildOptions(QWidget *parent);
-    ToneControls makeTone(QWidget *parent, int number);
+    // The list, random box, interval and direction of the "decode" or "encode" row.
+    ToneControls makeTone(QWidget *parent, const QString &part);
     BatchTextBox *makeBox(BatchBoxes::Box box, const QString &name, QWidget *parent);
-    // Two option buttons "name(0)" and "name(1)" in a group of their own; `toggled` runs when
-    // the choice changes.
-    Pair makePair(const QString &name, QWidget *parent, void (BatchWindow::*toggled)() = nullptr);
+    // Two option buttons, named as given, in a group of their own; `toggled` runs when the
+    // choice changes.
+    Pair makePair(
+        const PairNames &names, QWidget *parent, void (BatchWindow::*toggled)() = nullptr);
     QLabel *makeLabel(const QString &name, QWidget *buddy, QWidget *parent);
     void setInitialState();
     void validate(BatchTextBox *box);

@@ -9,6 +9,7 @@
 #include "model/texts/text_table.h"
 
 #include <QLocale>
+#include <QProcessEnvironment>
 #include <QSettings>
 #include <algorithm>
 
@@ -27,11 +28,11 @@ int leadingInt(const QString &text)
 
 // A stored number is 1 for Chinese and English for any other; a locale name is that language
 // when it is present. With none stored yet, the system's language when it is present.
-int storedLanguage(const QSettings &settings, const QLocale &system)
+int storedLanguage(const QSettings &settings, const QString &system)
 {
     const TextTable texts;
     if (!settings.contains(SettingsKeys::Language))
-        return texts.languageOf(system.name()).value_or(0);
+        return texts.languageOf(system).value_or(0);
     const QString stored = storedText(settings, SettingsKeys::Language).trimmed();
     if (stored.isEmpty() || !stored.front().isLetter())
         return leadingInt(stored) == 1 ? 1 : 0;
@@ -44,7 +45,7 @@ void Preferences::read(const QSettings &settings, AppState &state, const QLocale
 {
     const QString model = storedText(settings, SettingsKeys::Model);
     state.model = model.isEmpty() ? RadioModel::DefaultModel : (leadingInt(model) & 0x0F);
-    state.language = storedLanguage(settings, system);
+    state.language = storedLanguage(settings, system.name());
 }
 
 void Preferences::write(QSettings &settings, const MemoryImage &image, const AppState &state)
@@ -55,4 +56,23 @@ void Preferences::write(QSettings &settings, const MemoryImage &image, const App
             state.language <= 1 ? QString::number(state.language)
                                 : TextTable().languageCodes().value(state.language));
     settings.sync();
+}
+
+int Preferences::language(const QSettings &settings, const QString &system)
+{
+    return storedLanguage(settings, system);
+}
+
+QString Preferences::messagesLocale(const QProcessEnvironment &environment)
+{
+    for (const QString &variable : {u"LC_ALL"_qs, u"LC_MESSAGES"_qs, u"LANG"_qs}) {
+        const QString name = environment.value(variable);
+        if (name.isEmpty())
+            continue;
+        // language[_territory][.codeset][@modifier]
+        const auto end = std::find_if(
+            name.cbegin(), name.cend(), [](QChar c) { return c == u'.' || c == u'@'; });
+        return QString(name.cbegin(), end - name.cbegin());
+    }
+    return u"C"_qs;
 }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QLocale>
+#include <QString>
 
+class QProcessEnvironment;
 class QSettings;
 struct AppState;
 class MemoryImage;
@@ -18,5 +20,13 @@ void read(const QSettings &settings, AppState &state, const QLocale &system = QL
 // Model := the image's model byte (ImageMap::ModelByte) in decimal; Language := the current
 // language, unless it is the command line's for this run only, when the stored Language stays.
 void write(QSettings &settings, const MemoryImage &image, const AppState &state);
+
+// The saved language as read() takes it; when none is saved, the language of the locale named
+// `system` when present ("C" and "POSIX" are English), else English.
+int language(const QSettings &settings, const QString &system);
+// The locale a C program takes the language of its messages from: the first of LC_ALL,
+// LC_MESSAGES and LANG that is set and not empty, without its codeset and modifier
+// ("zh_CN.UTF-8" is zh_CN); "C" when none is.
+QString messagesLocale(const QProcessEnvironment &environment);
 
 } // namespace Preferences

@@ -24,5 +24,6 @@ constexpr int BackupFileColumn = 7618; // File
 constexpr int BackupOfRadioKept = 7624; // %1: the radio was read first and kept as %2
 constexpr int CableAdaptersToWrite = 8460; // Writing to the programming cable adapters ...
 constexpr int NoCableAdapters = 8461; // No USB serial adapter of a programming cable ...
+constexpr int UnknownLanguage = 9300; // --lang %1: no such language. The languages present: %2.
 
 } // namespace TextId

@@ -2431,6 +2431,11 @@ Sí los restaura como un paso que Deshacer revierte; No los descarta.</translati
         <extracomment>The caption of the optional feature that chooses how the radio scans (time or carrier operated).</extracomment>
         <translation>Modo de escaneo</translation>
     </message>
+    <message id="9300">
+        <source>--lang %1: no such language. The languages present: %2.</source>
+        <extracomment>%1 is the code the user typed; %2 lists every language as "code (name)"</extracomment>
+        <translation>--lang %1: no existe ese idioma. Idiomas disponibles: %2.</translation>
+    </message>
     <message id="9200">
         <source>Joining a group would not help: only %1 may open it. A udev rule's "uaccess" tag would not help either: it gives access only to the user at this computer's own screen and keyboard, and this user is logged in from elsewhere. Ask the administrator to give the adapter a group this user may join, for example with a udev rule that sets GROUP="dialout", MODE="0660".</source>
         <extracomment>%1 is filled in when the text is shown: keep it. Keep GROUP="dialout", MODE="0660" as it stands: it is what the administrator writes in the rule.</extracomment>

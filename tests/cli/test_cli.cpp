@@ -10,6 +10,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cerrno>
@@ -28,6 +29,8 @@ private slots:
     void dumpPrintsRows();
     void channelsPrintsTheGrid_data();
     void channelsPrintsTheGrid();
+    void languageWithoutTheOption_data();
+    void languageWithoutTheOption();
     void diffShowsValuesAsTheWindowsDo_data();
     void diffShowsValuesAsTheWindowsDo();
     void helpAndVersion_data();
@@ -118,6 +121,61 @@ void TestCli::channelsPrintsTheGrid()
         QCOMPARE(lines.at(row), expected.join(u','));
     }
     QVERIFY(lines.at(1).startsWith(u"1,145.12500,145.12500,"_qs));
+}
+
+// Without --lang, the saved Language the application keeps, else the locale's language as a C
+// program takes it.
+void TestCli::languageWithoutTheOption_data()
+{
+    QTest::addColumn<QStringList>("environment"); // NAME=VALUE; LANGUAGE=saved Language
+    QTest::addColumn<QString>("option"); // --lang, when given
+    QTest::addColumn<QString>("expected");
+    const auto row = [](const char *name, const QString &environment, const QString &option,
+                         const QString &expected) {
+        QTest::newRow(name) << environment.split(u' ', Qt::SkipEmptyParts) << option << expected;
+    };
+    row("LANG", u"LANG=zh_CN.UTF-8"_qs, {}, u"zh"_qs);
+    row("LC_MESSAGES before LANG", u"LANG=de_DE.UTF-8 LC_MESSAGES=ru_RU.UTF-8"_qs, {}, u"ru"_qs);
+    row("LC_ALL before both", u"LC_ALL=es_ES@euro LC_MESSAGES=ru_RU LANG=zh"_qs, {}, u"es"_qs);
+    row("an empty LC_ALL does not count", u"LC_ALL= LANG=de_AT.UTF-8"_qs, {}, u"de"_qs);
+    row("C is English", u"LC_ALL=C LANG=zh_CN.UTF-8"_qs, {}, u"en"_qs);
+    row("POSIX is English", u"LANG=POSIX"_qs, {}, u"en"_qs);
+    row("no locale", QString(), {}, u"en"_qs);
+    row("a locale without a translation", u"LANG=fr_FR.UTF-8"_qs, {}, u"en"_qs);
+    row("saved number before the locale", u"SAVED=1 LANG=de_DE.UTF-8"_qs, {}, u"zh"_qs);
+    row("saved code before the locale", u"SAVED=ru LANG=zh_CN.UTF-8"_qs, {}, u"ru"_qs);
+    row("--lang before the saved one", u"SAVED=1 LANG=ru_RU.UTF-8"_qs, u"de"_qs, u"de"_qs);
+}
+
+void TestCli::languageWithoutTheOption()
+{
+    QFETCH(QStringList, environment);
+    QFETCH(QString, option);
+    QFETCH(QString, expected);
+    QVERIFY(saveDataFile(path("ch.dat"), defaultImage()));
+    const QString home = path("home");
+    QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
+    for (const QString &name : {u"LC_ALL"_qs, u"LC_MESSAGES"_qs, u"LANG"_qs, u"LANGUAGE"_qs})
+        variables.remove(name);
+    variables.insert(u"HOME"_qs, home);
+    variables.insert(u"XDG_CONFIG_HOME"_qs, home);
+    for (const QString &assignment : environment) {
+        const QString name = assignment.section(u'=', 0, 0);
+        const QString value = assignment.section(u'=', 1);
+        if (name == u"SAVED")
+            QSettings(home + u"/ZR47/ZR47.ini"_qs, QSettings::IniFormat)
+                .setValue(u"Language"_qs, value);
+        else
+            variables.insert(name, value);
+    }
+    QStringList arguments {u"channels"_qs, path("ch.dat")};
+    if (!option.isEmpty())
+        arguments << u"--lang"_qs << option;
+    const Run run = runZr47ctl(
+        arguments, [&](QProcess &process) { process.setProcessEnvironment(variables); });
+    QCOMPARE(run.exitCode, 0);
+    const Run asked = zr47ctl({u"channels"_qs, path("ch.dat"), u"--lang"_qs, expected});
+    QCOMPARE(run.out.section(u'\n', 0, 0), asked.out.section(u'\n', 0, 0));
 }
 
 // diff names each change and shows its two values as the window that edits it does: a channel
@@ -222,7 +280,9 @@ void TestCli::errors_data()
     QTest::newRow("bad file") << QStringList {u"channels"_qs, u"BAD"_qs} << 1
                               << u"Incorrect File Type."_qs;
     QTest::newRow("bad language") << QStringList {u"channels"_qs, u"BAD"_qs, u"--lang"_qs, u"fr"_qs}
-                                  << 2 << u"usage"_qs;
+                                  << 2
+                                  << u"--lang fr: no such language. The languages present: en "
+                                     u"(English), zh (中文),"_qs;
     QTest::newRow("bad model") << QStringList {u"new"_qs, u"-o"_qs, u"x.dat"_qs, u"--model"_qs,
         u"13"_qs} << 2 << u"--model"_qs;
     QTest::newRow("no output") << QStringList {u"new"_qs} << 2 << u"usage"_qs;

@@ -1,4 +1,5 @@
 #include "cli_run.h"
+#include "model/channels/channel_record.h"
 #include "model/formats/backup_store.h"
 #include "model/formats/data_file.h"
 #include "model/link/clone_protocol.h"
@@ -30,6 +31,8 @@ private slots:
     void readIsBackedUp();
     void writeSendsWhatTheWindowWould();
     void silentRadioFailsWithoutWritingAFile();
+    void diffComparesTheRadioAsAFile_data();
+    void diffComparesTheRadioAsAFile();
     void writeRefusesToEmptyChannelsUnlessForced_data();
     void writeRefusesToEmptyChannelsUnlessForced();
     void stopSignalCancelsTheSession_data();
@@ -182,6 +185,58 @@ void TestCliClone::silentRadioFailsWithoutWritingAFile()
         zr47ctl({u"read"_qs, u"--port"_qs, sim.devicePath(), u"-o"_qs, path("read.dat")}, &err), 1);
     QVERIFY2(err.contains(u"never answered"_qs), qPrintable(err));
     QVERIFY(!QFile::exists(path("read.dat")));
+}
+
+// diff --port P FILE reads the radio first, keeps the read as a backup and prints what a diff
+// of the two files would: the radio is the old side. A radio that cannot be read is trouble
+// (2), never "they differ" (1).
+void TestCliClone::diffComparesTheRadioAsAFile_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<bool>("fileDiffers");
+    QTest::addColumn<QStringList>("radio");
+    QTest::addColumn<int>("exitCode");
+    QTest::newRow("by channel") << QStringList {u"--by-channel"_qs} << true << QStringList {} << 1;
+    QTest::newRow("json") << QStringList {u"--json"_qs} << true << QStringList {} << 1;
+    QTest::newRow("same") << QStringList {} << false << QStringList {} << 0;
+    QTest::newRow("silent radio") << QStringList {} << true << QStringList {u"--silent"_qs} << 2;
+}
+
+void TestCliClone::diffComparesTheRadioAsAFile()
+{
+    QFETCH(QStringList, options);
+    QFETCH(bool, fileDiffers);
+    QFETCH(QStringList, radio);
+    QFETCH(int, exitCode);
+    QVERIFY(saveDataFile(path("radio.dat"), programmedImage()));
+    MemoryImage file = loadDataFile(path("radio.dat")).value();
+    if (fileDiffers) {
+        file.set(ChannelRecord::address(5) + ChannelRecord::Name, 0x45);
+        file.set(ChannelRecord::address(9) + ChannelRecord::RxLow, 0x20);
+    }
+    QVERIFY(saveDataFile(path("file.dat"), file));
+    SimProcess sim(radio + QStringList {path("radio.dat")});
+    QVERIFY(!sim.devicePath().isEmpty());
+    QString err, out, expected;
+    QCOMPARE(zr47ctl(QStringList {u"diff"_qs, u"--port"_qs, sim.devicePath(), path("file.dat")}
+                     + options,
+                 &err, &out),
+        exitCode);
+    if (exitCode == 2) {
+        QVERIFY2(err.contains(u"never answered"_qs), qPrintable(err));
+        QVERIFY(out.isEmpty());
+        QVERIFY(BackupStore(backupFolder()).list().isEmpty());
+        return;
+    }
+    QVERIFY2(!err.contains(u"backup"_qs), qPrintable(err));
+    QCOMPARE(zr47ctl(QStringList {u"diff"_qs, path("radio.dat"), path("file.dat")} + options,
+                 nullptr, &expected),
+        exitCode);
+    QCOMPARE(out, expected);
+    QCOMPARE(out.contains(u"Channel 5"_qs), fileDiffers);
+    const QList<BackupStore::Entry> backups = BackupStore(backupFolder()).list();
+    QCOMPARE(backups.size(), 1);
+    QCOMPARE(backups.first().record.reason, BackupRecord::Reason::Read);
 }
 
 // Bands that leave programmed channels out: without --force nothing is written, the radio is

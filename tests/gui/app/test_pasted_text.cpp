@@ -144,12 +144,12 @@ void TestPastedText::pasteAndDropKeepWhatTypingKeeps_data()
     QTest::newRow("VFO frequency, other digits")
         << optionsBox("TxtSet7") << u"\u0661\u0664\u0665"_qs << QString();
     QTest::newRow("batch name") << batchBox("channelName") << u"a!b?c"_qs << u"ABC"_qs;
-    QTest::newRow("batch offset") << batchBox("txOffset", "OptBatch3(1)") << u"-5.5MHz"_qs
+    QTest::newRow("batch offset") << batchBox("txOffset", "txAtOffset") << u"-5.5MHz"_qs
                                   << u"5.5"_qs;
     QTest::newRow("batch RX start") << batchBox("rxStart") << u"RX 145.5"_qs << u"145.5"_qs;
     QTest::newRow("batch step") << batchBox("rxStep") << u"12.5 kHz"_qs << u"12.5"_qs;
     QTest::newRow("batch first channel")
-        << batchBox("firstChannel", "OptBatch1(1)") << u"#1a2"_qs << u"12"_qs;
+        << batchBox("firstChannel", "fromChannel") << u"#1a2"_qs << u"12"_qs;
     QTest::newRow("batch interval") << batchBox("decodeInterval") << u"x5"_qs << u"5"_qs;
     QTest::newRow("user CTCSS") << userToneEditor("MSHFlexGrid1") << u"88.5Hz"_qs << u"88.5"_qs;
     QTest::newRow("user DCS") << userToneEditor("MSHFlexGrid2") << u"D0823N"_qs << u"023"_qs;

@@ -172,7 +172,7 @@ void TestWindowLayout::tabFollowsTheLayout_data()
     // With the encode tones from a start, the encode choices and controls take the focus.
     newRow("batch edit, encode from a start", Factory([](Fixture &f) {
         auto *batch = new BatchWindow(f.workspace, f.ui);
-        batch->findChild<QRadioButton *>(u"OptBatch5(1)"_qs)->setChecked(true);
+        batch->findChild<QRadioButton *>(u"encodeFromStart"_qs)->setChecked(true);
         return batch;
     }));
     newRow("memory map", Factory([](Fixture &f) { return new MemoryMapWindow(f.workspace); }));

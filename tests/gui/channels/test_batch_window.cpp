@@ -100,36 +100,36 @@ void TestBatchWindow::click(const char *name)
 void TestBatchWindow::opensInItsInitialState()
 {
     QCOMPARE(m_window->windowTitle(), u"Batch ChannelEdit"_qs);
-    QVERIFY(option("OptBatch1(0)")->isChecked());
+    QVERIFY(option("allChannels")->isChecked());
     QVERIFY(!box("firstChannel")->isEnabled());
     QCOMPARE(box("firstChannel")->text() + u'-' + box("lastChannel")->text(), u"1-128"_qs);
     QCOMPARE(box("rxStart")->text(), u"100.00000"_qs);
     QCOMPARE(box("rxStep")->text(), u"0"_qs);
-    QVERIFY(option("OptBatch2A(0)")->isChecked());
-    QVERIFY(option("OptBatch3(0)")->isChecked());
+    QVERIFY(option("rxAscending")->isChecked());
+    QVERIFY(option("txSameAsRx")->isChecked());
     for (const char *disabled : {"txOffset", "txStart", "txStep"})
         QVERIFY2(!box(disabled)->isEnabled(), disabled);
     QCOMPARE(box("txOffset")->text(), u"0.00000"_qs);
     QCOMPARE(box("txStart")->text(), u"100.00000"_qs);
-    QCOMPARE(child<QComboBox>("CboBatch(0)")->currentText(), u"None"_qs);
-    QCOMPARE(child<QComboBox>("CboBatch(0)")->count(), 313);
-    QVERIFY(!child<QComboBox>("CboBatch(1)")->isEnabled());
-    QVERIFY(!child<QCheckBox>("ChkBatch5")->isEnabled());
-    QCOMPARE(child<QComboBox>("CboBatch6(2)")->currentText(), u"High"_qs);
-    QCOMPARE(child<QComboBox>("CboBatch6(3)")->currentText(), u"No"_qs);
-    QCOMPARE(child<QComboBox>("CboBatch6(7)")->currentText(), u"No"_qs);
-    QCOMPARE(child<QComboBox>("CboBatch6(6)")->itemText(2), u"Beat Shift2"_qs);
+    QCOMPARE(child<QComboBox>("decodeTone")->currentText(), u"None"_qs);
+    QCOMPARE(child<QComboBox>("decodeTone")->count(), 313);
+    QVERIFY(!child<QComboBox>("encodeTone")->isEnabled());
+    QVERIFY(!child<QCheckBox>("encodeRandom")->isEnabled());
+    QCOMPARE(child<QComboBox>("txPower")->currentText(), u"High"_qs);
+    QCOMPARE(child<QComboBox>("busyLockout")->currentText(), u"No"_qs);
+    QCOMPARE(child<QComboBox>("vox")->currentText(), u"No"_qs);
+    QCOMPARE(child<QComboBox>("beatShift")->itemText(2), u"Beat Shift2"_qs);
     QCOMPARE(box("channelName")->text(), QString());
 }
 
 void TestBatchWindow::userFillsThreeChannels()
 {
-    click("OptBatch1(1)");
+    click("fromChannel");
     typeInto("firstChannel", u"1"_qs);
     typeInto("lastChannel", u"3"_qs);
     typeInto("rxStart", u"145"_qs);
     typeInto("rxStep", u"12.5"_qs);
-    QComboBox *decode = child<QComboBox>("CboBatch(0)");
+    QComboBox *decode = child<QComboBox>("decodeTone");
     decode->setFocus();
     QTest::keyClick(decode, Qt::Key_Down);
     typeInto("decodeInterval", u"2"_qs);
@@ -164,11 +164,11 @@ void TestBatchWindow::unsetUserToneIsToldOnce()
     QFETCH(int, language);
     QFETCH(QString, message);
     m_workspace->setLanguage(language);
-    click("OptBatch1(1)");
+    click("fromChannel");
     typeInto("firstChannel", u"1"_qs);
     typeInto("lastChannel", u"3"_qs);
     typeInto("rxStart", u"145"_qs);
-    QComboBox *decode = child<QComboBox>("CboBatch(0)");
+    QComboBox *decode = child<QComboBox>("decodeTone");
     decode->setFocus();
     QTest::keyClicks(decode, u"QT005"_qs);
     QCOMPARE(decode->currentText(), u"QT005"_qs);
@@ -181,34 +181,34 @@ void TestBatchWindow::unsetUserToneIsToldOnce()
 
 void TestBatchWindow::enablingRules()
 {
-    click("OptBatch3(1)"); // TX at an offset
+    click("txAtOffset"); // TX at an offset
     QVERIFY(box("txOffset")->isEnabled());
-    QVERIFY(option("OptBatch3A(1)")->isEnabled());
+    QVERIFY(option("offsetMinus")->isEnabled());
     QVERIFY(!box("txStart")->isEnabled());
-    QVERIFY(!option("OptBatch3B(1)")->isEnabled());
+    QVERIFY(!option("txDescending")->isEnabled());
     typeInto("txOffset", u"5"_qs);
-    click("OptBatch3A(1)");
-    click("OptBatch3(2)"); // TX from its own start
+    click("offsetMinus");
+    click("txFromStart"); // TX from its own start
     QVERIFY(!box("txOffset")->isEnabled());
     QVERIFY(box("txStep")->isEnabled());
-    QVERIFY(option("OptBatch3B(1)")->isEnabled());
-    click("OptBatch3(0)"); // back to TX = RX: everything reset
+    QVERIFY(option("txDescending")->isEnabled());
+    click("txSameAsRx"); // back to TX = RX: everything reset
     QCOMPARE(box("txOffset")->text(), u"0.00000"_qs);
-    QVERIFY(option("OptBatch3A(0)")->isChecked());
+    QVERIFY(option("offsetPlus")->isChecked());
 
-    click("ChkBatch4");
-    QVERIFY(!child<QComboBox>("CboBatch(0)")->isEnabled());
+    click("decodeRandom");
+    QVERIFY(!child<QComboBox>("decodeTone")->isEnabled());
     QVERIFY(!box("decodeInterval")->isEnabled());
-    click("OptBatch5(1)");
-    QVERIFY(child<QComboBox>("CboBatch(1)")->isEnabled());
-    QVERIFY(child<QCheckBox>("ChkBatch5")->isEnabled());
-    child<QComboBox>("CboBatch(1)")->setCurrentIndex(9);
+    click("encodeFromStart");
+    QVERIFY(child<QComboBox>("encodeTone")->isEnabled());
+    QVERIFY(child<QCheckBox>("encodeRandom")->isEnabled());
+    child<QComboBox>("encodeTone")->setCurrentIndex(9);
     typeInto("encodeInterval", u"3"_qs);
-    click("ChkBatch5");
-    QVERIFY(!child<QComboBox>("CboBatch(1)")->isEnabled());
-    click("OptBatch5(0)");
-    QVERIFY(!child<QCheckBox>("ChkBatch5")->isChecked());
-    QCOMPARE(child<QComboBox>("CboBatch(1)")->currentIndex(), 0);
+    click("encodeRandom");
+    QVERIFY(!child<QComboBox>("encodeTone")->isEnabled());
+    click("encodeSameAsDecode");
+    QVERIFY(!child<QCheckBox>("encodeRandom")->isChecked());
+    QCOMPARE(child<QComboBox>("encodeTone")->currentIndex(), 0);
     QCOMPARE(box("encodeInterval")->text(), u"0"_qs);
 }
 
@@ -222,7 +222,7 @@ void TestBatchWindow::enterValidatesWarnsAndMovesOn()
     QVERIFY(!box("rxStart")->hasFocus());
 
     // An offset that would round up to the refused 100 MHz gets the same warning.
-    click("OptBatch3(1)");
+    click("txAtOffset");
     typeInto("txOffset", u"99.999"_qs);
     QCOMPARE(box("txOffset")->text(), u"99.99500"_qs);
     QCOMPARE(m_ui->shownIds(),
@@ -235,7 +235,7 @@ void TestBatchWindow::enterValidatesWarnsAndMovesOn()
     QTest::keyClick(box("channelName"), Qt::Key_Escape);
     QCOMPARE(box("channelName")->text(), u"ABC%D"_qs);
 
-    QRadioButton *asc = option("OptBatch2A(0)");
+    QRadioButton *asc = option("rxAscending");
     asc->setFocus();
     QTest::keyClick(asc, Qt::Key_Return);
     QVERIFY(!asc->hasFocus());
@@ -243,7 +243,7 @@ void TestBatchWindow::enterValidatesWarnsAndMovesOn()
 
 void TestBatchWindow::rangeBoxKeys()
 {
-    click("OptBatch1(1)");
+    click("fromChannel");
     BatchTextBox *first = box("firstChannel");
     first->setFocus();
     QTest::keyClick(first, Qt::Key_Up);
@@ -255,7 +255,7 @@ void TestBatchWindow::rangeBoxKeys()
     QCOMPARE(first->text() + u'-' + box("lastChannel")->text(), u"1-1"_qs);
     typeInto("lastChannel", u"999"_qs, false); // rewritten as it changes
     QCOMPARE(box("lastChannel")->text(), u"128"_qs);
-    click("OptBatch1(0)");
+    click("allChannels");
     QCOMPARE(first->text() + u'-' + box("lastChannel")->text(), u"1-128"_qs);
 }
 
@@ -263,7 +263,7 @@ void TestBatchWindow::rangeBoxKeys()
 // the limits.
 void TestBatchWindow::applyValidatesBoxesLeftWithoutEnter()
 {
-    click("OptBatch1(1)");
+    click("fromChannel");
     typeInto("firstChannel", u"5"_qs, false);
     typeInto("lastChannel", u"3"_qs, false);
     typeInto("rxStart", u"50"_qs, false);
@@ -277,13 +277,13 @@ void TestBatchWindow::applyValidatesBoxesLeftWithoutEnter()
 
 void TestBatchWindow::languageSwitchRefreshesTheWindow()
 {
-    child<QComboBox>("CboBatch(0)")->setCurrentIndex(5);
+    child<QComboBox>("decodeTone")->setCurrentIndex(5);
     m_workspace->setLanguage(1);
     QCOMPARE(m_window->windowTitle(), u"信道批量编辑"_qs);
-    QCOMPARE(option("OptBatch1(0)")->text(), u"全部信道"_qs);
-    QCOMPARE(child<QComboBox>("CboBatch6(3)")->currentText(), u"否"_qs);
-    QCOMPARE(child<QComboBox>("CboBatch(0)")->currentIndex(), 5);
-    QCOMPARE(child<QComboBox>("CboBatch(0)")->itemText(0), u"无"_qs);
+    QCOMPARE(option("allChannels")->text(), u"全部信道"_qs);
+    QCOMPARE(child<QComboBox>("busyLockout")->currentText(), u"否"_qs);
+    QCOMPARE(child<QComboBox>("decodeTone")->currentIndex(), 5);
+    QCOMPARE(child<QComboBox>("decodeTone")->itemText(0), u"无"_qs);
     QCOMPARE(child<QPushButton>("applyButton")->text(), u"应用(&A)"_qs);
 }
 
