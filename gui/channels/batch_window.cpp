@@ -30,8 +30,6 @@ using OptionList = BatchEdit::OptionList;
 
 namespace {
 
-const QString Mhz = QStringLiteral("(Mhz)");
-const QString Khz = QStringLiteral("(KHz)");
 const QString StepRange = QStringLiteral("(5 - 1000)");
 
 void enableAll(std::initializer_list<QWidget *> widgets, bool enabled)
@@ -304,27 +302,21 @@ QLabel *BatchWindow::makeLabel(const QString &name, QWidget *buddy, QWidget *par
 
 void BatchWindow::refreshBatchFace()
 {
-    const auto joined = [this](std::initializer_list<int> ids, const QString &tail = {}) {
-        QString caption;
-        for (int id : ids)
-            caption += text(id);
-        return caption + tail;
-    };
     setWindowTitle(text(TextId::BatchChannelEdit));
     m_areaLabel->setText(text(TextId::Area));
-    m_allChannels->setText(joined({TextId::AllChannels, TextId::Channel}));
-    m_fromChannel->setText(joined({TextId::From, TextId::Channel}));
-    m_toLabel->setText(joined({TextId::To, TextId::Channel}));
+    m_allChannels->setText(text(TextId::BatchAllChannels));
+    m_fromChannel->setText(text(TextId::BatchFromChannel));
+    m_toLabel->setText(text(TextId::BatchToChannel));
     m_rx.label->setText(text(TextId::RxFreqColumn) + u':');
-    m_rx.startLabel->setText(joined({TextId::Start, TextId::Freq}, Mhz));
-    m_rx.stepLabel->setText(joined({TextId::RX, TextId::Step}, Khz));
+    m_rx.startLabel->setText(text(TextId::BatchStartFrequency));
+    m_rx.stepLabel->setText(text(TextId::BatchRxStep));
     m_tx.label->setText(text(TextId::TxFreqColumn) + u':');
     m_txDefault->setText(text(TextId::Default));
-    m_txOffset->setText(text(TextId::OffsetFreq) + Mhz);
+    m_txOffset->setText(text(TextId::BatchOffset));
     m_offsetSign.first->setText(text(TextId::Plus));
     m_offsetSign.second->setText(text(TextId::Minus));
-    m_txFromStart->setText(joined({TextId::Start, TextId::Freq}, Mhz));
-    m_tx.stepLabel->setText(joined({TextId::TX, TextId::Step}, Khz));
+    m_txFromStart->setText(text(TextId::BatchStartFrequency));
+    m_tx.stepLabel->setText(text(TextId::BatchTxStep));
     m_decode.label->setText(text(TextId::DECODE) + u':');
     m_decode.startLabel->setText(text(TextId::Start));
     m_encode.label->setText(text(TextId::ENCODE) + u':');

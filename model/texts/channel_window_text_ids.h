@@ -91,5 +91,12 @@ constexpr int FieldChangeSkipped = 8435; // skipped
 constexpr int FieldChangeRefused = 8436; // refused
 constexpr int FieldChangeCounts = 8437; // Change: %1, no change: %2, skipped: %3, refused: %4
 constexpr int FieldChangeNote = 8438; // %1 "%2": %3
+constexpr int BatchAllChannels = 8651; // AllChannel
+constexpr int BatchFromChannel = 8652; // FromChannel
+constexpr int BatchToChannel = 8653; // ToChannel
+constexpr int BatchStartFrequency = 8654; // InceptFreq(Mhz)
+constexpr int BatchRxStep = 8655; // RXStep(KHz)
+constexpr int BatchTxStep = 8656; // TXStep(KHz)
+constexpr int BatchOffset = 8657; // Offset Freq(Mhz)
 
 } // namespace TextId

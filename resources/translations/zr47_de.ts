@@ -464,11 +464,11 @@
     </message>
     <message id="1358">
         <source>ASC</source>
-        <translation>AUF</translation>
+        <translation>Aufsteigend</translation>
     </message>
     <message id="1359">
         <source>DESC</source>
-        <translation>AB</translation>
+        <translation>Absteigend</translation>
     </message>
     <message id="1360">
         <source>Default</source>
@@ -488,11 +488,11 @@
     </message>
     <message id="1364">
         <source>DECODE</source>
-        <translation>DECODE</translation>
+        <translation>RX-Ton</translation>
     </message>
     <message id="1365">
         <source>ENCODE</source>
-        <translation>ENCODE</translation>
+        <translation>TX-Ton</translation>
     </message>
     <message id="1366">
         <source>Interval</source>
@@ -2435,6 +2435,41 @@ Ja stellt sie als ein Schritt wieder her, den Rückgängig zurücknimmt; Nein ve
         <source>--lang %1: no such language. The languages present: %2.</source>
         <extracomment>%1 is the code the user typed; %2 lists every language as "code (name)"</extracomment>
         <translation>--lang %1: Diese Sprache gibt es nicht. Vorhandene Sprachen: %2.</translation>
+    </message>
+    <message id="8651">
+        <source>AllChannel</source>
+        <extracomment>A caption of the block edit window, written as one phrase; the English and Chinese are the words joined without a space, as the window has always shown them.</extracomment>
+        <translation>Alle Kanäle</translation>
+    </message>
+    <message id="8652">
+        <source>FromChannel</source>
+        <extracomment>A caption of the block edit window, written as one phrase; the English and Chinese are the words joined without a space, as the window has always shown them.</extracomment>
+        <translation>Von Kanal</translation>
+    </message>
+    <message id="8653">
+        <source>ToChannel</source>
+        <extracomment>A caption of the block edit window, written as one phrase; the English and Chinese are the words joined without a space, as the window has always shown them.</extracomment>
+        <translation>Bis Kanal</translation>
+    </message>
+    <message id="8654">
+        <source>InceptFreq(Mhz)</source>
+        <extracomment>A caption of the block edit window, written as one phrase; the English and Chinese are the words joined without a space, as the window has always shown them.</extracomment>
+        <translation>Startfrequenz (MHz)</translation>
+    </message>
+    <message id="8655">
+        <source>RXStep(KHz)</source>
+        <extracomment>A caption of the block edit window, written as one phrase; the English and Chinese are the words joined without a space, as the window has always shown them.</extracomment>
+        <translation>RX-Schritt (kHz)</translation>
+    </message>
+    <message id="8656">
+        <source>TXStep(KHz)</source>
+        <extracomment>A caption of the block edit window, written as one phrase; the English and Chinese are the words joined without a space, as the window has always shown them.</extracomment>
+        <translation>TX-Schritt (kHz)</translation>
+    </message>
+    <message id="8657">
+        <source>Offset Freq(Mhz)</source>
+        <extracomment>A caption of the block edit window, written as one phrase; the English and Chinese are the words joined without a space, as the window has always shown them.</extracomment>
+        <translation>Ablage (MHz)</translation>
     </message>
     <message id="9200">
         <source>Joining a group would not help: only %1 may open it. A udev rule's "uaccess" tag would not help either: it gives access only to the user at this computer's own screen and keyboard, and this user is logged in from elsewhere. Ask the administrator to give the adapter a group this user may join, for example with a udev rule that sets GROUP="dialout", MODE="0660".</source>

@@ -2428,6 +2428,41 @@ Yes restores them as one step that Undo takes back; No discards them.</source>
         <extracomment>%1 is the code the user typed; %2 lists every language as "code (name)"</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message id="8651">
+        <source>AllChannel</source>
+        <extracomment>A caption of the block edit window, written as one phrase; the English and Chinese are the words joined without a space, as the window has always shown them.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="8652">
+        <source>FromChannel</source>
+        <extracomment>A caption of the block edit window, written as one phrase; the English and Chinese are the words joined without a space, as the window has always shown them.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="8653">
+        <source>ToChannel</source>
+        <extracomment>A caption of the block edit window, written as one phrase; the English and Chinese are the words joined without a space, as the window has always shown them.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="8654">
+        <source>InceptFreq(Mhz)</source>
+        <extracomment>A caption of the block edit window, written as one phrase; the English and Chinese are the words joined without a space, as the window has always shown them.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="8655">
+        <source>RXStep(KHz)</source>
+        <extracomment>A caption of the block edit window, written as one phrase; the English and Chinese are the words joined without a space, as the window has always shown them.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="8656">
+        <source>TXStep(KHz)</source>
+        <extracomment>A caption of the block edit window, written as one phrase; the English and Chinese are the words joined without a space, as the window has always shown them.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="8657">
+        <source>Offset Freq(Mhz)</source>
+        <extracomment>A caption of the block edit window, written as one phrase; the English and Chinese are the words joined without a space, as the window has always shown them.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
     <message id="9200">
         <source>Joining a group would not help: only %1 may open it. A udev rule's "uaccess" tag would not help either: it gives access only to the user at this computer's own screen and keyboard, and this user is logged in from elsewhere. Ask the administrator to give the adapter a group this user may join, for example with a udev rule that sets GROUP="dialout", MODE="0660".</source>
         <extracomment>%1 is filled in when the text is shown: keep it. Keep GROUP="dialout", MODE="0660" as it stands: it is what the administrator writes in the rule.</extracomment>

@@ -464,11 +464,11 @@
     </message>
     <message id="1358">
         <source>ASC</source>
-        <translation>ASC</translation>
+        <translation>Ascendente</translation>
     </message>
     <message id="1359">
         <source>DESC</source>
-        <translation>DESC</translation>
+        <translation>Descendente</translation>
     </message>
     <message id="1360">
         <source>Default</source>
@@ -488,11 +488,11 @@
     </message>
     <message id="1364">
         <source>DECODE</source>
-        <translation>DECODE</translation>
+        <translation>Tono RX</translation>
     </message>
     <message id="1365">
         <source>ENCODE</source>
-        <translation>ENCODE</translation>
+        <translation>Tono TX</translation>
     </message>
     <message id="1366">
         <source>Interval</source>
@@ -2435,6 +2435,41 @@ Sí los restaura como un paso que Deshacer revierte; No los descarta.</translati
         <source>--lang %1: no such language. The languages present: %2.</source>
         <extracomment>%1 is the code the user typed; %2 lists every language as "code (name)"</extracomment>
         <translation>--lang %1: no existe ese idioma. Idiomas disponibles: %2.</translation>
+    </message>
+    <message id="8651">
+        <source>AllChannel</source>
+        <extracomment>A caption of the block edit window, written as one phrase; the English and Chinese are the words joined without a space, as the window has always shown them.</extracomment>
+        <translation>Todos los canales</translation>
+    </message>
+    <message id="8652">
+        <source>FromChannel</source>
+        <extracomment>A caption of the block edit window, written as one phrase; the English and Chinese are the words joined without a space, as the window has always shown them.</extracomment>
+        <translation>Desde el canal</translation>
+    </message>
+    <message id="8653">
+        <source>ToChannel</source>
+        <extracomment>A caption of the block edit window, written as one phrase; the English and Chinese are the words joined without a space, as the window has always shown them.</extracomment>
+        <translation>Hasta el canal</translation>
+    </message>
+    <message id="8654">
+        <source>InceptFreq(Mhz)</source>
+        <extracomment>A caption of the block edit window, written as one phrase; the English and Chinese are the words joined without a space, as the window has always shown them.</extracomment>
+        <translation>Frecuencia inicial (MHz)</translation>
+    </message>
+    <message id="8655">
+        <source>RXStep(KHz)</source>
+        <extracomment>A caption of the block edit window, written as one phrase; the English and Chinese are the words joined without a space, as the window has always shown them.</extracomment>
+        <translation>Paso RX (kHz)</translation>
+    </message>
+    <message id="8656">
+        <source>TXStep(KHz)</source>
+        <extracomment>A caption of the block edit window, written as one phrase; the English and Chinese are the words joined without a space, as the window has always shown them.</extracomment>
+        <translation>Paso TX (kHz)</translation>
+    </message>
+    <message id="8657">
+        <source>Offset Freq(Mhz)</source>
+        <extracomment>A caption of the block edit window, written as one phrase; the English and Chinese are the words joined without a space, as the window has always shown them.</extracomment>
+        <translation>Desplazamiento (MHz)</translation>
     </message>
     <message id="9200">
         <source>Joining a group would not help: only %1 may open it. A udev rule's "uaccess" tag would not help either: it gives access only to the user at this computer's own screen and keyboard, and this user is logged in from elsewhere. Ask the administrator to give the adapter a group this user may join, for example with a udev rule that sets GROUP="dialout", MODE="0660".</source>

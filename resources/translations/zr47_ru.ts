@@ -464,11 +464,11 @@
     </message>
     <message id="1358">
         <source>ASC</source>
-        <translation>ВОЗР</translation>
+        <translation>По возрастанию</translation>
     </message>
     <message id="1359">
         <source>DESC</source>
-        <translation>УБЫВ</translation>
+        <translation>По убыванию</translation>
     </message>
     <message id="1360">
         <source>Default</source>
@@ -488,11 +488,11 @@
     </message>
     <message id="1364">
         <source>DECODE</source>
-        <translation>DECODE</translation>
+        <translation>Тон приёма</translation>
     </message>
     <message id="1365">
         <source>ENCODE</source>
-        <translation>ENCODE</translation>
+        <translation>Тон передачи</translation>
     </message>
     <message id="1366">
         <source>Interval</source>
@@ -2435,6 +2435,41 @@ Yes restores them as one step that Undo takes back; No discards them.</source>
         <source>--lang %1: no such language. The languages present: %2.</source>
         <extracomment>%1 is the code the user typed; %2 lists every language as "code (name)"</extracomment>
         <translation>--lang %1: такого языка нет. Доступные языки: %2.</translation>
+    </message>
+    <message id="8651">
+        <source>AllChannel</source>
+        <extracomment>A caption of the block edit window, written as one phrase; the English and Chinese are the words joined without a space, as the window has always shown them.</extracomment>
+        <translation>Все каналы</translation>
+    </message>
+    <message id="8652">
+        <source>FromChannel</source>
+        <extracomment>A caption of the block edit window, written as one phrase; the English and Chinese are the words joined without a space, as the window has always shown them.</extracomment>
+        <translation>С канала</translation>
+    </message>
+    <message id="8653">
+        <source>ToChannel</source>
+        <extracomment>A caption of the block edit window, written as one phrase; the English and Chinese are the words joined without a space, as the window has always shown them.</extracomment>
+        <translation>До канала</translation>
+    </message>
+    <message id="8654">
+        <source>InceptFreq(Mhz)</source>
+        <extracomment>A caption of the block edit window, written as one phrase; the English and Chinese are the words joined without a space, as the window has always shown them.</extracomment>
+        <translation>Начальная частота (МГц)</translation>
+    </message>
+    <message id="8655">
+        <source>RXStep(KHz)</source>
+        <extracomment>A caption of the block edit window, written as one phrase; the English and Chinese are the words joined without a space, as the window has always shown them.</extracomment>
+        <translation>Шаг RX (кГц)</translation>
+    </message>
+    <message id="8656">
+        <source>TXStep(KHz)</source>
+        <extracomment>A caption of the block edit window, written as one phrase; the English and Chinese are the words joined without a space, as the window has always shown them.</extracomment>
+        <translation>Шаг TX (кГц)</translation>
+    </message>
+    <message id="8657">
+        <source>Offset Freq(Mhz)</source>
+        <extracomment>A caption of the block edit window, written as one phrase; the English and Chinese are the words joined without a space, as the window has always shown them.</extracomment>
+        <translation>Сдвиг (МГц)</translation>
     </message>
     <message id="9200">
         <source>Joining a group would not help: only %1 may open it. A udev rule's "uaccess" tag would not help either: it gives access only to the user at this computer's own screen and keyboard, and this user is logged in from elsewhere. Ask the administrator to give the adapter a group this user may join, for example with a udev rule that sets GROUP="dialout", MODE="0660".</source>

@@ -24,6 +24,8 @@ private slots:
     void chineseSaysEachThingOneWay();
     void spotChecks_data();
     void spotChecks();
+    void joinedCaptionsReadAsTheirParts_data();
+    void joinedCaptionsReadAsTheirParts();
 };
 
 static const QString translationsFolder = QStringLiteral(ZR47_SOURCE_DIR "/resources/translations");
@@ -267,6 +269,36 @@ void TestTextTable::spotChecks()
     const TextTable table;
     QCOMPARE(table.text(id, 0), english);
     QCOMPARE(table.text(id, 1), chinese);
+}
+
+// The block edit window's captions are whole phrases, so that a language can word them as its
+// own; in English and Chinese each still reads as its parts joined without a space.
+void TestTextTable::joinedCaptionsReadAsTheirParts_data()
+{
+    QTest::addColumn<int>("caption");
+    QTest::addColumn<QList<int>>("parts");
+    QTest::addColumn<QString>("unit");
+    QTest::newRow("all channels") << 8651 << QList<int> {1244, 1352} << QString();
+    QTest::newRow("from channel") << 8652 << QList<int> {1353, 1352} << QString();
+    QTest::newRow("to channel") << 8653 << QList<int> {1354, 1352} << QString();
+    QTest::newRow("start frequency") << 8654 << QList<int> {1356, 1355} << u"(Mhz)"_qs;
+    QTest::newRow("RX step") << 8655 << QList<int> {1262, 1357} << u"(KHz)"_qs;
+    QTest::newRow("TX step") << 8656 << QList<int> {1263, 1357} << u"(KHz)"_qs;
+    QTest::newRow("offset") << 8657 << QList<int> {1361} << u"(Mhz)"_qs;
+}
+
+void TestTextTable::joinedCaptionsReadAsTheirParts()
+{
+    QFETCH(int, caption);
+    QFETCH(QList<int>, parts);
+    QFETCH(QString, unit);
+    const TextTable table;
+    for (int language : {0, 1}) {
+        QString joined;
+        for (int part : parts)
+            joined += table.text(part, language);
+        QCOMPARE(table.text(caption, language), joined + unit);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestTextTable)
