@@ -24,6 +24,7 @@
 #include "gui/settings/user_tone_dialog.h"
 #include "gui/tuning/tuning_dialog.h"
 #include "gui/widgets/channel_editing.h"
+#include "gui/widgets/show_in_front.h"
 #include "gui/widgets/ui_services.h"
 #include "model/edits/workspace.h"
 #include "model/formats/radio_file.h"
@@ -653,8 +654,7 @@ void MainWindow::openMemoryMap()
         m_memoryMap = new MemoryMapWindow(m_workspace);
         m_mdiArea->addSubWindow(m_memoryMap);
     }
-    m_memoryMap->show();
-    m_mdiArea->setActiveSubWindow(m_memoryMap);
+    showInFront(*m_memoryMap);
     m_memoryMap->grid()->setFocus(Qt::OtherFocusReason);
 }
 

@@ -142,7 +142,6 @@ MemoryMapWindow::MemoryMapWindow(Workspace &workspace, QWidget *parent)
     setWidget(new ContentSizedScrollArea(buildContent()));
     m_byteGrid->setCurrentIndex(m_table->index(0, 0));
     m_addressLabel->setText(u"0000"_qs);
-    m_byteGrid->setFocus(Qt::OtherFocusReason);
 }
 
 MemoryMapWindow::~MemoryMapWindow() = default;

@@ -7,6 +7,7 @@
 #include <QString>
 #include <array>
 #include <optional>
+#include <tuple>
 
 // What one memory channel of the radio holds, as values: no texts, no language. A channel
 // without an RX frequency is not programmed (its record is empty) and its other fields mean
@@ -34,6 +35,11 @@ struct Channel
     Option option = Option::Off;
     BeatShift beatShift = BeatShift::Off;
     QString name; // up to five characters of ChannelName's set
+    // The encode tone is not one the user set: it is the "67.0" the radio stores with a decode
+    // tone set alone, and the channel means no encode tone (a CSV export leaves it out). A fact
+    // of the record the channel was read from: ChannelCodec::decode sets it and encode does not
+    // read it, so it never makes two channels differ (see operator==).
+    bool encodeToneAdded = false;
 
     bool isProgrammed() const { return rx.has_value(); }
 
@@ -47,7 +53,16 @@ struct Channel
         return channel;
     }
 
-    bool operator==(const Channel &) const = default;
+    // Equal when everything the user sets is: an edit that changes nothing a person can see
+    // or set stores nothing, also over a record whose encode tone was added.
+    bool operator==(const Channel &other) const
+    {
+        return std::tie(rx, tx, decode, encode, power, bandwidth, scanAdd, bcl, vox, option,
+                   beatShift, name)
+            == std::tie(other.rx, other.tx, other.decode, other.encode, other.power,
+                other.bandwidth, other.scanAdd, other.bcl, other.vox, other.option, other.beatShift,
+                other.name);
+    }
 };
 
 // The radio's memory channels, numbered 1..128.

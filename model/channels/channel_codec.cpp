@@ -135,6 +135,8 @@ Channel decodeWithName(const MemoryImage &image, int record, const QString &name
     const int mode = static_cast<int>(Field::ToneMode.at(record).read(image));
     channel.decode = toneOf(image, ToneMode::decodeKind(mode), image.at(record + DecodeTone));
     channel.encode = toneOf(image, ToneMode::encodeKind(mode), image.at(record + EncodeTone));
+    channel.encodeToneAdded
+        = mode == 1 && Field::KeptBit.at(record).isSet(image) && image.at(record + EncodeTone) == 0;
     decodeFlags(image, record, channel);
     channel.name = name;
     return channel;
@@ -174,12 +176,6 @@ void encodeName(MemoryImage &image, int record, const QString &name)
     const std::array<quint8, ChannelName::PackedSize> bytes = ChannelName::packedBytes(name);
     for (int k = 0; k < ChannelName::PackedSize; ++k)
         image.set(record + Name + k, bytes[k]);
-}
-
-bool holdsAddedEncodeTone(const MemoryImage &image, int record)
-{
-    return Field::ToneMode.at(record).read(image) == 1 && Field::KeptBit.at(record).isSet(image)
-        && image.at(record + EncodeTone) == 0;
 }
 
 } // namespace ChannelCodec

@@ -28,9 +28,11 @@ int unitOf(const MemoryImage &image, int record);
 
 // The channel a record holds: an empty record (0xFF at +0) is a channel without RX and
 // without a name. A tone on a user slot whose slot-empty bit is set reads as no tone, as the
-// radio would use none. The beat shift, which is not stored, is Off. `knownName`, a name the
-// record may hold already (the channel's before a change), is shared when it does rather than
-// read again.
+// radio would use none. An encode tone is taken for one the encoder added to a lone decode
+// tone (Channel::encodeToneAdded) when the record holds tone mode 1 with bit 3 of +9 still
+// set (setting two CTCSS tones clears it) and encode code 0. The beat shift, which is not
+// stored, is Off. `knownName`, a name the record may hold already (the channel's before a
+// change), is shared when it does rather than read again.
 Channel decode(const MemoryImage &image, int record, const QString &knownName = {});
 // As decode, for a caller that knows the record's name bytes are those `name` was read from:
 // the name is taken as it is, without reading the bytes again.
@@ -41,10 +43,5 @@ Channel decodeWithName(const MemoryImage &image, int record, const QString &name
 void encode(MemoryImage &image, int record, const Channel &channel);
 // +10..+13 from a name.
 void encodeName(MemoryImage &image, int record, const QString &name);
-
-// True when a record's encode tone is the "67.0" the encoder stores with a decode tone set
-// alone: tone mode 1 with bit 3 of +9 still set (setting two CTCSS tones clears it) and
-// encode code 0. Such a channel means no encode tone, and is exported so.
-bool holdsAddedEncodeTone(const MemoryImage &image, int record);
 
 } // namespace ChannelCodec

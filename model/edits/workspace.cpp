@@ -124,10 +124,11 @@ QList<int> Workspace::followImage(const ImageDiff &diff)
             : ChannelCodec::decode(m_image, record, held.name);
         if (decoded.isProgrammed())
             decoded.beatShift = held.beatShift;
-        if (decoded == held)
-            continue;
+        // Whether the encode tone was added changes no view, but the channel follows its record.
+        const bool same = decoded == held;
         held = std::move(decoded);
-        changed.append(number);
+        if (!same)
+            changed.append(number);
     }
     return changed;
 }

@@ -1,7 +1,6 @@
 #include "model/formats/channel_csv.h"
 
-#include "model/channels/channel_codec.h"
-#include "model/channels/channel_record.h"
+#include "model/channels/channel.h"
 #include "model/channels/frequency.h"
 #include "model/edits/workspace.h"
 #include "model/formats/csv_records.h"
@@ -94,7 +93,7 @@ QString powerWord(Channel::Power power)
     return u"High"_qs;
 }
 
-QStringList exportRow(const Channel &channel, int number, const MemoryImage &image)
+QStringList exportRow(const Channel &channel, int number)
 {
     const F10 rx = *channel.rx;
     const F10 tx = channel.tx;
@@ -109,9 +108,7 @@ QStringList exportRow(const Channel &channel, int number, const MemoryImage &ima
     }
     // The encode tone the encoder adds to a lone decode tone is not exported: importing it
     // would set two tones and store another +9 than the channel has.
-    const bool addedEncode
-        = ChannelCodec::holdsAddedEncodeTone(image, ChannelRecord::address(number));
-    const ToneSide encode = addedEncode ? ToneSide {} : sideOf(channel.encode);
+    const ToneSide encode = channel.encodeToneAdded ? ToneSide {} : sideOf(channel.encode);
     const ToneSide decode = sideOf(channel.decode);
     QStringList comment;
     if (channel.bcl)
@@ -155,7 +152,7 @@ QByteArray exportRows(const Workspace &workspace, const QList<int> &numbers)
     for (const int number : numbers) {
         const Channel &channel = channels.at(number - 1);
         if (channel.isProgrammed())
-            text += CsvRecords::line(exportRow(channel, number, workspace.image()));
+            text += CsvRecords::line(exportRow(channel, number));
         else
             text += CsvRecords::line(QStringList(columns().size(), QString()));
     }
@@ -171,7 +168,7 @@ QByteArray exportChannels(const Workspace &workspace, int *channelCount)
         const Channel &channel = channels.at(number - 1);
         if (!channel.isProgrammed())
             continue;
-        text += CsvRecords::line(exportRow(channel, number, workspace.image()));
+        text += CsvRecords::line(exportRow(channel, number));
         ++count;
     }
     if (channelCount)

@@ -8,6 +8,7 @@
 #include "model/edits/workspace.h"
 #include "model/preferences/settings_keys.h"
 #include "model/texts/text_ids.h"
+#include "painted_areas.h"
 #include "scripted_ui_services.h"
 #include "test_images.h"
 #include "window_with_grid.h"
@@ -19,7 +20,6 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMimeData>
-#include <QPaintEvent>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSettings>
@@ -27,25 +27,6 @@
 #include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
-
-namespace {
-
-// The area each watched widget painted, in its own coordinates.
-class PaintedAreas : public QObject
-{
-public:
-    QHash<QObject *, QRegion> painted;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            painted[watched] += static_cast<QPaintEvent *>(event)->region();
-        return false;
-    }
-};
-
-} // namespace
 
 // The channel window driven as a person drives it: keys typed on the grid and into its
 // editors, clicks on cells and buttons.

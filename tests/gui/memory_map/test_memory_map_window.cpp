@@ -10,6 +10,7 @@
 #include "model/channels/channel_record.h"
 #include "model/edits/workspace.h"
 #include "model/formats/data_file.h"
+#include "painted_areas.h"
 #include "scripted_ui_services.h"
 #include "test_images.h"
 
@@ -36,6 +37,7 @@ private slots:
     void cleanup();
 
     void typedDigitsEnterAndMoveOn();
+    void openingRepaintsOnlyTheChannelWindowsFrame();
     void commitRules_data();
     void commitRules();
     void escapeAndScrollingCancel();
@@ -125,6 +127,28 @@ void TestMemoryMapWindow::typedDigitsEnterAndMoveOn()
     QTest::keyClick(editor, Qt::Key_Return);
     QCOMPARE(cell(127, 15), u"01"_qs);
     QCOMPARE(grid()->currentIndex(), m_map->table().index(127, 15));
+}
+
+// The map opens over the channel window, which turns inactive: its title bar and frame repaint
+// to show it, while its rows, headers, scroll bars and buttons keep what they painted, beside
+// the map and beneath it.
+void TestMemoryMapWindow::openingRepaintsOnlyTheChannelWindowsFrame()
+{
+    QCoreApplication::processEvents();
+    PaintedAreas areas;
+    QWidget *content = m_form->widget();
+    const QList<QWidget *> inside = content->findChildren<QWidget *>() << content;
+    for (QWidget *widget : inside + QList<QWidget *> {m_form})
+        widget->installEventFilter(&areas);
+
+    QVERIFY(openMap());
+    QCoreApplication::processEvents();
+    QVERIFY(!m_map->geometry().contains(m_form->geometry()));
+    QVERIFY(!areas.painted.value(m_form).isEmpty());
+    QVERIFY2(
+        (areas.painted.value(m_form) & content->geometry()).isEmpty(), "painted inside the frame");
+    for (QWidget *widget : inside)
+        QVERIFY2(areas.painted.value(widget).isEmpty(), widget->metaObject()->className());
 }
 
 void TestMemoryMapWindow::commitRules_data()

@@ -20,6 +20,8 @@ private slots:
     void lineBecomesChannel();
     void exportWritesTheCommunityColumns();
     void exportIsTheSameInEveryLanguage();
+    void exportLeavesOutTheAddedEncodeTone_data();
+    void exportLeavesOutTheAddedEncodeTone();
 };
 
 namespace {
@@ -32,6 +34,22 @@ const QByteArray Header = "Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,
 QByteArray line(const char *fields)
 {
     return "5," + QByteArray(fields) + ",,,,\n";
+}
+
+void setVhfModel(Workspace &workspace)
+{
+    for (int model = 0; model < RadioModel::Count; ++model) {
+        if (RadioModel::bandText(model).startsWith(u"136 - 174"))
+            workspace.setModel(model);
+    }
+}
+
+QByteArray recordBytes(const Workspace &workspace, int number)
+{
+    QByteArray bytes;
+    for (int k = 0; k < ChannelRecord::Size; ++k)
+        bytes.append(static_cast<char>(workspace.image().at(ChannelRecord::address(number) + k)));
+    return bytes.toHex(' ');
 }
 
 } // namespace
@@ -114,10 +132,7 @@ void TestChannelCsv::lineBecomesChannel()
     QFETCH(QString, cells);
     QFETCH(int, problems);
     Workspace workspace;
-    for (int model = 0; model < RadioModel::Count; ++model) {
-        if (RadioModel::bandText(model).startsWith(u"136 - 174"))
-            workspace.setModel(model);
-    }
+    setVhfModel(workspace);
     const auto opened = ChannelImport::open(workspace, Header + line);
     QVERIFY(opened.ok());
     const ChannelImport &import = opened.value();
@@ -160,6 +175,39 @@ void TestChannelCsv::exportIsTheSameInEveryLanguage()
     QVERIFY(device.open(QIODevice::WriteOnly));
     QCOMPARE(ChannelCsv::exportChannels(workspace, device), 128);
     QCOMPARE(device.data(), english);
+}
+
+// A decode tone set alone is stored with the encode tone "67.0", which the grid shows; the export
+// leaves that tone out, so that importing the line stores the record as it was.
+void TestChannelCsv::exportLeavesOutTheAddedEncodeTone_data()
+{
+    QTest::addColumn<QString>("tones"); // decode|encode as typed
+    QTest::addColumn<QByteArray>("exported"); // Tone .. CrossMode
+    QTest::newRow("decode alone") << u"88.5|None"_qs
+                                  << QByteArray("Cross,88.5,88.5,023,NN,023,->Tone");
+    QTest::newRow("67.0 set with it")
+        << u"88.5|67.0"_qs << QByteArray("Cross,67.0,88.5,023,NN,023,Tone->Tone");
+    QTest::newRow("67.0 alone") << u"None|67.0"_qs
+                                << QByteArray("Tone,67.0,88.5,023,NN,023,Tone->Tone");
+}
+
+void TestChannelCsv::exportLeavesOutTheAddedEncodeTone()
+{
+    QFETCH(QString, tones);
+    QFETCH(QByteArray, exported);
+    Workspace workspace;
+    setRowCells(ChannelRows(workspace), 3,
+        u"145.50000|145.50000|"_qs + tones + u"|High|Wide|Yes|Off|Off|Off|Off|"_qs);
+    const QByteArray csv = ChannelCsv::exportChannels(workspace);
+    QCOMPARE(
+        csv.split('\n').value(1), "3,,145.500000,,0.000000," + exported + ",FM,2.50,,High,,,,,\r");
+
+    Workspace imported;
+    setVhfModel(imported);
+    const auto opened = ChannelImport::open(imported, csv);
+    QVERIFY(opened.ok());
+    QCOMPARE(opened.value().applyAll(u"Import"_qs), 1);
+    QCOMPARE(recordBytes(imported, 3), recordBytes(workspace, 3));
 }
 
 QTEST_GUILESS_MAIN(TestChannelCsv)
