@@ -57,6 +57,7 @@ const QList<Menu> &menuBarLayout()
                 {"miOpen", TextId::MenuOpen, {QKeySequence::Open}},
                 {"miOpenBackup", TextId::MenuOpenBackup},
                 {"miCompareWith", TextId::MenuCompareWith},
+                {"miCompareWithRadio", TextId::MenuCompareWithRadio},
                 {"miSave", TextId::MenuSave, {QKeySequence::Save}},
                 {"miSaveAs", TextId::MenuSaveAs, {QKeySequence::SaveAs}}, {},
                 {"miImportCsv", TextId::MenuImportCsv}, {"miExportCsv", TextId::MenuExportCsv},

@@ -16,6 +16,7 @@ class CsvCommands;
 class TextCommands;
 class RecentFiles;
 class DataFileCommands;
+class MemoryImage;
 class MemoryMapWindow;
 class PrintCommands;
 class QLabel;
@@ -114,6 +115,8 @@ private:
     void openDataFile();
     void openBackup();
     void compareWith();
+    void compareWithRadio();
+    void openCompareWindow(const MemoryImage &other, const QString &name);
     void saveDataFile();
     void saveDataFileAs();
     void readFromRadio();

@@ -2471,6 +2471,36 @@ Sí los restaura como un paso que Deshacer revierte; No los descarta.</translati
         <extracomment>A caption of the block edit window, written as one phrase; the English and Chinese are the words joined without a space, as the window has always shown them.</extracomment>
         <translation>Desplazamiento (MHz)</translation>
     </message>
+    <message id="9500">
+        <source>Compare with &amp;Radio on the Cable...</source>
+        <extracomment>File menu: reads the radio on the programming cable and compares it with the open radio</extracomment>
+        <translation>Comparar con la radio del ca&amp;ble...</translation>
+    </message>
+    <message id="9501">
+        <source>Reading the radio to compare</source>
+        <extracomment>Title of the progress window while the radio is read for a comparison</extracomment>
+        <translation>Leyendo la radio para comparar</translation>
+    </message>
+    <message id="9502">
+        <source>Radio on COM%1</source>
+        <extracomment>The compared side when it is the radio read on the cable; %1 is the port number</extracomment>
+        <translation>Radio en COM%1</translation>
+    </message>
+    <message id="9100">
+        <source>A part of this program is missing: %1. Reinstall the program.</source>
+        <extracomment>%1 is the path of a module file of the program</extracomment>
+        <translation>Falta una parte de este programa: %1. Vuelva a instalar el programa.</translation>
+    </message>
+    <message id="9101">
+        <source>A part of this program cannot be loaded: %1 (%2). Reinstall the program.</source>
+        <extracomment>%1 is the path of a module file, %2 the system's reason</extracomment>
+        <translation>No se puede cargar una parte de este programa: %1 (%2). Vuelva a instalar el programa.</translation>
+    </message>
+    <message id="9102">
+        <source>The text holds more than %1 values; a radio text holds far fewer.</source>
+        <extracomment>aliases in the text count each time they are used</extracomment>
+        <translation>El texto contiene más de %1 valores; un texto de radio contiene muchos menos.</translation>
+    </message>
     <message id="9200">
         <source>Joining a group would not help: only %1 may open it. A udev rule's "uaccess" tag would not help either: it gives access only to the user at this computer's own screen and keyboard, and this user is logged in from elsewhere. Ask the administrator to give the adapter a group this user may join, for example with a udev rule that sets GROUP="dialout", MODE="0660".</source>
         <extracomment>%1 is filled in when the text is shown: keep it. Keep GROUP="dialout", MODE="0660" as it stands: it is what the administrator writes in the rule.</extracomment>

@@ -2470,6 +2470,36 @@ Yes restores them as one step that Undo takes back; No discards them.</source>
         <extracomment>A caption of the block edit window, written as one phrase; the English and Chinese are the words joined without a space, as the window has always shown them.</extracomment>
         <translation>偏移频率(Mhz)</translation>
     </message>
+    <message id="9500">
+        <source>Compare with &amp;Radio on the Cable...</source>
+        <extracomment>File menu: reads the radio on the programming cable and compares it with the open radio</extracomment>
+        <translation>与电缆上的对讲机比较(&amp;R)...</translation>
+    </message>
+    <message id="9501">
+        <source>Reading the radio to compare</source>
+        <extracomment>Title of the progress window while the radio is read for a comparison</extracomment>
+        <translation>正在读取对讲机以进行比较</translation>
+    </message>
+    <message id="9502">
+        <source>Radio on COM%1</source>
+        <extracomment>The compared side when it is the radio read on the cable; %1 is the port number</extracomment>
+        <translation>COM%1 上的对讲机</translation>
+    </message>
+    <message id="9100">
+        <source>A part of this program is missing: %1. Reinstall the program.</source>
+        <extracomment>%1 is the path of a module file of the program</extracomment>
+        <translation>本程序缺少一个组件：%1。请重新安装本程序。</translation>
+    </message>
+    <message id="9101">
+        <source>A part of this program cannot be loaded: %1 (%2). Reinstall the program.</source>
+        <extracomment>%1 is the path of a module file, %2 the system's reason</extracomment>
+        <translation>无法加载本程序的一个组件：%1（%2）。请重新安装本程序。</translation>
+    </message>
+    <message id="9102">
+        <source>The text holds more than %1 values; a radio text holds far fewer.</source>
+        <extracomment>aliases in the text count each time they are used</extracomment>
+        <translation>该文本包含超过 %1 个值；对讲机文本的值远少于此。</translation>
+    </message>
     <message id="9200">
         <source>Joining a group would not help: only %1 may open it. A udev rule's "uaccess" tag would not help either: it gives access only to the user at this computer's own screen and keyboard, and this user is logged in from elsewhere. Ask the administrator to give the adapter a group this user may join, for example with a udev rule that sets GROUP="dialout", MODE="0660".</source>
         <extracomment>%1 is filled in when the text is shown: keep it. Keep GROUP="dialout", MODE="0660" as it stands: it is what the administrator writes in the rule.</extracomment>
