@@ -151,8 +151,8 @@ void TestPastedText::pasteAndDropKeepWhatTypingKeeps_data()
     QTest::newRow("batch first channel")
         << batchBox("firstChannel", "fromChannel") << u"#1a2"_qs << u"12"_qs;
     QTest::newRow("batch interval") << batchBox("decodeInterval") << u"x5"_qs << u"5"_qs;
-    QTest::newRow("user CTCSS") << userToneEditor("MSHFlexGrid1") << u"88.5Hz"_qs << u"88.5"_qs;
-    QTest::newRow("user DCS") << userToneEditor("MSHFlexGrid2") << u"D0823N"_qs << u"023"_qs;
+    QTest::newRow("user CTCSS") << userToneEditor("userCtcssGrid") << u"88.5Hz"_qs << u"88.5"_qs;
+    QTest::newRow("user DCS") << userToneEditor("userDcsGrid") << u"D0823N"_qs << u"023"_qs;
     QTest::newRow("test mode value") << OpenBox(tuningValue) << u"v 1a23 4"_qs << u"123"_qs;
     QTest::newRow("memory map byte") << OpenBox(memoryMapEditor) << u"0xff"_qs << u"0F"_qs;
 }
