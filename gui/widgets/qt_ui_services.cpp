@@ -165,7 +165,7 @@ void QtUiServices::previewPrint(QWidget *parent, QPrinter &printer, const QStrin
     const std::function<void(QPrinter &)> &paint)
 {
     QPrintPreviewDialog dialog(&printer, parent);
-    dialog.setObjectName(u"frmPreview"_qs);
+    dialog.setObjectName(u"printPreview"_qs);
     dialog.setWindowTitle(title);
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
         [&paint](QPrinter *target) { paint(*target); });
