@@ -98,7 +98,7 @@ void ModelDialog::confirm()
         return;
     }
     const UiServices::Message question
-        = textMessage(m_workspace, TextId::DataWillBeClearedContinue, u"ZR47"_qs,
+        = textMessage(m_workspace, TextId::DataWillBeClearedContinue, UiServices::ProgramTitle,
             UiServices::Icon::Information, UiServices::Ok | UiServices::Cancel, UiServices::Cancel);
     if (m_ui.show(this, question) != UiServices::Ok)
         return;

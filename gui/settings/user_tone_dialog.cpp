@@ -337,8 +337,8 @@ bool UserToneDialog::showRefusal()
     if (!m_refusal)
         return false;
     const Refusal refusal = *std::exchange(m_refusal, std::nullopt);
-    UiServices::Message message
-        = textMessage(m_workspace, TextId::NotAValidValue, u"ZR47"_qs, UiServices::Icon::Warning);
+    UiServices::Message message = textMessage(
+        m_workspace, TextId::NotAValidValue, UiServices::ProgramTitle, UiServices::Icon::Warning);
     message.text
         = message.text.arg(refusal.grid->verticalHeaderItem(refusal.row)->text(), refusal.text);
     m_ui.show(this, message);
@@ -359,8 +359,9 @@ bool UserToneDialog::sameTonesAccepted(const UserToneTable::Slots &table)
     }
     if (lines.isEmpty())
         return true;
-    UiServices::Message message = textMessage(m_workspace, TextId::SameUserTones, u"ZR47"_qs,
-        UiServices::Icon::Warning, UiServices::Ok | UiServices::Cancel, UiServices::Cancel);
+    UiServices::Message message
+        = textMessage(m_workspace, TextId::SameUserTones, UiServices::ProgramTitle,
+            UiServices::Icon::Warning, UiServices::Ok | UiServices::Cancel, UiServices::Cancel);
     message.text = message.text.arg(lines.join(u'\n'));
     return m_ui.show(this, message) == UiServices::Ok;
 }
