@@ -1,4 +1,3 @@
-#include "fake_serial_link.h"
 #include "gui/channels/batch_window.h"
 #include "gui/memory_map/memory_map_window.h"
 #include "gui/settings/options_dialog.h"
@@ -6,31 +5,24 @@
 #include "gui/tuning/tuning_dialog.h"
 #include "model/edits/workspace.h"
 #include "named_child.h"
-#include "scripted_ui_services.h"
 #include "test_images.h"
+#include "window_owners.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QRadioButton>
-#include <QSettings>
 #include <QTableView>
 #include <QTableWidget>
-#include <QTemporaryDir>
 #include <QTest>
 #include <functional>
 #include <memory>
 
 namespace {
 
-struct Fixture
+struct Fixture : WindowOwners
 {
-    QTemporaryDir dir;
-    Workspace workspace;
-    ScriptedUiServices ui;
-    QSettings settings {dir.filePath(u"zr47.ini"_qs), QSettings::IniFormat};
-    FakeSerialLink link;
     std::unique_ptr<QWidget> window;
 };
 
