@@ -6,8 +6,10 @@
 #include "main_window_fixture.h"
 #include "model/channels/channel_columns.h"
 #include "model/channels/channel_record.h"
+#include "model/channels/frequency.h"
 #include "model/edits/cell_edit_rules.h"
 #include "model/edits/workspace.h"
+#include "model/settings/box_characters.h"
 #include "model/settings/key_layout.h"
 #include "model/settings/option_layout.h"
 #include "model/texts/settings_dialogs_text_ids.h"
@@ -15,6 +17,7 @@
 #include "named_child.h"
 #include "scripted_ui_services.h"
 #include "test_images.h"
+#include "vfo_frequency_cases.h"
 
 #include <QAction>
 #include <QApplication>
@@ -90,12 +93,18 @@ void TestSettingsDialogs::frequencyBoxesCheckOnLeaving_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<int>("step");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("above the band") << u"620"_qs << 5 << u"550.00000"_qs;
-    QTest::newRow("below the band") << u"50"_qs << 5 << u"100.00000"_qs;
-    QTest::newRow("cleared") << QString() << 5 << u"100.00000"_qs;
-    QTest::newRow("rounded to 25K's unit") << u"145.0031"_qs << 5 << u"145.00250"_qs;
-    QTest::newRow("rounded to 12.5K's unit") << u"145.0031"_qs << 4 << u"145.00000"_qs;
-    QTest::newRow("letters dropped") << u"1x45a"_qs << 5 << u"145.00000"_qs;
+    // The rule's own cases, those the box takes as typed (nine characters of digits, "." and
+    // ","), with the 25K step for the 2.5 kHz unit and 12.5K for 6.25 kHz.
+    constexpr int Step25K = 5;
+    constexpr int Step12K5 = 4;
+    for (const VfoFrequencyCase &c : vfoFrequencyCases()) {
+        if (c.typed.size() > OptionLayout::FrequencyTextLength
+            || BoxCharacters::takenWhole(c.typed, BoxCharacters::frequency) != c.typed)
+            continue;
+        const int step = c.unit == Frequency::FineUnit ? Step12K5 : Step25K;
+        QTest::newRow(c.tag) << c.typed << step << c.shown;
+    }
+    QTest::newRow("letters dropped") << u"1x45a"_qs << Step25K << u"145.00000"_qs;
 }
 
 void TestSettingsDialogs::frequencyBoxesCheckOnLeaving()
