@@ -22,14 +22,14 @@ struct Command
     };
 
     const char *key = "";
-    int textId = 0; // the menu caption; 0: none
-    QList<QKeySequence> shortcuts = {};
-    Kind kind = Kind::Plain;
     // A submenu fills itself and a line runs nothing; every other row runs something.
     void (*run)(MainWindow &) = nullptr;
     // Whether the command can run now; a command without a rule always can. The main window
     // applies the rules to the menu entry and the button whenever what they ask changes.
     bool (*enabled)(const MainWindow &) = nullptr;
+    int textId = 0; // the menu caption; 0: none
+    QList<QKeySequence> shortcuts = {};
+    Kind kind = Kind::Plain;
     std::optional<Button> button = {};
     // A service tool: its entry shows only after the status bar gesture (the test mode).
     bool service = false;

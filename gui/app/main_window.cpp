@@ -59,6 +59,7 @@
 #include <QTableView>
 #include <QTimer>
 #include <QToolBar>
+#include <optional>
 
 namespace {
 
@@ -485,7 +486,20 @@ void MainWindow::compareWith()
             TextId::CompareNotRead);
         return;
     }
-    auto *window = new CompareWindow(m_workspace, read.value().image, name);
+    openCompareWindow(read.value().image, name);
+}
+
+// The radio on the cable, read first, beside the open radio.
+void MainWindow::compareWithRadio()
+{
+    if (const std::optional<MemoryImage> radio = m_clone->readToCompare(this))
+        openCompareWindow(
+            *radio, m_workspace.loadText(TextId::RadioOnPort).arg(m_workspace.state().portNumber));
+}
+
+void MainWindow::openCompareWindow(const MemoryImage &other, const QString &name)
+{
+    auto *window = new CompareWindow(m_workspace, other, name);
     m_mdiArea->addSubWindow(window);
     window->show();
     m_mdiArea->setActiveSubWindow(window);

@@ -18,6 +18,7 @@ class CsvCommands;
 class TextCommands;
 class RecentFiles;
 class DataFileCommands;
+class MemoryImage;
 class MemoryMapWindow;
 class PrintCommands;
 class QLabel;
@@ -106,6 +107,8 @@ private:
     void openDataFile();
     void openBackup();
     void compareWith();
+    void compareWithRadio();
+    void openCompareWindow(const MemoryImage &other, const QString &name);
     void saveDataFile();
     void saveDataFileAs();
     void toggleReadFirst();

@@ -25,290 +25,194 @@ const QList<CommandMenu> &MainWindow::commandTable()
     static const QList<CommandMenu> table = {
         {"miFile", TextId::MenuFile,
             {{.key = "miNew",
+                 .run = [](W &w) { w.newImage(); },
                  .textId = TextId::MenuNew,
                  .shortcuts = {QKeySequence::New},
-                 .run = [](W &w) { w.newImage(); },
                  .button = B {QStyle::SP_FileIcon, TextId::New}},
                 {.key = "miOpen",
+                    .run = [](W &w) { w.openDataFile(); },
                     .textId = TextId::MenuOpen,
                     .shortcuts = {QKeySequence::Open},
-                    .run = [](W &w) { w.openDataFile(); },
                     .button = B {QStyle::SP_DialogOpenButton, TextId::Open}},
                 {.key = "miOpenBackup",
-                    .textId = TextId::MenuOpenBackup,
-                    .run =
-                        [](W &w) {
-                            w.openBackup();
-                        }},
+                    .run = [](W &w) { w.openBackup(); },
+                    .textId = TextId::MenuOpenBackup},
                 {.key = "miCompareWith",
-                    .textId = TextId::MenuCompareWith,
-                    .run =
-                        [](W &w) {
-                            w.compareWith();
-                        }},
+                    .run = [](W &w) { w.compareWith(); },
+                    .textId = TextId::MenuCompareWith},
+                {.key = "miCompareWithRadio",
+                    .run = [](W &w) { w.compareWithRadio(); },
+                    .textId = TextId::MenuCompareWithRadio},
                 {.key = "miSave",
+                    .run = [](W &w) { w.saveDataFile(); },
                     .textId = TextId::MenuSave,
                     .shortcuts = {QKeySequence::Save},
-                    .run = [](W &w) { w.saveDataFile(); },
                     .button = B {QStyle::SP_DialogSaveButton, TextId::Save}},
                 {.key = "miSaveAs",
+                    .run = [](W &w) { w.saveDataFileAs(); },
                     .textId = TextId::MenuSaveAs,
-                    .shortcuts = {QKeySequence::SaveAs},
-                    .run =
-                        [](W &w) {
-                            w.saveDataFileAs();
-                        }},
+                    .shortcuts = {QKeySequence::SaveAs}},
                 {},
                 {.key = "miImportCsv",
-                    .textId = TextId::MenuImportCsv,
-                    .run =
-                        [](W &w) {
-                            w.importCsv();
-                        }},
+                    .run = [](W &w) { w.importCsv(); },
+                    .textId = TextId::MenuImportCsv},
                 {.key = "miExportCsv",
-                    .textId = TextId::MenuExportCsv,
-                    .run =
-                        [](W &w) {
-                            w.exportCsv();
-                        }},
+                    .run = [](W &w) { w.exportCsv(); },
+                    .textId = TextId::MenuExportCsv},
                 {.key = "miImportText",
-                    .textId = TextId::MenuImportText,
-                    .run =
-                        [](W &w) {
-                            w.importText();
-                        }},
+                    .run = [](W &w) { w.importText(); },
+                    .textId = TextId::MenuImportText},
                 {.key = "miExportText",
-                    .textId = TextId::MenuExportText,
-                    .run =
-                        [](W &w) {
-                            w.exportText();
-                        }},
+                    .run = [](W &w) { w.exportText(); },
+                    .textId = TextId::MenuExportText},
                 {},
                 {.key = "miRecentFiles", .textId = TextId::MenuRecentFiles, .kind = Kind::Submenu},
                 {},
                 {.key = "miPrint",
+                    .run = [](W &w) { w.print(); },
                     .textId = TextId::MenuPrint,
                     .shortcuts = {QKeySequence::Print},
-                    .run = [](W &w) { w.print(); },
                     .button = B {QStyle::SP_FileDialogDetailedView, TextId::Print}},
                 {.key = "miPrintPreview",
-                    .textId = TextId::MenuPrintPreview,
-                    .run =
-                        [](W &w) {
-                            w.showPreview();
-                        }},
+                    .run = [](W &w) { w.showPreview(); },
+                    .textId = TextId::MenuPrintPreview},
                 {.key = "miExportPdf",
-                    .textId = TextId::MenuExportPdf,
-                    .run =
-                        [](W &w) {
-                            w.exportPdf();
-                        }},
+                    .run = [](W &w) { w.exportPdf(); },
+                    .textId = TextId::MenuExportPdf},
                 {},
                 {.key = "miExit",
+                    .run = [](W &w) { w.close(); },
                     .textId = TextId::MenuExit,
-                    .shortcuts = {QKeySequence::Quit},
-                    .run =
-                        [](W &w) {
-                            w.close();
-                        }}}},
+                    .shortcuts = {QKeySequence::Quit}}}},
         {"miEdit", TextId::EditMenu,
             {{.key = "miUndo",
-                 .textId = TextId::MenuUndo,
-                 .shortcuts = {QKeySequence::Undo},
                  .run = [](W &w) { w.m_workspace.undo(); },
                  .enabled = [](const W &w) { return w.m_workspace.history().canUndo(); },
+                 .textId = TextId::MenuUndo,
+                 .shortcuts = {QKeySequence::Undo},
                  .button = B {QStyle::SP_ArrowBack, TextId::Undo}},
                 {.key = "miRedo",
+                    .run = [](W &w) { w.m_workspace.redo(); },
+                    .enabled = [](const W &w) { return w.m_workspace.history().canRedo(); },
                     .textId = TextId::MenuRedo,
                     .shortcuts = {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
                         QKeySequence(Qt::CTRL | Qt::Key_Y)},
-                    .run = [](W &w) { w.m_workspace.redo(); },
-                    .enabled = [](const W &w) { return w.m_workspace.history().canRedo(); },
                     .button = B {QStyle::SP_ArrowForward, TextId::Redo}},
                 {},
                 {.key = "miCut",
+                    .run = [](W &w) { w.onChannels(&ChannelEditing::cut); },
                     .textId = TextId::MenuCut,
-                    .shortcuts = {QKeySequence::Cut},
-                    .run =
-                        [](W &w) {
-                            w.onChannels(&ChannelEditing::cut);
-                        }},
+                    .shortcuts = {QKeySequence::Cut}},
                 {.key = "miCopy",
+                    .run = [](W &w) { w.onChannels(&ChannelEditing::copy); },
                     .textId = TextId::MenuCopy,
-                    .shortcuts = {QKeySequence::Copy},
-                    .run =
-                        [](W &w) {
-                            w.onChannels(&ChannelEditing::copy);
-                        }},
+                    .shortcuts = {QKeySequence::Copy}},
                 {.key = "miPaste",
+                    .run = [](W &w) { w.onChannels(&ChannelEditing::paste); },
                     .textId = TextId::MenuPaste,
-                    .shortcuts = {QKeySequence::Paste},
-                    .run =
-                        [](W &w) {
-                            w.onChannels(&ChannelEditing::paste);
-                        }},
+                    .shortcuts = {QKeySequence::Paste}},
                 {},
                 {.key = "miSelectAll",
+                    .run = [](W &w) { w.onChannels(&ChannelEditing::selectAll); },
                     .textId = TextId::MenuSelectAll,
-                    .shortcuts = {QKeySequence::SelectAll},
-                    .run =
-                        [](W &w) {
-                            w.onChannels(&ChannelEditing::selectAll);
-                        }},
+                    .shortcuts = {QKeySequence::SelectAll}},
                 {},
                 {.key = "miChangeSelected",
+                    .run = [](W &w) { w.runListTool(ListTool::ChangeSelected); },
                     .textId = TextId::MenuChangeSelected,
-                    .shortcuts = {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E)},
-                    .run =
-                        [](W &w) {
-                            w.runListTool(ListTool::ChangeSelected);
-                        }},
+                    .shortcuts = {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E)}},
                 {.key = "miSortChannels",
-                    .textId = TextId::MenuSortChannels,
-                    .run =
-                        [](W &w) {
-                            w.runListTool(ListTool::Sort);
-                        }},
+                    .run = [](W &w) { w.runListTool(ListTool::Sort); },
+                    .textId = TextId::MenuSortChannels},
                 {.key = "miInsertChannel",
+                    .run = [](W &w) { w.runListTool(ListTool::Insert); },
                     .textId = TextId::MenuInsertChannel,
-                    .shortcuts = {QKeySequence(Qt::CTRL | Qt::Key_Insert)},
-                    .run =
-                        [](W &w) {
-                            w.runListTool(ListTool::Insert);
-                        }},
+                    .shortcuts = {QKeySequence(Qt::CTRL | Qt::Key_Insert)}},
                 {.key = "miDeleteAndClose",
+                    .run = [](W &w) { w.runListTool(ListTool::DeleteAndClose); },
                     .textId = TextId::MenuDeleteAndClose,
-                    .shortcuts = {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Delete)},
-                    .run =
-                        [](W &w) {
-                            w.runListTool(ListTool::DeleteAndClose);
-                        }},
+                    .shortcuts = {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Delete)}},
                 {.key = "miClearChannels",
-                    .textId = TextId::MenuClearChannels,
-                    .run =
-                        [](W &w) {
-                            w.runListTool(ListTool::Clear);
-                        }},
+                    .run = [](W &w) { w.runListTool(ListTool::Clear); },
+                    .textId = TextId::MenuClearChannels},
                 {.key = "miCompactChannels",
-                    .textId = TextId::MenuCompactChannels,
-                    .run =
-                        [](W &w) {
-                            w.runListTool(ListTool::Compact);
-                        }},
+                    .run = [](W &w) { w.runListTool(ListTool::Compact); },
+                    .textId = TextId::MenuCompactChannels},
                 {},
                 {.key = "miFind",
+                    .run = [](W &w) { w.runListTool(ListTool::Find); },
                     .textId = TextId::MenuFind,
-                    .shortcuts = {QKeySequence::Find},
-                    .run =
-                        [](W &w) {
-                            w.runListTool(ListTool::Find);
-                        }},
+                    .shortcuts = {QKeySequence::Find}},
                 {.key = "miFindNext",
+                    .run = [](W &w) { w.runListTool(ListTool::FindNext); },
                     .textId = TextId::MenuFindNext,
-                    .shortcuts = {QKeySequence(Qt::Key_F3)},
-                    .run =
-                        [](W &w) {
-                            w.runListTool(ListTool::FindNext);
-                        }},
+                    .shortcuts = {QKeySequence(Qt::Key_F3)}},
                 {.key = "miFindPrevious",
+                    .run = [](W &w) { w.runListTool(ListTool::FindPrevious); },
                     .textId = TextId::MenuFindPrevious,
-                    .shortcuts = {QKeySequence(Qt::SHIFT | Qt::Key_F3)},
-                    .run =
-                        [](W &w) {
-                            w.runListTool(ListTool::FindPrevious);
-                        }},
+                    .shortcuts = {QKeySequence(Qt::SHIFT | Qt::Key_F3)}},
                 {.key = "miDuplicates",
-                    .textId = TextId::MenuDuplicates,
-                    .run =
-                        [](W &w) {
-                            w.runListTool(ListTool::Duplicates);
-                        }}}},
+                    .run = [](W &w) { w.runListTool(ListTool::Duplicates); },
+                    .textId = TextId::MenuDuplicates}}},
         {"miProgram", TextId::MenuProgram,
             {{.key = "miCH-Information",
+                 .run = [](W &w) { w.toggleChannelWindow(); },
                  .textId = TextId::MenuChannelInformation,
                  .shortcuts = {Qt::Key_F2},
-                 .kind = Kind::Checkable,
-                 .run =
-                     [](W &w) {
-                         w.toggleChannelWindow();
-                     }},
+                 .kind = Kind::Checkable},
                 {.key = "miBatchEdit",
+                    .run = [](W &w) { w.toggleBatchEdit(); },
                     .textId = TextId::MenuBatchEdit,
                     .shortcuts = {QKeySequence(Qt::CTRL | Qt::Key_B)},
-                    .kind = Kind::Checkable,
-                    .run =
-                        [](W &w) {
-                            w.toggleBatchEdit();
-                        }},
+                    .kind = Kind::Checkable},
                 {.key = "miFunctionSet",
+                    .run = [](W &w) { w.showOptionalFeatures(); },
                     .textId = TextId::MenuOptionalFeatures,
                     .shortcuts = {Qt::Key_F4},
-                    .kind = Kind::Checkable,
-                    .run =
-                        [](W &w) {
-                            w.showOptionalFeatures();
-                        }},
+                    .kind = Kind::Checkable},
                 {.key = "miKey",
-                    .textId = TextId::MenuKeyAssignment,
-                    .run =
-                        [](W &w) {
-                            w.showKeyAssignment();
-                        }},
+                    .run = [](W &w) { w.showKeyAssignment(); },
+                    .textId = TextId::MenuKeyAssignment},
                 {.key = "miNons",
-                    .textId = TextId::MenuNonstandardTone,
-                    .run =
-                        [](W &w) {
-                            w.showUserTones();
-                        }}}},
+                    .run = [](W &w) { w.showUserTones(); },
+                    .textId = TextId::MenuNonstandardTone}}},
         {"miClone", TextId::MenuClone,
             {{.key = "miRead",
+                 .run = [](W &w) { w.m_clone->readFromRadio(&w); },
                  .textId = TextId::MenuReadFromRadio,
                  .shortcuts = {QKeySequence(Qt::CTRL | Qt::Key_R)},
-                 .run = [](W &w) { w.m_clone->readFromRadio(&w); },
                  .button = B {QStyle::SP_ArrowDown, TextId::Read}},
                 {.key = "miWrite",
+                    .run = [](W &w) { w.m_clone->writeToRadio(&w); },
                     .textId = TextId::MenuWriteToRadio,
                     .shortcuts = {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_W)},
-                    .run = [](W &w) { w.m_clone->writeToRadio(&w); },
                     .button = B {QStyle::SP_ArrowUp, TextId::Write}},
                 // Restore gives back what the radio held before the last write of this run.
                 {.key = "miRestore",
-                    .textId = TextId::MenuRestore,
                     .run = [](W &w) { w.m_clone->restoreLastWrite(&w); },
-                    .enabled =
-                        [](const W &w) {
-                            return !w.m_clone->restorableBackup().isEmpty();
-                        }}}},
+                    .enabled = [](const W &w) { return !w.m_clone->restorableBackup().isEmpty(); },
+                    .textId = TextId::MenuRestore}}},
         {"miSetup", TextId::MenuSetup,
             {{.key = "miTestMode",
-                 .textId = TextId::MenuTestMode,
                  .run = [](W &w) { w.showTestMode(); },
+                 .textId = TextId::MenuTestMode,
                  .service = true},
                 {.key = "miSeparator", .kind = Kind::Line, .service = true},
                 {.key = "miCommunicationPort",
-                    .textId = TextId::MenuCommunicationPort,
-                    .run =
-                        [](W &w) {
-                            w.showPortDialog();
-                        }},
+                    .run = [](W &w) { w.showPortDialog(); },
+                    .textId = TextId::MenuCommunicationPort},
                 {.key = "miModel",
-                    .textId = TextId::MenuModel,
-                    .run =
-                        [](W &w) {
-                            w.showModelDialog();
-                        }},
+                    .run = [](W &w) { w.showModelDialog(); },
+                    .textId = TextId::MenuModel},
                 {.key = "miReadFirst",
+                    .run = [](W &w) { w.toggleReadFirst(); },
                     .textId = TextId::MenuReadBeforeWrite,
-                    .kind = Kind::Checkable,
-                    .run =
-                        [](W &w) {
-                            w.toggleReadFirst();
-                        }},
+                    .kind = Kind::Checkable},
                 {.key = "miLanguage", .textId = TextId::MenuLanguageSetup, .kind = Kind::Submenu}}},
         {"miHelp", TextId::MenuHelp,
             {{.key = "miAbout",
-                .textId = TextId::MenuAbout,
                 .run = [](W &w) { w.showAbout(); },
+                .textId = TextId::MenuAbout,
                 .button = B {QStyle::SP_MessageBoxInformation, TextId::About}}}},
     };
     return table;

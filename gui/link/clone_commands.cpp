@@ -10,6 +10,7 @@
 #include "model/link/system_port_facts.h"
 #include "model/link/write_review.h"
 #include "model/preferences/settings_keys.h"
+#include "model/texts/compare_window_text_ids.h"
 #include "model/texts/link_dialogs_text_ids.h"
 #include "model/texts/text_ids.h"
 
@@ -104,18 +105,40 @@ bool CloneCommands::read(QWidget *parent)
     dialog.session().setTiming(m_timing);
     if (dialog.exec() != QDialog::Accepted)
         return false;
-    // The read is what the radio holds now: the next write compares with it, and it is kept as
-    // a backup. A backup that cannot be saved is told once in a run; the read stands.
-    m_radioHolds = m_workspace.image();
-    m_radioBands = dialog.session().transfer().bandLimits();
-    const Result<QString> saved = m_backups.keep(m_workspace.image(),
-        BackupRecord::ofRead(
-            dialog.session().transfer(), link->port(), BackupRecord::Reason::Read, *m_portFacts));
+    keepRead(parent, dialog.session().transfer(), m_workspace.image(), link->port());
+    return true;
+}
+
+std::optional<MemoryImage> CloneCommands::readToCompare(QWidget *parent)
+{
+    const std::unique_ptr<SerialLink> link = openLink(parent);
+    if (!link)
+        return std::nullopt;
+    CloneDialog dialog(m_workspace, m_ui, *link, CloneDirection::Read, {}, parent);
+    dialog.setWindowTitle(m_workspace.loadText(TextId::ReadingToCompareCaption));
+    dialog.session().setTiming(m_timing);
+    dialog.session().setLeavesImage(true);
+    dialog.setReportsCompletion(false);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    const CloneTransfer &read = dialog.session().transfer();
+    keepRead(parent, read, read.staging(), link->port());
+    return read.staging();
+}
+
+// The read is what the radio holds now: the next write compares with it, and it is kept as a
+// backup. A backup that cannot be saved is told once in a run; the read stands.
+void CloneCommands::keepRead(
+    QWidget *parent, const CloneTransfer &read, const MemoryImage &image, const QString &device)
+{
+    m_radioHolds = image;
+    m_radioBands = read.bandLimits();
+    const Result<QString> saved = m_backups.keep(
+        image, BackupRecord::ofRead(read, device, BackupRecord::Reason::Read, *m_portFacts));
     if (!saved && !m_backupFailureReported) {
         m_backupFailureReported = true;
         warnBackupFailed(parent, saved.error());
     }
-    return true;
 }
 
 bool CloneCommands::write(QWidget *parent, Write &job)

@@ -14,6 +14,7 @@
 #include <optional>
 
 struct BandCheck;
+class CloneTransfer;
 class PortFacts;
 class QSettings;
 class QWidget;
@@ -60,6 +61,10 @@ public:
     // True when a read completed: the image, snapshot and frequency limits are new, and the
     // views showed it before the completion message.
     bool readFromRadio(QWidget *parent);
+    // Reads the radio on the cable to compare it with the workspace's image, which stays as it
+    // was: the bytes the radio does not send are the workspace's. The read is kept as a backup
+    // and is what the radio holds now, as after Read. Nothing when the read did not complete.
+    std::optional<MemoryImage> readToCompare(QWidget *parent);
     // Writes the workspace's image with its channels; true when the write completed.
     bool writeToRadio(QWidget *parent);
     // Writes the backup at `path` to the radio; the workspace's image is not touched. True when
@@ -82,6 +87,9 @@ private:
     // Reads the radio on the link into a backup, leaving the image as it was; false when the
     // read did not complete or its backup could not be kept (then nothing is written).
     bool readFirst(QWidget *parent, SerialLink &link, Write &job);
+    // Keeps a completed read as a backup; a backup that cannot be saved is told once in a run.
+    void keepRead(QWidget *parent, const CloneTransfer &read, const MemoryImage &image,
+        const QString &device);
     // Asked by a write whose radio bands leave programmed channels out.
     bool confirmChannelsSentEmpty(QWidget *parent, const BandCheck &check, const BandLimits &bands);
     // Reads back what the write sent and reports it; true when the user answers a failed

@@ -83,6 +83,10 @@ void fitToScreen(QWidget &window)
 {
     const QWidget *owner = mainOwnerOf(window.parentWidget());
     const QSize room = (screenOf(window, owner)->availableGeometry() - frameOf(window)).size();
+    // The window measured its scrolling content before the content's widgets were polished
+    // (their fonts and style metrics settled); measure it again.
+    for (ContentSizedScrollArea *area : window.findChildren<ContentSizedScrollArea *>())
+        area->updateGeometry();
     QSize wanted = window.sizeHint().expandedTo(window.minimumSizeHint());
     // Content cut short in height scrolls, and its scroll bar takes room beside it.
     if (wanted.height() > room.height())

@@ -23,5 +23,8 @@ constexpr int SettingsThatDiffer = 8518; // Settings that differ
 constexpr int SettingColumn = 8519; // Setting
 constexpr int RadioFilesFilter = 8520; // Radio files (*.dat *.yaml *.yml);;All files (*)
 constexpr int ChangedMarkNote = 8521; // ≠ marks a value that differs.
+constexpr int MenuCompareWithRadio = 9500; // Compare with &Radio on the Cable...
+constexpr int ReadingToCompareCaption = 9501; // Reading the radio to compare
+constexpr int RadioOnPort = 9502; // Radio on COM%1
 
 } // namespace TextId

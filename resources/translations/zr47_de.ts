@@ -2471,5 +2471,20 @@ Ja stellt sie als ein Schritt wieder her, den Rückgängig zurücknimmt; Nein ve
         <extracomment>A caption of the block edit window, written as one phrase; the English and Chinese are the words joined without a space, as the window has always shown them.</extracomment>
         <translation>Ablage (MHz)</translation>
     </message>
+    <message id="9500">
+        <source>Compare with &amp;Radio on the Cable...</source>
+        <extracomment>File menu: reads the radio on the programming cable and compares it with the open radio</extracomment>
+        <translation>Mit Funkgerät am &amp;Kabel vergleichen...</translation>
+    </message>
+    <message id="9501">
+        <source>Reading the radio to compare</source>
+        <extracomment>Title of the progress window while the radio is read for a comparison</extracomment>
+        <translation>Funkgerät wird zum Vergleich gelesen</translation>
+    </message>
+    <message id="9502">
+        <source>Radio on COM%1</source>
+        <extracomment>The compared side when it is the radio read on the cable; %1 is the port number</extracomment>
+        <translation>Funkgerät an COM%1</translation>
+    </message>
 </context>
 </TS>

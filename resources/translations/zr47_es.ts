@@ -2471,5 +2471,20 @@ Sí los restaura como un paso que Deshacer revierte; No los descarta.</translati
         <extracomment>A caption of the block edit window, written as one phrase; the English and Chinese are the words joined without a space, as the window has always shown them.</extracomment>
         <translation>Desplazamiento (MHz)</translation>
     </message>
+    <message id="9500">
+        <source>Compare with &amp;Radio on the Cable...</source>
+        <extracomment>File menu: reads the radio on the programming cable and compares it with the open radio</extracomment>
+        <translation>Comparar con la radio del ca&amp;ble...</translation>
+    </message>
+    <message id="9501">
+        <source>Reading the radio to compare</source>
+        <extracomment>Title of the progress window while the radio is read for a comparison</extracomment>
+        <translation>Leyendo la radio para comparar</translation>
+    </message>
+    <message id="9502">
+        <source>Radio on COM%1</source>
+        <extracomment>The compared side when it is the radio read on the cable; %1 is the port number</extracomment>
+        <translation>Radio en COM%1</translation>
+    </message>
 </context>
 </TS>

@@ -2471,5 +2471,20 @@ Yes restores them as one step that Undo takes back; No discards them.</source>
         <extracomment>A caption of the block edit window, written as one phrase; the English and Chinese are the words joined without a space, as the window has always shown them.</extracomment>
         <translation>Сдвиг (МГц)</translation>
     </message>
+    <message id="9500">
+        <source>Compare with &amp;Radio on the Cable...</source>
+        <extracomment>File menu: reads the radio on the programming cable and compares it with the open radio</extracomment>
+        <translation>Сравнить с радиостанцией на ка&amp;беле...</translation>
+    </message>
+    <message id="9501">
+        <source>Reading the radio to compare</source>
+        <extracomment>Title of the progress window while the radio is read for a comparison</extracomment>
+        <translation>Чтение радиостанции для сравнения</translation>
+    </message>
+    <message id="9502">
+        <source>Radio on COM%1</source>
+        <extracomment>The compared side when it is the radio read on the cable; %1 is the port number</extracomment>
+        <translation>Радиостанция на COM%1</translation>
+    </message>
 </context>
 </TS>

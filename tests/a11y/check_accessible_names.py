@@ -12,6 +12,8 @@ column or row header without a text.
 Read and Write are walked against zr47sim: the confirmation first, then the progress window.
 "row drag" imports six channels and drags two of them by their numbers with the mouse
 (xdotool), then reads the channel names back from the grid: the rows must have moved.
+"compare" names a radio text in File > Compare With...'s file dialog and walks the compare
+window it opens inside the main window.
 
   check_accessible_names.py ZR47 ZR47SIM [WINDOW]
   check_accessible_names.py --list
@@ -57,6 +59,7 @@ WINDOWS = [
     ("find bar", "miFind"),
     ("import preview", "miImportCsv"),
     ("row drag", "miImportCsv"),
+    ("compare", "miCompareWith"),
     ("read", "miRead"),
     ("write", "miWrite"),
 ]
@@ -67,6 +70,9 @@ INSIDE_MAIN_WINDOW = ("", "miBatchEdit", "memory-map", "miFind")
 IMPORTED_LIST = ("Location,Name,Frequency,Mode,Skip,Power\n"
                  "1,SIMP,446.006250,NFM,S,Low\n"
                  "1,AGAIN,446.100000,FM,,High\n")
+# The radio the compare window puts beside the open one, as a radio text: channel 1 differs.
+COMPARED_RADIO = ("---\nformat: 1\nchannels:\n"
+                  "  - number: 1\n    rx: 446.00625\n    name: CLUB\n")
 # The channels the row drag moves, A to F on channels 1 to 6.
 DRAGGED_LIST = "Location,Name,Frequency\n" + "".join(
     f"{n + 1},{name},446.{n}00000\n" for n, name in enumerate("ABCDEF"))
@@ -285,10 +291,12 @@ class Check:
             program, app = self.launch(env)
             self.settled(app, windows)
             if window == "import preview":
-                self.open_list(app, IMPORTED_LIST)
+                self.open_file(app, "list.csv", IMPORTED_LIST)
             if window == "row drag":
-                self.open_list(app, DRAGGED_LIST)
+                self.open_file(app, "list.csv", DRAGGED_LIST)
                 self.drag_rows(app, label)
+            if window == "compare":
+                self.open_file(app, "club.yaml", COMPARED_RADIO, windows=1)
             self.inspect(app, label, window, language)
             if radio:
                 self.walk_progress(app, label, window, language)
@@ -298,12 +306,13 @@ class Check:
             if radio:
                 stop(radio)
 
-    def open_list(self, app, text):
-        """Names a channel list in the file dialog and opens it, as a person types a name and
-        presses Enter; the import preview takes the dialog's place."""
-        path = os.path.join(self.home, "list.csv")
-        with open(path, "w") as csv:
-            csv.write(text)
+    def open_file(self, app, name, text, windows=2):
+        """Names a file in the file dialog and opens it, as a person types a name and presses
+        Enter; the import preview takes the dialog's place, the compare window opens inside
+        the main window (`windows` top-level windows then)."""
+        path = os.path.join(self.home, name)
+        with open(path, "w") as file:
+            file.write(text)
         dialog = app.getChildAtIndex(app.childCount - 1)
         nodes = [n for n, _, _ in walk(dialog)]
         entry = next(n for n in nodes if n.getRoleName() == "text"
@@ -313,7 +322,7 @@ class Check:
         default = next(n for n in nodes if n.getRoleName() == "push button"
                        and n.getState().contains(pyatspi.STATE_IS_DEFAULT))
         default.queryAction().doAction(0)
-        self.settled(app, 2, replacing=dialog.name)
+        self.settled(app, windows, replacing=dialog.name)
 
     def drag_rows(self, app, label):
         """Imports the list the preview shows, selects channels 2 and 3 by their numbers and

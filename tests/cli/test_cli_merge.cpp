@@ -21,6 +21,7 @@ private slots:
     void diffGroupsByChannel();
     void mergesDataFilesAndTexts_data();
     void mergesDataFilesAndTexts();
+    void gitMergesBranchesThroughTheDriver_data();
     void gitMergesBranchesThroughTheDriver();
 
 private:
@@ -143,10 +144,18 @@ QString TestCliMerge::git(const QStringList &arguments, int expectedExit)
     return output;
 }
 
-// The set-up the README gives: .gitattributes names the driver and the text conversion for
-// .dat files, the repository's config defines them.
+// The set-up the README gives: .gitattributes names the driver (and for data files the text
+// conversion), the repository's config defines them. Data files and radio texts alike.
+void TestCliMerge::gitMergesBranchesThroughTheDriver_data()
+{
+    QTest::addColumn<bool>("asText");
+    QTest::newRow("data files") << false;
+    QTest::newRow("radio texts") << true;
+}
+
 void TestCliMerge::gitMergesBranchesThroughTheDriver()
 {
+    QFETCH(bool, asText);
     QVERIFY(QDir(path(QString())).mkdir(u"repo"_qs));
     const QString zr47ctl = QStringLiteral(ZR47CTL_PATH);
     git({u"init"_qs, u"-q"_qs, u"-b"_qs, u"main"_qs});
@@ -155,15 +164,44 @@ void TestCliMerge::gitMergesBranchesThroughTheDriver()
     git({u"config"_qs, u"diff.zr47.textconv"_qs, zr47ctl + u" export --format yaml -o -"_qs});
     QFile attributes(path(u"repo/.gitattributes"_qs));
     QVERIFY(attributes.open(QIODevice::WriteOnly));
-    attributes.write("*.dat merge=zr47 diff=zr47\n");
+    attributes.write(asText ? "*.yaml merge=zr47\n" : "*.dat merge=zr47 diff=zr47\n");
     attributes.close();
-    const QString radio = path(u"repo/club.dat"_qs);
-    QVERIFY(QFile::copy(path(u"base.dat"_qs), radio));
+    const QString radio = path(asText ? u"repo/club.yaml"_qs : u"repo/club.dat"_qs);
+    // The radio with one edit of `zr47ctl edit`, in the repository's format.
+    const auto store = [&](const QStringList &edit) {
+        const QString work = path(u"work.dat"_qs);
+        QFile::remove(work);
+        QVERIFY(QFile::copy(path(u"base.dat"_qs), work));
+        if (!edit.isEmpty())
+            QCOMPARE(
+                runZr47ctl(QStringList {u"edit"_qs, work, u"--channels"_qs} + edit).exitCode, 0);
+        QFile::remove(radio);
+        if (asText)
+            QCOMPARE(runZr47ctl({u"export"_qs, work, u"--format"_qs, u"yaml"_qs, u"-o"_qs, radio})
+                         .exitCode,
+                0);
+        else
+            QVERIFY(QFile::copy(work, radio));
+    };
+    // What the repository's radio changes against the base, by channel.
+    const auto shown = [&] {
+        QString merged = radio;
+        if (asText) {
+            merged = path(u"merged.dat"_qs);
+            if (runZr47ctl(
+                    {u"apply"_qs, radio, u"--onto"_qs, path(u"base.dat"_qs), u"-o"_qs, merged})
+                    .exitCode
+                != 0)
+                return u"the merged text does not apply"_qs;
+        }
+        return runZr47ctl({u"diff"_qs, path(u"base.dat"_qs), merged, u"--by-channel"_qs}).out;
+    };
+    store({});
     git({u"add"_qs, u"."_qs});
     git({u"commit"_qs, u"-q"_qs, u"-m"_qs, u"base"_qs});
     const auto commitEdit = [&](const QString &branch, const QStringList &edit) {
         git({u"checkout"_qs, u"-q"_qs, u"-b"_qs, branch, u"main"_qs});
-        QCOMPARE(runZr47ctl(QStringList {u"edit"_qs, radio, u"--channels"_qs} + edit).exitCode, 0);
+        store(edit);
         git({u"commit"_qs, u"-q"_qs, u"-am"_qs, branch});
     };
     commitEdit(u"names"_qs, {u"1"_qs, u"name=CLUB"_qs});
@@ -174,14 +212,13 @@ void TestCliMerge::gitMergesBranchesThroughTheDriver()
 
     git({u"checkout"_qs, u"-q"_qs, u"names"_qs});
     git({u"merge"_qs, u"-q"_qs, u"--no-edit"_qs, u"power"_qs});
-    const CliRun merged = runZr47ctl({u"diff"_qs, path(u"base.dat"_qs), radio, u"--by-channel"_qs});
-    QCOMPARE(merged.out, u"Channel 1: Name CALL -> CLUB\nChannel 3: TX Power Mid -> Low\n"_qs);
+    const QString merged = shown();
+    QCOMPARE(merged, u"Channel 1: Name CALL -> CLUB\nChannel 3: TX Power Mid -> Low\n"_qs);
 
     const QString conflicted = git({u"merge"_qs, u"--no-edit"_qs, u"other-names"_qs}, 1);
     QVERIFY2(
         conflicted.contains(u"Channel 1 Name: ours CLUB, theirs RPT1"_qs), qPrintable(conflicted));
-    const CliRun kept = runZr47ctl({u"diff"_qs, path(u"base.dat"_qs), radio, u"--by-channel"_qs});
-    QCOMPARE(kept.out, merged.out);
+    QCOMPARE(shown(), merged);
 }
 
 QTEST_GUILESS_MAIN(TestCliMerge)

@@ -33,6 +33,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QSettings>
 #include <QStatusBar>
@@ -117,6 +118,7 @@ private:
     // language): the main window starts in that language.
     static void everyLanguage();
     void verifyOnScreen(const QWidget &widget);
+    static void verifyScrollsOnlyWhenShort(const QWidget &dialog);
 
     std::unique_ptr<Fixture> m_fixture;
 };
@@ -221,6 +223,24 @@ void TestScreenFit::dialogsFit()
         dialog->show();
         QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
         verifyOnScreen(*dialog);
+        verifyScrollsOnlyWhenShort(*dialog);
+    }
+}
+
+// A dialog smaller than the screen's room in a direction opens as large as its content there:
+// no scroll bar in that direction.
+void TestScreenFit::verifyScrollsOnlyWhenShort(const QWidget &dialog)
+{
+    const QSize room = dialog.screen()->availableGeometry().size()
+        - QSize(0, dialog.style()->pixelMetric(QStyle::PM_TitleBarHeight));
+    for (const QScrollArea *area : dialog.findChildren<QScrollArea *>()) {
+        if (!area->widget() || !area->isVisible())
+            continue;
+        const QByteArray where = (dialog.objectName() + u' ' + area->objectName()).toUtf8();
+        if (dialog.frameGeometry().width() < room.width())
+            QVERIFY2(!area->horizontalScrollBar()->isVisible(), where.constData());
+        if (dialog.frameGeometry().height() < room.height())
+            QVERIFY2(!area->verticalScrollBar()->isVisible(), where.constData());
     }
 }
 

@@ -1,19 +1,27 @@
+#include "gui/app/application.h"
 #include "gui/compare/compare_rows_model.h"
 #include "gui/compare/compare_window.h"
+#include "gui/link/clone_commands.h"
 #include "main_window_fixture.h"
 #include "model/channels/channel_record.h"
 #include "model/edits/workspace.h"
+#include "model/formats/backup_store.h"
 #include "model/formats/data_file.h"
 #include "model/formats/radio_text.h"
 #include "model/image/image_map.h"
+#include "model/link/port_map.h"
 #include "model/settings/settings_script.h"
 #include "model/texts/compare_window_text_ids.h"
+#include "model/texts/text_ids.h"
+#include "sim_process.h"
 #include "test_images.h"
 
 #include <QCheckBox>
 #include <QFile>
 #include <QMdiArea>
 #include <QPushButton>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -27,6 +35,7 @@ class TestCompareWindow : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
     void alignsMarksAndFolds();
@@ -34,6 +43,7 @@ private slots:
     void copiesSelectedChannelsAsOneStep();
     void copiesASettingsSectionAsOneStep();
     void compareWithOpensDataFilesAndTexts();
+    void compareWithReadsTheRadioOnTheCable();
 
 private:
     void clickRow(int row);
@@ -59,6 +69,12 @@ int columnOf(int gridColumn, int side)
 }
 
 } // namespace
+
+void TestCompareWindow::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    Application::configureSettings();
+}
 
 // The compared radio differs in channel 5's name, channel 9's RX and the TOT.
 void TestCompareWindow::init()
@@ -210,6 +226,51 @@ void TestCompareWindow::compareWithOpensDataFilesAndTexts()
     f.ui.openNames.enqueue(dir.filePath(u"bad.dat"_qs));
     f.window.dispatch(u"miCompareWith"_qs);
     QCOMPARE(f.ui.shownIds(), QList<int> {TextId::CompareNotRead});
+}
+
+// Compare with Radio on the Cable reads the radio on the port of the settings, asks nothing,
+// keeps the read as a backup and leaves the open radio as it was; the bytes the radio does not
+// send are not differences. A port that cannot be opened is told and opens no window.
+void TestCompareWindow::compareWithReadsTheRadioOnTheCable()
+{
+    QTemporaryDir dir;
+    // As a data file stores it: a save sets bits the radio ignores.
+    QVERIFY(saveDataFile(dir.filePath(u"base.dat"_qs), programmedImage()));
+    const MemoryImage base = loadDataFile(dir.filePath(u"base.dat"_qs)).value();
+    MemoryImage radio = base;
+    radio.set(ChannelRecord::address(5) + ChannelRecord::Name, 0x45);
+    radio.setBits(ImageMap::Option::TimeOutTimer.address, 7, 4, 5);
+    QVERIFY(saveDataFile(dir.filePath(u"radio.dat"_qs), radio));
+    SimProcess sim({dir.filePath(u"radio.dat"_qs)});
+    QVERIFY2(!sim.devicePath().isEmpty(), qPrintable(sim.errorText()));
+    QSettings().setValue(PortMap::settingsKey(1), sim.devicePath());
+
+    MainWindowFixture f;
+    f.workspace.replaceImage(base, Workspace::Replacement::Clean);
+    const BackupStore backups(dir.filePath(u"backups"_qs));
+    f.window.cloneCommands()->setBackupStore(backups);
+    f.window.cloneCommands()->setTiming({1, 500, 0, 1, 1});
+    f.window.dispatch(u"miCompareWithRadio"_qs);
+    auto *window = qobject_cast<CompareWindow *>(f.window.childWindowArea()->activeSubWindow());
+    QVERIFY(window);
+    QCOMPARE(window->windowTitle(), u"Compare with Radio on COM1"_qs);
+    const RadioComparison::Comparison &comparison = window->rows().comparison();
+    QCOMPARE(comparison.channels.size(), 1);
+    QCOMPARE(comparison.channels.first().channel, 5);
+    QCOMPARE(comparison.sections.size(), 1);
+    QCOMPARE(comparison.sections.first().changes.first().field, u"TOT"_qs);
+    QCOMPARE(f.workspace.image(), base);
+    QVERIFY(f.ui.shownIds().isEmpty());
+    const QList<BackupStore::Entry> kept = backups.list();
+    QCOMPARE(kept.size(), 1);
+    QCOMPARE(kept.first().record.reason, BackupRecord::Reason::Read);
+    QCOMPARE(loadDataFile(kept.first().path).value(), radio);
+    window->close();
+
+    QSettings().setValue(PortMap::settingsKey(1), dir.filePath(u"no-such-port"_qs));
+    f.window.dispatch(u"miCompareWithRadio"_qs);
+    QCOMPARE(f.ui.shownIds(), QList<int> {TextId::CannotOpenPort});
+    QVERIFY(!qobject_cast<CompareWindow *>(f.window.childWindowArea()->activeSubWindow()));
 }
 
 QTEST_MAIN(TestCompareWindow)
