@@ -45,7 +45,7 @@ int main(int argc, char *argv[])
     source.replaceImage(radio, Workspace::Replacement::Clean);
     Workspace base;
     QByteArray text;
-    report("export of 128 channels + settings", [&] { text = RadioText::write(source); });
+    report("export of 128 channels + settings", [&] { text = RadioText::write(source).value(); });
     std::printf("text: %lld bytes, %lld lines\n", static_cast<long long>(text.size()),
         static_cast<long long>(text.count('\n')));
     report("apply over the default image", [&] { (void)RadioText::read(text, base); });
@@ -54,7 +54,7 @@ int main(int argc, char *argv[])
     Workspace applied;
     if (read)
         applied.replaceImage(read.value(), Workspace::Replacement::Clean);
-    const bool same = read && RadioText::write(applied) == text;
+    const bool same = read && RadioText::write(applied).value() == text;
     std::printf("export of the applied image gives the text back: %s\n", same ? "yes" : "NO");
     return same ? 0 : 1;
 }

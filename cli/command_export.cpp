@@ -52,9 +52,12 @@ int CommandExport::run(const QStringList &arguments, QTextStream &out, QTextStre
         return UsageError;
     }
     if (parser.value(format) == u"yaml") {
-        const QByteArray text
-            = RadioText::write(workspace, {.withPassword = parser.isSet(withPassword)});
-        return writeOutput(parser.value(output), text, out, err) ? Success : Failed;
+        const auto text = RadioText::write(workspace, {.withPassword = parser.isSet(withPassword)});
+        if (!text) {
+            err << text.error() << u'\n';
+            return Failed;
+        }
+        return writeOutput(parser.value(output), text.value(), out, err) ? Success : Failed;
     }
     int count = 0;
     const QByteArray csv = ChannelCsv::exportChannels(workspace, &count);

@@ -20,10 +20,14 @@ bool writeMerged(const QString &path, const RadioFile &ours, const MemoryImage &
     Workspace workspace;
     workspace.setLanguage(language);
     workspace.replaceImage(merged, Workspace::Replacement::Clean);
-    const QByteArray text = RadioText::write(workspace, {.withPassword = ours.hasPassword});
+    const auto text = RadioText::write(workspace, {.withPassword = ours.hasPassword});
+    if (!text) {
+        err << text.error() << u'\n';
+        return false;
+    }
     if (path == CliSupport::StandardStream)
-        return CliSupport::writeStandardOutput(text, out, err);
-    if (const Result<void> saved = replaceFile(path, text); !saved) {
+        return CliSupport::writeStandardOutput(text.value(), out, err);
+    if (const Result<void> saved = replaceFile(path, text.value()); !saved) {
         err << path << u": "_qs << saved.error() << u'\n';
         return false;
     }

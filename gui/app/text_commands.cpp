@@ -75,9 +75,14 @@ void TextCommands::exportText()
         m_workspace.loadText(TextId::TextFilesFilter), m_workspace.state().fileName, u".yaml"_qs);
     if (path.isEmpty())
         return;
-    const QByteArray text = RadioText::write(m_workspace);
+    const auto text = RadioText::write(m_workspace);
+    if (!text) {
+        m_ui.inform(m_window, UiServices::Icon::Warning, text.error());
+        return;
+    }
     // Through a temporary file beside it: a failed export leaves an old text as it was.
-    if (const Result<void> saved = replaceFile(path, text, m_workspace.state().language); !saved) {
+    if (const Result<void> saved = replaceFile(path, text.value(), m_workspace.state().language);
+        !saved) {
         m_ui.inform(m_window, UiServices::Icon::Warning, saved.error());
         return;
     }

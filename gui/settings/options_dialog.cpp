@@ -32,9 +32,15 @@ using OptionLists::GeneralList;
 using OptionLists::generalLists;
 using OptionLists::List;
 
-// The labels of a VFO frame, top to bottom, by their script keys.
-const QString VfoLabelKeys[7] = {u"vfo-a.freq"_qs, u"vfo-a.power"_qs, u"vfo-a.tx-tone"_qs,
-    u"vfo-a.rx-tone"_qs, u"vfo-a.bandwidth"_qs, u"vfo-a.step"_qs, u"vfo-a.squelch"_qs};
+// The fields of a VFO frame, top to bottom, by their script keys after "vfo-a." or "vfo-b.".
+// Every control of the dialog is named by the script key of the setting it shows.
+const QString VfoFieldKeys[7] = {u"freq"_qs, u"power"_qs, u"tx-tone"_qs, u"rx-tone"_qs,
+    u"bandwidth"_qs, u"step"_qs, u"squelch"_qs};
+
+QString vfoKey(int vfo)
+{
+    return vfo == 0 ? u"vfo-a"_qs : u"vfo-b"_qs;
+}
 
 // Sets the entries of a list by position, creating those that do not exist yet. Only texts
 // that differ are set: a language switch renames a few entries of the 313-entry tone lists.
@@ -120,8 +126,8 @@ QWidget *OptionsDialog::buildGeneral()
     auto *form = new QFormLayout(frame);
     form->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
     form->setVerticalSpacing(12);
-    for (int i : {1, 2, 3, 4, 5, 6, 7, 10})
-        m_generalLists[i] = addRow(frame, m_generalLabels[i], u"CboSet"_qs + QString::number(i));
+    for (int i : {0, 1, 2, 3, 4, 5, 6, 9})
+        m_generalLists[i] = addRow(frame, m_generalLabels[i], generalLists[i].key);
     return frame;
 }
 
@@ -131,11 +137,10 @@ QWidget *OptionsDialog::buildVox()
     m_voxFrame->setObjectName(u"voxOptions"_qs);
     auto *form = new QFormLayout(m_voxFrame);
     form->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    for (int i : {8, 9})
-        m_generalLists[i]
-            = addRow(m_voxFrame, m_generalLabels[i], u"CboSet"_qs + QString::number(i));
+    for (int i : {7, 8})
+        m_generalLists[i] = addRow(m_voxFrame, m_generalLabels[i], generalLists[i].key);
     m_voxInhibit = new QCheckBox(m_voxFrame);
-    m_voxInhibit->setObjectName(u"voxInhibit"_qs);
+    m_voxInhibit->setObjectName(u"vox-inhibit"_qs);
     form->addRow(m_voxInhibit);
     return m_voxFrame;
 }
@@ -143,23 +148,22 @@ QWidget *OptionsDialog::buildVox()
 QWidget *OptionsDialog::buildVfo(int index)
 {
     Vfo &vfo = m_vfo[index];
-    const QString suffix = index == 0 ? u"6"_qs : u"7"_qs;
+    const QString prefix = vfoKey(index) + u'.';
     vfo.frame = new QGroupBox(this);
-    vfo.frame->setObjectName(u"FraSet"_qs + suffix);
+    vfo.frame->setObjectName(vfoKey(index));
     auto *form = new QFormLayout(vfo.frame);
     form->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
     form->setVerticalSpacing(12);
-    vfo.frequency = newBox(vfo.frame, u"TxtSet"_qs + suffix, OptionLayout::FrequencyTextLength);
+    vfo.frequency = newBox(vfo.frame, prefix + VfoFieldKeys[0], OptionLayout::FrequencyTextLength);
     vfo.labels[0] = new QLabel(vfo.frame);
     vfo.labels[0]->setBuddy(vfo.frequency);
     form->addRow(vfo.labels[0], vfo.frequency);
-    const QString list = u"CboSet"_qs + suffix + u'_';
-    vfo.power = addRow(vfo.frame, vfo.labels[1], list + u'1');
-    vfo.txTone = addRow(vfo.frame, vfo.labels[2], list + u'2');
-    vfo.rxTone = addRow(vfo.frame, vfo.labels[3], list + u'3');
-    vfo.bandwidth = addRow(vfo.frame, vfo.labels[4], list + u'4');
-    vfo.step = addRow(vfo.frame, vfo.labels[5], list + u'7');
-    vfo.squelch = addRow(vfo.frame, vfo.labels[6], list + u'8');
+    vfo.power = addRow(vfo.frame, vfo.labels[1], prefix + VfoFieldKeys[1]);
+    vfo.txTone = addRow(vfo.frame, vfo.labels[2], prefix + VfoFieldKeys[2]);
+    vfo.rxTone = addRow(vfo.frame, vfo.labels[3], prefix + VfoFieldKeys[3]);
+    vfo.bandwidth = addRow(vfo.frame, vfo.labels[4], prefix + VfoFieldKeys[4]);
+    vfo.step = addRow(vfo.frame, vfo.labels[5], prefix + VfoFieldKeys[5]);
+    vfo.squelch = addRow(vfo.frame, vfo.labels[6], prefix + VfoFieldKeys[6]);
     for (QComboBox *tones : {vfo.txTone, vfo.rxTone}) {
         tones->setModel(m_toneNames);
         tones->setMaxVisibleItems(20);
@@ -179,12 +183,12 @@ QWidget *OptionsDialog::buildPowerOn()
     frame->setObjectName(u"powerOnOptions"_qs);
     auto *grid = new QGridLayout(frame);
     m_passwordOn = new QCheckBox(frame);
-    m_passwordOn->setObjectName(u"passwordOn"_qs);
+    m_passwordOn->setObjectName(u"password-on"_qs);
     m_password = newBox(frame, u"password"_qs, OptionLayout::PasswordLength);
     m_passwordLabel = new QLabel(frame);
     m_passwordLabel->setBuddy(m_password);
     m_powerOnDisplay = new QComboBox(frame);
-    m_powerOnDisplay->setObjectName(u"powerOnDisplay"_qs);
+    m_powerOnDisplay->setObjectName(u"poweron-display"_qs);
     m_powerOnDisplay->setEditable(true);
     m_powerOnDisplay->setInsertPolicy(QComboBox::NoInsert);
     m_powerOnDisplayLabel = new QLabel(frame);
@@ -242,8 +246,8 @@ void OptionsDialog::applyLanguage()
     setWindowTitle(workspace.loadText(TextId::OptionalFeaturesCaption));
     m_ok->setText(workspace.loadText(TextId::OkButton));
     m_cancel->setText(workspace.loadText(TextId::CancelButton));
-    for (int i = 1; i <= GeneralCount; ++i) {
-        const GeneralList &row = generalLists[i - 1];
+    for (int i = 0; i < GeneralCount; ++i) {
+        const GeneralList &row = generalLists[i];
         m_generalLabels[i]->setText(caption(row.key));
         setItems(m_generalLists[i], OptionLists::entries(texts, language, row.list));
     }
@@ -253,7 +257,7 @@ void OptionsDialog::applyLanguage()
         Vfo &vfo = m_vfo[index];
         vfo.frame->setTitle(SettingsCaptions::vfoTitle(index));
         for (int i = 0; i < 7; ++i)
-            vfo.labels[i]->setText(caption(VfoLabelKeys[i]));
+            vfo.labels[i]->setText(caption(u"vfo-a."_qs + VfoFieldKeys[i]));
         setItems(vfo.power, OptionLists::entries(texts, language, List::Power));
         setItems(vfo.bandwidth, OptionLists::entries(texts, language, List::Bandwidth));
         setItems(vfo.step, OptionLists::entries(texts, language, List::Step));
@@ -282,8 +286,8 @@ void OptionsDialog::applyLanguage()
 void OptionsDialog::showImageValues()
 {
     const OptionValues v = OptionLayout::read(m_workspace.image());
-    for (int i = 1; i <= GeneralCount; ++i)
-        m_generalLists[i]->setCurrentIndex(v.*generalLists[i - 1].position);
+    for (int i = 0; i < GeneralCount; ++i)
+        m_generalLists[i]->setCurrentIndex(v.*generalLists[i].position);
     m_voxInhibit->setChecked(v.voxInhibit);
     for (int index = 0; index < 2; ++index) {
         const VfoValues &values = v.vfo[index];
@@ -305,8 +309,8 @@ void OptionsDialog::showImageValues()
 OptionValues OptionsDialog::values() const
 {
     OptionValues v;
-    for (int i = 1; i <= GeneralCount; ++i)
-        v.*generalLists[i - 1].position = m_generalLists[i]->currentIndex();
+    for (int i = 0; i < GeneralCount; ++i)
+        v.*generalLists[i].position = m_generalLists[i]->currentIndex();
     v.voxInhibit = m_voxInhibit->isChecked();
     for (int index = 0; index < 2; ++index) {
         const Vfo &vfo = m_vfo[index];

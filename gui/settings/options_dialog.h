@@ -68,8 +68,8 @@ private:
     UiServices &m_ui;
     DialogKeys *m_keys = nullptr;
     QStringListModel *m_toneNames = nullptr; // the tone table, shared by the four tone lists
-    std::array<QComboBox *, GeneralCount + 1> m_generalLists {}; // 1..10
-    std::array<QLabel *, GeneralCount + 1> m_generalLabels {};
+    std::array<QComboBox *, GeneralCount> m_generalLists {}; // in the order of generalLists
+    std::array<QLabel *, GeneralCount> m_generalLabels {};
     QGroupBox *m_voxFrame = nullptr;
     QCheckBox *m_voxInhibit = nullptr;
     std::array<Vfo, 2> m_vfo;

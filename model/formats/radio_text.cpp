@@ -1,6 +1,7 @@
 #include "model/formats/radio_text.h"
 
 #include "model/common/build_info.h"
+#include "model/common/program_module.h"
 #include "model/edits/workspace.h"
 #include "model/formats/radio_text_channels.h"
 #include "model/formats/radio_text_settings.h"
@@ -15,6 +16,7 @@
 namespace RadioText {
 namespace {
 
+using RadioTextYaml::Event;
 using RadioTextYaml::problemAt;
 using RadioTextYaml::text;
 using RadioTextYaml::utf8;
@@ -26,9 +28,9 @@ const QString FormatKey = u"format"_qs;
 // and 15 is what the default image holds), recorded only when it differs from the base's, so
 // that a base with odd model bits keeps them.
 std::optional<Problem> readModel(
-    const Workspace &base, const YAML::Node &key, const YAML::Node &value, MemoryImage &image)
+    const Workspace &base, const YamlNode &key, const YamlNode &value, MemoryImage &image)
 {
-    if (!value.IsScalar())
+    if (!value.isScalar())
         return problemAt(value, base.loadText(TextId::TextNotAValue).arg(ModelKey), key);
     bool number = false;
     const int model = text(value).toInt(&number);
@@ -43,10 +45,10 @@ std::optional<Problem> readModel(
 
 // The format number of a text: a text without one is of format 1, the first; a newer one is
 // refused whole, as its keys may mean what this program cannot tell.
-std::optional<Problem> readFormat(const Workspace &base, const YAML::Node &value)
+std::optional<Problem> readFormat(const Workspace &base, const YamlNode &value)
 {
     bool number = false;
-    const int format = value.IsScalar() ? text(value).toInt(&number) : 0;
+    const int format = value.isScalar() ? text(value).toInt(&number) : 0;
     if (!number || format < 1)
         return problemAt(value,
             base.loadText(TextId::TextNotAFormat).arg(FormatKey, OutsideText::field(text(value))));
@@ -72,50 +74,72 @@ std::optional<Problem> tabIndentation(const Workspace &base, const QByteArray &t
     return std::nullopt;
 }
 
+// The YAML module, or why it cannot be had, in the workspace's language.
+Result<const YamlCodec *> codec(const Workspace &workspace)
+{
+    const auto entry = ProgramModule::entry(QLatin1String(YamlModuleFile), YamlCodecEntry);
+    if (!entry)
+        return Failure {entry.error().describe(workspace.texts(), workspace.state().language)};
+    return reinterpret_cast<YamlCodecEntryFunction>(entry.value())();
+}
+
 // The one document of a text, or why the text is refused: too large to be a radio text, not
 // YAML, or more than one document.
-Result<YAML::Node, Problem> parse(const QByteArray &text, const Workspace &base)
+Result<YamlNode, Problem> parse(const QByteArray &text, const Workspace &base)
 {
     if (text.size() > MaxTextSize) {
         return Failure {Problem {1, 1,
             base.loadText(TextId::TextTooLarge)
                 .arg(QString::number(text.size()), QString::number(MaxTextSize))}};
     }
-    std::vector<YAML::Node> documents;
-    try {
-        documents = YAML::LoadAll(text.toStdString());
-    } catch (const YAML::Exception &refused) {
-        const int line = qMax(1, refused.mark.line + 1);
+    const auto yaml = codec(base);
+    if (!yaml)
+        return Failure {Problem {1, 1, yaml.error()}};
+    YamlParse parsed = yaml.value()->parse(text.toStdString());
+    switch (parsed.refusal) {
+    case YamlParse::Refusal::Syntax: {
+        const int line = qMax(1, parsed.line + 1);
         if (const auto tab = tabIndentation(base, text, line))
             return Failure {*tab};
-        return Failure {Problem {line, qMax(1, refused.mark.column + 1),
-            OutsideText::name(QString::fromStdString(refused.msg))}};
+        return Failure {Problem {line, qMax(1, parsed.column + 1),
+            OutsideText::name(QString::fromStdString(parsed.message))}};
     }
-    if (documents.size() > 1)
-        return Failure {problemAt(documents[1], base.loadText(TextId::TextSeveralDocuments))};
-    return documents.empty() ? YAML::Node() : documents.front();
+    case YamlParse::Refusal::TooLarge:
+        return Failure {
+            Problem {1, 1, base.loadText(TextId::TextTooManyValues).arg(YamlParse::MaxNodes)}};
+    case YamlParse::Refusal::None:
+        break;
+    }
+    if (parsed.documents.size() > 1)
+        return Failure {
+            problemAt(parsed.documents[1], base.loadText(TextId::TextSeveralDocuments))};
+    return parsed.documents.empty() ? YamlNode() : std::move(parsed.documents.front());
 }
 
 } // namespace
 
-QByteArray write(const Workspace &workspace, const WriteOptions &options)
+Result<QByteArray> write(const Workspace &workspace, const WriteOptions &options)
 {
-    YAML::Emitter out;
-    out.SetIndent(2);
+    const auto yaml = codec(workspace);
+    if (!yaml)
+        return Failure {yaml.error()};
+    RadioTextYaml::Writer out;
     // Editors with a YAML language server check and complete the text against its schema.
-    out << YAML::Comment(utf8(u"yaml-language-server: $schema="_qs + RadioTextSchemaPath))
-        << YAML::Newline;
-    for (const QString &line : workspace.loadText(TextId::TextHeader).split(u'\n'))
-        out << YAML::Comment(utf8(line)) << YAML::Newline;
-    out << YAML::BeginDoc << YAML::BeginMap;
-    out << YAML::Key << utf8(FormatKey) << YAML::Value << std::to_string(Format);
-    out << YAML::Key << utf8(ModelKey) << YAML::Value
-        << std::to_string(RadioModel::modelBits(workspace.image()))
-        << RadioTextYaml::caption(workspace.loadText(TextId::Model));
+    out.comment(u"yaml-language-server: $schema="_qs + RadioTextSchemaPath);
+    out << Event::Newline;
+    for (const QString &line : workspace.loadText(TextId::TextHeader).split(u'\n')) {
+        out.comment(line);
+        out << Event::Newline;
+    }
+    out << Event::BeginDocument << Event::BeginMap;
+    out << Event::Key << utf8(FormatKey) << Event::Value << std::to_string(Format);
+    out << Event::Key << utf8(ModelKey) << Event::Value
+        << std::to_string(RadioModel::modelBits(workspace.image()));
+    RadioTextYaml::caption(out, workspace.loadText(TextId::Model));
     RadioTextSettings::write(out, workspace, options.withPassword);
     RadioTextChannels::write(out, workspace);
-    out << YAML::EndMap;
-    return QByteArray(out.c_str()) + '\n';
+    out << Event::EndMap;
+    return QByteArray::fromStdString(yaml.value()->write(out.events())) + '\n';
 }
 
 QString Problem::describe(const Workspace &workspace) const
@@ -130,33 +154,33 @@ Result<MemoryImage, Problem> read(
     const auto parsed = parse(text, base);
     if (!parsed)
         return Failure {parsed.error()};
-    const YAML::Node &root = parsed.value();
+    const YamlNode &root = parsed.value();
     MemoryImage image = base.image();
-    if (root.IsNull())
+    if (root.isNull())
         return image;
-    if (!root.IsMap())
+    if (!root.isMap())
         return Failure {problemAt(root, base.loadText(TextId::TextNotASection).arg(u"/"_qs))};
     RadioTextSettings::Reader settings(base);
     RadioTextChannels::Reader channels(base);
     QHash<QString, int> lineOf;
     std::optional<Problem> problem;
-    for (const auto &entry : root) {
-        const QString key = RadioTextYaml::text(entry.first);
+    for (const YamlEntry &entry : root.entries) {
+        const QString key = RadioTextYaml::text(entry.key);
         if (const auto first = lineOf.constFind(key); first != lineOf.cend())
-            return Failure {problemAt(entry.first,
+            return Failure {problemAt(entry.key,
                 base.loadText(TextId::TextRepeatedKey)
                     .arg(OutsideText::field(key), QString::number(*first)))};
-        lineOf.insert(key, entry.first.Mark().line + 1);
+        lineOf.insert(key, entry.key.line + 1);
         if (key == FormatKey)
-            problem = readFormat(base, entry.second);
+            problem = readFormat(base, entry.value);
         else if (key == ModelKey)
-            problem = readModel(base, entry.first, entry.second, image);
+            problem = readModel(base, entry.key, entry.value, image);
         else if (RadioTextSettings::isSection(key))
-            problem = settings.take(key, entry.first, entry.second);
+            problem = settings.take(key, entry.key, entry.value);
         else if (key == u"channels")
-            problem = channels.take(entry.first, entry.second);
+            problem = channels.take(entry.key, entry.value);
         else
-            problem = problemAt(entry.first,
+            problem = problemAt(entry.key,
                 RadioTextYaml::unknownKey(base, key,
                     {FormatKey, ModelKey, u"options"_qs, u"vfo-a"_qs, u"vfo-b"_qs, u"keys"_qs,
                         u"user-tones"_qs, u"channels"_qs}));

@@ -38,8 +38,9 @@ struct WriteOptions
     bool withPassword = false;
 };
 
-// The text of the workspace's image, its captions in the workspace's language.
-QByteArray write(const Workspace &workspace, const WriteOptions &options = {});
+// The text of the workspace's image, its captions in the workspace's language; or, when the
+// YAML module cannot be loaded, why not.
+Result<QByteArray> write(const Workspace &workspace, const WriteOptions &options = {});
 
 // Where a text was refused: line and column counted from 1, and why, in the workspace's
 // language (the YAML parser's own messages are English).

@@ -18,6 +18,7 @@ namespace RadioTextChannels {
 namespace {
 
 using RadioText::Problem;
+using RadioTextYaml::Event;
 using RadioTextYaml::problemAt;
 using RadioTextYaml::text;
 using RadioTextYaml::utf8;
@@ -136,7 +137,7 @@ QList<Key> keys()
     return {std::begin(Keys), std::end(Keys)};
 }
 
-void write(YAML::Emitter &out, const Workspace &workspace)
+void write(RadioTextYaml::Writer &out, const Workspace &workspace)
 {
     const ChannelFormat format(workspace.texts(), 0);
     const ChannelFormat captions(workspace.texts(), languageOf(workspace));
@@ -146,73 +147,73 @@ void write(YAML::Emitter &out, const Workspace &workspace)
         if (!channel.isProgrammed())
             continue;
         if (!open) {
-            out << YAML::Key << "channels" << YAML::Value << YAML::BeginSeq;
+            out << Event::Key << "channels" << Event::Value << Event::BeginSequence;
             open = true;
         }
-        out << YAML::BeginMap << YAML::Key << utf8(NumberKey) << YAML::Value
+        out << Event::BeginMap << Event::Key << utf8(NumberKey) << Event::Value
             << std::to_string(number);
         for (const Key &key : Keys) {
             const bool figure = key.column == ChannelColumn::Rx || key.column == ChannelColumn::Tx;
-            out << YAML::Key << key.name << YAML::Value;
+            out << Event::Key << key.name << Event::Value;
             writeValue(out, format.text(channel, key.column),
                 figure ? RadioTextYaml::Kind::Figure : RadioTextYaml::Kind::Text);
-            out << RadioTextYaml::caption(captions.headerText(key.column));
+            RadioTextYaml::caption(out, captions.headerText(key.column));
         }
-        out << YAML::EndMap;
+        out << Event::EndMap;
     }
     if (open)
-        out << YAML::EndSeq;
+        out << Event::EndSequence;
 }
 
-std::optional<Problem> Reader::take(const YAML::Node &key, const YAML::Node &list)
+std::optional<Problem> Reader::take(const YamlNode &key, const YamlNode &list)
 {
-    if (list.IsNull())
+    if (list.isNull())
         return std::nullopt;
-    if (!list.IsSequence())
+    if (!list.isSequence())
         return problemAt(list, m_base.loadText(TextId::TextNotAList).arg(u"channels"_qs), key);
-    for (const YAML::Node &entry : list) {
+    for (const YamlNode &entry : list.items) {
         if (auto problem = takeEntry(entry))
             return problem;
     }
     return std::nullopt;
 }
 
-std::optional<Problem> Reader::takeEntry(const YAML::Node &entry)
+std::optional<Problem> Reader::takeEntry(const YamlNode &entry)
 {
-    if (!entry.IsMap())
+    if (!entry.isMap())
         return problemAt(entry, m_base.loadText(TextId::TextNotASection).arg(u"channels"_qs));
-    Entry taken {0, entry.Mark().line + 1, {}};
+    Entry taken {0, entry.line + 1, {}};
     QHash<QString, int> lineOf;
-    for (const auto &field : entry) {
-        const QString key = text(field.first);
+    for (const YamlEntry &field : entry.entries) {
+        const QString key = text(field.key);
         const QString path = u"channels."_qs + key;
         const int column = columnOf(key);
         if (column < 0 && key != NumberKey) {
             QStringList known {NumberKey};
             for (const Key &k : Keys)
                 known.append(QLatin1String(k.name));
-            return problemAt(field.first, RadioTextYaml::unknownKey(m_base, path, known));
+            return problemAt(field.key, RadioTextYaml::unknownKey(m_base, path, known));
         }
         if (const auto first = lineOf.constFind(key); first != lineOf.cend())
-            return problemAt(field.first,
+            return problemAt(field.key,
                 m_base.loadText(TextId::TextRepeatedKey)
                     .arg(OutsideText::field(path), QString::number(*first)));
-        lineOf.insert(key, field.first.Mark().line + 1);
-        if (!field.second.IsScalar() && !field.second.IsNull())
-            return problemAt(field.second,
-                m_base.loadText(TextId::TextNotAValue).arg(OutsideText::field(path)), field.first);
-        const YAML::Node place = field.second.IsNull() ? field.first : field.second;
+        lineOf.insert(key, field.key.line + 1);
+        if (!field.value.isScalar() && !field.value.isNull())
+            return problemAt(field.value,
+                m_base.loadText(TextId::TextNotAValue).arg(OutsideText::field(path)), field.key);
+        const YamlNode place = field.value.isNull() ? field.key : field.value;
         if (column >= 0) {
-            taken.fields.push_back({column, text(field.second), place});
+            taken.fields.push_back({column, text(field.value), place});
             continue;
         }
         bool isNumber = false;
-        taken.number = text(field.second).toInt(&isNumber);
+        taken.number = text(field.value).toInt(&isNumber);
         if (!isNumber || taken.number < 1 || taken.number > ChannelCount)
             return problemAt(place,
                 m_base.loadText(TextId::RecordAndField)
                     .arg(OutsideText::field(path) + u" \""_qs
-                            + OutsideText::field(text(field.second)) + u'"',
+                            + OutsideText::field(text(field.value)) + u'"',
                         m_base.loadText(TextId::CsvNotAChannel)));
     }
     if (taken.number == 0)
@@ -220,7 +221,7 @@ std::optional<Problem> Reader::takeEntry(const YAML::Node &entry)
             entry, m_base.loadText(TextId::TextNotAValue).arg(u"channels."_qs + NumberKey));
     for (const Entry &earlier : m_entries) {
         if (earlier.number == taken.number)
-            return problemAt(entry.begin()->first,
+            return problemAt(entry.entries.front().key,
                 m_base.loadText(TextId::TextRepeatedChannel)
                     .arg(QString::number(taken.number), QString::number(earlier.line)));
     }

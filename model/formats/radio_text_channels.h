@@ -1,12 +1,15 @@
 #pragma once
 
 #include "model/formats/radio_text.h"
+#include "model/formats/yaml_tree.h"
 
 #include <optional>
 #include <vector>
-#include <yaml-cpp/yaml.h>
 
 class MemoryImage;
+namespace RadioTextYaml {
+class Writer;
+}
 class Workspace;
 
 // The `channels` section of the radio text: one entry a programmed channel, its number and the
@@ -27,7 +30,7 @@ struct Key
 QList<Key> keys();
 
 // Writes the section into the open top-level map.
-void write(YAML::Emitter &out, const Workspace &workspace);
+void write(RadioTextYaml::Writer &out, const Workspace &workspace);
 
 class Reader
 {
@@ -39,7 +42,7 @@ public:
 
     // Takes the list of channels at `key`: each an entry with a channel number 1..128 given
     // once in the text, and known keys with one value each.
-    std::optional<RadioText::Problem> take(const YAML::Node &key, const YAML::Node &list);
+    std::optional<RadioText::Problem> take(const YamlNode &key, const YamlNode &list);
     // Enters every text that differs from what the grid shows for `image`, channel by channel
     // in column order, and stores the changed channels into `image`. With `notes`, says there
     // every text the grid then shows otherwise than the text gives it.
@@ -51,7 +54,7 @@ private:
     {
         int column;
         QString text;
-        YAML::Node node;
+        YamlNode node;
     };
     struct Entry
     {
@@ -60,7 +63,7 @@ private:
         std::vector<Field> fields; // in column order
     };
 
-    std::optional<RadioText::Problem> takeEntry(const YAML::Node &entry);
+    std::optional<RadioText::Problem> takeEntry(const YamlNode &entry);
 
     const Workspace &m_base;
     std::vector<Entry> m_entries;

@@ -16,6 +16,7 @@ namespace RadioTextSettings {
 namespace {
 
 using RadioText::Problem;
+using RadioTextYaml::Event;
 using RadioTextYaml::problemAt;
 using RadioTextYaml::text;
 using RadioTextYaml::utf8;
@@ -56,7 +57,7 @@ const QHash<QString, QString> &scriptKeys()
 
 } // namespace
 
-void write(YAML::Emitter &out, const Workspace &workspace, bool withPassword)
+void write(RadioTextYaml::Writer &out, const Workspace &workspace, bool withPassword)
 {
     const int language = workspace.state().language;
     QString section;
@@ -66,19 +67,19 @@ void write(YAML::Emitter &out, const Workspace &workspace, bool withPassword)
         const Placement place = placementOf(key);
         if (place.section != section) {
             if (!section.isEmpty())
-                out << YAML::EndMap;
-            out << YAML::Key << utf8(place.section) << YAML::Value << YAML::BeginMap;
+                out << Event::EndMap;
+            out << Event::Key << utf8(place.section) << Event::Value << Event::BeginMap;
             section = place.section;
         }
-        out << YAML::Key << utf8(place.key) << YAML::Value;
+        out << Event::Key << utf8(place.key) << Event::Value;
         writeValue(out, value,
             key.endsWith(u".freq") ? RadioTextYaml::Kind::Figure : RadioTextYaml::Kind::Text);
         const QString caption = SettingsCaptions::caption(key, workspace.texts(), language);
         if (!caption.isEmpty())
-            out << RadioTextYaml::caption(caption);
+            RadioTextYaml::caption(out, caption);
     }
     if (!section.isEmpty())
-        out << YAML::EndMap;
+        out << Event::EndMap;
 }
 
 bool isSection(const QString &name)
@@ -88,38 +89,38 @@ bool isSection(const QString &name)
 }
 
 std::optional<Problem> Reader::take(
-    const QString &name, const YAML::Node &key, const YAML::Node &section)
+    const QString &name, const YamlNode &key, const YamlNode &section)
 {
-    if (section.IsNull())
+    if (section.isNull())
         return std::nullopt;
-    if (!section.IsMap())
+    if (!section.isMap())
         return problemAt(
             section, m_base.loadText(TextId::TextNotASection).arg(OutsideText::field(name)), key);
     QHash<QString, int> lineOf;
-    for (const auto &entry : section) {
-        const QString path = name + u'.' + text(entry.first);
-        if (!entry.first.IsScalar())
+    for (const YamlEntry &entry : section.entries) {
+        const QString path = name + u'.' + text(entry.key);
+        if (!entry.key.isScalar())
             return problemAt(
-                entry.first, m_base.loadText(TextId::TextNotAValue).arg(OutsideText::field(path)));
-        const QString scriptKey = scriptKeys().value(name + u'/' + text(entry.first));
+                entry.key, m_base.loadText(TextId::TextNotAValue).arg(OutsideText::field(path)));
+        const QString scriptKey = scriptKeys().value(name + u'/' + text(entry.key));
         if (scriptKey.isEmpty()) {
             QStringList known;
             for (const QString &key : SettingsScript::keys()) {
                 if (placementOf(key).section == name)
                     known.append(placementOf(key).key);
             }
-            return problemAt(entry.first, RadioTextYaml::unknownKey(m_base, path, known));
+            return problemAt(entry.key, RadioTextYaml::unknownKey(m_base, path, known));
         }
         if (const auto first = lineOf.constFind(scriptKey); first != lineOf.cend())
-            return problemAt(entry.first,
+            return problemAt(entry.key,
                 m_base.loadText(TextId::TextRepeatedKey)
                     .arg(OutsideText::field(path), QString::number(*first)));
-        lineOf.insert(scriptKey, entry.first.Mark().line + 1);
-        if (!entry.second.IsScalar() && !entry.second.IsNull())
-            return problemAt(entry.second,
-                m_base.loadText(TextId::TextNotAValue).arg(OutsideText::field(path)), entry.first);
+        lineOf.insert(scriptKey, entry.key.line + 1);
+        if (!entry.value.isScalar() && !entry.value.isNull())
+            return problemAt(entry.value,
+                m_base.loadText(TextId::TextNotAValue).arg(OutsideText::field(path)), entry.key);
         m_values.push_back(
-            {scriptKey, text(entry.second), entry.second.IsNull() ? entry.first : entry.second});
+            {scriptKey, text(entry.value), entry.value.isNull() ? entry.key : entry.value});
     }
     return std::nullopt;
 }
@@ -181,7 +182,7 @@ void Reader::noteStoredOtherwise(
             said.given = given->text; // given as the base showed it, so not set
             said.wasGiven = true;
         }
-        const YAML::Node &node = given != m_values.end() ? given->node : m_values.front().node;
+        const YamlNode &node = given != m_values.end() ? given->node : m_values.front().node;
         notes.append(problemAt(node, said.describe(m_base)));
     }
 }

@@ -1,12 +1,15 @@
 #pragma once
 
 #include "model/formats/radio_text.h"
+#include "model/formats/yaml_tree.h"
 
 #include <optional>
 #include <vector>
-#include <yaml-cpp/yaml.h>
 
 class MemoryImage;
+namespace RadioTextYaml {
+class Writer;
+}
 class SettingsScript;
 class Workspace;
 
@@ -17,7 +20,7 @@ class Workspace;
 namespace RadioTextSettings {
 
 // Writes the sections, in the script's order, into the open top-level map.
-void write(YAML::Emitter &out, const Workspace &workspace, bool withPassword);
+void write(RadioTextYaml::Writer &out, const Workspace &workspace, bool withPassword);
 
 bool isSection(const QString &name);
 
@@ -41,7 +44,7 @@ public:
 
     // Takes the section `name` (at `key` in the text): a known key once each, one value each.
     std::optional<RadioText::Problem> take(
-        const QString &name, const YAML::Node &key, const YAML::Node &section);
+        const QString &name, const YamlNode &key, const YamlNode &section);
     // Sets every value that differs from the base in the script, checks them together and
     // stores what the script stores. Without a password in the text the base's digits stay.
     // With `notes`, says there every value the image then shows otherwise than the text.
@@ -53,7 +56,7 @@ private:
     {
         QString scriptKey;
         QString text;
-        YAML::Node node; // where the value is, for a problem with it
+        YamlNode node; // where the value is, for a problem with it
     };
 
     void noteStoredOtherwise(const SettingsScript &script, const MemoryImage &image,

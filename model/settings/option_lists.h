@@ -31,8 +31,9 @@ enum class List {
 
 QStringList entries(const TextTable &texts, int language, List list);
 
-// One of the ten radio-wide lists CboSet(1)..CboSet(10): its key in the settings script (which
-// also names its caption), its entries and the value that holds its position.
+// One of the ten radio-wide lists of the options dialog: its key in the settings script (which
+// also names its caption and the dialog's control), its entries and the value that holds its
+// position.
 struct GeneralList
 {
     QString key;

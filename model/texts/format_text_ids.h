@@ -62,5 +62,6 @@ constexpr int BackupReasonUnknown = 7617; // not recorded
 constexpr int ImportNameBecame = 7161; // %1 -> %2
 constexpr int ImportNamesShortened = 7162; // %1 names shortened to five characters: %2
 constexpr int ImportNamesWithoutSpaces = 7163; // %1 names stored without their spaces: %2
+constexpr int TextTooManyValues = 9102; // The text holds more than %1 values; ...
 
 } // namespace TextId

@@ -132,5 +132,7 @@ constexpr int BackupReasonColumn = 7610; // Why
 constexpr int BackupBandColumn = 7611; // Band (reported)
 constexpr int BackupPortColumn = 7612; // Port
 constexpr int BackupCableColumn = 7613; // Cable serial
+constexpr int ModuleMissing = 9100; // A part of this program is missing: %1. ...
+constexpr int ModuleNotLoaded = 9101; // ... cannot be loaded: %1 (%2). ...
 
 } // namespace TextId

@@ -2486,5 +2486,20 @@ Ja stellt sie als ein Schritt wieder her, den Rückgängig zurücknimmt; Nein ve
         <extracomment>The compared side when it is the radio read on the cable; %1 is the port number</extracomment>
         <translation>Funkgerät an COM%1</translation>
     </message>
+    <message id="9100">
+        <source>A part of this program is missing: %1. Reinstall the program.</source>
+        <extracomment>%1 is the path of a module file of the program</extracomment>
+        <translation>Ein Teil dieses Programms fehlt: %1. Installieren Sie das Programm neu.</translation>
+    </message>
+    <message id="9101">
+        <source>A part of this program cannot be loaded: %1 (%2). Reinstall the program.</source>
+        <extracomment>%1 is the path of a module file, %2 the system's reason</extracomment>
+        <translation>Ein Teil dieses Programms lässt sich nicht laden: %1 (%2). Installieren Sie das Programm neu.</translation>
+    </message>
+    <message id="9102">
+        <source>The text holds more than %1 values; a radio text holds far fewer.</source>
+        <extracomment>aliases in the text count each time they are used</extracomment>
+        <translation>Der Text enthält mehr als %1 Werte; ein Funkgerätetext enthält weit weniger.</translation>
+    </message>
 </context>
 </TS>

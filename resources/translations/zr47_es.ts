@@ -2486,5 +2486,20 @@ Sí los restaura como un paso que Deshacer revierte; No los descarta.</translati
         <extracomment>The compared side when it is the radio read on the cable; %1 is the port number</extracomment>
         <translation>Radio en COM%1</translation>
     </message>
+    <message id="9100">
+        <source>A part of this program is missing: %1. Reinstall the program.</source>
+        <extracomment>%1 is the path of a module file of the program</extracomment>
+        <translation>Falta una parte de este programa: %1. Vuelva a instalar el programa.</translation>
+    </message>
+    <message id="9101">
+        <source>A part of this program cannot be loaded: %1 (%2). Reinstall the program.</source>
+        <extracomment>%1 is the path of a module file, %2 the system's reason</extracomment>
+        <translation>No se puede cargar una parte de este programa: %1 (%2). Vuelva a instalar el programa.</translation>
+    </message>
+    <message id="9102">
+        <source>The text holds more than %1 values; a radio text holds far fewer.</source>
+        <extracomment>aliases in the text count each time they are used</extracomment>
+        <translation>El texto contiene más de %1 valores; un texto de radio contiene muchos menos.</translation>
+    </message>
 </context>
 </TS>

@@ -2486,5 +2486,20 @@ Yes restores them as one step that Undo takes back; No discards them.</source>
         <extracomment>The compared side when it is the radio read on the cable; %1 is the port number</extracomment>
         <translation>Радиостанция на COM%1</translation>
     </message>
+    <message id="9100">
+        <source>A part of this program is missing: %1. Reinstall the program.</source>
+        <extracomment>%1 is the path of a module file of the program</extracomment>
+        <translation>Отсутствует часть программы: %1. Переустановите программу.</translation>
+    </message>
+    <message id="9101">
+        <source>A part of this program cannot be loaded: %1 (%2). Reinstall the program.</source>
+        <extracomment>%1 is the path of a module file, %2 the system's reason</extracomment>
+        <translation>Не удаётся загрузить часть программы: %1 (%2). Переустановите программу.</translation>
+    </message>
+    <message id="9102">
+        <source>The text holds more than %1 values; a radio text holds far fewer.</source>
+        <extracomment>aliases in the text count each time they are used</extracomment>
+        <translation>Текст содержит более %1 значений; текст радиостанции содержит гораздо меньше.</translation>
+    </message>
 </context>
 </TS>

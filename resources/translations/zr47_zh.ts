@@ -2485,5 +2485,20 @@ Yes restores them as one step that Undo takes back; No discards them.</source>
         <extracomment>The compared side when it is the radio read on the cable; %1 is the port number</extracomment>
         <translation>COM%1 上的对讲机</translation>
     </message>
+    <message id="9100">
+        <source>A part of this program is missing: %1. Reinstall the program.</source>
+        <extracomment>%1 is the path of a module file of the program</extracomment>
+        <translation>本程序缺少一个组件：%1。请重新安装本程序。</translation>
+    </message>
+    <message id="9101">
+        <source>A part of this program cannot be loaded: %1 (%2). Reinstall the program.</source>
+        <extracomment>%1 is the path of a module file, %2 the system's reason</extracomment>
+        <translation>无法加载本程序的一个组件：%1（%2）。请重新安装本程序。</translation>
+    </message>
+    <message id="9102">
+        <source>The text holds more than %1 values; a radio text holds far fewer.</source>
+        <extracomment>aliases in the text count each time they are used</extracomment>
+        <translation>该文本包含超过 %1 个值；对讲机文本的值远少于此。</translation>
+    </message>
 </context>
 </TS>

@@ -7,6 +7,8 @@
 #include "model/formats/data_file.h"
 #include "test_images.h"
 
+#include <QDir>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -45,6 +47,10 @@ private slots:
     void jsonShapes_data();
     void jsonShapes();
     void printRunsOnItsOwnAndTheRestWithoutQtGui();
+    void programsLoadOnlyWhatTheyUse_data();
+    void programsLoadOnlyWhatTheyUse();
+    void aMissingModuleIsNamed_data();
+    void aMissingModuleIsNamed();
 
 private:
     using Run = CliRun;
@@ -577,6 +583,95 @@ void TestCli::printRunsOnItsOwnAndTheRestWithoutQtGui()
     }
     QVERIFY(
         loaded({u"print"_qs, path("a.dat"), u"-o"_qs, path("c.pdf")}).contains(u"libQt6Gui"_qs));
+}
+
+// The YAML library is loaded when first used, from its module: a window's start (shown, then
+// closed from its menu) and the reading commands do not load it; an export of the text does (that
+// it works, test_cli_text tells). The dynamic loader's own account of what it loaded.
+void TestCli::programsLoadOnlyWhatTheyUse_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("unused");
+    QTest::addColumn<QStringList>("used");
+
+    const QStringList startUnused {u"libyaml-cpp"_qs};
+    QTest::newRow("window start") << QStringLiteral(ZR47_PATH) << QStringList() << startUnused
+                                  << QStringList {u"libQt6Widgets"_qs};
+    const QStringList commandUnused = startUnused + QStringList {u"libQt6Gui"_qs};
+    for (const char *command : {"dump", "channels", "settings"}) {
+        QTest::newRow(command) << QStringLiteral(ZR47CTL_PATH)
+                               << QStringList {QLatin1String(command), u"a.dat"_qs} << commandUnused
+                               << QStringList {u"libQt6Core"_qs};
+    }
+    QTest::newRow("export yaml") << QStringLiteral(ZR47CTL_PATH)
+                                 << QStringList {u"export"_qs, u"a.dat"_qs, u"-o"_qs, u"a.yaml"_qs,
+                                        u"--format"_qs, u"yaml"_qs}
+                                 << QStringList {u"libQt6Gui"_qs}
+                                 << QStringList {u"libyaml-cpp"_qs};
+}
+
+void TestCli::programsLoadOnlyWhatTheyUse()
+{
+    QFETCH(QString, program);
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, unused);
+    QFETCH(QStringList, used);
+    // The files of the table's rows are in the test's folder.
+    for (QString &argument : arguments) {
+        if (argument.contains(u'.'))
+            argument = m_dir->filePath(argument);
+    }
+    QVERIFY(saveDataFile(path("a.dat"), defaultImage()));
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(u"LD_DEBUG"_qs, u"libs"_qs);
+    environment.insert(u"ZR47_START_COMMANDS"_qs, u"miExit"_qs);
+    process.setProcessEnvironment(environment);
+    process.start(program, arguments);
+    QVERIFY(process.waitForFinished(60000));
+    const QString loaded = QString::fromLocal8Bit(process.readAllStandardError());
+    QCOMPARE(process.exitCode(), 0);
+    for (const QString &library : used)
+        QVERIFY2(loaded.contains(library), qPrintable(library + u" not loaded"_qs));
+    for (const QString &library : unused)
+        QVERIFY2(!loaded.contains(library), qPrintable(library + u" loaded"_qs));
+}
+
+// Without its module, a text cannot be written: the program says which file is missing or
+// would not load, and fails; it does not crash.
+void TestCli::aMissingModuleIsNamed_data()
+{
+    QTest::addColumn<bool>("broken");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("absent") << false << u"zr47-yaml.so"_qs;
+    QTest::newRow("not a library") << true << u"zr47-yaml.so ("_qs;
+}
+
+void TestCli::aMissingModuleIsNamed()
+{
+    QFETCH(bool, broken);
+    QFETCH(QString, said);
+    QVERIFY(saveDataFile(path("a.dat"), defaultImage()));
+    // A copy of the program away from the build folder, so that no module is beside it.
+    QVERIFY(QDir().mkpath(path("bin")));
+    QVERIFY(QFile::copy(QStringLiteral(ZR47CTL_PATH), path("bin/zr47ctl")));
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(u"ZR47_MODULE_DIR"_qs);
+    if (broken) {
+        QFile module(path("bin/zr47-yaml.so"));
+        QVERIFY(module.open(QIODevice::WriteOnly) && module.write("not a library") > 0);
+    }
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(path("bin/zr47ctl"),
+        {u"export"_qs, path("a.dat"), u"-o"_qs, path("a.yaml"), u"--format"_qs, u"yaml"_qs});
+    QVERIFY(process.waitForFinished(60000));
+    const QString err = QString::fromLocal8Bit(process.readAllStandardError());
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), 1);
+    QVERIFY2(err.contains(said), qPrintable(err));
+    QVERIFY(!QFile::exists(path("a.yaml")));
 }
 
 QTEST_GUILESS_MAIN(TestCli)

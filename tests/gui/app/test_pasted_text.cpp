@@ -140,9 +140,9 @@ void TestPastedText::pasteAndDropKeepWhatTypingKeeps_data()
     QTest::newRow("message") << optionsBox("message") << u"a.b!c"_qs << u"ABC"_qs;
     QTest::newRow("message, past its length")
         << optionsBox("message") << u"x-y_z 9"_qs << u"X-Y_Z"_qs;
-    QTest::newRow("VFO frequency") << optionsBox("TxtSet6") << u"1x45.5 MHz"_qs << u"145.5"_qs;
+    QTest::newRow("VFO frequency") << optionsBox("vfo-a.freq") << u"1x45.5 MHz"_qs << u"145.5"_qs;
     QTest::newRow("VFO frequency, other digits")
-        << optionsBox("TxtSet7") << u"\u0661\u0664\u0665"_qs << QString();
+        << optionsBox("vfo-b.freq") << u"\u0661\u0664\u0665"_qs << QString();
     QTest::newRow("batch name") << batchBox("channelName") << u"a!b?c"_qs << u"ABC"_qs;
     QTest::newRow("batch offset") << batchBox("txOffset", "txAtOffset") << u"-5.5MHz"_qs
                                   << u"5.5"_qs;

@@ -50,7 +50,7 @@ void TestTextCommands::exportWritesTheRadioText()
     f.window.dispatch(u"miExportText"_qs);
     QFile file(path + u".yaml"_qs);
     QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(file.readAll(), RadioText::write(f.workspace));
+    QCOMPARE(file.readAll(), RadioText::write(f.workspace).value());
     QCOMPARE(f.ui.shownIds(), QList<int> {TextId::TextExported});
 }
 

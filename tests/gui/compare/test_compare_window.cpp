@@ -203,7 +203,7 @@ void TestCompareWindow::compareWithOpensDataFilesAndTexts()
     otherSide.replaceImage(other, Workspace::Replacement::Clean);
     QFile text(dir.filePath(u"club.txt"_qs));
     QVERIFY(text.open(QIODevice::WriteOnly));
-    text.write(RadioText::write(otherSide));
+    text.write(RadioText::write(otherSide).value());
     text.close();
     QFile bad(dir.filePath(u"bad.dat"_qs));
     QVERIFY(bad.open(QIODevice::WriteOnly));

@@ -105,12 +105,12 @@ void TestSettingsDialogs::frequencyBoxesCheckOnLeaving()
     QFETCH(QString, shown);
     OptionsDialog dialog(*m_workspace, m_ui);
     QVERIFY(showActive(dialog));
-    auto *box = namedChild<QLineEdit>(&dialog, "TxtSet6");
-    namedChild<QComboBox>(&dialog, "CboSet6_7")->setCurrentIndex(step);
+    auto *box = namedChild<QLineEdit>(&dialog, "vfo-a.freq");
+    namedChild<QComboBox>(&dialog, "vfo-a.step")->setCurrentIndex(step);
     box->setFocus();
     box->clear();
     QTest::keyClicks(box, typed);
-    leave(box, namedChild<QComboBox>(&dialog, "CboSet6_1"));
+    leave(box, namedChild<QComboBox>(&dialog, "vfo-a.power"));
     QCOMPARE(box->text(), shown);
 
     // What the box shows is what OK stores.
@@ -143,7 +143,7 @@ void TestSettingsDialogs::messageAndPasswordWriteWhenLeft()
 void TestSettingsDialogs::userToneChoiceRefusedWhenSlotEmpty()
 {
     OptionsDialog dialog(*m_workspace, m_ui);
-    auto *tx = namedChild<QComboBox>(&dialog, "CboSet6_2");
+    auto *tx = namedChild<QComboBox>(&dialog, "vfo-a.tx-tone");
     QCOMPARE(tx->itemText(Qt003), u"QT003"_qs);
     tx->setCurrentIndex(Qt003);
     QCOMPARE(m_ui.shownIds(), QList<int> {RefusedToneTextId});
@@ -151,7 +151,7 @@ void TestSettingsDialogs::userToneChoiceRefusedWhenSlotEmpty()
     QCOMPARE(tx->currentIndex(), 0);
 
     setByte(*m_workspace, 0xF50, 0xFB); // slot 3 defined
-    auto *rx = namedChild<QComboBox>(&dialog, "CboSet7_3");
+    auto *rx = namedChild<QComboBox>(&dialog, "vfo-b.rx-tone");
     rx->setCurrentIndex(Qt003);
     QCOMPARE(rx->currentIndex(), Qt003);
     rx->setCurrentIndex(rx->findText(u"DT012N"_qs)); // slot 12 is bit 3 of 0xF53
@@ -168,7 +168,7 @@ void TestSettingsDialogs::undefinedToneOnLoadBecomesNone()
     setByte(*m_workspace, 0xE1C + 7, Qt003 - 1);
     OptionsDialog dialog(*m_workspace, m_ui);
     QCOMPARE(m_ui.shownIds(), QList<int> {RefusedToneTextId});
-    QCOMPARE(namedChild<QComboBox>(&dialog, "CboSet6_2")->currentIndex(), 0);
+    QCOMPARE(namedChild<QComboBox>(&dialog, "vfo-a.tx-tone")->currentIndex(), 0);
     QTest::mouseClick(namedChild<QPushButton>(&dialog, "okButton"), Qt::LeftButton);
     QCOMPARE(m_workspace->image().at(0xE1C + 9) & 7, 6);
     QCOMPARE(m_workspace->image().at(0xE1C + 7), 0);
@@ -179,14 +179,14 @@ void TestSettingsDialogs::enterMovesFocusAndCancelWritesNothing()
     QSignalSpy changes(m_workspace.get(), &Workspace::imageChanged);
     OptionsDialog dialog(*m_workspace, m_ui);
     QVERIFY(showActive(dialog));
-    auto *box = namedChild<QLineEdit>(&dialog, "TxtSet6");
+    auto *box = namedChild<QLineEdit>(&dialog, "vfo-a.freq");
     box->setFocus();
     QTest::keyClick(box, Qt::Key_Return);
-    QCOMPARE(QApplication::focusWidget(), namedChild<QComboBox>(&dialog, "CboSet6_1"));
+    QCOMPARE(QApplication::focusWidget(), namedChild<QComboBox>(&dialog, "vfo-a.power"));
     QVERIFY(dialog.isVisible());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    QCOMPARE(QApplication::focusWidget(), namedChild<QComboBox>(&dialog, "CboSet6_2"));
-    namedChild<QComboBox>(&dialog, "CboSet1")->setCurrentIndex(0);
+    QCOMPARE(QApplication::focusWidget(), namedChild<QComboBox>(&dialog, "vfo-a.tx-tone"));
+    namedChild<QComboBox>(&dialog, "battery-save")->setCurrentIndex(0);
     QTest::mouseClick(namedChild<QPushButton>(&dialog, "cancelButton"), Qt::LeftButton);
     QCOMPARE(changes.count(), 0);
     QCOMPARE(m_workspace->image(), defaultImage());
@@ -197,9 +197,9 @@ void TestSettingsDialogs::okStoresAndGridCommitKeepsIt()
     ChannelRows grid(*m_workspace);
     grid.setText(1, ChannelColumn::Rx, u"145.00000"_qs);
     OptionsDialog dialog(*m_workspace, m_ui);
-    namedChild<QComboBox>(&dialog, "CboSet1")->setCurrentIndex(0);
-    namedChild<QComboBox>(&dialog, "powerOnDisplay")->setCurrentIndex(2);
-    namedChild<QComboBox>(&dialog, "CboSet7_8")->setCurrentIndex(9);
+    namedChild<QComboBox>(&dialog, "battery-save")->setCurrentIndex(0);
+    namedChild<QComboBox>(&dialog, "poweron-display")->setCurrentIndex(2);
+    namedChild<QComboBox>(&dialog, "vfo-b.squelch")->setCurrentIndex(9);
     QTest::mouseClick(namedChild<QPushButton>(&dialog, "okButton"), Qt::LeftButton);
     const MemoryImage stored = m_workspace->image();
     QCOMPARE(stored.at(0xE9B) & 1, 0);
@@ -222,8 +222,8 @@ void TestSettingsDialogs::toolCheckedWhileOpenAndLanguageFollows()
         checkedWhileOpen = tool->isChecked();
         fixture.workspace.setLanguage(1);
         chineseTitle = dialog->windowTitle();
-        QCOMPARE(namedChild<QComboBox>(dialog, "CboSet2")->itemText(1), u"1分"_qs);
-        QCOMPARE(namedChild<QComboBox>(dialog, "CboSet6_2")->itemText(0), u"无"_qs);
+        QCOMPARE(namedChild<QComboBox>(dialog, "tot")->itemText(1), u"1分"_qs);
+        QCOMPARE(namedChild<QComboBox>(dialog, "vfo-a.tx-tone")->itemText(0), u"无"_qs);
         dialog->reject();
     });
     fixture.window.dispatch(u"miFunctionSet"_qs);

@@ -120,7 +120,7 @@ void TestRadioText::readingTheWrittenTextGivesBackTheImage()
     QFETCH(bool, withPassword);
     QFETCH(int, language);
     const auto workspace = workspaceOf(image, language);
-    const QByteArray text = RadioText::write(*workspace, {withPassword});
+    const QByteArray text = RadioText::write(*workspace, {withPassword}).value();
     QList<RadioText::Problem> storedOtherwise;
     const auto read = RadioText::read(text, *workspace, &storedOtherwise);
     QVERIFY2(read, qPrintable(read ? QString() : read.error().describe(*workspace)));
@@ -147,7 +147,7 @@ void TestRadioText::everyOddSettingsByteRoundTrips()
                 MemoryImage image = base;
                 image.set(address, static_cast<quint8>(value));
                 workspace.replaceImage(image, Workspace::Replacement::Clean);
-                const auto read = RadioText::read(RadioText::write(workspace), workspace);
+                const auto read = RadioText::read(RadioText::write(workspace).value(), workspace);
                 QVERIFY2(read && read.value() == image, qPrintable(failureAt(address, value)));
             }
         }
@@ -174,12 +174,12 @@ void TestRadioText::writingTheReadTextGivesBackTheText()
     QFETCH(bool, withPassword);
     QFETCH(int, language);
     const auto source = workspaceOf(withSettings(dealerSettings, programmedImage()), language);
-    const QByteArray text = RadioText::write(*source, {withPassword});
+    const QByteArray text = RadioText::write(*source, {withPassword}).value();
     const auto target = workspaceOf(base, language);
     const auto read = RadioText::read(text, *target);
     QVERIFY(read);
-    QCOMPARE(
-        QString::fromUtf8(RadioText::write(*workspaceOf(read.value(), language), {withPassword})),
+    QCOMPARE(QString::fromUtf8(
+                 RadioText::write(*workspaceOf(read.value(), language), {withPassword}).value()),
         QString::fromUtf8(text));
     if (!withPassword) {
         const auto password = [](const MemoryImage &image) {
@@ -206,9 +206,9 @@ void TestRadioText::oneChangedValueIsOneChangedLine()
     QFETCH(QString, assignment);
     QFETCH(QString, line);
     const QStringList before
-        = QString::fromUtf8(RadioText::write(*workspaceOf(defaultImage()))).split(u'\n');
+        = QString::fromUtf8(RadioText::write(*workspaceOf(defaultImage())).value()).split(u'\n');
     const QStringList after
-        = QString::fromUtf8(RadioText::write(*workspaceOf(withSettings({assignment}))))
+        = QString::fromUtf8(RadioText::write(*workspaceOf(withSettings({assignment}))).value())
               .split(u'\n');
     QCOMPARE(after.size(), before.size());
     QStringList changed;
@@ -259,12 +259,12 @@ void TestRadioText::channelsAreEnteredAsTheGridEntersThem()
     QCOMPARE(channel.bandwidth, Channel::Bandwidth::Narrow);
     QVERIFY(!channel.scanAdd && channel.bcl);
     QCOMPARE(channel.name, u"ABC"_qs);
-    QString text = QString::fromUtf8(RadioText::write(*after));
+    QString text = QString::fromUtf8(RadioText::write(*after).value());
     text.replace(u"    power: Low  # TX Power"_qs, u"    power: Mid  # TX Power"_qs);
     const auto edited = RadioText::read(text.toUtf8(), *after);
     QVERIFY(edited);
     QCOMPARE(workspaceOf(edited.value())->channel(2).power, Channel::Power::Mid);
-    QCOMPARE(QString::fromUtf8(RadioText::write(*workspaceOf(edited.value()))), text);
+    QCOMPARE(QString::fromUtf8(RadioText::write(*workspaceOf(edited.value())).value()), text);
 }
 
 // An export in another language (Chinese, the test language) differs from the English one in
@@ -276,7 +276,8 @@ void TestRadioText::valuesAreEnglishWhateverTheLanguage()
     const auto withoutComments = [&](int language) {
         QStringList lines;
         for (const QString &line :
-            QString::fromUtf8(RadioText::write(*workspaceOf(image, language))).split(u'\n')) {
+            QString::fromUtf8(RadioText::write(*workspaceOf(image, language)).value())
+                .split(u'\n')) {
             if (!line.startsWith(u'#'))
                 lines.append(line.section(u"  # "_qs, 0, 0));
         }
@@ -461,6 +462,17 @@ void TestRadioText::refusedTexts_data()
     QTest::newRow("over 1 MB")
         << QByteArray("channels: [") + QByteArray(RadioText::MaxTextSize, '1') + "]\n"
         << 1 << 1 << u"The text is 1048589 bytes; a radio text is at most 1048576 bytes."_qs;
+    // Aliases of aliases: a few hundred bytes that stand for ten million values.
+    QByteArray aliases = "a0: &a0 [x, x, x, x, x, x, x, x, x, x]\n";
+    for (int level = 1; level <= 7; ++level) {
+        const QByteArray below = "*a" + QByteArray::number(level - 1);
+        aliases += "a" + QByteArray::number(level) + ": &a" + QByteArray::number(level) + " ["
+            + QList<QByteArray>(10, below).join(", ") + "]\n";
+    }
+    const QString tooMany = u"The text holds more than 262144 values"_qs;
+    QTest::newRow("aliases past the bound") << aliases << 1 << 1 << tooMany;
+    QTest::newRow("nested past the bound") << QByteArray(100, '[') + QByteArray(100, ']') + '\n'
+                                           << 1 << 1 << tooMany;
 }
 
 void TestRadioText::refusedTexts()
