@@ -29,10 +29,14 @@ public:
     QString openFileName(QWidget *, const QString &) override { return {}; }
     QString saveFileName(QWidget *, const QString &, const QString &) override { return {}; }
     bool run(QDialog &) override { return false; }
-    bool choosePrinter(QWidget *, QPrinter &) override { return false; }
-    void previewPrint(
-        QWidget *, QPrinter &, const QString &, const std::function<void(QPrinter &)> &) override
+    Result<bool, ProgramModule::Missing> print(QWidget *, const PrintJob &) override
     {
+        return false;
+    }
+    Result<void, ProgramModule::Missing> previewPrint(
+        QWidget *, const QString &, const PrintJob &) override
+    {
+        return {};
     }
 };
 

@@ -50,6 +50,10 @@ pdf_printed() { # the installed zr47ctl prints through the installed zr47ctl-pri
   "$root/usr/bin/zr47ctl" print "$1" -o "$work/x.pdf" && [ "$(head -c 5 "$work/x.pdf")" = "%PDF-" ]
 }
 
+text_exported() { # the installed zr47ctl writes a YAML text through the installed module
+  "$root/usr/bin/zr47ctl" export "$1" -o "$work/x.yaml" --format yaml && grep -q '^format: 1$' "$work/x.yaml"
+}
+
 entry_names_installed_files() { # Exec's program and the icon are installed
   local entry=$1 program icon
   program=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$entry")
@@ -83,6 +87,7 @@ check "zr47 --version without a display" \
 check "zr47ctl new" "$root/usr/bin/zr47ctl" new -o "$work/x.dat"
 check "the new data file holds a 4096-byte image" image_dumped "$work/x.dat"
 [ -z "$root" ] && check "zr47ctl print writes a PDF" pdf_printed "$work/x.dat"
+[ -z "$root" ] && check "zr47ctl export writes a YAML text" text_exported "$work/x.dat"
 check "desktop entry valid" desktop-file-validate "$entry"
 check "desktop entry names the installed program and icon" entry_names_installed_files "$entry"
 check "metainfo valid" appstreamcli validate --no-net \

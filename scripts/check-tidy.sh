@@ -16,4 +16,4 @@ cmake --build --preset dev -j "$jobs"
 # GCC's own warning options mean nothing to clang; the sources of the build folder are
 # generated (moc, resources).
 run-clang-tidy -p build-dev -j "$jobs" -quiet -extra-arg=-Wno-unknown-warning-option \
-  "^$PWD/(model|gui|cli|print|tools|tests|bench)/"
+  "^$PWD/(model|modules|gui|cli|print|tools|tests|bench)/"

@@ -10,7 +10,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QPrinter>
 #include <QWidget>
 
 PrintCommands::PrintCommands(Workspace &workspace, UiServices &ui, QWidget *window)
@@ -21,28 +20,32 @@ PrintCommands::PrintCommands(Workspace &workspace, UiServices &ui, QWidget *wind
 {
 }
 
-void PrintCommands::setUp(QPrinter &printer) const
+PrintJob PrintCommands::job() const
 {
-    printer.setPageOrientation(QPageLayout::Landscape);
-    printer.setDocName(QFileInfo(m_workspace.state().fileName).fileName());
+    return {QFileInfo(m_workspace.state().fileName).fileName(), QPageLayout::Landscape,
+        [this](QPagedPaintDevice &device) {
+            ChannelReport(m_workspace).render(device);
+        }};
+}
+
+void PrintCommands::tellUnavailable(const ProgramModule::Missing &missing) const
+{
+    m_ui.inform(m_window, UiServices::Icon::Warning,
+        missing.describe(m_workspace.texts(), m_workspace.state().language));
 }
 
 void PrintCommands::print()
 {
-    QPrinter printer;
-    setUp(printer);
-    if (m_ui.choosePrinter(m_window, printer))
-        ChannelReport(m_workspace).render(printer);
+    if (const auto printed = m_ui.print(m_window, job()); !printed)
+        tellUnavailable(printed.error());
 }
 
 void PrintCommands::preview()
 {
-    QPrinter printer;
-    setUp(printer);
-    const ChannelReport report(m_workspace);
-    m_ui.previewPrint(m_window, printer,
-        m_workspace.loadText(TextId::MenuPrintPreview).remove(u'&'),
-        [&report](QPrinter &target) { report.render(target); });
+    const auto shown = m_ui.previewPrint(
+        m_window, m_workspace.loadText(TextId::MenuPrintPreview).remove(u'&'), job());
+    if (!shown)
+        tellUnavailable(shown.error());
 }
 
 // A name typed without an extension gets ".pdf"; a written file is confirmed with its path.

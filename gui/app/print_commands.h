@@ -1,8 +1,9 @@
 #pragma once
 
+#include "gui/widgets/print_dialogs.h"
+
 #include <QObject>
 
-class QPrinter;
 class QWidget;
 class UiServices;
 class Workspace;
@@ -18,14 +19,18 @@ public:
 
     PrintCommands(Workspace &workspace, UiServices &ui, QWidget *window);
 
-    // The system's print dialog, then the report on the printer chosen.
+    // The system's print dialog, then the report on the printer chosen (its dialogs come from
+    // the print module, loaded here the first time).
     void print();
     void preview();
     // True when the PDF was written.
     bool exportPdf();
 
 private:
-    void setUp(QPrinter &printer) const;
+    // The channel list, laid out when the printer asks for it.
+    PrintJob job() const;
+    // Says that printing cannot be had, and why.
+    void tellUnavailable(const ProgramModule::Missing &missing) const;
 
     Workspace &m_workspace;
     UiServices &m_ui;

@@ -10,9 +10,6 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QMessageBox>
-#include <QPrintDialog>
-#include <QPrintPreviewDialog>
-#include <QPrinter>
 #include <QSpacerItem>
 
 namespace {
@@ -150,10 +147,12 @@ QString QtUiServices::saveFileName(
     return QFileDialog::getSaveFileName(parent, QString(), initialName, filter);
 }
 
-bool QtUiServices::choosePrinter(QWidget *parent, QPrinter &printer)
+Result<bool, ProgramModule::Missing> QtUiServices::print(QWidget *parent, const PrintJob &job)
 {
-    QPrintDialog dialog(&printer, parent);
-    return dialog.exec() == QDialog::Accepted;
+    const auto dialogs = PrintDialogs::load();
+    if (!dialogs)
+        return Failure {dialogs.error()};
+    return dialogs.value()->print(parent, job);
 }
 
 bool QtUiServices::run(QDialog &dialog)
@@ -161,15 +160,12 @@ bool QtUiServices::run(QDialog &dialog)
     return dialog.exec() == QDialog::Accepted;
 }
 
-void QtUiServices::previewPrint(QWidget *parent, QPrinter &printer, const QString &title,
-    const std::function<void(QPrinter &)> &paint)
+Result<void, ProgramModule::Missing> QtUiServices::previewPrint(
+    QWidget *parent, const QString &title, const PrintJob &job)
 {
-    QPrintPreviewDialog dialog(&printer, parent);
-    dialog.setObjectName(u"frmPreview"_qs);
-    dialog.setWindowTitle(title);
-    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
-        [&paint](QPrinter *target) { paint(*target); });
-    if (parent)
-        dialog.resize(parent->window()->size() * 9 / 10);
-    dialog.exec();
+    const auto dialogs = PrintDialogs::load();
+    if (!dialogs)
+        return Failure {dialogs.error()};
+    dialogs.value()->preview(parent, title, job);
+    return {};
 }

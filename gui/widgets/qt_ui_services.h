@@ -11,7 +11,7 @@ public:
     QString saveFileName(
         QWidget *parent, const QString &filter, const QString &initialName) override;
     bool run(QDialog &dialog) override;
-    bool choosePrinter(QWidget *parent, QPrinter &printer) override;
-    void previewPrint(QWidget *parent, QPrinter &printer, const QString &title,
-        const std::function<void(QPrinter &)> &paint) override;
+    Result<bool, ProgramModule::Missing> print(QWidget *parent, const PrintJob &job) override;
+    Result<void, ProgramModule::Missing> previewPrint(
+        QWidget *parent, const QString &title, const PrintJob &job) override;
 };

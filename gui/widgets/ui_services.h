@@ -1,11 +1,12 @@
 #pragma once
 
+#include "gui/widgets/print_dialogs.h"
+
 #include <QString>
 #include <QStringList>
 #include <functional>
 
 class QDialog;
-class QPrinter;
 class QWidget;
 
 // Every message box and file dialog of the application goes through this interface, so that
@@ -62,10 +63,11 @@ public:
         = 0;
     // Runs a dialog of the program modally; true when it was accepted.
     virtual bool run(QDialog &dialog) = 0;
-    // The system's print dialog for `printer`; false when the user cancels.
-    virtual bool choosePrinter(QWidget *parent, QPrinter &printer) = 0;
-    // A print preview of what `paint` draws on a printer, until the user closes it.
-    virtual void previewPrint(QWidget *parent, QPrinter &printer, const QString &title,
-        const std::function<void(QPrinter &)> &paint)
+    // The system's print dialog, then the job on the printer chosen; false when the user
+    // cancels; why not when printing cannot be had (its module is missing).
+    virtual Result<bool, ProgramModule::Missing> print(QWidget *parent, const PrintJob &job) = 0;
+    // A print preview of the job, until the user closes it.
+    virtual Result<void, ProgramModule::Missing> previewPrint(
+        QWidget *parent, const QString &title, const PrintJob &job)
         = 0;
 };

@@ -179,21 +179,41 @@ void appendDcs(QStringList &names, const char *suffix)
         names.append(slotName("DT", slot, suffix));
 }
 
+// The names after "none", which are the same in every table, and their index: built once and
+// shared by every table (a workspace builds one for each language).
+struct FixedNames
+{
+    QStringList names;
+    QHash<QString, int> index;
+};
+
+const FixedNames &fixedNames()
+{
+    static const FixedNames fixed = [] {
+        FixedNames built;
+        built.names.reserve(ToneTable::Count);
+        built.names.append(QString());
+        for (const char *tone : ctcssTones)
+            built.names.append(QString::fromLatin1(tone));
+        for (int slot = 1; slot <= 16; ++slot)
+            built.names.append(slotName("QT", slot, ""));
+        appendDcs(built.names, "N");
+        appendDcs(built.names, "I");
+        Q_ASSERT(built.names.size() == ToneTable::Count);
+        for (int i = ToneTable::Count - 1; i >= 1; --i)
+            built.index.insert(built.names.at(i), i);
+        return built;
+    }();
+    return fixed;
+}
+
 } // namespace
 
 ToneTable::ToneTable(const QString &noneText)
+    : m_names(fixedNames().names)
+    , m_fixedIndex(fixedNames().index)
 {
-    m_names.reserve(Count);
-    m_names.append(noneText);
-    for (const char *tone : ctcssTones)
-        m_names.append(QString::fromLatin1(tone));
-    for (int slot = 1; slot <= 16; ++slot)
-        m_names.append(slotName("QT", slot, ""));
-    appendDcs(m_names, "N");
-    appendDcs(m_names, "I");
-    Q_ASSERT(m_names.size() == Count);
-    for (int i = Count - 1; i >= 1; --i)
-        m_fixedIndex.insert(m_names.at(i), i);
+    m_names[0] = noneText;
 }
 
 void ToneTable::setNoneText(const QString &noneText)

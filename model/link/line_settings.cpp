@@ -1,37 +1,38 @@
 #include "model/link/line_settings.h"
 
+#include <QList>
 #include <QString>
 
 namespace {
 
-std::optional<QSerialPort::Parity> parityOf(QStringView letter)
+std::optional<LineSettings::Parity> parityOf(QStringView letter)
 {
     if (letter.size() != 1)
         return std::nullopt;
     switch (letter.front().toUpper().unicode()) {
     case u'N':
-        return QSerialPort::NoParity;
+        return LineSettings::Parity::None;
     case u'E':
-        return QSerialPort::EvenParity;
+        return LineSettings::Parity::Even;
     case u'O':
-        return QSerialPort::OddParity;
+        return LineSettings::Parity::Odd;
     case u'M':
-        return QSerialPort::MarkParity;
+        return LineSettings::Parity::Mark;
     case u'S':
-        return QSerialPort::SpaceParity;
+        return LineSettings::Parity::Space;
     default:
         return std::nullopt;
     }
 }
 
-std::optional<QSerialPort::StopBits> stopBitsOf(QStringView text)
+std::optional<LineSettings::StopBits> stopBitsOf(QStringView text)
 {
     if (text == u"1")
-        return QSerialPort::OneStop;
+        return LineSettings::StopBits::One;
     if (text == u"1.5")
-        return QSerialPort::OneAndHalfStop;
+        return LineSettings::StopBits::OneAndHalf;
     if (text == u"2")
-        return QSerialPort::TwoStop;
+        return LineSettings::StopBits::Two;
     return std::nullopt;
 }
 
@@ -50,5 +51,5 @@ std::optional<LineSettings> LineSettings::parse(QStringView text)
     const auto stop = stopBitsOf(parts[3].trimmed());
     if (!baudOk || baud <= 0 || !bitsOk || bits < 5 || bits > 8 || !parity || !stop)
         return std::nullopt;
-    return LineSettings {baud, *parity, static_cast<QSerialPort::DataBits>(bits), *stop};
+    return LineSettings {baud, *parity, bits, *stop};
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QSerialPort>
 #include <QStringView>
 #include <optional>
 
@@ -8,10 +7,13 @@
 // stop bits separated by commas, for example "2400,N,8,1" for the clone session.
 struct LineSettings
 {
-    qint32 baudRate = 2400;
-    QSerialPort::Parity parity = QSerialPort::NoParity;
-    QSerialPort::DataBits dataBits = QSerialPort::Data8;
-    QSerialPort::StopBits stopBits = QSerialPort::OneStop;
+    enum class Parity { None, Even, Odd, Mark, Space };
+    enum class StopBits { One, OneAndHalf, Two };
+
+    int baudRate = 2400;
+    Parity parity = Parity::None;
+    int dataBits = 8; // 5..8
+    StopBits stopBits = StopBits::One;
 
     // Nothing when the text is not of that form or names a value the port cannot take.
     static std::optional<LineSettings> parse(QStringView text);

@@ -2,6 +2,7 @@
 
 #include "model/edits/workspace.h"
 #include "model/link/cable_rule.h"
+#include "model/link/serial_ports.h"
 #include "model/texts/link_text_ids.h"
 #include "model/texts/outside_text.h"
 #include "model/texts/text_ids.h"
@@ -160,6 +161,9 @@ QString PortAccess::explain(const Workspace &workspace, const QString &givenPath
 QString PortAccess::explainFailedOpen(const Workspace &workspace, const PortFacts &facts,
     const QString &path, const QString &systemReason)
 {
+    // Without the serial port module no port opens at all: that is the reason to give.
+    if (const auto ports = SerialPorts::load(); !ports)
+        return ports.error().describe(workspace.texts(), workspace.state().language);
     PortAccess access = check(facts, path);
     if (access.cause == Cause::Usable) {
         access.holders = facts.holders(path);

@@ -1,11 +1,11 @@
 #include "model/link/system_port_facts.h"
 
 #include "model/link/cable_rule.h"
+#include "model/link/serial_ports.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSerialPortInfo>
 #include <cerrno>
 #include <fcntl.h>
 #include <grp.h>
@@ -111,17 +111,18 @@ const SystemPortFacts &SystemPortFacts::instance()
     return facts;
 }
 
+// Without the serial port module no device is listed; opening a port then says which file is
+// missing.
 QStringList SystemPortFacts::serialDevices() const
 {
-    QStringList devices;
-    for (const QSerialPortInfo &info : QSerialPortInfo::availablePorts())
-        devices.append(info.systemLocation());
-    return devices;
+    const auto ports = SerialPorts::load();
+    return ports ? ports.value()->devices() : QStringList();
 }
 
 QString SystemPortFacts::description(const QString &device) const
 {
-    return QSerialPortInfo(device).description();
+    const auto ports = SerialPorts::load();
+    return ports ? ports.value()->description(device) : QString();
 }
 
 QList<std::pair<QString, QString>> SystemPortFacts::stableLinks() const

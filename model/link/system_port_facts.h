@@ -2,7 +2,8 @@
 
 #include "model/link/port_facts.h"
 
-// The facts of this system: QSerialPortInfo for the devices present and their descriptions,
+// The facts of this system: the serial port module for the devices present and their
+// descriptions,
 // /dev/serial/by-id for the stable names, stat() and the user database for owners, sysfs for
 // the USB identity, /proc and the lock folders for the programs holding a device.
 class SystemPortFacts final : public PortFacts

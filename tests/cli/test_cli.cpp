@@ -585,8 +585,9 @@ void TestCli::printRunsOnItsOwnAndTheRestWithoutQtGui()
         loaded({u"print"_qs, path("a.dat"), u"-o"_qs, path("c.pdf")}).contains(u"libQt6Gui"_qs));
 }
 
-// The YAML library is loaded when first used, from its module: a window's start (shown, then
-// closed from its menu) and the reading commands do not load it; an export of the text does (that
+// The libraries of printing, serial ports and YAML are loaded when first used, each from its
+// module: a window's start (shown, then closed from its menu) and the reading commands load none of
+// them; an export of the text loads the YAML library (that
 // it works, test_cli_text tells). The dynamic loader's own account of what it loaded.
 void TestCli::programsLoadOnlyWhatTheyUse_data()
 {
@@ -595,7 +596,8 @@ void TestCli::programsLoadOnlyWhatTheyUse_data()
     QTest::addColumn<QStringList>("unused");
     QTest::addColumn<QStringList>("used");
 
-    const QStringList startUnused {u"libyaml-cpp"_qs};
+    const QStringList startUnused {
+        u"libQt6PrintSupport"_qs, u"libQt6SerialPort"_qs, u"libudev"_qs, u"libyaml-cpp"_qs};
     QTest::newRow("window start") << QStringLiteral(ZR47_PATH) << QStringList() << startUnused
                                   << QStringList {u"libQt6Widgets"_qs};
     const QStringList commandUnused = startUnused + QStringList {u"libQt6Gui"_qs};
@@ -638,40 +640,54 @@ void TestCli::programsLoadOnlyWhatTheyUse()
         QVERIFY2(!loaded.contains(library), qPrintable(library + u" loaded"_qs));
 }
 
-// Without its module, a text cannot be written: the program says which file is missing or
-// would not load, and fails; it does not crash.
+// Without its module, a text cannot be written and a port cannot be opened: the program says
+// which file is missing or would not load, and fails; it does not crash.
 void TestCli::aMissingModuleIsNamed_data()
 {
+    QTest::addColumn<QString>("module");
     QTest::addColumn<bool>("broken");
-    QTest::addColumn<QString>("said");
-    QTest::newRow("absent") << false << u"zr47-yaml.so"_qs;
-    QTest::newRow("not a library") << true << u"zr47-yaml.so ("_qs;
+    QTest::addColumn<QStringList>("arguments");
+    const QStringList exportText {
+        u"export"_qs, u"a.dat"_qs, u"-o"_qs, u"out.dat"_qs, u"--format"_qs, u"yaml"_qs};
+    const QStringList read {u"read"_qs, u"--port"_qs, u"device"_qs, u"-o"_qs, u"out.dat"_qs};
+    for (const bool broken : {false, true}) {
+        const char *how = broken ? "not a library" : "absent";
+        QTest::addRow("yaml %s", how) << u"zr47-yaml.so"_qs << broken << exportText;
+        QTest::addRow("serial %s", how) << u"zr47-serial.so"_qs << broken << read;
+    }
 }
 
 void TestCli::aMissingModuleIsNamed()
 {
+    QFETCH(QString, module);
     QFETCH(bool, broken);
-    QFETCH(QString, said);
+    QFETCH(QStringList, arguments);
     QVERIFY(saveDataFile(path("a.dat"), defaultImage()));
+    // A plain file where the port is: the program never gets as far as opening it.
+    QFile device(path("device"));
+    QVERIFY(device.open(QIODevice::WriteOnly));
     // A copy of the program away from the build folder, so that no module is beside it.
     QVERIFY(QDir().mkpath(path("bin")));
     QVERIFY(QFile::copy(QStringLiteral(ZR47CTL_PATH), path("bin/zr47ctl")));
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove(u"ZR47_MODULE_DIR"_qs);
     if (broken) {
-        QFile module(path("bin/zr47-yaml.so"));
-        QVERIFY(module.open(QIODevice::WriteOnly) && module.write("not a library") > 0);
+        QFile file(path("bin/") + module);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write("not a library") > 0);
+    }
+    for (QString &argument : arguments) {
+        if (QStringList {u"a.dat"_qs, u"out.dat"_qs, u"device"_qs}.contains(argument))
+            argument = m_dir->filePath(argument);
     }
     QProcess process;
     process.setProcessEnvironment(environment);
-    process.start(path("bin/zr47ctl"),
-        {u"export"_qs, path("a.dat"), u"-o"_qs, path("a.yaml"), u"--format"_qs, u"yaml"_qs});
+    process.start(path("bin/zr47ctl"), arguments);
     QVERIFY(process.waitForFinished(60000));
     const QString err = QString::fromLocal8Bit(process.readAllStandardError());
     QCOMPARE(process.exitStatus(), QProcess::NormalExit);
     QCOMPARE(process.exitCode(), 1);
-    QVERIFY2(err.contains(said), qPrintable(err));
-    QVERIFY(!QFile::exists(path("a.yaml")));
+    QVERIFY2(err.contains(broken ? path("bin/") + module + u" ("_qs : module), qPrintable(err));
+    QVERIFY(!QFile::exists(path("out.dat")));
 }
 
 QTEST_GUILESS_MAIN(TestCli)

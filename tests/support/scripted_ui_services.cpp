@@ -42,12 +42,26 @@ QList<int> ScriptedUiServices::shownIds() const
     return ids;
 }
 
-bool ScriptedUiServices::choosePrinter(QWidget *, QPrinter &printer)
+namespace {
+
+// The job on a PDF printer into `path`, as the system's dialogs would print it.
+void printToPdf(const PrintJob &job, const QString &path)
+{
+    QPrinter printer;
+    printer.setPageOrientation(job.orientation);
+    printer.setDocName(job.documentName);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    job.paint(printer);
+}
+
+} // namespace
+
+Result<bool, ProgramModule::Missing> ScriptedUiServices::print(QWidget *, const PrintJob &job)
 {
     if (printTo.isEmpty())
         return false;
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(printTo);
+    printToPdf(job, printTo);
     return true;
 }
 
@@ -64,13 +78,11 @@ bool ScriptedUiServices::run(QDialog &dialog)
     return dialog.result() == QDialog::Accepted;
 }
 
-void ScriptedUiServices::previewPrint(QWidget *, QPrinter &printer, const QString &title,
-    const std::function<void(QPrinter &)> &paint)
+Result<void, ProgramModule::Missing> ScriptedUiServices::previewPrint(
+    QWidget *, const QString &title, const PrintJob &job)
 {
     previewTitles.append(title);
-    if (previewTo.isEmpty())
-        return;
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(previewTo);
-    paint(printer);
+    if (!previewTo.isEmpty())
+        printToPdf(job, previewTo);
+    return {};
 }

@@ -17,10 +17,10 @@ public:
     QString saveFileName(
         QWidget *parent, const QString &filter, const QString &initialName) override;
     // Answers the print dialog with `printTo` (a PDF file; empty: cancel).
-    bool choosePrinter(QWidget *parent, QPrinter &printer) override;
+    Result<bool, ProgramModule::Missing> print(QWidget *parent, const PrintJob &job) override;
     // Paints the preview once on a PDF printer into `previewTo`, when set.
-    void previewPrint(QWidget *parent, QPrinter &printer, const QString &title,
-        const std::function<void(QPrinter &)> &paint) override;
+    Result<void, ProgramModule::Missing> previewPrint(
+        QWidget *parent, const QString &title, const PrintJob &job) override;
     // Runs the next of `dialogSteps` on the dialog, or presses its default button.
     bool run(QDialog &dialog) override;
 

@@ -30,7 +30,6 @@
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -274,8 +273,9 @@ void TestScreenFit::printPreviewFits()
         preview->close();
     });
     QtUiServices ui;
-    QPrinter printer;
-    ui.previewPrint(&m_fixture->window, printer, u"Print Preview"_qs, [](QPrinter &) {});
+    QVERIFY(ui.previewPrint(&m_fixture->window, u"Print Preview"_qs,
+        {u"a.dat"_qs, QPageLayout::Landscape, [](QPagedPaintDevice &) {
+         }}));
     QVERIFY(!frame.isEmpty());
     QVERIFY(room.contains(frame));
 }

@@ -25,9 +25,11 @@ void TestPortMap::lineSettings_data()
     QTest::addColumn<bool>("valid");
     QTest::addColumn<int>("baud");
     QTest::addColumn<int>("stopBits");
-    QTest::newRow("clone") << u"2400,N,8,1"_qs << true << 2400 << int(QSerialPort::OneStop);
-    QTest::newRow("test mode") << u"2400,N,8,2"_qs << true << 2400 << int(QSerialPort::TwoStop);
-    QTest::newRow("probe") << u"19200,n,8,1"_qs << true << 19200 << int(QSerialPort::OneStop);
+    QTest::newRow("clone") << u"2400,N,8,1"_qs << true << 2400 << int(LineSettings::StopBits::One);
+    QTest::newRow("test mode") << u"2400,N,8,2"_qs << true << 2400
+                               << int(LineSettings::StopBits::Two);
+    QTest::newRow("probe") << u"19200,n,8,1"_qs << true << 19200
+                           << int(LineSettings::StopBits::One);
     QTest::newRow("three parts") << u"2400,N,8"_qs << false << 0 << 0;
     QTest::newRow("parity Q") << u"2400,Q,8,1"_qs << false << 0 << 0;
     QTest::newRow("nine bits") << u"2400,N,9,1"_qs << false << 0 << 0;
@@ -45,8 +47,8 @@ void TestPortMap::lineSettings()
     QFETCH(int, baud);
     QFETCH(int, stopBits);
     QCOMPARE(settings->baudRate, baud);
-    QCOMPARE(settings->parity, QSerialPort::NoParity);
-    QCOMPARE(settings->dataBits, QSerialPort::Data8);
+    QCOMPARE(settings->parity, LineSettings::Parity::None);
+    QCOMPARE(settings->dataBits, 8);
     QCOMPARE(int(settings->stopBits), stopBits);
 }
 
