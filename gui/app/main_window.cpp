@@ -541,6 +541,8 @@ void MainWindow::openCompareWindow(const MemoryImage &other, const QString &name
 {
     auto *window = new CompareWindow(m_workspace, other, name);
     m_mdiArea->addSubWindow(window);
+    // Within the area, so that no button of the window opens out of sight.
+    window->resize(window->size().boundedTo(m_mdiArea->viewport()->size()));
     window->show();
     m_mdiArea->setActiveSubWindow(window);
     window->channelTable()->setFocus(Qt::OtherFocusReason);
@@ -666,7 +668,7 @@ void MainWindow::showModelDialog()
 void MainWindow::openMemoryMap()
 {
     if (!m_memoryMap) {
-        m_memoryMap = new MemoryMapWindow(m_workspace);
+        m_memoryMap = new MemoryMapWindow(m_workspace, m_mdiArea->viewport());
         m_mdiArea->addSubWindow(m_memoryMap);
     }
     showInFront(*m_memoryMap);

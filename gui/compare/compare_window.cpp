@@ -1,5 +1,6 @@
 #include "gui/compare/compare_window.h"
 
+#include "gui/compare/compare_cell_delegate.h"
 #include "gui/compare/compare_rows_model.h"
 #include "model/edits/channel_edits.h"
 #include "model/edits/workspace.h"
@@ -10,13 +11,16 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableView>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -39,7 +43,8 @@ CompareWindow::CompareWindow(
     m_rows = new CompareRowsModel(m_workspace, *m_other, this);
     setWidget(buildContent());
     setTexts();
-    refresh();
+    // The model compared the two radios as it was made.
+    showComparison();
     connect(&m_workspace, &Workspace::imageChanged, this, &CompareWindow::refresh);
     connect(&m_workspace, &Workspace::languageChanged, this, [this] {
         m_other->setLanguage(m_workspace.state().language);
@@ -65,14 +70,14 @@ QWidget *CompareWindow::buildContent()
     m_table = new QTableView;
     m_table->setObjectName(u"compareChannels"_qs);
     m_table->setModel(m_rows);
+    m_table->setItemDelegate(new CompareCellDelegate(m_table));
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setTabKeyNavigation(false);
     m_table->verticalHeader()->hide();
     m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 6);
-    // Sized to the texts once: sizing on every change would read every cell again.
-    m_table->resizeColumnsToContents();
+    sizeColumns();
     layout->addWidget(m_table, 3);
 
     auto *tools = new QHBoxLayout;
@@ -160,9 +165,47 @@ void CompareWindow::setTexts()
         button->setAccessibleName(button->text().remove(u'&'));
 }
 
+// Each column as wide as its title and its widest text, sized once: sizing on every change
+// would read every cell again. The view's own sizing lays every cell out through the
+// delegate, which cost more than half of the window's first paint; here a text's width is
+// the sum of its characters' advances, each measured once: never less than the shaped text
+// (kerning only narrows it).
+void CompareWindow::sizeColumns()
+{
+    const QFontMetrics metrics = m_table->fontMetrics();
+    QHash<QChar, int> advances;
+    const auto width = [&](const QString &text) {
+        int sum = 0;
+        for (const QChar c : text) {
+            auto known = advances.constFind(c);
+            if (known == advances.constEnd())
+                known = advances.insert(c, metrics.horizontalAdvance(c));
+            sum += *known;
+        }
+        return sum;
+    };
+    // The delegate's margins around a cell's text, and the grid line.
+    const int margins
+        = 2 * (m_table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_table) + 1)
+        + 1;
+    for (int column = 0; column < m_rows->columnCount(); ++column) {
+        int widest = 0;
+        for (int row = 0; row < m_rows->rowCount(); ++row)
+            widest = std::max(widest, width(m_rows->index(row, column).data().toString()));
+        m_table->setColumnWidth(column,
+            std::max(widest + margins, m_table->horizontalHeader()->sectionSizeHint(column)));
+    }
+}
+
 void CompareWindow::refresh()
 {
     m_rows->refresh();
+    showComparison();
+}
+
+// The rows' comparison in the view: folded rows, the settings list, the summary.
+void CompareWindow::showComparison()
+{
     foldRows();
     fillSettings();
     const RadioComparison::Comparison &comparison = m_rows->comparison();

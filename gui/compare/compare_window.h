@@ -42,7 +42,9 @@ public:
 private:
     QWidget *buildContent();
     void setTexts();
+    void sizeColumns();
     void refresh();
+    void showComparison();
     void foldRows();
     void fillSettings();
     void copyChannels();

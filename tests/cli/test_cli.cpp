@@ -456,7 +456,7 @@ void TestCli::scriptingHabits_data()
         u"zr47ctl: Unknown option 'bogus'. (usage: zr47ctl dump FILE)\n"_qs, 2);
     row("standard input twice", u"import - -"_qs, {}, {},
         u"zr47ctl: usage: zr47ctl import FILE IN.csv [-o OUT] [--by-location | --from N] [--names "
-        u"cut] "
+        u"shorten|cut] "
         u"(zr47ctl import --help)\n"_qs,
         2);
     row("unknown command", u"frobnicate"_qs, {}, {},
