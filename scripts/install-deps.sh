@@ -9,7 +9,7 @@ packages=(
   libgl-dev
   libyaml-cpp-dev libsystemd-dev python3-yaml python3-jsonschema yamllint
   fonts-noto-cjk clang-format clang-tidy poppler-utils
-  desktop-file-utils appstream dpkg-dev file groff-base lintian
+  desktop-file-utils appstream dpkg-dev file groff-base lintian mandoc bash-completion zsh
   shared-mime-info xdg-utils libfile-mimeinfo-perl
   xvfb xauth dbus-daemon at-spi2-core python3-pyatspi xdotool
 )
