@@ -668,7 +668,7 @@ void MainWindow::showModelDialog()
 void MainWindow::openMemoryMap()
 {
     if (!m_memoryMap) {
-        m_memoryMap = new MemoryMapWindow(m_workspace);
+        m_memoryMap = new MemoryMapWindow(m_workspace, m_mdiArea->viewport());
         m_mdiArea->addSubWindow(m_memoryMap);
     }
     showInFront(*m_memoryMap);

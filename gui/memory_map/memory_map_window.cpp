@@ -1,8 +1,9 @@
 #include "gui/memory_map/memory_map_window.h"
 
+#include "gui/memory_map/hex_grid_view.h"
 #include "gui/memory_map/memory_map_table.h"
+#include "gui/widgets/banded_scroll_bar_style.h"
 #include "gui/widgets/character_filter.h"
-#include "gui/widgets/grid_table_view.h"
 #include "gui/widgets/sub_window_fit.h"
 #include "model/edits/workspace.h"
 
@@ -15,7 +16,6 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStaticText>
-#include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
 namespace {
@@ -32,22 +32,17 @@ QLabel *boxedLabel(const QString &name, const QString &text, QWidget *parent)
     return label;
 }
 
-// Laid-out texts for the 256 byte values, in one style ("0".."FF" or "00".."FF"), made when
-// first drawn and kept for the program's run, so that opening the map again lays out nothing.
-// Like Qt's own glyph caches they are never destroyed: a text layout must not outlive the
-// application object, which static destruction would not guarantee.
-enum class HexStyle { Plain, TwoDigits };
-
-const QStaticText &hexStaticText(HexStyle style, int value)
+// Laid-out texts of the 256 row numbers ("0".."FF"), made when first drawn and kept for the
+// program's run, so that opening the map again lays out nothing. Like Qt's own glyph caches
+// they are never destroyed: a text layout must not outlive the application object, which
+// static destruction would not guarantee.
+const QStaticText &sectionText(int section)
 {
-    static auto *texts = new std::array<std::array<QStaticText, 256>, 2>;
-    QStaticText &text
-        = texts->at(static_cast<std::size_t>(style)).at(static_cast<std::size_t>(value));
+    static auto *texts = new std::array<QStaticText, 256>;
+    QStaticText &text = texts->at(static_cast<std::size_t>(section));
     if (text.text().isEmpty()) {
         text.setTextFormat(Qt::PlainText);
-        text.setText(style == HexStyle::Plain
-                ? QString::number(value, 16).toUpper()
-                : MemoryMapTable::hexText(static_cast<quint8>(value)));
+        text.setText(QString::number(section, 16).toUpper());
     }
     return text;
 }
@@ -59,33 +54,6 @@ void drawCentred(QPainter *painter, const QRect &rect, const QStaticText &text)
                                 rect.y() + (rect.height() - size.height()) / 2),
         text);
 }
-
-// Two hex digits centred in a cell, drawn from laid-out texts: the style's item painting lays
-// the text out again for every cell, and a page shows 256.
-class HexCellDelegate : public QStyledItemDelegate
-{
-public:
-    HexCellDelegate(const MemoryMapTable &table, QObject *parent)
-        : QStyledItemDelegate(parent)
-        , m_table(table)
-    {
-    }
-
-    void paint(QPainter *painter, const QStyleOptionViewItem &option,
-        const QModelIndex &index) const override
-    {
-        const bool selected = option.state.testFlag(QStyle::State_Selected);
-        if (selected)
-            painter->fillRect(option.rect, option.palette.highlight());
-        painter->setPen(selected ? option.palette.color(QPalette::HighlightedText)
-                                 : option.palette.color(QPalette::Text));
-        drawCentred(painter, option.rect,
-            hexStaticText(HexStyle::TwoDigits, m_table.copy().at(index.row(), index.column())));
-    }
-
-private:
-    const MemoryMapTable &m_table;
-};
 
 // A header whose sections all have one size and show their number in hex, drawn from laid-out
 // texts. A plain header measures the texts of a couple of hundred sections for
@@ -117,7 +85,7 @@ protected:
         if (logicalIndex < 0 || logicalIndex >= MemoryImage::Rows)
             return;
         painter->setPen(option.palette.color(QPalette::ButtonText));
-        drawCentred(painter, rect, hexStaticText(HexStyle::Plain, logicalIndex));
+        drawCentred(painter, rect, sectionText(logicalIndex));
     }
 
 private:
@@ -149,18 +117,18 @@ MemoryMapWindow::~MemoryMapWindow() = default;
 QWidget *MemoryMapWindow::buildContent()
 {
     auto *content = new QWidget(this);
-    m_byteGrid = new GridTableView(content);
+    m_byteGrid = new HexGridView(*m_table, content);
     m_byteGrid->setObjectName(u"msgMemory"_qs);
     // As in the channel grid, the arrows move around the 4096 cells and Tab goes on to OK.
     m_byteGrid->setTabKeyNavigation(false);
     m_byteGrid->setAccessibleName(Caption);
     sizeGrid();
     m_byteGrid->setModel(m_table);
-    m_byteGrid->setItemDelegate(new HexCellDelegate(*m_table, m_byteGrid));
     m_byteGrid->setSelectionMode(QAbstractItemView::SingleSelection);
     m_byteGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_byteGrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_byteGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_byteGrid->verticalScrollBar()->setStyle(BandedScrollBarStyle::instance());
     m_byteGrid->installEventFilter(this);
     m_byteGrid->viewport()->installEventFilter(this);
     connect(m_byteGrid->selectionModel(), &QItemSelectionModel::currentChanged, this,

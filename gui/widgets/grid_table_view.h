@@ -34,7 +34,6 @@ protected:
     // Whether this view paints itself; QTableView paints when it does not.
     virtual bool paintsItself() const { return true; }
 
-private:
     // Visual indices of the first and last rows and columns of a painted area.
     struct GridSpan
     {
@@ -44,9 +43,14 @@ private:
         int right;
     };
 
+    // Paints the cells of the span, each through its delegate; a subclass that draws its cells
+    // another way replaces it, and the grid lines are drawn over them all the same.
+    virtual void paintCells(
+        QPainter &painter, QStyleOptionViewItem &option, const GridSpan &span) const;
+
+private:
     GridSpan fullSpan(GridSpan span) const;
     void updateCurrentCell();
-    void paintCells(QPainter &painter, QStyleOptionViewItem &option, const GridSpan &span) const;
     void paintCell(QPainter &painter, QStyleOptionViewItem &option, const QModelIndex &index) const;
     void paintGridLines(QPainter &painter, const QStyleOptionViewItem &option, const QRect &area,
         const GridSpan &span) const;

@@ -38,6 +38,7 @@ private slots:
 
     void typedDigitsEnterAndMoveOn();
     void openingRepaintsOnlyTheChannelWindowsFrame();
+    void cellsShowTheirBytes();
     void commitRules_data();
     void commitRules();
     void escapeAndScrollingCancel();
@@ -149,6 +150,34 @@ void TestMemoryMapWindow::openingRepaintsOnlyTheChannelWindowsFrame()
         (areas.painted.value(m_form) & content->geometry()).isEmpty(), "painted inside the frame");
     for (QWidget *widget : inside)
         QVERIFY2(areas.painted.value(widget).isEmpty(), widget->metaObject()->className());
+}
+
+// Each byte shows as its digits in its own cell: cells holding one byte look alike, cells of
+// other bytes do not, and the current cell shows its digits on the highlight.
+void TestMemoryMapWindow::cellsShowTheirBytes()
+{
+    setByte(*m_workspace, 0x001, 0x3C);
+    setByte(*m_workspace, 0x011, 0x3C);
+    setByte(*m_workspace, 0x003, 0xC3);
+    QVERIFY(openMap());
+    const auto cells = [this] {
+        const QImage shown = grid()->viewport()->grab().toImage();
+        return [this, shown](int row, int column) {
+            const QRect cell = grid()->visualRect(m_map->table().index(row, column));
+            return shown.copy(QRect(
+                cell.topLeft() * shown.devicePixelRatio(), cell.size() * shown.devicePixelRatio()));
+        };
+    };
+    const auto before = cells();
+    QCOMPARE(before(0, 1), before(1, 1));
+    QVERIFY(before(0, 1) != before(0, 3)); // 3C and C3
+    QVERIFY(before(0, 2) != before(0, 1)); // FF and 3C
+    QVERIFY(before(0, 0) != before(1, 0)); // FF current and FF
+    QTest::keyClick(grid(), Qt::Key_Right);
+    const auto after = cells();
+    QCOMPARE(after(0, 0), before(1, 0));
+    QVERIFY(after(0, 1) != before(0, 1));
+    QVERIFY(after(0, 1) != before(0, 0)); // 3C and FF on the highlight
 }
 
 void TestMemoryMapWindow::commitRules_data()
