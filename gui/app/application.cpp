@@ -8,6 +8,8 @@
 #include "model/preferences/settings_store.h"
 
 #include <QApplication>
+#include <QLocale>
+#include <QProcessEnvironment>
 #include <QSettings>
 
 Application::Application() = default;
@@ -22,7 +24,9 @@ void Application::start(
     const QString &file, std::optional<int> language, const QString &recoveryFolder)
 {
     AppState stored = m_workspace.state();
-    Preferences::read(QSettings(), stored);
+    // The first start follows the locale's language as zr47ctl does (LC_ALL, LC_MESSAGES, LANG).
+    Preferences::read(QSettings(), stored,
+        QLocale(Preferences::messagesLocale(QProcessEnvironment::systemEnvironment())));
     m_workspace.setModel(stored.model);
     if (language)
         m_workspace.setLanguage(*language, Workspace::LanguageChoice::ForThisRun);

@@ -12,6 +12,10 @@
 #include "model/texts/text_ids.h"
 
 #include <QHash>
+#include <array>
+#include <string>
+#include <string_view>
+#include <utility>
 
 namespace RadioText {
 namespace {
@@ -74,6 +78,37 @@ std::optional<Problem> tabIndentation(const Workspace &base, const QByteArray &t
     return std::nullopt;
 }
 
+// The reason the YAML parser gives for a text that is not YAML (its own English words, as the
+// YAML module passes them on), in the program's words: the common faults of a hand-edited
+// text each have their own, any other is "not valid YAML here".
+int syntaxFault(const std::string &parserReason)
+{
+    static const auto Faults = std::to_array<std::pair<std::string_view, int>>({
+        {"end of map not found", TextId::YamlKeyIndentedApart},
+        {"end of sequence not found", TextId::YamlEntryIndentedApart},
+        {"end of map flow not found", TextId::YamlBraceNotClosed},
+        {"end of sequence flow not found", TextId::YamlBracketNotClosed},
+        {"illegal map value", TextId::YamlColonOutOfPlace},
+        {"illegal map key", TextId::YamlColonOutOfPlace},
+        {"illegal block entry", TextId::YamlEntryOutOfPlace},
+        {"illegal flow end", TextId::YamlCloserOutOfPlace},
+        {"unknown escape character", TextId::YamlBadEscape},
+        {"bad character found while scanning hex number", TextId::YamlBadEscape},
+        {"invalid unicode", TextId::YamlBadEscape},
+        {"illegal EOF in scalar", TextId::YamlQuoteNotClosed},
+        {"illegal document indicator in scalar", TextId::YamlQuoteNotClosed},
+        {"the referenced anchor is not defined", TextId::YamlUnknownAlias},
+        {"alias not found after *", TextId::YamlUnknownAlias},
+        {"anchor not found after &", TextId::YamlUnknownAlias},
+    });
+    // Some reasons end with what was found ("unknown escape character: q").
+    for (const auto &[reason, textId] : Faults) {
+        if (parserReason.starts_with(reason))
+            return textId;
+    }
+    return TextId::YamlNotValidHere;
+}
+
 // The YAML module, or why it cannot be had, in the workspace's language.
 Result<const YamlCodec *> codec(const Workspace &workspace)
 {
@@ -101,8 +136,8 @@ Result<YamlNode, Problem> parse(const QByteArray &text, const Workspace &base)
         const int line = qMax(1, parsed.line + 1);
         if (const auto tab = tabIndentation(base, text, line))
             return Failure {*tab};
-        return Failure {Problem {line, qMax(1, parsed.column + 1),
-            OutsideText::name(QString::fromStdString(parsed.message))}};
+        return Failure {
+            Problem {line, qMax(1, parsed.column + 1), base.loadText(syntaxFault(parsed.message))}};
     }
     case YamlParse::Refusal::TooLarge:
         return Failure {

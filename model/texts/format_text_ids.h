@@ -62,6 +62,17 @@ constexpr int BackupReasonUnknown = 7617; // not recorded
 constexpr int ImportNameBecame = 7161; // %1 -> %2
 constexpr int ImportNamesShortened = 7162; // %1 names shortened to five characters: %2
 constexpr int ImportNamesWithoutSpaces = 7163; // %1 names stored without their spaces: %2
+constexpr int YamlKeyIndentedApart = 9301; // this line is indented differently ... keys
+constexpr int YamlEntryIndentedApart = 9302; // this line is indented ... list entries
+constexpr int YamlBraceNotClosed = 9303; // a "{" is not closed by a "}"
+constexpr int YamlBracketNotClosed = 9304; // a "[" is not closed by a "]"
+constexpr int YamlColonOutOfPlace = 9305; // a ":" where no key can begin: ...
+constexpr int YamlEntryOutOfPlace = 9306; // a list entry ("- ") where a key was expected
+constexpr int YamlCloserOutOfPlace = 9307; // a "]" or "}" that closes nothing
+constexpr int YamlBadEscape = 9308; // an unknown escape in a double-quoted value: write a backs...
+constexpr int YamlQuoteNotClosed = 9309; // a quoted value is not closed
+constexpr int YamlUnknownAlias = 9310; // an alias (*name) names no anchor (&name) before it
+constexpr int YamlNotValidHere = 9311; // the text is not valid YAML here
 constexpr int TextTooManyValues = 9102; // The text holds more than %1 values; ...
 
 } // namespace TextId

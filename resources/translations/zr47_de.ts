@@ -2501,5 +2501,65 @@ Ja stellt sie als ein Schritt wieder her, den Rückgängig zurücknimmt; Nein ve
         <extracomment>aliases in the text count each time they are used</extracomment>
         <translation>Der Text enthält mehr als %1 Werte; ein Funkgerätetext enthält weit weniger.</translation>
     </message>
+    <message id="9301">
+        <source>this line is indented differently from the keys beside it</source>
+        <extracomment>a YAML syntax error of a radio text, after FILE:LINE:COLUMN</extracomment>
+        <translation>diese Zeile ist anders eingerückt als die Schlüssel daneben</translation>
+    </message>
+    <message id="9302">
+        <source>this line is indented differently from the list entries beside it</source>
+        <extracomment>a YAML syntax error of a radio text, after FILE:LINE:COLUMN</extracomment>
+        <translation>diese Zeile ist anders eingerückt als die Listeneinträge daneben</translation>
+    </message>
+    <message id="9303">
+        <source>a "{" is not closed by a "}"</source>
+        <extracomment>a YAML syntax error of a radio text, after FILE:LINE:COLUMN</extracomment>
+        <translation>eine „{“ wird nicht mit „}“ geschlossen</translation>
+    </message>
+    <message id="9304">
+        <source>a "[" is not closed by a "]"</source>
+        <extracomment>a YAML syntax error of a radio text, after FILE:LINE:COLUMN</extracomment>
+        <translation>eine „[“ wird nicht mit „]“ geschlossen</translation>
+    </message>
+    <message id="9305">
+        <source>a ":" where no key can begin: a key indented too far, or a value with ": " in it that needs quotes</source>
+        <extracomment>a YAML syntax error of a radio text, after FILE:LINE:COLUMN</extracomment>
+        <translation>ein „:“, wo kein Schlüssel beginnen kann: ein zu weit eingerückter Schlüssel oder ein Wert mit „: “, der Anführungszeichen braucht</translation>
+    </message>
+    <message id="9306">
+        <source>a list entry ("- ") where a key was expected</source>
+        <extracomment>a YAML syntax error of a radio text, after FILE:LINE:COLUMN</extracomment>
+        <translation>ein Listeneintrag („- “), wo ein Schlüssel erwartet wurde</translation>
+    </message>
+    <message id="9307">
+        <source>a "]" or "}" that closes nothing</source>
+        <extracomment>a YAML syntax error of a radio text, after FILE:LINE:COLUMN</extracomment>
+        <translation>eine „]“ oder „}“, die nichts schließt</translation>
+    </message>
+    <message id="9308">
+        <source>an unknown escape in a double-quoted value: write a backslash as \\ or use single quotes</source>
+        <extracomment>a YAML syntax error of a radio text, after FILE:LINE:COLUMN</extracomment>
+        <translation>eine unbekannte Escape-Folge in einem Wert in doppelten Anführungszeichen: einen Backslash als \\ schreiben oder einfache Anführungszeichen verwenden</translation>
+    </message>
+    <message id="9309">
+        <source>a quoted value is not closed</source>
+        <extracomment>a YAML syntax error of a radio text, after FILE:LINE:COLUMN</extracomment>
+        <translation>ein Wert in Anführungszeichen wird nicht geschlossen</translation>
+    </message>
+    <message id="9310">
+        <source>an alias (*name) names no anchor (&amp;name) before it</source>
+        <extracomment>a YAML syntax error of a radio text, after FILE:LINE:COLUMN</extracomment>
+        <translation>ein Alias (*Name) nennt keinen Anker (&amp;Name) davor</translation>
+    </message>
+    <message id="9311">
+        <source>the text is not valid YAML here</source>
+        <extracomment>a YAML syntax error of a radio text, after FILE:LINE:COLUMN</extracomment>
+        <translation>der Text ist hier kein gültiges YAML</translation>
+    </message>
+    <message id="9200">
+        <source>Joining a group would not help: only %1 may open it. A udev rule's "uaccess" tag would not help either: it gives access only to the user at this computer's own screen and keyboard, and this user is logged in from elsewhere. Ask the administrator to give the adapter a group this user may join, for example with a udev rule that sets GROUP="dialout", MODE="0660".</source>
+        <extracomment>%1 is filled in when the text is shown: keep it. Keep GROUP="dialout", MODE="0660" as it stands: it is what the administrator writes in the rule.</extracomment>
+        <translation>Eine Gruppenmitgliedschaft würde nicht helfen: Nur %1 darf es öffnen. Auch eine udev-Regel mit „uaccess“ würde nicht helfen: Sie gibt nur dem Benutzer an Bildschirm und Tastatur dieses Computers Zugriff, und dieser Benutzer ist von anderswo angemeldet. Bitten Sie den Administrator, dem Adapter eine Gruppe zu geben, der dieser Benutzer beitreten kann, zum Beispiel mit einer udev-Regel, die GROUP="dialout", MODE="0660" setzt.</translation>
+    </message>
 </context>
 </TS>

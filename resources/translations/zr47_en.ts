@@ -2493,5 +2493,65 @@ Yes restores them as one step that Undo takes back; No discards them.</source>
         <extracomment>aliases in the text count each time they are used</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message id="9301">
+        <source>this line is indented differently from the keys beside it</source>
+        <extracomment>a YAML syntax error of a radio text, after FILE:LINE:COLUMN</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="9302">
+        <source>this line is indented differently from the list entries beside it</source>
+        <extracomment>a YAML syntax error of a radio text, after FILE:LINE:COLUMN</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="9303">
+        <source>a "{" is not closed by a "}"</source>
+        <extracomment>a YAML syntax error of a radio text, after FILE:LINE:COLUMN</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="9304">
+        <source>a "[" is not closed by a "]"</source>
+        <extracomment>a YAML syntax error of a radio text, after FILE:LINE:COLUMN</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="9305">
+        <source>a ":" where no key can begin: a key indented too far, or a value with ": " in it that needs quotes</source>
+        <extracomment>a YAML syntax error of a radio text, after FILE:LINE:COLUMN</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="9306">
+        <source>a list entry ("- ") where a key was expected</source>
+        <extracomment>a YAML syntax error of a radio text, after FILE:LINE:COLUMN</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="9307">
+        <source>a "]" or "}" that closes nothing</source>
+        <extracomment>a YAML syntax error of a radio text, after FILE:LINE:COLUMN</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="9308">
+        <source>an unknown escape in a double-quoted value: write a backslash as \\ or use single quotes</source>
+        <extracomment>a YAML syntax error of a radio text, after FILE:LINE:COLUMN</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="9309">
+        <source>a quoted value is not closed</source>
+        <extracomment>a YAML syntax error of a radio text, after FILE:LINE:COLUMN</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="9310">
+        <source>an alias (*name) names no anchor (&amp;name) before it</source>
+        <extracomment>a YAML syntax error of a radio text, after FILE:LINE:COLUMN</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="9311">
+        <source>the text is not valid YAML here</source>
+        <extracomment>a YAML syntax error of a radio text, after FILE:LINE:COLUMN</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="9200">
+        <source>Joining a group would not help: only %1 may open it. A udev rule's "uaccess" tag would not help either: it gives access only to the user at this computer's own screen and keyboard, and this user is logged in from elsewhere. Ask the administrator to give the adapter a group this user may join, for example with a udev rule that sets GROUP="dialout", MODE="0660".</source>
+        <extracomment>%1 is filled in when the text is shown: keep it. Keep GROUP="dialout", MODE="0660" as it stands: it is what the administrator writes in the rule.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

@@ -2501,5 +2501,65 @@ Sí los restaura como un paso que Deshacer revierte; No los descarta.</translati
         <extracomment>aliases in the text count each time they are used</extracomment>
         <translation>El texto contiene más de %1 valores; un texto de radio contiene muchos menos.</translation>
     </message>
+    <message id="9301">
+        <source>this line is indented differently from the keys beside it</source>
+        <extracomment>a YAML syntax error of a radio text, after FILE:LINE:COLUMN</extracomment>
+        <translation>esta línea tiene otra sangría que las claves de su nivel</translation>
+    </message>
+    <message id="9302">
+        <source>this line is indented differently from the list entries beside it</source>
+        <extracomment>a YAML syntax error of a radio text, after FILE:LINE:COLUMN</extracomment>
+        <translation>esta línea tiene otra sangría que las entradas de lista de su nivel</translation>
+    </message>
+    <message id="9303">
+        <source>a "{" is not closed by a "}"</source>
+        <extracomment>a YAML syntax error of a radio text, after FILE:LINE:COLUMN</extracomment>
+        <translation>falta la «}» que cierra una «{»</translation>
+    </message>
+    <message id="9304">
+        <source>a "[" is not closed by a "]"</source>
+        <extracomment>a YAML syntax error of a radio text, after FILE:LINE:COLUMN</extracomment>
+        <translation>falta el «]» que cierra un «[»</translation>
+    </message>
+    <message id="9305">
+        <source>a ":" where no key can begin: a key indented too far, or a value with ": " in it that needs quotes</source>
+        <extracomment>a YAML syntax error of a radio text, after FILE:LINE:COLUMN</extracomment>
+        <translation>un «:» donde no puede empezar una clave: una clave con demasiada sangría o un valor con «: » que necesita comillas</translation>
+    </message>
+    <message id="9306">
+        <source>a list entry ("- ") where a key was expected</source>
+        <extracomment>a YAML syntax error of a radio text, after FILE:LINE:COLUMN</extracomment>
+        <translation>una entrada de lista («- ») donde se esperaba una clave</translation>
+    </message>
+    <message id="9307">
+        <source>a "]" or "}" that closes nothing</source>
+        <extracomment>a YAML syntax error of a radio text, after FILE:LINE:COLUMN</extracomment>
+        <translation>un «]» o «}» que no cierra nada</translation>
+    </message>
+    <message id="9308">
+        <source>an unknown escape in a double-quoted value: write a backslash as \\ or use single quotes</source>
+        <extracomment>a YAML syntax error of a radio text, after FILE:LINE:COLUMN</extracomment>
+        <translation>una secuencia de escape desconocida en un valor entre comillas dobles: escriba la barra invertida como \\ o use comillas simples</translation>
+    </message>
+    <message id="9309">
+        <source>a quoted value is not closed</source>
+        <extracomment>a YAML syntax error of a radio text, after FILE:LINE:COLUMN</extracomment>
+        <translation>un valor entre comillas no se cierra</translation>
+    </message>
+    <message id="9310">
+        <source>an alias (*name) names no anchor (&amp;name) before it</source>
+        <extracomment>a YAML syntax error of a radio text, after FILE:LINE:COLUMN</extracomment>
+        <translation>un alias (*nombre) no nombra ningún ancla (&amp;nombre) anterior</translation>
+    </message>
+    <message id="9311">
+        <source>the text is not valid YAML here</source>
+        <extracomment>a YAML syntax error of a radio text, after FILE:LINE:COLUMN</extracomment>
+        <translation>el texto no es YAML válido aquí</translation>
+    </message>
+    <message id="9200">
+        <source>Joining a group would not help: only %1 may open it. A udev rule's "uaccess" tag would not help either: it gives access only to the user at this computer's own screen and keyboard, and this user is logged in from elsewhere. Ask the administrator to give the adapter a group this user may join, for example with a udev rule that sets GROUP="dialout", MODE="0660".</source>
+        <extracomment>%1 is filled in when the text is shown: keep it. Keep GROUP="dialout", MODE="0660" as it stands: it is what the administrator writes in the rule.</extracomment>
+        <translation>Unirse a un grupo no ayudaría: solo %1 puede abrirlo. Tampoco ayudaría una regla udev con «uaccess»: solo da acceso al usuario sentado ante la pantalla y el teclado de este ordenador, y este usuario ha iniciado sesión desde otro lugar. Pida al administrador que asigne al adaptador un grupo al que este usuario pueda unirse, por ejemplo con una regla udev que establezca GROUP="dialout", MODE="0660".</translation>
+    </message>
 </context>
 </TS>

@@ -2501,5 +2501,65 @@ Yes restores them as one step that Undo takes back; No discards them.</source>
         <extracomment>aliases in the text count each time they are used</extracomment>
         <translation>Текст содержит более %1 значений; текст радиостанции содержит гораздо меньше.</translation>
     </message>
+    <message id="9301">
+        <source>this line is indented differently from the keys beside it</source>
+        <extracomment>a YAML syntax error of a radio text, after FILE:LINE:COLUMN</extracomment>
+        <translation>отступ этой строки не совпадает с отступом соседних ключей</translation>
+    </message>
+    <message id="9302">
+        <source>this line is indented differently from the list entries beside it</source>
+        <extracomment>a YAML syntax error of a radio text, after FILE:LINE:COLUMN</extracomment>
+        <translation>отступ этой строки не совпадает с отступом соседних элементов списка</translation>
+    </message>
+    <message id="9303">
+        <source>a "{" is not closed by a "}"</source>
+        <extracomment>a YAML syntax error of a radio text, after FILE:LINE:COLUMN</extracomment>
+        <translation>фигурная скобка «{» не закрыта скобкой «}»</translation>
+    </message>
+    <message id="9304">
+        <source>a "[" is not closed by a "]"</source>
+        <extracomment>a YAML syntax error of a radio text, after FILE:LINE:COLUMN</extracomment>
+        <translation>квадратная скобка «[» не закрыта скобкой «]»</translation>
+    </message>
+    <message id="9305">
+        <source>a ":" where no key can begin: a key indented too far, or a value with ": " in it that needs quotes</source>
+        <extracomment>a YAML syntax error of a radio text, after FILE:LINE:COLUMN</extracomment>
+        <translation>двоеточие там, где не может начинаться ключ: ключ с лишним отступом или значение с «: », которое нужно взять в кавычки</translation>
+    </message>
+    <message id="9306">
+        <source>a list entry ("- ") where a key was expected</source>
+        <extracomment>a YAML syntax error of a radio text, after FILE:LINE:COLUMN</extracomment>
+        <translation>элемент списка («- ») там, где ожидался ключ</translation>
+    </message>
+    <message id="9307">
+        <source>a "]" or "}" that closes nothing</source>
+        <extracomment>a YAML syntax error of a radio text, after FILE:LINE:COLUMN</extracomment>
+        <translation>скобка «]» или «}», которая ничего не закрывает</translation>
+    </message>
+    <message id="9308">
+        <source>an unknown escape in a double-quoted value: write a backslash as \\ or use single quotes</source>
+        <extracomment>a YAML syntax error of a radio text, after FILE:LINE:COLUMN</extracomment>
+        <translation>неизвестная escape-последовательность в значении в двойных кавычках: запишите обратную косую черту как \\ или возьмите значение в одинарные кавычки</translation>
+    </message>
+    <message id="9309">
+        <source>a quoted value is not closed</source>
+        <extracomment>a YAML syntax error of a radio text, after FILE:LINE:COLUMN</extracomment>
+        <translation>значение в кавычках не закрыто</translation>
+    </message>
+    <message id="9310">
+        <source>an alias (*name) names no anchor (&amp;name) before it</source>
+        <extracomment>a YAML syntax error of a radio text, after FILE:LINE:COLUMN</extracomment>
+        <translation>псевдоним (*имя) не ссылается ни на один якорь (&amp;имя) перед ним</translation>
+    </message>
+    <message id="9311">
+        <source>the text is not valid YAML here</source>
+        <extracomment>a YAML syntax error of a radio text, after FILE:LINE:COLUMN</extracomment>
+        <translation>здесь текст не является допустимым YAML</translation>
+    </message>
+    <message id="9200">
+        <source>Joining a group would not help: only %1 may open it. A udev rule's "uaccess" tag would not help either: it gives access only to the user at this computer's own screen and keyboard, and this user is logged in from elsewhere. Ask the administrator to give the adapter a group this user may join, for example with a udev rule that sets GROUP="dialout", MODE="0660".</source>
+        <extracomment>%1 is filled in when the text is shown: keep it. Keep GROUP="dialout", MODE="0660" as it stands: it is what the administrator writes in the rule.</extracomment>
+        <translation>Вступление в группу не поможет: открыть его может только %1. Правило udev с меткой «uaccess» тоже не поможет: оно даёт доступ только пользователю, работающему за экраном и клавиатурой этого компьютера, а этот пользователь вошёл в систему удалённо. Попросите администратора назначить адаптеру группу, в которую может вступить этот пользователь, например правилом udev, задающим GROUP="dialout", MODE="0660".</translation>
+    </message>
 </context>
 </TS>

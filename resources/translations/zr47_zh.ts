@@ -2500,5 +2500,65 @@ Yes restores them as one step that Undo takes back; No discards them.</source>
         <extracomment>aliases in the text count each time they are used</extracomment>
         <translation>该文本包含超过 %1 个值；对讲机文本的值远少于此。</translation>
     </message>
+    <message id="9301">
+        <source>this line is indented differently from the keys beside it</source>
+        <extracomment>a YAML syntax error of a radio text, after FILE:LINE:COLUMN</extracomment>
+        <translation>此行的缩进与同级的键不一致</translation>
+    </message>
+    <message id="9302">
+        <source>this line is indented differently from the list entries beside it</source>
+        <extracomment>a YAML syntax error of a radio text, after FILE:LINE:COLUMN</extracomment>
+        <translation>此行的缩进与同级的列表项不一致</translation>
+    </message>
+    <message id="9303">
+        <source>a "{" is not closed by a "}"</source>
+        <extracomment>a YAML syntax error of a radio text, after FILE:LINE:COLUMN</extracomment>
+        <translation>“{”没有对应的“}”</translation>
+    </message>
+    <message id="9304">
+        <source>a "[" is not closed by a "]"</source>
+        <extracomment>a YAML syntax error of a radio text, after FILE:LINE:COLUMN</extracomment>
+        <translation>“[”没有对应的“]”</translation>
+    </message>
+    <message id="9305">
+        <source>a ":" where no key can begin: a key indented too far, or a value with ": " in it that needs quotes</source>
+        <extracomment>a YAML syntax error of a radio text, after FILE:LINE:COLUMN</extracomment>
+        <translation>此处不能开始一个键却出现了“:”：键缩进过多，或值中含有“: ”需要加引号</translation>
+    </message>
+    <message id="9306">
+        <source>a list entry ("- ") where a key was expected</source>
+        <extracomment>a YAML syntax error of a radio text, after FILE:LINE:COLUMN</extracomment>
+        <translation>此处应为键，却出现了列表项（“- ”）</translation>
+    </message>
+    <message id="9307">
+        <source>a "]" or "}" that closes nothing</source>
+        <extracomment>a YAML syntax error of a radio text, after FILE:LINE:COLUMN</extracomment>
+        <translation>多余的“]”或“}”</translation>
+    </message>
+    <message id="9308">
+        <source>an unknown escape in a double-quoted value: write a backslash as \\ or use single quotes</source>
+        <extracomment>a YAML syntax error of a radio text, after FILE:LINE:COLUMN</extracomment>
+        <translation>双引号值中有未知的转义：反斜杠请写成 \\，或改用单引号</translation>
+    </message>
+    <message id="9309">
+        <source>a quoted value is not closed</source>
+        <extracomment>a YAML syntax error of a radio text, after FILE:LINE:COLUMN</extracomment>
+        <translation>带引号的值没有闭合</translation>
+    </message>
+    <message id="9310">
+        <source>an alias (*name) names no anchor (&amp;name) before it</source>
+        <extracomment>a YAML syntax error of a radio text, after FILE:LINE:COLUMN</extracomment>
+        <translation>别名（*名称）在它之前没有对应的锚点（&amp;名称）</translation>
+    </message>
+    <message id="9311">
+        <source>the text is not valid YAML here</source>
+        <extracomment>a YAML syntax error of a radio text, after FILE:LINE:COLUMN</extracomment>
+        <translation>此处的文本不是有效的 YAML</translation>
+    </message>
+    <message id="9200">
+        <source>Joining a group would not help: only %1 may open it. A udev rule's "uaccess" tag would not help either: it gives access only to the user at this computer's own screen and keyboard, and this user is logged in from elsewhere. Ask the administrator to give the adapter a group this user may join, for example with a udev rule that sets GROUP="dialout", MODE="0660".</source>
+        <extracomment>%1 is filled in when the text is shown: keep it. Keep GROUP="dialout", MODE="0660" as it stands: it is what the administrator writes in the rule.</extracomment>
+        <translation>加入用户组也没有用：只有 %1 可以打开它。udev 规则的 "uaccess" 标记同样没有用：它只给坐在这台电脑前、使用它自己的屏幕和键盘的用户开放访问，而当前用户是从别处登录的。请管理员给该适配器设一个当前用户可以加入的用户组，例如用一条设置 GROUP="dialout", MODE="0660" 的 udev 规则。</translation>
+    </message>
 </context>
 </TS>

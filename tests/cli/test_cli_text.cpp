@@ -120,7 +120,7 @@ void TestCliText::refusedTexts_data()
         << u"channels:\n  - number: 3\n    rx: 145.5\n  - number: 3\n    rx: 146\n"_qs
         << u"4:5: channel 3: given twice, first on line 2"_qs;
     QTest::newRow("YAML syntax") << u"keys:\n  p1: [TDR\n"_qs
-                                 << u"3:1: end of sequence flow not found"_qs;
+                                 << u"3:1: a \"[\" is not closed by a \"]\""_qs;
     // What a text holds is shown escaped and cut: no escape sequence, bell or reordering
     // reaches the terminal, and a value of a megabyte is a short line.
     QTest::newRow("controls in a key")

@@ -7,6 +7,7 @@
 #include "model/link/image_differ.h"
 #include "model/settings/option_lists.h"
 #include "model/settings/settings_script.h"
+#include "model/texts/format_text_ids.h"
 #include "model/texts/text_table.h"
 #include "test_images.h"
 
@@ -38,6 +39,7 @@ private slots:
     void valuesStoredOtherwiseAreSaid();
     void refusedTexts_data();
     void refusedTexts();
+    void syntaxFaultsInEveryLanguage();
 };
 
 namespace {
@@ -425,8 +427,26 @@ void TestRadioText::refusedTexts_data()
                                                   << 8 << u"vfo-a: must be a section of keys"_qs;
     QTest::newRow("model") << QByteArray("model: 16\n") << 1 << 8
                            << u"model: \"16\" is not a model number 0..15"_qs;
-    QTest::newRow("YAML syntax") << QByteArray("options:\n  tot: [3m\n") << 3 << 1
-                                 << u"end of sequence flow not found"_qs;
+    QTest::newRow("list not closed")
+        << QByteArray("options:\n  tot: [3m\n") << 3 << 1 << u"a \"[\" is not closed by a \"]\""_qs;
+    QTest::newRow("map not closed")
+        << QByteArray("options: {tot: 3m\n") << 2 << 1 << u"a \"{\" is not closed by a \"}\""_qs;
+    QTest::newRow("key indented too far")
+        << QByteArray("options:\n  beep: \"On\"\n   tot: 3m\n") << 3 << 4
+        << u"this line is indented differently from the keys beside it"_qs;
+    QTest::newRow("a colon in a value") << QByteArray("options:\n  message: A: B\n") << 2 << 13
+                                        << u"a \":\" where no key can begin"_qs;
+    QTest::newRow("key indented too little")
+        << QByteArray("options:\n  beep: \"On\"\n - tot\n") << 3 << 2
+        << u"this line is indented differently from the keys beside it"_qs;
+    QTest::newRow("closing bracket alone")
+        << QByteArray("options: ]\n") << 1 << 10 << u"a \"]\" or \"}\" that closes nothing"_qs;
+    QTest::newRow("unknown escape") << QByteArray("options:\n  message: \"A\\q\"\n") << 2 << 16
+                                    << u"an unknown escape in a double-quoted value"_qs;
+    QTest::newRow("alias without anchor")
+        << QByteArray("model: *four\n") << 1 << 8 << u"an alias (*name) names no anchor"_qs;
+    QTest::newRow("other YAML fault")
+        << QByteArray("@model: 4\n") << 1 << 1 << u"the text is not valid YAML here"_qs;
     QTest::newRow("repeated channel")
         << QByteArray("channels:\n  - number: 5\n    rx: 145.5\n  - number: 5\n") << 4 << 5
         << u"channel 5: given twice, first on line 2"_qs;
@@ -486,6 +506,18 @@ void TestRadioText::refusedTexts()
     QTEST(read.error().column, "column");
     QFETCH(QString, message);
     QVERIFY2(read.error().message.startsWith(message), qPrintable(read.error().message));
+}
+
+// A text that is not YAML is told in the user's language, not in the parser's English.
+void TestRadioText::syntaxFaultsInEveryLanguage()
+{
+    const TextTable texts;
+    for (int language = 0; language < texts.languageCount(); ++language) {
+        const auto workspace = workspaceOf(defaultImage(), language);
+        const auto read = RadioText::read("options:\n  tot: [3m\n", *workspace);
+        QVERIFY(!read);
+        QCOMPARE(read.error().message, texts.text(TextId::YamlBracketNotClosed, language));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestRadioText)
