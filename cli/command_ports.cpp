@@ -4,6 +4,7 @@
 #include "cli/cli_support.h"
 #include "model/edits/workspace.h"
 #include "model/link/port_listing.h"
+#include "model/link/serial_ports.h"
 #include "model/link/system_port_facts.h"
 #include "model/texts/command_line_text_ids.h"
 #include "model/texts/text_ids.h"
@@ -51,6 +52,11 @@ int CommandPorts::run(const QStringList &arguments, QTextStream &out, QTextStrea
     workspace.setLanguage(*language);
     QSettings settings;
     const QList<ListedPort> ports = PortListing::list(m_facts, settings);
+    // No port is listed without the serial port module: say that, not that none is present.
+    if (const auto module = ports.isEmpty() ? SerialPorts::load() : nullptr; !module) {
+        err << module.error().describe(workspace.texts(), *language) << u'\n';
+        return Failed;
+    }
     if (parser.isSet(json)) {
         CliSupport::printJson(portsJson(workspace, ports), out);
         return Success;

@@ -17,11 +17,11 @@ AboutDialog::AboutDialog(const Workspace &workspace, QWidget *parent)
         Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
             | Qt::WindowCloseButtonHint)
 {
-    setObjectName(u"frmAbout"_qs);
+    setObjectName(u"aboutDialog"_qs);
     setWindowTitle(workspace.loadText(TextId::About) + u" ZR47"_qs);
 
     m_aboutText = new QLabel(aboutText(workspace), this);
-    m_aboutText->setObjectName(u"LblAbout"_qs);
+    m_aboutText->setObjectName(u"aboutText"_qs);
     QFont font(u"Sans Serif"_qs);
     font.setStyleHint(QFont::SansSerif);
     font.setPointSizeF(9.75);
@@ -30,7 +30,7 @@ AboutDialog::AboutDialog(const Workspace &workspace, QWidget *parent)
 
     // Wrapped to the width of the lines above, so that the dialog fits a small screen.
     auto *note = new QLabel(memoryMapNote(workspace), this);
-    note->setObjectName(u"LblMemoryMap"_qs);
+    note->setObjectName(u"memoryMapNote"_qs);
     note->setWordWrap(true);
     note->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
@@ -39,7 +39,7 @@ AboutDialog::AboutDialog(const Workspace &workspace, QWidget *parent)
     line->setFrameShadow(QFrame::Sunken);
 
     auto *close = new QPushButton(workspace.loadText(TextId::OkButton), this);
-    close->setObjectName(u"CmdClose"_qs);
+    close->setObjectName(u"okButton"_qs);
     close->setDefault(true);
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
 

@@ -10,12 +10,13 @@ class QAction;
 class QMainWindow;
 class QMenu;
 class QToolBar;
+struct Command;
 
-// The menu bar and the toolbar, built in code. Tools are found by band and key, as the
-// commands address them: a band is a menu ("Menu Bar" for the menu bar itself, "miFile",
-// "miLanguage", ...) or the toolbar "tlbAction". Every click reaches one signal carrying the
-// tool's key; a checkable tool reports its click with its check state unchanged, because the
-// command decides the new state.
+// The menu bar and the toolbar, made from the main window's command table. Tools are found by
+// band and key, as the commands address them: a band is a menu ("Menu Bar" for the menu bar
+// itself, "miFile", "miLanguage", ...) or the toolbar "tlbAction". Every click reaches one signal
+// carrying the tool's key; a checkable tool reports its click with its check state unchanged,
+// because the command decides the new state.
 class CommandBar : public QObject
 {
     Q_OBJECT
@@ -30,9 +31,6 @@ public:
         QString key;
         int textId;
     };
-    // A row of the menu layout table.
-    struct MenuEntry;
-
     explicit CommandBar(QMainWindow *window);
 
     QAction *tool(const QString &band, const QString &key) const;
@@ -52,7 +50,7 @@ signals:
 
 private:
     QMenu *addMenu(QMenu *parent, const QString &key);
-    void addEntries(QMenu *menu, const QList<MenuEntry> &entries);
+    void addEntries(QMenu *menu, const QList<Command> &entries);
     QAction *addTool(const QString &band, QMenu *menu, const QString &key);
     void addToolbarButton(const QString &key, const QIcon &blank);
     void report(QAction *action, const QString &key);

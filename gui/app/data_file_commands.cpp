@@ -59,7 +59,7 @@ bool DataFileCommands::writeDataFile(const QString &path, Overwrite overwrite)
 bool DataFileCommands::mayOverwrite(const QString &path)
 {
     UiServices::Message question;
-    question.title = u"ZR47"_qs;
+    question.title = UiServices::ProgramTitle;
     question.textId = TextId::FileChangedOnDisk;
     question.text = m_workspace.loadText(question.textId)
                         .arg(OutsideText::name(QDir::toNativeSeparators(path)));
@@ -94,7 +94,7 @@ bool DataFileCommands::saveChangesFirst()
     if (!m_workspace.imageModified())
         return true;
     const UiServices::Message question
-        = textMessage(m_workspace, TextId::FileModifiedSaveNow, u"ZR47"_qs,
+        = textMessage(m_workspace, TextId::FileModifiedSaveNow, UiServices::ProgramTitle,
             UiServices::Icon::Warning, UiServices::Yes | UiServices::No | UiServices::Cancel);
     switch (m_ui.show(m_window, question)) {
     case UiServices::Yes:

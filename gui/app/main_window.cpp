@@ -4,6 +4,7 @@
 #include "gui/app/app_icon.h"
 #include "gui/app/backup_dialog.h"
 #include "gui/app/command_bar.h"
+#include "gui/app/command_table.h"
 #include "gui/app/csv_commands.h"
 #include "gui/app/data_file_commands.h"
 #include "gui/app/language_menu.h"
@@ -68,63 +69,9 @@ constexpr int MainWindowHeight = 711;
 constexpr int FrameBorder = 4; // room for the window manager's border, in pixels
 const QString ProgramBand = QStringLiteral("miProgram");
 const QString SetupBand = QStringLiteral("miSetup");
-const QString CloneBand = QStringLiteral("miClone");
 const QString LanguageBand = QStringLiteral("miLanguage");
 
 } // namespace
-
-// The dispatcher's table, searched in this order. The image is current after every edit of the
-// channels, so no command has anything to commit first.
-const MainWindow::Command MainWindow::commands[] = {
-    {"miNew", &MainWindow::newImage},
-    {"miOpen", &MainWindow::openDataFile},
-    {"miOpenBackup", &MainWindow::openBackup},
-    {"miCompareWith", &MainWindow::compareWith},
-    {"miCompareWithRadio", &MainWindow::compareWithRadio},
-    {"miSave", &MainWindow::saveDataFile},
-    {"miSaveAs", &MainWindow::saveDataFileAs},
-    {"miUndo", &MainWindow::undo},
-    {"miRedo", &MainWindow::redo},
-    {"miCut", &MainWindow::cutCells},
-    {"miCopy", &MainWindow::copyCells},
-    {"miPaste", &MainWindow::pasteCells},
-    {"miSelectAll", &MainWindow::selectAllCells},
-    {"miImportCsv", &MainWindow::importCsv},
-    {"miExportCsv", &MainWindow::exportCsv},
-    {"miImportText", &MainWindow::importText},
-    {"miExportText", &MainWindow::exportText},
-    {"miPrint", &MainWindow::print},
-    {"miPrintPreview", &MainWindow::showPreview},
-    {"miExportPdf", &MainWindow::exportPdf},
-    {"miRead", &MainWindow::readFromRadio},
-    {"miWrite", &MainWindow::writeToRadio},
-    {"miRestore", &MainWindow::restoreLastWrite},
-    {"miReadFirst", &MainWindow::toggleReadFirst},
-    {"miCommunicationPort", &MainWindow::showPortDialog},
-    {"miNons", &MainWindow::showUserTones},
-    {"miBatchEdit", &MainWindow::toggleBatchEdit},
-    {"miFunctionSet", &MainWindow::showOptionalFeatures},
-    {"miKey", &MainWindow::showKeyAssignment},
-    {"miCH-Information", &MainWindow::toggleChannelWindow},
-    {"miModel", &MainWindow::showModelDialog},
-    {"miTestMode", &MainWindow::showTestMode},
-    {"miAbout", &MainWindow::showAbout},
-    {"miExit", &MainWindow::exitProgram},
-};
-
-// The Edit menu's channel list tools, which the channel window runs.
-const MainWindow::ListToolCommand MainWindow::listToolCommands[] = {
-    {"miChangeSelected", ChannelEditing::ListTool::ChangeSelected},
-    {"miSortChannels", ChannelEditing::ListTool::Sort},
-    {"miInsertChannel", ChannelEditing::ListTool::Insert},
-    {"miDeleteAndClose", ChannelEditing::ListTool::DeleteAndClose},
-    {"miClearChannels", ChannelEditing::ListTool::Clear},
-    {"miCompactChannels", ChannelEditing::ListTool::Compact},
-    {"miFind", ChannelEditing::ListTool::Find},
-    {"miFindNext", ChannelEditing::ListTool::FindNext},
-    {"miFindPrevious", ChannelEditing::ListTool::FindPrevious},
-    {"miDuplicates", ChannelEditing::ListTool::Duplicates},
-};
 
 MainWindow::MainWindow(Workspace &workspace, UiServices &ui, QWidget *parent)
     : QMainWindow(parent)
@@ -135,11 +82,6 @@ MainWindow::MainWindow(Workspace &workspace, UiServices &ui, QWidget *parent)
     connect(m_commandBar, &CommandBar::toolClicked, this, &MainWindow::dispatch);
     m_files = new DataFileCommands(workspace, ui, this);
     m_clone = new CloneCommands(workspace, ui, m_settings, this);
-    // Restore gives back what the radio held before the last write of this run.
-    QAction *restore = m_commandBar->tool(CloneBand, u"miRestore"_qs);
-    restore->setEnabled(false);
-    connect(m_clone, &CloneCommands::restorableBackupChanged, restore,
-        [restore](const QString &path) { restore->setEnabled(!path.isEmpty()); });
     m_commandBar->tool(SetupBand, u"miReadFirst"_qs)
         ->setChecked(
             m_settings.value(SettingsKeys::ReadBeforeWrite, SettingsKeys::DefaultReadBeforeWrite)
@@ -149,6 +91,7 @@ MainWindow::MainWindow(Workspace &workspace, UiServices &ui, QWidget *parent)
     m_csv = new CsvCommands(workspace, ui, this);
     m_text = new TextCommands(workspace, ui, this);
     m_recent = new RecentFiles(workspace, ui, *findChild<QMenu *>(u"miRecentFiles"_qs), this);
+    followEnabledRules();
     connect(m_recent, &RecentFiles::openRequested, this, &MainWindow::openPath);
     setAcceptDrops(true);
     connect(&workspace, &Workspace::languageChanged, this, &MainWindow::setInterfaceTexts);
@@ -188,8 +131,7 @@ void MainWindow::start()
     if (m_channels)
         m_channels->setWindowShown(true);
     setChannelWindowChecked(true);
-    m_commandBar->tool(SetupBand, u"miTestMode"_qs)->setVisible(false);
-    m_commandBar->tool(SetupBand, u"miSeparator"_qs)->setVisible(false);
+    showServiceTools(false);
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
     restoreWindowState();
@@ -336,10 +278,58 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 
 void MainWindow::toggleTestModeTool()
 {
-    QAction *testMode = m_commandBar->tool(SetupBand, u"miTestMode"_qs);
-    const bool show = !testMode->isVisible();
-    testMode->setVisible(show);
-    m_commandBar->tool(SetupBand, u"miSeparator"_qs)->setVisible(show);
+    showServiceTools(!m_commandBar->tool(SetupBand, u"miTestMode"_qs)->isVisible());
+}
+
+void MainWindow::showServiceTools(bool shown)
+{
+    for (const CommandMenu &menu : commandTable()) {
+        for (const Command &command : menu.commands) {
+            if (command.service)
+                m_commandBar->tool(QLatin1String(menu.key), QLatin1String(command.key))
+                    ->setVisible(shown);
+        }
+    }
+}
+
+// The menu entry and the button of a command with a rule follow what the rule asks.
+void MainWindow::followEnabledRules()
+{
+    UndoHistory &history = m_workspace.history();
+    for (const auto signal : {&UndoHistory::canUndoChanged, &UndoHistory::canRedoChanged})
+        connect(&history, signal, this, &MainWindow::applyEnabledRules);
+    connect(m_clone, &CloneCommands::restorableBackupChanged, this, &MainWindow::applyEnabledRules);
+    applyEnabledRules();
+}
+
+void MainWindow::applyEnabledRules()
+{
+    for (const CommandMenu &menu : commandTable()) {
+        for (const Command &command : menu.commands) {
+            if (!command.enabled)
+                continue;
+            const QString key = QLatin1String(command.key);
+            const bool enabled = command.enabled(*this);
+            m_commandBar->tool(QLatin1String(menu.key), key)->setEnabled(enabled);
+            if (command.button)
+                m_commandBar->tool(CommandBar::ToolbarBand, key)->setEnabled(enabled);
+        }
+    }
+}
+
+const Command *MainWindow::command(const QString &key)
+{
+    static const QHash<QString, const Command *> byKey = [] {
+        QHash<QString, const Command *> all;
+        for (const CommandMenu &menu : commandTable()) {
+            for (const Command &command : menu.commands) {
+                if (command.run)
+                    all.insert(QLatin1String(command.key), &command);
+            }
+        }
+        return all;
+    }();
+    return byKey.value(key);
 }
 
 // After every command the channel grid has the keyboard again, also when the command came
@@ -349,19 +339,11 @@ void MainWindow::dispatch(const QString &key)
 {
     if (m_channels)
         m_channels->finishCellEdit();
-    for (const ListToolCommand &command : listToolCommands) {
-        if (m_channels && key == QLatin1String(command.key))
-            m_channels->runListTool(command.tool);
-    }
     if (const auto language = LanguageMenu::languageOfToolKey(m_workspace.texts(), key))
         switchLanguage(*language);
-    for (const Command &command : commands) {
-        if (key != QLatin1String(command.key))
-            continue;
-        if (command.run)
-            (this->*command.run)();
-        break;
-    }
+    else if (const Command *found = command(key);
+             found && (!found->enabled || found->enabled(*this)))
+        found->run(*this);
     if (m_channels && !toolWindowActive()) {
         m_channels->focusGrid();
         QTimer::singleShot(0, this, [this] {
@@ -431,38 +413,16 @@ void MainWindow::newImage()
     m_workspace.replaceImage(defaultImage());
 }
 
-void MainWindow::undo()
-{
-    m_workspace.undo();
-}
-
-void MainWindow::redo()
-{
-    m_workspace.redo();
-}
-
-void MainWindow::cutCells()
+void MainWindow::onChannels(void (ChannelEditing::*action)())
 {
     if (m_channels)
-        m_channels->cut();
+        (m_channels->*action)();
 }
 
-void MainWindow::copyCells()
+void MainWindow::runListTool(ChannelEditing::ListTool tool)
 {
     if (m_channels)
-        m_channels->copy();
-}
-
-void MainWindow::pasteCells()
-{
-    if (m_channels)
-        m_channels->paste();
-}
-
-void MainWindow::selectAllCells()
-{
-    if (m_channels)
-        m_channels->selectAll();
+        m_channels->runListTool(tool);
 }
 
 void MainWindow::importCsv()
@@ -563,26 +523,11 @@ void MainWindow::saveDataFileAs()
     m_files->saveDataFileAs();
 }
 
-void MainWindow::readFromRadio()
-{
-    m_clone->readFromRadio(this);
-}
-
-void MainWindow::restoreLastWrite()
-{
-    m_clone->restoreLastWrite(this);
-}
-
 void MainWindow::toggleReadFirst()
 {
     QAction *tool = m_commandBar->tool(SetupBand, u"miReadFirst"_qs);
     tool->setChecked(!tool->isChecked());
     m_settings.setValue(SettingsKeys::ReadBeforeWrite, tool->isChecked());
-}
-
-void MainWindow::writeToRadio()
-{
-    m_clone->writeToRadio(this);
 }
 
 void MainWindow::showPortDialog()

@@ -12,6 +12,8 @@ class ChannelEditing;
 class ChannelWindow;
 class CloneCommands;
 class CommandBar;
+struct Command;
+struct CommandMenu;
 class CsvCommands;
 class TextCommands;
 class RecentFiles;
@@ -54,8 +56,11 @@ public:
     BatchWindow *batchWindow() const;
     MemoryMapWindow *memoryMapWindow() const;
 
-    // Runs the command of a tool key; a key the dispatcher does not know does nothing.
+    // Runs the command of a tool key when its rule lets it; a key the dispatcher does not know
+    // does nothing.
     void dispatch(const QString &key);
+    // The commands of the menus, the toolbar and the dispatcher (main_window_commands.cpp).
+    static const QList<CommandMenu> &commandTable();
     // Applies the current language to the captions, tooltips, checks and the port panel.
     void setInterfaceTexts();
     // Unchecks or checks "miCH-Information" when the channel window hides or shows itself.
@@ -76,36 +81,23 @@ protected:
     bool event(QEvent *event) override;
 
 private:
-    struct Command
-    {
-        const char *key;
-        void (MainWindow::*run)();
-    };
-    static const Command commands[];
-    struct ListToolCommand
-    {
-        const char *key;
-        ChannelEditing::ListTool tool;
-    };
-    static const ListToolCommand listToolCommands[];
-
     void buildStatusBar();
     void followWorkspace();
     bool toolWindowActive() const;
     void applyToolkitLanguage();
     void showDateAndTime();
     void toggleTestModeTool();
+    void showServiceTools(bool shown);
+    void followEnabledRules();
+    void applyEnabledRules();
+    static const Command *command(const QString &key);
+    void onChannels(void (ChannelEditing::*action)());
+    void runListTool(ChannelEditing::ListTool tool);
 
     void openPath(const QString &path);
     void restoreWindowState();
     void saveWindowState();
     void newImage();
-    void undo();
-    void redo();
-    void cutCells();
-    void copyCells();
-    void pasteCells();
-    void selectAllCells();
     void importCsv();
     void exportCsv();
     void importText();
@@ -119,9 +111,6 @@ private:
     void openCompareWindow(const MemoryImage &other, const QString &name);
     void saveDataFile();
     void saveDataFileAs();
-    void readFromRadio();
-    void writeToRadio();
-    void restoreLastWrite();
     void toggleReadFirst();
     void showPortDialog();
     void print();
@@ -136,7 +125,6 @@ private:
     void showKeyAssignment();
     void showUserTones();
     void showAbout();
-    void exitProgram() { close(); }
 
     Workspace &m_workspace;
     UiServices &m_ui;

@@ -33,11 +33,11 @@ ModelDialog::ModelDialog(Workspace &workspace, UiServices &ui, QWidget *parent)
     setWindowTitle(workspace.loadText(TextId::ModelInformationCaption));
 
     m_variant = new QComboBox(this);
-    m_variant->setObjectName(u"CboModel(0)"_qs);
+    m_variant->setObjectName(u"modelList"_qs);
     m_variant->addItems({u"ZR47(VHF)"_qs, u"ZR47(UHF)"_qs});
     m_variant->setCurrentIndex(RadioModel::isVhf(m_savedModel) ? VhfItem : 1);
     m_band = new QComboBox(this);
-    m_band->setObjectName(u"CboModel(1)"_qs);
+    m_band->setObjectName(u"bandList"_qs);
     m_band->setMinimumContentsLength(14);
     fillBands(RadioModel::bandPosition(m_savedModel));
     connect(m_variant, &QComboBox::activated, this, [this] { fillBands(0); });
@@ -98,7 +98,7 @@ void ModelDialog::confirm()
         return;
     }
     const UiServices::Message question
-        = textMessage(m_workspace, TextId::DataWillBeClearedContinue, u"ZR47"_qs,
+        = textMessage(m_workspace, TextId::DataWillBeClearedContinue, UiServices::ProgramTitle,
             UiServices::Icon::Information, UiServices::Ok | UiServices::Cancel, UiServices::Cancel);
     if (m_ui.show(this, question) != UiServices::Ok)
         return;

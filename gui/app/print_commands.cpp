@@ -56,13 +56,14 @@ bool PrintCommands::exportPdf()
     if (path.isEmpty())
         return false;
     if (ChannelReport(m_workspace).writePdf(path)) {
-        UiServices::Message written = textMessage(
-            m_workspace, TextId::PdfWritten, u"ZR47"_qs, UiServices::Icon::Information);
+        UiServices::Message written = textMessage(m_workspace, TextId::PdfWritten,
+            UiServices::ProgramTitle, UiServices::Icon::Information);
         written.text = written.text.arg(OutsideText::name(QDir::toNativeSeparators(path)));
         m_ui.show(m_window, written);
         return true;
     }
     m_ui.show(m_window,
-        textMessage(m_workspace, TextId::PdfNotWritten, u"ZR47"_qs, UiServices::Icon::Warning));
+        textMessage(m_workspace, TextId::PdfNotWritten, UiServices::ProgramTitle,
+            UiServices::Icon::Warning));
     return false;
 }

@@ -45,7 +45,5 @@ void UndoActions::setTexts()
                                    : m_workspace.loadText(tool.plainId));
         const QString buttonText = m_workspace.loadText(tool.buttonId);
         button->setToolTip(tool.enabled ? buttonText + u' ' + tool.step : buttonText);
-        item->setEnabled(tool.enabled);
-        button->setEnabled(tool.enabled);
     }
 }

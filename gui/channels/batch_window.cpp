@@ -440,8 +440,8 @@ void BatchWindow::validate(BatchTextBox *box)
     }
     if (result.outOfRange) {
         m_ui.show(this,
-            textMessage(
-                m_workspace, TextId::FrequencyIsOutOfRange, u"ZR47"_qs, UiServices::Icon::Warning));
+            textMessage(m_workspace, TextId::FrequencyIsOutOfRange, UiServices::ProgramTitle,
+                UiServices::Icon::Warning));
     }
 }
 

@@ -55,22 +55,22 @@ CellEditors::CellEditors(
 {
     QWidget *viewport = view.viewport();
     m_text = new QLineEdit(viewport);
-    m_text->setObjectName(u"txtChannel"_qs);
+    m_text->setObjectName(u"cellText"_qs);
     m_text->setFrame(false);
     m_text->setAlignment(Qt::AlignCenter);
     m_text->setContextMenuPolicy(Qt::NoContextMenu);
     m_text->hide();
     m_text->installEventFilter(this);
-    m_toneList = makeList(0, viewport);
+    m_toneList = makeList(u"toneList"_qs, viewport);
     m_toneList->addItems(workspace.tones().names());
-    m_twoChoiceList = makeList(1, viewport);
-    m_threeChoiceList = makeList(2, viewport);
+    m_twoChoiceList = makeList(u"twoChoiceList"_qs, viewport);
+    m_threeChoiceList = makeList(u"threeChoiceList"_qs, viewport);
 }
 
-QComboBox *CellEditors::makeList(int number, QWidget *viewport)
+QComboBox *CellEditors::makeList(const QString &name, QWidget *viewport)
 {
     auto *list = new QComboBox(viewport);
-    list->setObjectName(u"CboChannel"_qs + QString::number(number));
+    list->setObjectName(name);
     list->setMaxVisibleItems(16);
     list->hide();
     list->installEventFilter(this);

@@ -46,7 +46,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    QComboBox *makeList(int number, QWidget *viewport);
+    QComboBox *makeList(const QString &name, QWidget *viewport);
     QWidget *widgetOf(CellEditRules::Editor editor) const;
     void place(QWidget *editor, bool list);
     void fillList(QComboBox *list);

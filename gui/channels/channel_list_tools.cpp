@@ -95,7 +95,7 @@ void ChannelListTools::insertAtCurrentRow()
     ChannelListEdits(m_workspace).insertEmpty(m_grid.currentCell().row, &refused);
     if (refused) {
         m_ui.show(m_dialogParent,
-            textMessage(m_workspace, TextId::InsertRefusedLastProgrammed, u"ZR47"_qs,
+            textMessage(m_workspace, TextId::InsertRefusedLastProgrammed, UiServices::ProgramTitle,
                 UiServices::Icon::Warning));
     }
 }

@@ -56,12 +56,9 @@ bool CloneCommands::restore(QWidget *parent, const QString &path)
 {
     const Result<MemoryImage, DataFileError> loaded = loadDataFile(path);
     if (!loaded) {
-        UiServices::Message message;
-        message.title = QStringLiteral("ZR47");
-        message.textId = TextId::BackupNotReadable;
-        message.text = m_workspace.loadText(message.textId).arg(path, loaded.error().message);
-        message.icon = UiServices::Icon::Critical;
-        m_ui.show(parent, message);
+        m_ui.inform(parent, UiServices::Icon::Critical,
+            m_workspace.loadText(TextId::BackupNotReadable).arg(path, loaded.error().message),
+            TextId::BackupNotReadable);
         return false;
     }
     Workspace backup;
@@ -215,7 +212,7 @@ bool CloneCommands::readFirst(QWidget *parent, SerialLink &link, Write &job)
 bool CloneCommands::confirmRead(QWidget *parent)
 {
     UiServices::Message message;
-    message.title = QStringLiteral("ZR47");
+    message.title = UiServices::ProgramTitle;
     message.textId = TextId::ReadDataFromRadio;
     message.text = m_workspace.loadText(message.textId) + QStringLiteral("\r\n")
         + m_workspace.loadText(TextId::DoYouWishToContinue);
@@ -231,7 +228,7 @@ bool CloneCommands::confirmWrite(
     QWidget *parent, const Write &job, bool againstJustRead, bool &verify)
 {
     UiServices::Message message;
-    message.title = QStringLiteral("ZR47");
+    message.title = UiServices::ProgramTitle;
     message.textId = job.restores() ? TextId::RestoreQuestion : TextId::WriteDataToRadio;
     const QString question = m_workspace.loadText(message.textId);
     message.text = (job.restores() ? question.arg(job.backupTime) : question)
@@ -253,12 +250,8 @@ bool CloneCommands::confirmWrite(
 
 void CloneCommands::warnBackupFailed(QWidget *parent, const QString &reason)
 {
-    UiServices::Message message;
-    message.title = QStringLiteral("ZR47");
-    message.textId = TextId::BackupFailed;
-    message.text = m_workspace.loadText(TextId::BackupFailed).arg(reason);
-    message.icon = UiServices::Icon::Warning;
-    m_ui.show(parent, message);
+    m_ui.inform(parent, UiServices::Icon::Warning,
+        m_workspace.loadText(TextId::BackupFailed).arg(reason), TextId::BackupFailed);
 }
 
 // Reads back what the write sent and reports the write and the verify in one message: a clean
@@ -267,7 +260,7 @@ bool CloneCommands::verifyWrite(
     QWidget *parent, SerialLink &link, const MemoryImage &sent, const Write &job)
 {
     UiServices::Message message;
-    message.title = QStringLiteral("ZR47");
+    message.title = UiServices::ProgramTitle;
     message.textId = TextId::VerifyFailedHeading;
     message.icon = UiServices::Icon::Warning;
     message.informativeText = m_workspace.loadText(TextId::VerifyFailed);
@@ -309,7 +302,7 @@ void CloneCommands::reportWritten(
     QWidget *parent, const Write &job, const QString &verified, UiServices::Icon icon)
 {
     UiServices::Message message;
-    message.title = QStringLiteral("ZR47");
+    message.title = UiServices::ProgramTitle;
     message.textId = job.restores() ? TextId::RestoringCompleted : TextId::WritingCompleted;
     message.text = m_workspace.loadText(message.textId);
     message.icon = icon;
@@ -327,7 +320,7 @@ bool CloneCommands::confirmChannelsSentEmpty(
 {
     // The write question again, with what the write would do to the channels.
     UiServices::Message message;
-    message.title = QStringLiteral("ZR47");
+    message.title = UiServices::ProgramTitle;
     message.textId = TextId::ChannelsOutsideBands;
     message.text = m_workspace.loadText(TextId::WriteDataToRadio) + QStringLiteral("\r\n")
         + check.text(m_workspace, bands) + QStringLiteral("\r\n")

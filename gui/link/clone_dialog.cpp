@@ -105,11 +105,8 @@ void CloneDialog::onFinished(CloneSession::State outcome)
         return;
     }
     const bool read = m_session.transfer().direction() == CloneDirection::Read;
-    UiServices::Message message;
-    message.title = QStringLiteral("ZR47");
-    message.textId = read ? TextId::ReadingCompleted : TextId::WritingCompleted;
-    message.text = m_workspace.loadText(message.textId);
-    message.icon = UiServices::Icon::Information;
-    m_ui.show(parentWidget(), message);
+    const int textId = read ? TextId::ReadingCompleted : TextId::WritingCompleted;
+    m_ui.inform(
+        parentWidget(), UiServices::Icon::Information, m_workspace.loadText(textId), textId);
     accept();
 }

@@ -125,8 +125,9 @@ bool KeyDialog::sameFunctionsAccepted(const KeyLayout::Keys &chosen)
     }
     if (lines.isEmpty())
         return true;
-    UiServices::Message message = textMessage(m_workspace, TextId::SameKeyFunctions, u"ZR47"_qs,
-        UiServices::Icon::Warning, UiServices::Ok | UiServices::Cancel, UiServices::Cancel);
+    UiServices::Message message
+        = textMessage(m_workspace, TextId::SameKeyFunctions, UiServices::ProgramTitle,
+            UiServices::Icon::Warning, UiServices::Ok | UiServices::Cancel, UiServices::Cancel);
     message.text = message.text.arg(lines.join(u'\n'));
     return m_ui.show(this, message) == UiServices::Ok;
 }

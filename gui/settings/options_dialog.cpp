@@ -341,8 +341,8 @@ void OptionsDialog::checkUserTone(QComboBox *list)
     if (!UserToneSlots::slotEmpty(m_workspace.image(), list->currentIndex()))
         return;
     m_ui.show(this,
-        textMessage(
-            m_workspace, TextId::NonstandardToneInvalid, u"ZR47"_qs, UiServices::Icon::Warning));
+        textMessage(m_workspace, TextId::NonstandardToneInvalid, UiServices::ProgramTitle,
+            UiServices::Icon::Warning));
     list->setCurrentIndex(0);
 }
 

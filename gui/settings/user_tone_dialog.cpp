@@ -167,14 +167,14 @@ UserToneDialog::UserToneDialog(Workspace &workspace, UiServices &ui, QWidget *pa
     setWindowTitle(caption);
     m_tonesEnabled = new QCheckBox(caption, this);
     m_tonesEnabled->setObjectName(u"userTonesOn"_qs);
-    m_ctcssGrid = buildGrid(u"MSHFlexGrid1"_qs, u"qt"_qs, true);
-    m_dcsGrid = buildGrid(u"MSHFlexGrid2"_qs, u"dt"_qs, false);
+    m_ctcssGrid = buildGrid(u"userCtcssGrid"_qs, u"qt"_qs, true);
+    m_dcsGrid = buildGrid(u"userDcsGrid"_qs, u"dt"_qs, false);
     m_ctcssGrid->setAccessibleName(workspace.loadText(TextId::UserCtcssFrequencies));
     m_dcsGrid->setAccessibleName(workspace.loadText(TextId::UserDcsCodes));
     m_ok = new QPushButton(workspace.loadText(TextId::OkButton), this);
-    m_ok->setObjectName(u"CmdOk"_qs);
+    m_ok->setObjectName(u"okButton"_qs);
     m_cancel = new QPushButton(workspace.loadText(TextId::CancelButton), this);
-    m_cancel->setObjectName(u"CmdCancel"_qs);
+    m_cancel->setObjectName(u"cancelButton"_qs);
     connect(m_ok, &QPushButton::clicked, this, &UserToneDialog::accept);
     connect(m_cancel, &QPushButton::clicked, this, &UserToneDialog::reject);
 
@@ -337,8 +337,8 @@ bool UserToneDialog::showRefusal()
     if (!m_refusal)
         return false;
     const Refusal refusal = *std::exchange(m_refusal, std::nullopt);
-    UiServices::Message message
-        = textMessage(m_workspace, TextId::NotAValidValue, u"ZR47"_qs, UiServices::Icon::Warning);
+    UiServices::Message message = textMessage(
+        m_workspace, TextId::NotAValidValue, UiServices::ProgramTitle, UiServices::Icon::Warning);
     message.text
         = message.text.arg(refusal.grid->verticalHeaderItem(refusal.row)->text(), refusal.text);
     m_ui.show(this, message);
@@ -359,8 +359,9 @@ bool UserToneDialog::sameTonesAccepted(const UserToneTable::Slots &table)
     }
     if (lines.isEmpty())
         return true;
-    UiServices::Message message = textMessage(m_workspace, TextId::SameUserTones, u"ZR47"_qs,
-        UiServices::Icon::Warning, UiServices::Ok | UiServices::Cancel, UiServices::Cancel);
+    UiServices::Message message
+        = textMessage(m_workspace, TextId::SameUserTones, UiServices::ProgramTitle,
+            UiServices::Icon::Warning, UiServices::Ok | UiServices::Cancel, UiServices::Cancel);
     message.text = message.text.arg(lines.join(u'\n'));
     return m_ui.show(this, message) == UiServices::Ok;
 }

@@ -31,7 +31,7 @@ public:
 
     // The print dialog, then the job on the printer chosen; false when the user cancels.
     virtual bool print(QWidget *parent, const PrintJob &job) const = 0;
-    // A preview of the job titled `title` (named frmPreview, nine tenths of the parent's
+    // A preview of the job titled `title` (named printPreview, nine tenths of the parent's
     // window), until the user closes it.
     virtual void preview(QWidget *parent, const QString &title, const PrintJob &job) const = 0;
 

@@ -36,7 +36,7 @@ public:
         QPrinter printer;
         setUp(printer, job);
         QPrintPreviewDialog dialog(&printer, parent);
-        dialog.setObjectName(QStringLiteral("frmPreview"));
+        dialog.setObjectName(QStringLiteral("printPreview"));
         dialog.setWindowTitle(title);
         QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
             [&job](QPrinter *target) { job.paint(*target); });

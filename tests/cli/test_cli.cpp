@@ -640,7 +640,8 @@ void TestCli::programsLoadOnlyWhatTheyUse()
         QVERIFY2(!loaded.contains(library), qPrintable(library + u" loaded"_qs));
 }
 
-// Without its module, a text cannot be written and a port cannot be opened: the program says
+// Without its module, a text cannot be written and a port cannot be opened or listed: the
+// program says
 // which file is missing or would not load, and fails; it does not crash.
 void TestCli::aMissingModuleIsNamed_data()
 {
@@ -654,6 +655,8 @@ void TestCli::aMissingModuleIsNamed_data()
         const char *how = broken ? "not a library" : "absent";
         QTest::addRow("yaml %s", how) << u"zr47-yaml.so"_qs << broken << exportText;
         QTest::addRow("serial %s", how) << u"zr47-serial.so"_qs << broken << read;
+        QTest::addRow("ports %s", how)
+            << u"zr47-serial.so"_qs << broken << QStringList {u"ports"_qs};
     }
 }
 

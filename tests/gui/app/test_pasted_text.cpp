@@ -1,4 +1,3 @@
-#include "fake_serial_link.h"
 #include "gui/channels/batch_window.h"
 #include "gui/memory_map/memory_map_window.h"
 #include "gui/settings/options_dialog.h"
@@ -6,31 +5,24 @@
 #include "gui/tuning/tuning_dialog.h"
 #include "model/edits/workspace.h"
 #include "named_child.h"
-#include "scripted_ui_services.h"
 #include "test_images.h"
+#include "window_owners.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QRadioButton>
-#include <QSettings>
 #include <QTableView>
 #include <QTableWidget>
-#include <QTemporaryDir>
 #include <QTest>
 #include <functional>
 #include <memory>
 
 namespace {
 
-struct Fixture
+struct Fixture : WindowOwners
 {
-    QTemporaryDir dir;
-    Workspace workspace;
-    ScriptedUiServices ui;
-    QSettings settings {dir.filePath(u"zr47.ini"_qs), QSettings::IniFormat};
-    FakeSerialLink link;
     std::unique_ptr<QWidget> window;
 };
 
@@ -151,8 +143,8 @@ void TestPastedText::pasteAndDropKeepWhatTypingKeeps_data()
     QTest::newRow("batch first channel")
         << batchBox("firstChannel", "fromChannel") << u"#1a2"_qs << u"12"_qs;
     QTest::newRow("batch interval") << batchBox("decodeInterval") << u"x5"_qs << u"5"_qs;
-    QTest::newRow("user CTCSS") << userToneEditor("MSHFlexGrid1") << u"88.5Hz"_qs << u"88.5"_qs;
-    QTest::newRow("user DCS") << userToneEditor("MSHFlexGrid2") << u"D0823N"_qs << u"023"_qs;
+    QTest::newRow("user CTCSS") << userToneEditor("userCtcssGrid") << u"88.5Hz"_qs << u"88.5"_qs;
+    QTest::newRow("user DCS") << userToneEditor("userDcsGrid") << u"D0823N"_qs << u"023"_qs;
     QTest::newRow("test mode value") << OpenBox(tuningValue) << u"v 1a23 4"_qs << u"123"_qs;
     QTest::newRow("memory map byte") << OpenBox(memoryMapEditor) << u"0xff"_qs << u"0F"_qs;
 }

@@ -1,5 +1,3 @@
-#include "fake_port_facts.h"
-#include "fake_serial_link.h"
 #include "gui/app/about_dialog.h"
 #include "gui/app/backup_dialog.h"
 #include "gui/app/main_window.h"
@@ -17,10 +15,9 @@
 #include "gui/tuning/tuning_dialog.h"
 #include "gui/widgets/qt_ui_services.h"
 #include "model/edits/workspace.h"
-#include "model/formats/backup_store.h"
 #include "model/formats/channel_import.h"
 #include "named_child.h"
-#include "scripted_ui_services.h"
+#include "window_owners.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -59,9 +56,9 @@ QByteArray placement(const QString &name, const QRect &frame, const QRect &room)
 
 } // namespace
 
-// What the windows are built on: a started main window with its channel window, the owner of
-// every dialog.
-struct Fixture
+// What the windows are built on, and a started main window with its channel window, the owner
+// of every dialog.
+struct Fixture : WindowOwners
 {
     explicit Fixture(int language)
     {
@@ -70,17 +67,6 @@ struct Fixture
         window.start();
     }
 
-    QTemporaryDir dir;
-    Workspace workspace;
-    ScriptedUiServices ui;
-    FakeSerialLink link;
-    QSettings settings {dir.filePath(u"zr47.ini"_qs), QSettings::IniFormat};
-    FakePortFacts ports = [] {
-        FakePortFacts facts;
-        facts.devices.insert(u"/dev/ttyUSB0"_qs, {});
-        return facts;
-    }();
-    BackupStore backups {dir.path()};
     MainWindow window {workspace, ui};
 };
 

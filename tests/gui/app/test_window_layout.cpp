@@ -1,5 +1,3 @@
-#include "fake_port_facts.h"
-#include "fake_serial_link.h"
 #include "gui/app/about_dialog.h"
 #include "gui/app/backup_dialog.h"
 #include "gui/app/command_bar.h"
@@ -17,11 +15,10 @@
 #include "gui/tuning/tuning_dialog.h"
 #include "mnemonics.h"
 #include "model/edits/workspace.h"
-#include "model/formats/backup_store.h"
 #include "model/formats/channel_import.h"
 #include "model/link/port_map.h"
 #include "named_child.h"
-#include "scripted_ui_services.h"
+#include "window_owners.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -33,10 +30,8 @@
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QRadioButton>
-#include <QSettings>
 #include <QSpinBox>
 #include <QStyle>
-#include <QTemporaryDir>
 #include <QTest>
 #include <functional>
 #include <memory>
@@ -109,21 +104,7 @@ QStringList clippedHeaders(QHeaderView *header)
 
 } // namespace
 
-// What the windows are built on.
-struct Fixture
-{
-    QTemporaryDir dir;
-    Workspace workspace;
-    ScriptedUiServices ui;
-    FakeSerialLink link;
-    QSettings settings {dir.filePath(u"zr47.ini"_qs), QSettings::IniFormat};
-    FakePortFacts ports = [] {
-        FakePortFacts facts;
-        facts.devices.insert(u"/dev/ttyUSB0"_qs, {});
-        return facts;
-    }();
-    BackupStore backups {dir.path()};
-};
+using Fixture = WindowOwners;
 
 using Factory = std::function<QWidget *(Fixture &)>;
 Q_DECLARE_METATYPE(Factory)

@@ -6,8 +6,10 @@
 #include "main_window_fixture.h"
 #include "model/channels/channel_columns.h"
 #include "model/channels/channel_record.h"
+#include "model/channels/frequency.h"
 #include "model/edits/cell_edit_rules.h"
 #include "model/edits/workspace.h"
+#include "model/settings/box_characters.h"
 #include "model/settings/key_layout.h"
 #include "model/settings/option_layout.h"
 #include "model/texts/settings_dialogs_text_ids.h"
@@ -15,6 +17,7 @@
 #include "named_child.h"
 #include "scripted_ui_services.h"
 #include "test_images.h"
+#include "vfo_frequency_cases.h"
 
 #include <QAction>
 #include <QApplication>
@@ -90,12 +93,18 @@ void TestSettingsDialogs::frequencyBoxesCheckOnLeaving_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<int>("step");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("above the band") << u"620"_qs << 5 << u"550.00000"_qs;
-    QTest::newRow("below the band") << u"50"_qs << 5 << u"100.00000"_qs;
-    QTest::newRow("cleared") << QString() << 5 << u"100.00000"_qs;
-    QTest::newRow("rounded to 25K's unit") << u"145.0031"_qs << 5 << u"145.00250"_qs;
-    QTest::newRow("rounded to 12.5K's unit") << u"145.0031"_qs << 4 << u"145.00000"_qs;
-    QTest::newRow("letters dropped") << u"1x45a"_qs << 5 << u"145.00000"_qs;
+    // The rule's own cases, those the box takes as typed (nine characters of digits, "." and
+    // ","), with the 25K step for the 2.5 kHz unit and 12.5K for 6.25 kHz.
+    constexpr int Step25K = 5;
+    constexpr int Step12K5 = 4;
+    for (const VfoFrequencyCase &c : vfoFrequencyCases()) {
+        if (c.typed.size() > OptionLayout::FrequencyTextLength
+            || BoxCharacters::takenWhole(c.typed, BoxCharacters::frequency) != c.typed)
+            continue;
+        const int step = c.unit == Frequency::FineUnit ? Step12K5 : Step25K;
+        QTest::newRow(c.tag) << c.typed << step << c.shown;
+    }
+    QTest::newRow("letters dropped") << u"1x45a"_qs << Step25K << u"145.00000"_qs;
 }
 
 void TestSettingsDialogs::frequencyBoxesCheckOnLeaving()
@@ -294,7 +303,7 @@ void TestSettingsDialogs::userToneGridEditing()
 {
     UserToneDialog dialog(*m_workspace, m_ui);
     QVERIFY(showActive(dialog));
-    auto *grid = namedChild<QTableWidget>(&dialog, "MSHFlexGrid1");
+    auto *grid = namedChild<QTableWidget>(&dialog, "userCtcssGrid");
     QCOMPARE(grid->verticalHeaderItem(0)->text(), u"QT001"_qs);
     QCOMPARE(grid->currentRow(), 1);
     grid->setFocus();
@@ -330,7 +339,7 @@ void TestSettingsDialogs::userToneGridEditing()
     QCOMPARE(m_ui.shown.size(), 1);
 
     // Enter in slot 16 goes on to slot 2.
-    auto *dcs = namedChild<QTableWidget>(&dialog, "MSHFlexGrid2");
+    auto *dcs = namedChild<QTableWidget>(&dialog, "userDcsGrid");
     dcs->setFocus();
     dcs->setCurrentCell(15, 0);
     QTest::keyClick(dcs, Qt::Key_9); // not an octal digit: nothing opens
@@ -343,7 +352,7 @@ void TestSettingsDialogs::userToneGridEditing()
     // OK commits an editor still open.
     QTest::keyClick(dcs, Qt::Key_4);
     QTest::keyClicks(dcs->indexWidget(dcs->currentIndex()), u"00"_qs);
-    QTest::mouseClick(namedChild<QPushButton>(&dialog, "CmdOk"), Qt::LeftButton);
+    QTest::mouseClick(namedChild<QPushButton>(&dialog, "okButton"), Qt::LeftButton);
     const MemoryImage &image = m_workspace->image();
     QCOMPARE(image.read(0xF03, 3), QByteArray::fromHex("088501"));
     QCOMPARE(image.read(0xF32, 2), QByteArray::fromHex("0100"));
@@ -357,8 +366,8 @@ void TestSettingsDialogs::tabLeavesTheUserToneGridsAtOnce()
 {
     UserToneDialog dialog(*m_workspace, m_ui);
     QVERIFY(showActive(dialog));
-    auto *ctcss = namedChild<QTableWidget>(&dialog, "MSHFlexGrid1");
-    auto *dcs = namedChild<QTableWidget>(&dialog, "MSHFlexGrid2");
+    auto *ctcss = namedChild<QTableWidget>(&dialog, "userCtcssGrid");
+    auto *dcs = namedChild<QTableWidget>(&dialog, "userDcsGrid");
     ctcss->setFocus();
     ctcss->setCurrentCell(3, 0);
     QTest::keyClick(ctcss, Qt::Key_Down);
@@ -379,10 +388,10 @@ void TestSettingsDialogs::userToneOkWithRefusedTextStays()
 {
     UserToneDialog dialog(*m_workspace, m_ui);
     QVERIFY(showActive(dialog));
-    auto *grid = namedChild<QTableWidget>(&dialog, "MSHFlexGrid1");
+    auto *grid = namedChild<QTableWidget>(&dialog, "userCtcssGrid");
     grid->setFocus();
     QTest::keyClick(grid, Qt::Key_Period);
-    QTest::mouseClick(namedChild<QPushButton>(&dialog, "CmdOk"), Qt::LeftButton);
+    QTest::mouseClick(namedChild<QPushButton>(&dialog, "okButton"), Qt::LeftButton);
     QCOMPARE(m_ui.shownIds(), QList<int> {TextId::NotAValidValue});
     QVERIFY(dialog.isVisible());
     QCOMPARE(m_workspace->image(), defaultImage());
@@ -393,15 +402,15 @@ void TestSettingsDialogs::sameUserTonesAskFirst()
 {
     UserToneDialog dialog(*m_workspace, m_ui);
     QVERIFY(showActive(dialog));
-    auto *ctcss = namedChild<QTableWidget>(&dialog, "MSHFlexGrid1");
-    auto *dcs = namedChild<QTableWidget>(&dialog, "MSHFlexGrid2");
+    auto *ctcss = namedChild<QTableWidget>(&dialog, "userCtcssGrid");
+    auto *dcs = namedChild<QTableWidget>(&dialog, "userDcsGrid");
     ctcss->item(1, 0)->setText(u"88.5"_qs);
     ctcss->item(4, 0)->setText(u"88.5"_qs);
     ctcss->item(6, 0)->setText(u"88.6"_qs);
     dcs->item(0, 0)->setText(u"023"_qs);
     dcs->item(2, 0)->setText(u"023"_qs);
     m_ui.answers.enqueue(UiServices::Cancel);
-    QTest::mouseClick(namedChild<QPushButton>(&dialog, "CmdOk"), Qt::LeftButton);
+    QTest::mouseClick(namedChild<QPushButton>(&dialog, "okButton"), Qt::LeftButton);
     QCOMPARE(m_ui.shownIds(), QList<int> {TextId::SameUserTones});
     const UiServices::Message &asked = m_ui.shown.at(0);
     QCOMPARE(asked.text,
@@ -413,7 +422,7 @@ void TestSettingsDialogs::sameUserTonesAskFirst()
     QCOMPARE(m_workspace->image(), defaultImage());
 
     m_ui.answers.enqueue(UiServices::Ok);
-    QTest::mouseClick(namedChild<QPushButton>(&dialog, "CmdOk"), Qt::LeftButton);
+    QTest::mouseClick(namedChild<QPushButton>(&dialog, "okButton"), Qt::LeftButton);
     QVERIFY(!dialog.isVisible());
     QCOMPARE(m_workspace->image().read(0xF03, 3), QByteArray::fromHex("088501"));
     QCOMPARE(m_workspace->image().read(0xF0C, 3), QByteArray::fromHex("088501"));
@@ -426,14 +435,14 @@ void TestSettingsDialogs::userToneUncheckedOpensNoEditor()
     auto *check = namedChild<QCheckBox>(&dialog, "userTonesOn");
     QVERIFY(check->isChecked());
     check->setChecked(false);
-    auto *grid = namedChild<QTableWidget>(&dialog, "MSHFlexGrid1");
+    auto *grid = namedChild<QTableWidget>(&dialog, "userCtcssGrid");
     grid->setFocus();
     QTest::keyClick(grid, Qt::Key_Return);
     QTest::keyClick(grid, Qt::Key_5);
     const QRect cell = grid->visualRect(grid->model()->index(3, 0));
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
     QVERIFY(!grid->indexWidget(grid->currentIndex()));
-    QTest::mouseClick(namedChild<QPushButton>(&dialog, "CmdOk"), Qt::LeftButton);
+    QTest::mouseClick(namedChild<QPushButton>(&dialog, "okButton"), Qt::LeftButton);
     QCOMPARE(m_workspace->image().at(0xE97), quint8(0x4E));
 }
 
@@ -449,8 +458,8 @@ void TestSettingsDialogs::userToneOkUpdatesChannelGrid()
     QCOMPARE(rules.validateList(decode, u"QT003"_qs), CellEditRules::Verdict::RefusedUserTone);
 
     UserToneDialog dialog(*m_workspace, m_ui);
-    namedChild<QTableWidget>(&dialog, "MSHFlexGrid1")->item(2, 0)->setText(u"123.4"_qs);
-    QTest::mouseClick(namedChild<QPushButton>(&dialog, "CmdOk"), Qt::LeftButton);
+    namedChild<QTableWidget>(&dialog, "userCtcssGrid")->item(2, 0)->setText(u"123.4"_qs);
+    QTest::mouseClick(namedChild<QPushButton>(&dialog, "okButton"), Qt::LeftButton);
     QCOMPARE(grid.text(1, ChannelColumn::Encode), u"QT003"_qs);
     QCOMPARE(rules.validateList(decode, u"QT003"_qs), CellEditRules::Verdict::Accepted);
     QCOMPARE(grid.text(2, ChannelColumn::Decode), u"QT003"_qs);

@@ -4,6 +4,7 @@
 #include "model/image/memory_image.h"
 #include "model/settings/key_layout.h"
 #include "model/settings/option_layout.h"
+#include "vfo_frequency_cases.h"
 
 #include <QTest>
 
@@ -172,14 +173,8 @@ void TestOptionLayout::frequencyBoxCheck_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<int>("unit");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("above the limit") << u"620"_qs << 250 << u"550.00000"_qs;
-    QTest::newRow("below the limit") << u"50"_qs << 250 << u"100.00000"_qs;
-    QTest::newRow("empty") << QString() << 250 << u"100.00000"_qs;
-    QTest::newRow("just above 550") << u"550.00001"_qs << 250 << u"550.00000"_qs;
-    QTest::newRow("2.5 kHz unit") << u"145.0031"_qs << 250 << u"145.00250"_qs;
-    QTest::newRow("6.25 kHz unit") << u"145.0031"_qs << 625 << u"145.00000"_qs;
-    QTest::newRow("6.25 kHz unit, half goes up") << u"145.003125"_qs << 625 << u"145.00625"_qs;
-    QTest::newRow("a comma ends the number") << u"145,5"_qs << 250 << u"145.00000"_qs;
+    for (const VfoFrequencyCase &c : vfoFrequencyCases())
+        QTest::newRow(c.tag) << c.typed << c.unit << c.shown;
 }
 
 void TestOptionLayout::frequencyBoxCheck()
