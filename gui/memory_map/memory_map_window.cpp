@@ -106,7 +106,6 @@ MemoryMapWindow::MemoryMapWindow(Workspace &workspace, QWidget *parent)
 {
     setObjectName(u"memoryMapWindow"_qs);
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(Caption);
     setWidget(new ContentSizedScrollArea(buildContent()));
     m_byteGrid->setCurrentIndex(m_table->index(0, 0));
     m_addressLabel->setText(u"0000"_qs);
@@ -175,10 +174,15 @@ QWidget *MemoryMapWindow::buildContent()
     return content;
 }
 
+// The caption comes with the first show: until then QMdiSubWindow lays its title bar out again,
+// with the caption elided to fit (shaped anew each time), on every change of its parent, flags
+// and contents, some four hundred times while the window is built and joins the area.
 // On a small screen or at a large scale the window is bounded by the main window's area and
 // its content scrolls.
 void MemoryMapWindow::showEvent(QShowEvent *event)
 {
+    if (windowTitle().isEmpty())
+        setWindowTitle(Caption);
     QMdiSubWindow::showEvent(event);
     // The window is as large as its grid at most; smaller, its content scrolls.
     setMaximumSize(sizeHint());
