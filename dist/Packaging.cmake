@@ -24,6 +24,7 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
   "fonts-noto-cjk | fonts-wqy-microhei | fonts-arphic-uming, qt6-translations-l10n")
+# Stripped as dh_strip strips, the .comment and .note sections too (dist/Strip.cmake).
 set(CPACK_STRIP_FILES ON)
 
 # /usr/share/doc/zr47: the changelog compressed as Debian keeps it, and the copyright file.
@@ -36,4 +37,7 @@ add_custom_command(OUTPUT ${changelog}.gz
 add_custom_target(zr47_changelog ALL DEPENDS ${changelog}.gz)
 install(FILES ${changelog}.gz ${CMAKE_CURRENT_LIST_DIR}/debian/copyright
   DESTINATION ${CMAKE_INSTALL_DOCDIR})
+# The lintian tags that do not apply to this package, each with its reason.
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/debian/lintian-overrides
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME zr47)
 include(CPack)

@@ -66,17 +66,37 @@ entry_names_installed_files() { # Exec's program and the icon are installed
 
 man_page_clean() { zcat "$1" | groff -man -ww -z; }
 
-# lintian at its default level: no error and no warning (it says so when run as root).
+# lintian with its pedantic and informational tags too: none but those the package overrides
+# with its reason (dist/debian/lintian-overrides). It says so when run as root.
 lintian_clean() {
-  lintian --fail-on error,warning "$1" 2>&1 | { grep -v 'running with root privileges' || true; }
+  lintian --pedantic -I --fail-on error,warning,info,pedantic "$1" 2>&1 \
+    | { grep -v 'running with root privileges' || true; }
+}
+
+# Stripped as dh_strip strips: no installed program keeps the compiler's .comment section.
+no_comment_sections() {
+  local file found=0
+  while IFS= read -r file; do
+    if [ "$(head -c 4 "$file")" = $'\x7fELF' ] && readelf -S -W "$file" | grep -q ' \.comment '; then
+      echo "$file has a .comment section"
+      found=1
+    fi
+  done < <(find "$1" -type f)
+  [ "$found" = 0 ]
+}
+
+# The package's programs were compiled with the distribution's flags, which no flag of the
+# build system (CMake's -O3 of Release) overrides. package.sh takes them with this setting.
+built_with_distribution_flags() {
+  local flags
+  flags="$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get CPPFLAGS) \
+$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get CXXFLAGS)"
+  /usr/bin/python3 tests/dist/check_build_flags.py build-release/compile_commands.json "$flags"
 }
 
 # The metainfo, the desktop entry and the icon together, as software centres read them from
 # the unpacked package: the component's id and launchable name the installed desktop file.
-tree_valid() {
-  dpkg-deb -x "$1" "$work/tree"
-  appstreamcli validate-tree --no-net "$work/tree"
-}
+tree_valid() { appstreamcli validate-tree --pedantic --no-net "$1"; }
 
 entry=$root/usr/share/applications/org.zr47.programmer.desktop
 [ -z "$root" ] && check "package installed" dpkg-query -W zr47
@@ -90,13 +110,16 @@ check "the new data file holds a 4096-byte image" image_dumped "$work/x.dat"
 [ -z "$root" ] && check "zr47ctl export writes a YAML text" text_exported "$work/x.dat"
 check "desktop entry valid" desktop-file-validate "$entry"
 check "desktop entry names the installed program and icon" entry_names_installed_files "$entry"
-check "metainfo valid" appstreamcli validate --no-net \
+check "metainfo valid" appstreamcli validate --pedantic --no-net \
   "$root/usr/share/metainfo/org.zr47.programmer.metainfo.xml"
 for program in zr47 zr47ctl zr47sim; do
   check "man page of $program" man_page_clean "$root/usr/share/man/man1/$program.1.gz"
 done
-check "lintian finds no error or warning" lintian_clean "$deb"
-check "AppStream validate-tree of the package" tree_valid "$deb"
+check "lintian, pedantic and informational tags too, finds nothing" lintian_clean "$deb"
+dpkg-deb -x "$deb" "$work/tree"
+check "AppStream validate-tree of the package" tree_valid "$work/tree"
+check "no installed program has a .comment section" no_comment_sections "$work/tree"
+check "compiled with the distribution's build flags" built_with_distribution_flags
 check "changelog and copyright installed" \
   test -f "$root/usr/share/doc/zr47/changelog.gz" -a -f "$root/usr/share/doc/zr47/copyright"
 check "the radio text's schema installed where exported texts name it, as zr47ctl prints it" \

@@ -7,7 +7,7 @@ packages=(
   cmake ninja-build g++ pkg-config mold
   qt6-base-dev qt6-base-dev-tools qt6-serialport-dev qt6-translations-l10n qt6-l10n-tools
   libgl-dev
-  libyaml-cpp-dev python3-yaml python3-jsonschema yamllint
+  libyaml-cpp-dev libsystemd-dev python3-yaml python3-jsonschema yamllint
   fonts-noto-cjk clang-format clang-tidy poppler-utils
   desktop-file-utils appstream dpkg-dev file groff-base lintian mandoc bash-completion zsh
   shared-mime-info xdg-utils libfile-mimeinfo-perl

@@ -104,9 +104,8 @@ MemoryMapWindow::MemoryMapWindow(Workspace &workspace, QWidget *parent)
     , m_workspace(workspace)
     , m_table(new MemoryMapTable(workspace.image(), this))
 {
-    setObjectName(u"frmMemoryMap"_qs);
+    setObjectName(u"memoryMapWindow"_qs);
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(Caption);
     setWidget(new ContentSizedScrollArea(buildContent()));
     m_byteGrid->setCurrentIndex(m_table->index(0, 0));
     m_addressLabel->setText(u"0000"_qs);
@@ -118,7 +117,7 @@ QWidget *MemoryMapWindow::buildContent()
 {
     auto *content = new QWidget(this);
     m_byteGrid = new HexGridView(*m_table, content);
-    m_byteGrid->setObjectName(u"msgMemory"_qs);
+    m_byteGrid->setObjectName(u"byteGrid"_qs);
     // As in the channel grid, the arrows move around the 4096 cells and Tab goes on to OK.
     m_byteGrid->setTabKeyNavigation(false);
     m_byteGrid->setAccessibleName(Caption);
@@ -137,7 +136,7 @@ QWidget *MemoryMapWindow::buildContent()
         connect(bar, &QScrollBar::valueChanged, this, &MemoryMapWindow::cancelEdit);
 
     m_editor = new QLineEdit(m_byteGrid->viewport());
-    m_editor->setObjectName(u"txtMemory"_qs);
+    m_editor->setObjectName(u"byteEditor"_qs);
     m_editor->setAccessibleName(u"Byte"_qs);
     m_editor->setAlignment(Qt::AlignCenter);
     m_editor->setFrame(false);
@@ -148,17 +147,17 @@ QWidget *MemoryMapWindow::buildContent()
     m_editor->hide();
     m_editor->installEventFilter(this);
 
-    m_addressLabel = boxedLabel(u"lblAddr"_qs, QString(), content);
+    m_addressLabel = boxedLabel(u"addressLabel"_qs, QString(), content);
     m_addressLabel->setAccessibleName(u"Address"_qs);
     auto *equals = new QLabel(u"="_qs, content);
     equals->setObjectName(u"equalsSign"_qs);
-    m_valueLabel = boxedLabel(u"LblValue"_qs, QString(), content);
+    m_valueLabel = boxedLabel(u"valueLabel"_qs, QString(), content);
     m_valueLabel->setAccessibleName(u"Value"_qs);
     m_ok = new QPushButton(u"&OK"_qs, content);
-    m_ok->setObjectName(u"cmdOK"_qs);
+    m_ok->setObjectName(u"okButton"_qs);
     connect(m_ok, &QPushButton::clicked, this, &MemoryMapWindow::writeAndClose);
     m_cancel = new QPushButton(u"Ca&ncel"_qs, content);
-    m_cancel->setObjectName(u"cmdCancel"_qs);
+    m_cancel->setObjectName(u"cancelButton"_qs);
     connect(m_cancel, &QPushButton::clicked, this, &QWidget::close);
 
     auto *bottom = new QHBoxLayout;
@@ -175,10 +174,15 @@ QWidget *MemoryMapWindow::buildContent()
     return content;
 }
 
+// The caption comes with the first show: until then QMdiSubWindow lays its title bar out again,
+// with the caption elided to fit (shaped anew each time), on every change of its parent, flags
+// and contents, some four hundred times while the window is built and joins the area.
 // On a small screen or at a large scale the window is bounded by the main window's area and
 // its content scrolls.
 void MemoryMapWindow::showEvent(QShowEvent *event)
 {
+    if (windowTitle().isEmpty())
+        setWindowTitle(Caption);
     QMdiSubWindow::showEvent(event);
     // The window is as large as its grid at most; smaller, its content scrolls.
     setMaximumSize(sizeHint());

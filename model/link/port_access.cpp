@@ -10,29 +10,35 @@
 #include <QHash>
 #include <cerrno>
 #include <cstring>
+#include <optional>
 
 namespace {
 
 // The programs that usually hold a USB serial adapter that was just plugged in.
 const QStringList UsualHolders = {QStringLiteral("ModemManager"), QStringLiteral("brltty")};
 
+// In the order of what a person can do soonest: log in again, replug, join the group, install
+// the rule, ask. The cable rule's access reaches only the user active at the seat; a member of
+// a group the mode lets in who is still refused is a case only the owner can tell.
 PortAccess::Fix permissionFix(const PortFacts &facts, const QString &device, const DeviceNode &node)
 {
     constexpr uint GroupReadWrite = 060;
-    if ((node.mode & GroupReadWrite) == GroupReadWrite && node.groupId != 0) {
-        switch (facts.membership(node.groupId)) {
-        case GroupMembership::None:
-            return PortAccess::Fix::JoinGroup;
-        case GroupMembership::AfterNextLogin:
-            return PortAccess::Fix::LogInAgain;
-        case GroupMembership::Member:
-            break; // the mode says yes and something else says no: only the owner can tell
-        }
-    }
+    // This user's place in the device's group; none when the mode lets no group in.
+    std::optional<GroupMembership> membership;
+    if ((node.mode & GroupReadWrite) == GroupReadWrite && node.groupId != 0)
+        membership = facts.membership(node.groupId);
     const UsbIdentity usb = facts.usbIdentity(device);
-    if (!usb.isUsb() || !CableRule::covers(usb.vendorId, usb.productId))
-        return PortAccess::Fix::AskAdministrator;
-    return facts.cableRuleInstalled() ? PortAccess::Fix::Replug : PortAccess::Fix::InstallRule;
+    const bool ruleCovers = usb.isUsb() && CableRule::covers(usb.vendorId, usb.productId);
+    const bool atSeat = facts.activeAtSeat();
+    if (membership == GroupMembership::AfterNextLogin)
+        return PortAccess::Fix::LogInAgain;
+    if (ruleCovers && atSeat && facts.cableRuleInstalled())
+        return PortAccess::Fix::Replug;
+    if (membership == GroupMembership::None)
+        return PortAccess::Fix::JoinGroup;
+    if (!atSeat)
+        return PortAccess::Fix::AskForGroup;
+    return ruleCovers ? PortAccess::Fix::InstallRule : PortAccess::Fix::AskAdministrator;
 }
 
 } // namespace
@@ -123,6 +129,8 @@ QString PortAccess::fixText(const Workspace &workspace) const
     case Fix::InstallRule:
         return workspace.loadText(TextId::PortFixInstallRule)
             .arg(node.ownerName, CableRule::PackagePath);
+    case Fix::AskForGroup:
+        return workspace.loadText(TextId::PortFixAskForGroup).arg(node.ownerName);
     case Fix::AskAdministrator:
         break;
     }

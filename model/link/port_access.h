@@ -19,13 +19,16 @@ struct PortAccess
         NotDevice, // the path names a regular file, a folder or another non-device
         Other, // the open failed for another reason (`error`)
     };
-    // What would give a user who is refused access by the mode the access.
+    // What would give a user who is refused access by the mode the access. The cable rule's
+    // "uaccess" tag serves only the user active at the computer's seat, so a user logged in
+    // from elsewhere is told of groups, never of the rule.
     enum class Fix {
         JoinGroup, // the group may read and write: join it
         LogInAgain, // this user joined that group since logging in
-        Replug, // the cable rule is installed but did not reach this device yet
-        InstallRule, // the cable rule covers the adapter: install it
-        AskAdministrator, // only the owner may open it and no rule of ours covers it
+        Replug, // at the seat: the cable rule is installed but did not reach this device yet
+        InstallRule, // at the seat: the cable rule covers the adapter, install it
+        AskAdministrator, // at the seat: only the owner may open it, no rule of ours covers it
+        AskForGroup, // not at the seat: only the owner may open it, and no uaccess tag would help
     };
 
     Cause cause = Cause::Usable;

@@ -66,4 +66,8 @@ public:
     virtual GroupMembership membership(uint groupId) const = 0;
     // Whether the cable rule is installed where udev reads it.
     virtual bool cableRuleInstalled() const = 0;
+    // Whether this user is the active user at one of the computer's seats (its own screen and
+    // keyboard), as the login manager tells: a "uaccess" tag such as the cable rule's gives the
+    // device to that user alone, never to one logged in from elsewhere (over SSH).
+    virtual bool activeAtSeat() const = 0;
 };

@@ -7,10 +7,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <cerrno>
+#include <cstdlib>
 #include <fcntl.h>
 #include <grp.h>
 #include <pwd.h>
 #include <sys/stat.h>
+#include <systemd/sd-login.h>
 #include <unistd.h>
 
 namespace {
@@ -216,4 +218,18 @@ GroupMembership SystemPortFacts::membership(uint groupId) const
 bool SystemPortFacts::cableRuleInstalled() const
 {
     return QFileInfo::exists(CableRule::PackagePath) || QFileInfo::exists(CableRule::LocalPath);
+}
+
+bool SystemPortFacts::activeAtSeat() const
+{
+    // The seats where this user's session is the active one; none (or an error) without a
+    // login manager, where no uaccess tag gives access either.
+    char **seats = nullptr;
+    const int count = ::sd_uid_get_seats(::getuid(), 1, &seats);
+    if (seats) {
+        for (char **seat = seats; *seat; ++seat)
+            std::free(*seat);
+        std::free(seats);
+    }
+    return count > 0;
 }

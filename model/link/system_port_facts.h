@@ -5,7 +5,8 @@
 // The facts of this system: the serial port module for the devices present and their
 // descriptions,
 // /dev/serial/by-id for the stable names, stat() and the user database for owners, sysfs for
-// the USB identity, /proc and the lock folders for the programs holding a device.
+// the USB identity, /proc and the lock folders for the programs holding a device, the login
+// manager (sd-login) for the seats.
 class SystemPortFacts final : public PortFacts
 {
 public:
@@ -23,4 +24,5 @@ public:
     QStringList running(const QStringList &programs) const override;
     GroupMembership membership(uint groupId) const override;
     bool cableRuleInstalled() const override;
+    bool activeAtSeat() const override;
 };

@@ -2556,5 +2556,10 @@ Ja stellt sie als ein Schritt wieder her, den Rückgängig zurücknimmt; Nein ve
         <extracomment>a YAML syntax error of a radio text, after FILE:LINE:COLUMN</extracomment>
         <translation>der Text ist hier kein gültiges YAML</translation>
     </message>
+    <message id="9200">
+        <source>Joining a group would not help: only %1 may open it. A udev rule's "uaccess" tag would not help either: it gives access only to the user at this computer's own screen and keyboard, and this user is logged in from elsewhere. Ask the administrator to give the adapter a group this user may join, for example with a udev rule that sets GROUP="dialout", MODE="0660".</source>
+        <extracomment>%1 is filled in when the text is shown: keep it. Keep GROUP="dialout", MODE="0660" as it stands: it is what the administrator writes in the rule.</extracomment>
+        <translation>Eine Gruppenmitgliedschaft würde nicht helfen: Nur %1 darf es öffnen. Auch eine udev-Regel mit „uaccess“ würde nicht helfen: Sie gibt nur dem Benutzer an Bildschirm und Tastatur dieses Computers Zugriff, und dieser Benutzer ist von anderswo angemeldet. Bitten Sie den Administrator, dem Adapter eine Gruppe zu geben, der dieser Benutzer beitreten kann, zum Beispiel mit einer udev-Regel, die GROUP="dialout", MODE="0660" setzt.</translation>
+    </message>
 </context>
 </TS>

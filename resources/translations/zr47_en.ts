@@ -2548,5 +2548,10 @@ Yes restores them as one step that Undo takes back; No discards them.</source>
         <extracomment>a YAML syntax error of a radio text, after FILE:LINE:COLUMN</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message id="9200">
+        <source>Joining a group would not help: only %1 may open it. A udev rule's "uaccess" tag would not help either: it gives access only to the user at this computer's own screen and keyboard, and this user is logged in from elsewhere. Ask the administrator to give the adapter a group this user may join, for example with a udev rule that sets GROUP="dialout", MODE="0660".</source>
+        <extracomment>%1 is filled in when the text is shown: keep it. Keep GROUP="dialout", MODE="0660" as it stands: it is what the administrator writes in the rule.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

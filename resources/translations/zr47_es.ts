@@ -2556,5 +2556,10 @@ Sí los restaura como un paso que Deshacer revierte; No los descarta.</translati
         <extracomment>a YAML syntax error of a radio text, after FILE:LINE:COLUMN</extracomment>
         <translation>el texto no es YAML válido aquí</translation>
     </message>
+    <message id="9200">
+        <source>Joining a group would not help: only %1 may open it. A udev rule's "uaccess" tag would not help either: it gives access only to the user at this computer's own screen and keyboard, and this user is logged in from elsewhere. Ask the administrator to give the adapter a group this user may join, for example with a udev rule that sets GROUP="dialout", MODE="0660".</source>
+        <extracomment>%1 is filled in when the text is shown: keep it. Keep GROUP="dialout", MODE="0660" as it stands: it is what the administrator writes in the rule.</extracomment>
+        <translation>Unirse a un grupo no ayudaría: solo %1 puede abrirlo. Tampoco ayudaría una regla udev con «uaccess»: solo da acceso al usuario sentado ante la pantalla y el teclado de este ordenador, y este usuario ha iniciado sesión desde otro lugar. Pida al administrador que asigne al adaptador un grupo al que este usuario pueda unirse, por ejemplo con una regla udev que establezca GROUP="dialout", MODE="0660".</translation>
+    </message>
 </context>
 </TS>

@@ -2556,5 +2556,10 @@ Yes restores them as one step that Undo takes back; No discards them.</source>
         <extracomment>a YAML syntax error of a radio text, after FILE:LINE:COLUMN</extracomment>
         <translation>здесь текст не является допустимым YAML</translation>
     </message>
+    <message id="9200">
+        <source>Joining a group would not help: only %1 may open it. A udev rule's "uaccess" tag would not help either: it gives access only to the user at this computer's own screen and keyboard, and this user is logged in from elsewhere. Ask the administrator to give the adapter a group this user may join, for example with a udev rule that sets GROUP="dialout", MODE="0660".</source>
+        <extracomment>%1 is filled in when the text is shown: keep it. Keep GROUP="dialout", MODE="0660" as it stands: it is what the administrator writes in the rule.</extracomment>
+        <translation>Вступление в группу не поможет: открыть его может только %1. Правило udev с меткой «uaccess» тоже не поможет: оно даёт доступ только пользователю, работающему за экраном и клавиатурой этого компьютера, а этот пользователь вошёл в систему удалённо. Попросите администратора назначить адаптеру группу, в которую может вступить этот пользователь, например правилом udev, задающим GROUP="dialout", MODE="0660".</translation>
+    </message>
 </context>
 </TS>

@@ -2555,5 +2555,10 @@ Yes restores them as one step that Undo takes back; No discards them.</source>
         <extracomment>a YAML syntax error of a radio text, after FILE:LINE:COLUMN</extracomment>
         <translation>此处的文本不是有效的 YAML</translation>
     </message>
+    <message id="9200">
+        <source>Joining a group would not help: only %1 may open it. A udev rule's "uaccess" tag would not help either: it gives access only to the user at this computer's own screen and keyboard, and this user is logged in from elsewhere. Ask the administrator to give the adapter a group this user may join, for example with a udev rule that sets GROUP="dialout", MODE="0660".</source>
+        <extracomment>%1 is filled in when the text is shown: keep it. Keep GROUP="dialout", MODE="0660" as it stands: it is what the administrator writes in the rule.</extracomment>
+        <translation>加入用户组也没有用：只有 %1 可以打开它。udev 规则的 "uaccess" 标记同样没有用：它只给坐在这台电脑前、使用它自己的屏幕和键盘的用户开放访问，而当前用户是从别处登录的。请管理员给该适配器设一个当前用户可以加入的用户组，例如用一条设置 GROUP="dialout", MODE="0660" 的 udev 规则。</translation>
+    </message>
 </context>
 </TS>

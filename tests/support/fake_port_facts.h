@@ -25,6 +25,7 @@ public:
     QStringList runningPrograms;
     QHash<uint, GroupMembership> groups;
     bool ruleInstalled = false;
+    bool atSeat = false;
 
     QStringList serialDevices() const override
     {
@@ -80,4 +81,5 @@ public:
         return groups.value(groupId, GroupMembership::None);
     }
     bool cableRuleInstalled() const override { return ruleInstalled; }
+    bool activeAtSeat() const override { return atSeat; }
 };

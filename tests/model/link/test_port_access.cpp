@@ -223,26 +223,43 @@ void TestPortAccess::permissionFix_data()
     QTest::addColumn<int>("membership");
     QTest::addColumn<QString>("usbId");
     QTest::addColumn<bool>("ruleInstalled");
+    QTest::addColumn<bool>("atSeat"); // the user is the active one at the computer's seat
     QTest::addColumn<int>("fix");
     QTest::addColumn<QString>("told");
 
     const int none = int(GroupMembership::None);
     const int later = int(GroupMembership::AfterNextLogin);
     const int member = int(GroupMembership::Member);
-    QTest::newRow("join the group") << 0660 << none << u""_qs << false << int(Fix::JoinGroup)
-                                    << u"sudo usermod -aG dialout $USER"_qs;
+    QTest::newRow("join the group") << 0660 << none << u""_qs << false << true
+                                    << int(Fix::JoinGroup) << u"sudo usermod -aG dialout $USER"_qs;
     QTest::newRow("joined since login")
-        << 0660 << later << u"1a86:7523"_qs << true << int(Fix::LogInAgain)
+        << 0660 << later << u"1a86:7523"_qs << true << true << int(Fix::LogInAgain)
         << u"joined the group dialout after logging in"_qs;
-    QTest::newRow("cable adapter, no rule") << 0600 << none << u"1a86:7523"_qs << false
+    QTest::newRow("cable adapter, no rule") << 0600 << none << u"1a86:7523"_qs << false << true
                                             << int(Fix::InstallRule) << CableRule::PackagePath;
     QTest::newRow("cable adapter, rule not applied")
-        << 0600 << none << u"0403:6001"_qs << true << int(Fix::Replug)
+        << 0600 << none << u"0403:6001"_qs << true << true << int(Fix::Replug)
         << u"unplug the adapter and plug it in again"_qs;
-    QTest::newRow("group member, mode says no")
-        << 0660 << member << u"10c4:ea60"_qs << false << int(Fix::InstallRule) << u"only root"_qs;
-    QTest::newRow("another adapter")
-        << 0600 << none << u"1234:5678"_qs << true << int(Fix::AskAdministrator) << u"uaccess"_qs;
+    QTest::newRow("cable adapter, rule not applied, group open too")
+        << 0660 << none << u"1a86:55d4"_qs << true << true << int(Fix::Replug)
+        << u"unplug the adapter and plug it in again"_qs;
+    QTest::newRow("group member, mode says no") << 0660 << member << u"10c4:ea60"_qs << false
+                                                << true << int(Fix::InstallRule) << u"only root"_qs;
+    QTest::newRow("another adapter") << 0600 << none << u"1234:5678"_qs << true << true
+                                     << int(Fix::AskAdministrator) << u"uaccess"_qs;
+    // Logged in from elsewhere: the rule's access does not reach this user.
+    QTest::newRow("remote, cable adapter, group open")
+        << 0660 << none << u"1a86:7523"_qs << true << false << int(Fix::JoinGroup)
+        << u"sudo usermod -aG dialout $USER"_qs;
+    QTest::newRow("remote, cable adapter, only the owner")
+        << 0600 << none << u"1a86:7523"_qs << true << false << int(Fix::AskForGroup)
+        << u"GROUP=\"dialout\", MODE=\"0660\""_qs;
+    QTest::newRow("remote, another adapter")
+        << 0600 << none << u"1234:5678"_qs << false << false << int(Fix::AskForGroup)
+        << u"logged in from elsewhere"_qs;
+    QTest::newRow("remote, joined since login")
+        << 0660 << later << u"1a86:7523"_qs << true << false << int(Fix::LogInAgain)
+        << u"log out and in again"_qs;
 }
 
 void TestPortAccess::permissionFix()
@@ -251,6 +268,7 @@ void TestPortAccess::permissionFix()
     QFETCH(int, membership);
     QFETCH(QString, usbId);
     QFETCH(bool, ruleInstalled);
+    QFETCH(bool, atSeat);
     QFETCH(int, fix);
     QFETCH(QString, told);
     FakePortFacts facts;
@@ -262,6 +280,7 @@ void TestPortAccess::permissionFix()
     facts.devices.insert(u"/dev/ttyUSB0"_qs, device);
     facts.groups.insert(device.node.groupId, GroupMembership(membership));
     facts.ruleInstalled = ruleInstalled;
+    facts.atSeat = atSeat;
     const PortAccess access = PortAccess::check(facts, u"/dev/ttyUSB0"_qs);
     QCOMPARE(int(access.cause), int(Cause::Permission));
     QCOMPARE(int(access.fix), fix);
@@ -285,11 +304,12 @@ void TestPortAccess::busyNamesTheHolder()
     ::ioctl(held.device, TIOCNXCL);
     ::close(std::exchange(held.device, -1));
     QCOMPARE(int(checkAsNobody(held.path).cause), int(Cause::Usable));
-    // Another user's pseudo-terminal (owner root, group tty, 0620): only its owner may read it.
+    // Another user's pseudo-terminal (owner root, group tty, 0620): only its owner may read it,
+    // and nobody is at no seat, as the login manager tells.
     QVERIFY(::chmod(QFile::encodeName(held.path).constData(), 0620) == 0);
     const PortAccess foreign = checkAsNobody(held.path);
     QCOMPARE(int(foreign.cause), int(Cause::Permission));
-    QCOMPARE(int(foreign.fix), int(Fix::AskAdministrator));
+    QCOMPARE(int(foreign.fix), int(Fix::AskForGroup));
 
     // A holder that can be seen is named; else a usual holder that runs now.
     FakePortFacts facts;
