@@ -1,6 +1,7 @@
 #include "cli/display_width.h"
 
 #include <QChar>
+#include <QList>
 #include <algorithm>
 #include <array>
 #include <utility>

@@ -265,6 +265,17 @@ class Check:
             self.seen.add(problem)
             self.problems.append(f"{label}: {problem}")
 
+    def run_twice_if_lost(self, window, commands, language):
+        """A walk that loses the program on the bus (a loaded machine drops a stale accessible,
+        "The application no longer exists") is walked once more from a new start; the problems
+        a walk reports are never a reason to walk again."""
+        try:
+            self.run(window, commands, language)
+        except Exception as lost:  # the bus's errors have no common type
+            print(f"{window}: the walk lost the program ({lost}); walking it once more",
+                  flush=True)
+            self.run(window, commands, language)
+
     def run(self, window, commands, language):
         label = f"{window} ({'English' if language == 0 else 'Chinese at run time'})"
         # The main window and the windows inside it; the others are dialogs of their own.
@@ -420,7 +431,7 @@ def main():
             check = Check(zr47, zr47sim, home)
             for window, commands in windows:
                 for language in (0, 1):
-                    check.run(window, commands, language)
+                    check.run_twice_if_lost(window, commands, language)
         for problem in check.problems:
             print(problem)
         print(f"{len(windows) * 2} window walks, {len(check.problems)} problems")
