@@ -425,26 +425,6 @@ void MainWindow::runListTool(ChannelEditing::ListTool tool)
         m_channels->runListTool(tool);
 }
 
-void MainWindow::importCsv()
-{
-    m_csv->importCsv(currentChannel());
-}
-
-void MainWindow::exportCsv()
-{
-    m_csv->exportCsv();
-}
-
-void MainWindow::importText()
-{
-    m_text->importText();
-}
-
-void MainWindow::exportText()
-{
-    m_text->exportText();
-}
-
 ChannelWindow *MainWindow::createChannelWindow()
 {
     // Built inside the area that shows it, so that its widgets take the area's font and palette
@@ -508,46 +488,11 @@ void MainWindow::openCompareWindow(const MemoryImage &other, const QString &name
     window->channelTable()->setFocus(Qt::OtherFocusReason);
 }
 
-void MainWindow::openDataFile()
-{
-    m_files->openDataFile();
-}
-
-void MainWindow::saveDataFile()
-{
-    m_files->saveDataFile();
-}
-
-void MainWindow::saveDataFileAs()
-{
-    m_files->saveDataFileAs();
-}
-
 void MainWindow::toggleReadFirst()
 {
     QAction *tool = m_commandBar->tool(SetupBand, u"miReadFirst"_qs);
     tool->setChecked(!tool->isChecked());
     m_settings.setValue(SettingsKeys::ReadBeforeWrite, tool->isChecked());
-}
-
-void MainWindow::showPortDialog()
-{
-    PortDialog::choosePort(m_workspace, m_settings, this);
-}
-
-void MainWindow::print()
-{
-    m_print->print();
-}
-
-void MainWindow::showPreview()
-{
-    m_print->preview();
-}
-
-void MainWindow::exportPdf()
-{
-    m_print->exportPdf();
 }
 
 void MainWindow::switchLanguage(int language)

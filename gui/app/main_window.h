@@ -98,24 +98,13 @@ private:
     void restoreWindowState();
     void saveWindowState();
     void newImage();
-    void importCsv();
-    void exportCsv();
-    void importText();
-    void exportText();
     // The channel of the grid's current row, 1 without a grid.
     int currentChannel() const;
-    void openDataFile();
     void openBackup();
     void compareWith();
     void compareWithRadio();
     void openCompareWindow(const MemoryImage &other, const QString &name);
-    void saveDataFile();
-    void saveDataFileAs();
     void toggleReadFirst();
-    void showPortDialog();
-    void print();
-    void showPreview();
-    void exportPdf();
     void switchLanguage(int language);
     void toggleChannelWindow();
     void showTestMode();

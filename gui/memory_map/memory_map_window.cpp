@@ -104,7 +104,7 @@ MemoryMapWindow::MemoryMapWindow(Workspace &workspace, QWidget *parent)
     , m_workspace(workspace)
     , m_table(new MemoryMapTable(workspace.image(), this))
 {
-    setObjectName(u"frmMemoryMap"_qs);
+    setObjectName(u"memoryMapWindow"_qs);
     setAttribute(Qt::WA_DeleteOnClose);
     setWidget(new ContentSizedScrollArea(buildContent()));
     m_byteGrid->setCurrentIndex(m_table->index(0, 0));
@@ -117,7 +117,7 @@ QWidget *MemoryMapWindow::buildContent()
 {
     auto *content = new QWidget(this);
     m_byteGrid = new HexGridView(*m_table, content);
-    m_byteGrid->setObjectName(u"msgMemory"_qs);
+    m_byteGrid->setObjectName(u"byteGrid"_qs);
     // As in the channel grid, the arrows move around the 4096 cells and Tab goes on to OK.
     m_byteGrid->setTabKeyNavigation(false);
     m_byteGrid->setAccessibleName(Caption);
@@ -136,7 +136,7 @@ QWidget *MemoryMapWindow::buildContent()
         connect(bar, &QScrollBar::valueChanged, this, &MemoryMapWindow::cancelEdit);
 
     m_editor = new QLineEdit(m_byteGrid->viewport());
-    m_editor->setObjectName(u"txtMemory"_qs);
+    m_editor->setObjectName(u"byteEditor"_qs);
     m_editor->setAccessibleName(u"Byte"_qs);
     m_editor->setAlignment(Qt::AlignCenter);
     m_editor->setFrame(false);
@@ -147,17 +147,17 @@ QWidget *MemoryMapWindow::buildContent()
     m_editor->hide();
     m_editor->installEventFilter(this);
 
-    m_addressLabel = boxedLabel(u"lblAddr"_qs, QString(), content);
+    m_addressLabel = boxedLabel(u"addressLabel"_qs, QString(), content);
     m_addressLabel->setAccessibleName(u"Address"_qs);
     auto *equals = new QLabel(u"="_qs, content);
     equals->setObjectName(u"equalsSign"_qs);
-    m_valueLabel = boxedLabel(u"LblValue"_qs, QString(), content);
+    m_valueLabel = boxedLabel(u"valueLabel"_qs, QString(), content);
     m_valueLabel->setAccessibleName(u"Value"_qs);
     m_ok = new QPushButton(u"&OK"_qs, content);
-    m_ok->setObjectName(u"cmdOK"_qs);
+    m_ok->setObjectName(u"okButton"_qs);
     connect(m_ok, &QPushButton::clicked, this, &MemoryMapWindow::writeAndClose);
     m_cancel = new QPushButton(u"Ca&ncel"_qs, content);
-    m_cancel->setObjectName(u"cmdCancel"_qs);
+    m_cancel->setObjectName(u"cancelButton"_qs);
     connect(m_cancel, &QPushButton::clicked, this, &QWidget::close);
 
     auto *bottom = new QHBoxLayout;

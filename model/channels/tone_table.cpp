@@ -1,5 +1,7 @@
 #include "model/channels/tone_table.h"
 
+#include <QHash>
+
 namespace {
 
 const char *const ctcssTones[] = {
@@ -179,39 +181,45 @@ void appendDcs(QStringList &names, const char *suffix)
         names.append(slotName("DT", slot, suffix));
 }
 
-// The names after "none", which are the same in every table, and their index: built once and
-// shared by every table (a workspace builds one for each language).
-struct FixedNames
+// The names after "none", which are the same in every table: built once and shared by every
+// table (a workspace builds one for each language).
+const QStringList &fixedNames()
 {
-    QStringList names;
-    QHash<QString, int> index;
-};
-
-const FixedNames &fixedNames()
-{
-    static const FixedNames fixed = [] {
-        FixedNames built;
-        built.names.reserve(ToneTable::Count);
-        built.names.append(QString());
+    static const QStringList fixed = [] {
+        QStringList names;
+        names.reserve(ToneTable::Count);
+        names.append(QString());
         for (const char *tone : ctcssTones)
-            built.names.append(QString::fromLatin1(tone));
+            names.append(QString::fromLatin1(tone));
         for (int slot = 1; slot <= 16; ++slot)
-            built.names.append(slotName("QT", slot, ""));
-        appendDcs(built.names, "N");
-        appendDcs(built.names, "I");
-        Q_ASSERT(built.names.size() == ToneTable::Count);
-        for (int i = ToneTable::Count - 1; i >= 1; --i)
-            built.index.insert(built.names.at(i), i);
-        return built;
+            names.append(slotName("QT", slot, ""));
+        appendDcs(names, "N");
+        appendDcs(names, "I");
+        Q_ASSERT(names.size() == ToneTable::Count);
+        return names;
     }();
     return fixed;
+}
+
+// The index of each fixed name, built when a name is first looked up: printing a grid never
+// needs it.
+const QHash<QString, int> &fixedIndex()
+{
+    static const QHash<QString, int> index = [] {
+        QHash<QString, int> built;
+        built.reserve(ToneTable::Count);
+        const QStringList &names = fixedNames();
+        for (int i = ToneTable::Count - 1; i >= 1; --i)
+            built.insert(names.at(i), i);
+        return built;
+    }();
+    return index;
 }
 
 } // namespace
 
 ToneTable::ToneTable(const QString &noneText)
-    : m_names(fixedNames().names)
-    , m_fixedIndex(fixedNames().index)
+    : m_names(fixedNames())
 {
     m_names[0] = noneText;
 }
@@ -225,5 +233,5 @@ int ToneTable::indexOf(const QString &name) const
 {
     if (name == m_names.at(0))
         return 0;
-    return m_fixedIndex.value(name, -1);
+    return fixedIndex().value(name, -1);
 }

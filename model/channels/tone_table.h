@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -37,5 +36,4 @@ public:
 
 private:
     QStringList m_names;
-    QHash<QString, int> m_fixedIndex; // entries 1..312, which never change
 };

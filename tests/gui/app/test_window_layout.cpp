@@ -128,8 +128,19 @@ private slots:
     void cleanup() { m_fixture.workspace.setLanguage(0); }
 
 private:
+    // The window of the current row, built in the row's language and not yet shown.
+    std::unique_ptr<QWidget> makeWindow();
+
     Fixture m_fixture;
 };
+
+std::unique_ptr<QWidget> TestWindowLayout::makeWindow()
+{
+    QFETCH(Factory, make);
+    QFETCH(int, language);
+    m_fixture.workspace.setLanguage(language);
+    return std::unique_ptr<QWidget>(make(m_fixture));
+}
 
 // Every window, each in every language present: English, Chinese and the longer test language.
 void TestWindowLayout::tabFollowsTheLayout_data()
@@ -181,10 +192,7 @@ void TestWindowLayout::tabFollowsTheLayout_data()
 
 void TestWindowLayout::tabFollowsTheLayout()
 {
-    QFETCH(Factory, make);
-    QFETCH(int, language);
-    m_fixture.workspace.setLanguage(language);
-    const std::unique_ptr<QWidget> window(make(m_fixture));
+    const std::unique_ptr<QWidget> window = makeWindow();
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     const QList<QWidget *> chain = tabChain(window.get());
@@ -201,14 +209,11 @@ void TestWindowLayout::tabFollowsTheLayout()
 // wide as their labels, at twice the standard font size.
 void TestWindowLayout::largeFontClipsNoText()
 {
-    QFETCH(Factory, make);
-    QFETCH(int, language);
-    m_fixture.workspace.setLanguage(language);
     const QFont standard = QApplication::font();
     QFont large = standard;
     large.setPointSizeF(standard.pointSizeF() * 2);
     QApplication::setFont(large);
-    const std::unique_ptr<QWidget> window(make(m_fixture));
+    const std::unique_ptr<QWidget> window = makeWindow();
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     QApplication::setFont(standard);
@@ -235,10 +240,7 @@ void TestWindowLayout::largeFontClipsNoText()
 // (the channel grid, batch edit, memory map) share the keys of its menu bar.
 void TestWindowLayout::accessKeysUnique()
 {
-    QFETCH(Factory, make);
-    QFETCH(int, language);
-    m_fixture.workspace.setLanguage(language);
-    const std::unique_ptr<QWidget> window(make(m_fixture));
+    const std::unique_ptr<QWidget> window = makeWindow();
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     Mnemonics::Keys keys = Mnemonics::ofControls(window.get());
@@ -256,10 +258,7 @@ void TestWindowLayout::accessKeysUnique()
 // Shift+Tab from there comes back: a table of 300 rows is one Tab stop, its arrows move inside.
 void TestWindowLayout::tablesAreOneTabStop()
 {
-    QFETCH(Factory, make);
-    QFETCH(int, language);
-    m_fixture.workspace.setLanguage(language);
-    const std::unique_ptr<QWidget> window(make(m_fixture));
+    const std::unique_ptr<QWidget> window = makeWindow();
     QVERIFY(showActive(*window));
     QStringList kept;
     for (QWidget *w : tabChain(window.get())) {
