@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStaticText>
@@ -56,8 +57,9 @@ void drawCentred(QPainter *painter, const QRect &rect, const QStaticText &text)
 }
 
 // A header whose sections all have one size and show their number in hex, drawn from laid-out
-// texts. A plain header measures the texts of a couple of hundred sections for
-// its size hint and lays every section's text out again on each paint.
+// texts over one image of a section, which the style draws once for each size and look. A plain
+// header measures the texts of a couple of hundred sections for its size hint, lays every
+// section's text out again on each paint and has the style find its image of a section anew.
 class FixedHeader : public QHeaderView
 {
 public:
@@ -77,19 +79,48 @@ protected:
 
     void paintSection(QPainter *painter, const QRect &rect, int logicalIndex) const override
     {
-        QStyleOptionHeader option;
-        initStyleOption(&option);
-        option.rect = rect;
-        option.section = logicalIndex;
-        style()->drawControl(QStyle::CE_HeaderSection, &option, painter, this);
+        painter->drawPixmap(rect.topLeft(), sectionImage(rect.size()));
         if (logicalIndex < 0 || logicalIndex >= MemoryImage::Rows)
             return;
-        painter->setPen(option.palette.color(QPalette::ButtonText));
+        painter->setPen(palette().color(QPalette::ButtonText));
         drawCentred(painter, rect, sectionText(logicalIndex));
     }
 
 private:
+    // What the style's image of a section depends on: the widget's state is that of the whole
+    // header, since no section is pressed, hovered or sorted.
+    struct SectionLook
+    {
+        QSize size;
+        qint64 palette = 0;
+        bool enabled = false;
+        bool active = false;
+        qreal ratio = 0;
+
+        bool operator==(const SectionLook &) const = default;
+    };
+
+    const QPixmap &sectionImage(QSize size) const
+    {
+        const SectionLook look {
+            size, palette().cacheKey(), isEnabled(), isActiveWindow(), devicePixelRatioF()};
+        if (look == m_look && !m_image.isNull())
+            return m_image;
+        QStyleOptionHeader option;
+        initStyleOption(&option);
+        option.rect = QRect(QPoint(), size);
+        m_image = QPixmap(size * look.ratio);
+        m_image.setDevicePixelRatio(look.ratio);
+        m_image.fill(Qt::transparent);
+        QPainter imagePainter(&m_image);
+        style()->drawControl(QStyle::CE_HeaderSection, &option, &imagePainter, this);
+        m_look = look;
+        return m_image;
+    }
+
     QSize m_section;
+    mutable SectionLook m_look;
+    mutable QPixmap m_image;
 };
 
 bool isEnter(int key)
