@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPointer>
+#include <QScrollBar>
 #include <QStyleFactory>
 #include <QStyleOption>
 
@@ -24,8 +25,16 @@ BandedScrollBarStyle *BandedScrollBarStyle::instance()
     return style;
 }
 
-// Each band is drawn into an image of its own, the style's own clips included, and the image
-// then onto the scroll bar.
+void BandedScrollBarStyle::polish(QWidget *widget)
+{
+    QProxyStyle::polish(widget);
+    if (qobject_cast<QScrollBar *>(widget) && baseStyle()->name() == u"fusion"
+        && !styleHint(SH_ScrollBar_Transient, nullptr, widget))
+        widget->setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+// The bands are drawn side by side into one image, each in a column of the bar's width and
+// within its own clip, and each column then onto its place on the scroll bar.
 void BandedScrollBarStyle::drawComplexControl(ComplexControl control,
     const QStyleOptionComplex *option, QPainter *painter, const QWidget *widget) const
 {
@@ -34,18 +43,26 @@ void BandedScrollBarStyle::drawComplexControl(ComplexControl control,
         return;
     }
     const QRect &area = option->rect;
+    const int bands = (area.height() + BandRows - 1) / BandRows;
     const qreal ratio = painter->device()->devicePixelRatioF();
-    const QSize size = QSize(area.width(), BandRows) * ratio;
-    if (m_band.size() != size || m_band.devicePixelRatio() != ratio) {
-        m_band = QImage(size, QImage::Format_ARGB32_Premultiplied);
-        m_band.setDevicePixelRatio(ratio);
+    const QSize size = QSize(area.width() * bands, BandRows) * ratio;
+    if (m_bands.size() != size || m_bands.devicePixelRatio() != ratio) {
+        m_bands = QImage(size, QImage::Format_ARGB32_Premultiplied);
+        m_bands.setDevicePixelRatio(ratio);
     }
-    for (int top = area.top(); top <= area.bottom(); top += BandRows) {
-        m_band.fill(Qt::transparent);
-        QPainter band(&m_band);
-        band.translate(-area.left(), -top);
-        QProxyStyle::drawComplexControl(control, option, &band, widget);
-        band.end();
-        painter->drawImage(QPoint(area.left(), top), m_band);
+    m_bands.fill(Qt::transparent);
+    QPainter bandPainter(&m_bands);
+    for (int band = 0; band < bands; ++band) {
+        const QPoint place(area.left(), area.top() + band * BandRows);
+        bandPainter.save();
+        bandPainter.translate(band * area.width() - place.x(), -place.y());
+        bandPainter.setClipRect(QRect(place, QSize(area.width(), BandRows)));
+        QProxyStyle::drawComplexControl(control, option, &bandPainter, widget);
+        bandPainter.restore();
+    }
+    bandPainter.end();
+    for (int band = 0; band < bands; ++band) {
+        const QRectF column(band * area.width() * ratio, 0, area.width() * ratio, BandRows * ratio);
+        painter->drawImage(QPointF(area.left(), area.top() + band * BandRows), m_bands, column);
     }
 }
