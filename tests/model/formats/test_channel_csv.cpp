@@ -1,5 +1,6 @@
 #include "channel_test_rows.h"
 #include "model/channels/channel_record.h"
+#include "model/edits/channel_edits.h"
 #include "model/edits/workspace.h"
 #include "model/formats/channel_csv.h"
 #include "model/formats/channel_import.h"
@@ -208,6 +209,12 @@ void TestChannelCsv::exportLeavesOutTheAddedEncodeTone()
     QVERIFY(opened.ok());
     QCOMPARE(opened.value().applyAll(u"Import"_qs), 1);
     QCOMPARE(recordBytes(imported, 3), recordBytes(workspace, 3));
+
+    // The channel as the grid shows it, its "67.0" set like any tone, is the channel it is:
+    // storing it changes no byte.
+    Channel shown = workspace.channels()[2];
+    shown.encodeToneAdded = false;
+    QVERIFY(!ChannelEdits(workspace).setChannel(3, shown));
 }
 
 QTEST_GUILESS_MAIN(TestChannelCsv)
