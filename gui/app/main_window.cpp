@@ -560,6 +560,8 @@ void MainWindow::openMemoryMap()
     if (!m_memoryMap) {
         m_memoryMap = new MemoryMapWindow(m_workspace, m_mdiArea->viewport());
         m_mdiArea->addSubWindow(m_memoryMap);
+    } else if (m_memoryMap->isHidden()) {
+        m_memoryMap->reopen();
     }
     showInFront(*m_memoryMap);
     m_memoryMap->grid()->setFocus(Qt::OtherFocusReason);

@@ -47,6 +47,7 @@ private slots:
     void okWithoutEditsKeepsOtherWindowsChanges();
     void escapeOnTheTableCloses();
     void openingAgainKeepsTheOpenCopy();
+    void closedMapOpensOnTheImageAsItIsNow();
     void savedFileHoldsTheMapsEdit();
 
 private:
@@ -269,7 +270,7 @@ void TestMemoryMapWindow::okWithoutEditsKeepsOtherWindowsChanges()
     QVERIFY(openMap());
     setByte(*m_workspace, 0x300, 0x11); // another window, meanwhile
     QTest::mouseClick(m_map->okButton(), Qt::LeftButton);
-    QTRY_VERIFY(!m_window->memoryMapWindow());
+    QTRY_VERIFY(!m_map->isVisible());
     QCOMPARE(m_workspace->image().at(0x300), 0x11);
 }
 
@@ -279,7 +280,7 @@ void TestMemoryMapWindow::escapeOnTheTableCloses()
     QTest::keyClick(grid(), Qt::Key_7);
     QTest::keyClick(m_map->editor(), Qt::Key_Return);
     QTest::keyClick(grid(), Qt::Key_Escape);
-    QTRY_VERIFY(!m_window->memoryMapWindow());
+    QTRY_VERIFY(!m_map->isVisible());
     QCOMPARE(m_workspace->image(), defaultImage());
 }
 
@@ -297,6 +298,39 @@ void TestMemoryMapWindow::openingAgainKeepsTheOpenCopy()
     QCOMPARE(m_window->childWindowArea()->activeSubWindow(), m_map);
 }
 
+// Closed with an edit typed and another left in the editor, the map opens again on the image
+// as other windows left it meanwhile, at its first cell, with none of the edits.
+void TestMemoryMapWindow::closedMapOpensOnTheImageAsItIsNow()
+{
+    QVERIFY(openMap());
+    QTest::keyClick(grid(), Qt::Key_4);
+    QTest::keyClick(m_map->editor(), Qt::Key_Return);
+    clickCell(0xF5, 3);
+    QTest::keyClicks(m_map->editor(), u"6"_qs);
+    QTest::mouseClick(m_map->cancelButton(), Qt::LeftButton);
+    QTRY_VERIFY(!m_map->isVisible());
+    QCOMPARE(m_workspace->image(), defaultImage());
+    setByte(*m_workspace, 0x001, 0x22);
+
+    QVERIFY(openMap());
+    QVERIFY(!m_map->editor()->isVisible());
+    QVERIFY(grid()->isVisible());
+    QCOMPARE(m_map->addressLabel()->text(), u"0000"_qs);
+    QCOMPARE(grid()->verticalScrollBar()->value(), 0);
+    const QImage shown = grid()->viewport()->grab().toImage();
+    const auto shownCell = [this, &shown](int row, int column) {
+        const QRect cell = grid()->visualRect(m_map->table().index(row, column));
+        return shown.copy(QRect(
+            cell.topLeft() * shown.devicePixelRatio(), cell.size() * shown.devicePixelRatio()));
+    };
+    QCOMPARE(shownCell(0, 2), shownCell(1, 0)); // FF, the edit of the first cell gone
+    QVERIFY(shownCell(0, 1) != shownCell(0, 2)); // 22 from the other window
+    QCOMPARE(cell(0xF5, 3), u"FF"_qs);
+    QTest::mouseClick(m_map->okButton(), Qt::LeftButton);
+    QCOMPARE(m_workspace->image().at(0x001), 0x22);
+    QCOMPARE(m_workspace->image().at(0x000), 0xFF);
+}
+
 // A channel programmed in the grid, its name byte changed in the map, OK, Save: the file
 // holds the map's byte, since the grid shows what the map left and commits nothing stale.
 void TestMemoryMapWindow::savedFileHoldsTheMapsEdit()
@@ -308,7 +342,7 @@ void TestMemoryMapWindow::savedFileHoldsTheMapsEdit()
     QTest::keyClicks(m_map->editor(), u"05"_qs);
     QTest::keyClick(m_map->editor(), Qt::Key_Return);
     QTest::mouseClick(m_map->okButton(), Qt::LeftButton);
-    QTRY_VERIFY(!m_window->memoryMapWindow());
+    QTRY_VERIFY(!m_map->isVisible());
 
     const QByteArray names = m_workspace->image().read(nameByte, ChannelName::PackedSize);
     QCOMPARE(names.at(0), '\x05');
