@@ -26,7 +26,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-// The memory map driven as a user drives it, on a main window with its real channel window.
+// The memory map driven as a user drives it, on a main window with its real channel window;
+// with it the other windows that open over the channel window.
 class TestMemoryMapWindow : public QObject
 {
     Q_OBJECT
@@ -37,6 +38,7 @@ private slots:
     void cleanup();
 
     void typedDigitsEnterAndMoveOn();
+    void openingRepaintsOnlyTheChannelWindowsFrame_data();
     void openingRepaintsOnlyTheChannelWindowsFrame();
     void cellsShowTheirBytes();
     void commitRules_data();
@@ -131,11 +133,24 @@ void TestMemoryMapWindow::typedDigitsEnterAndMoveOn()
     QCOMPARE(grid()->currentIndex(), m_map->table().index(127, 15));
 }
 
-// The map opens over the channel window, which turns inactive: its title bar and frame repaint
-// to show it, while its rows, headers, scroll bars and buttons keep what they painted, beside
-// the map and beneath it.
+// The map, the batch edit window and a comparison open over the channel window, which turns
+// inactive: its title bar and frame repaint to show it, while its rows, headers, scroll bars
+// and buttons keep what they painted, beside the new window and beneath it.
+void TestMemoryMapWindow::openingRepaintsOnlyTheChannelWindowsFrame_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::newRow("memory map") << QString();
+    QTest::newRow("batch edit") << u"miBatchEdit"_qs;
+    QTest::newRow("compare with a file") << u"miCompareWith"_qs;
+}
+
 void TestMemoryMapWindow::openingRepaintsOnlyTheChannelWindowsFrame()
 {
+    QFETCH(QString, command);
+    QTemporaryDir dir;
+    const QString other = dir.filePath(u"other.dat"_qs);
+    QVERIFY(saveDataFile(other, programmedImage()));
+    m_ui->openNames.enqueue(other);
     QCoreApplication::processEvents();
     PaintedAreas areas;
     QWidget *content = m_form->widget();
@@ -143,14 +158,27 @@ void TestMemoryMapWindow::openingRepaintsOnlyTheChannelWindowsFrame()
     for (QWidget *widget : inside + QList<QWidget *> {m_form})
         widget->installEventFilter(&areas);
 
-    QVERIFY(openMap());
+    if (command.isEmpty())
+        QVERIFY(openMap());
+    else
+        m_window->dispatch(command);
+    QMdiSubWindow *opened = m_window->childWindowArea()->activeSubWindow();
+    QVERIFY(opened && opened != m_form && QTest::qWaitForWindowExposed(opened));
     QCoreApplication::processEvents();
-    QVERIFY(!m_map->geometry().contains(m_form->geometry()));
+    QVERIFY(!opened->geometry().contains(m_form->geometry()));
     QVERIFY(!areas.painted.value(m_form).isEmpty());
-    QVERIFY2(
-        (areas.painted.value(m_form) & content->geometry()).isEmpty(), "painted inside the frame");
-    for (QWidget *widget : inside)
-        QVERIFY2(areas.painted.value(widget).isEmpty(), widget->metaObject()->className());
+    QStringList repainted;
+    if (!(areas.painted.value(m_form) & content->geometry()).isEmpty())
+        repainted << u"inside the frame"_qs;
+    for (QWidget *widget : inside) {
+        if (!areas.painted.value(widget).isEmpty())
+            repainted << QString::fromLatin1(widget->metaObject()->className());
+    }
+    QEXPECT_FAIL("compare with a file",
+        "the comparison opens partly outside the area, whose scroll bars then narrow the channel "
+        "window",
+        Abort);
+    QVERIFY2(repainted.isEmpty(), qPrintable(repainted.join(u", "_qs)));
 }
 
 // Each byte shows as its digits in its own cell: cells holding one byte look alike, cells of
