@@ -59,9 +59,13 @@ static QStringList orderedCodes(QStringList codes)
 TextCatalogue::TextCatalogue(const QString &folder)
     : m_folder(folder)
 {
+    // The names are matched by hand: a name filter would compile a pattern, which loads and
+    // maps the regular expression library at every start for one folder listing.
     QStringList found;
-    for (const QString &file : QDir(folder).entryList({QStringLiteral("zr47_*.qm")}, QDir::Files))
-        found.append(file.mid(5, file.size() - 8));
+    for (const QString &file : QDir(folder).entryList(QDir::Files)) {
+        if (file.startsWith(u"zr47_") && file.endsWith(u".qm"))
+            found.append(file.mid(5, file.size() - 8));
+    }
     codes = orderedCodes(found);
     m_loaded = std::make_unique<Loaded[]>(std::size_t(codes.size()));
     Q_ASSERT_X(!codes.isEmpty() && codes.first() == u"en", "TextTable", "English texts missing");
