@@ -11,9 +11,10 @@
 #include <memory>
 
 // The system's serial ports as the serial port library gives them: a device to open, the
-// devices present and their descriptions. The library (and the device database it reads) sits
-// in a module of its own (modules/serial), loaded when a port is first opened or listed, so
-// that a start that never touches a port does not load it. The interface is all the module
+// devices present and their descriptions, and whether the user sits at the machine (who may
+// use its devices). The libraries (the device database, the login manager's) sit in a module
+// of their own (modules/serial), loaded when a port is first opened or listed, so that a start
+// that never touches a port does not load them. The interface is all the module
 // shares with the program: it holds no state of the program.
 class SerialDevice
 {
@@ -50,6 +51,9 @@ public:
     virtual QStringList devices() const = 0;
     // The system's description of a device ("USB Serial"); empty when it has none.
     virtual QString description(const QString &device) const = 0;
+    // Whether this user's session is the active one at a seat of the machine, as the login
+    // manager tells; false without one.
+    virtual bool activeAtSeat() const = 0;
 
 protected:
     ~SerialPorts() = default;

@@ -7,12 +7,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <cerrno>
-#include <cstdlib>
 #include <fcntl.h>
 #include <grp.h>
 #include <pwd.h>
 #include <sys/stat.h>
-#include <systemd/sd-login.h>
 #include <unistd.h>
 
 namespace {
@@ -222,14 +220,6 @@ bool SystemPortFacts::cableRuleInstalled() const
 
 bool SystemPortFacts::activeAtSeat() const
 {
-    // The seats where this user's session is the active one; none (or an error) without a
-    // login manager, where no uaccess tag gives access either.
-    char **seats = nullptr;
-    const int count = ::sd_uid_get_seats(::getuid(), 1, &seats);
-    if (seats) {
-        for (char **seat = seats; *seat; ++seat)
-            std::free(*seat);
-        std::free(seats);
-    }
-    return count > 0;
+    const auto ports = SerialPorts::load();
+    return ports && ports.value()->activeAtSeat();
 }

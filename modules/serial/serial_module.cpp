@@ -1,11 +1,15 @@
-// The serial port module: QSerialPort and QSerialPortInfo (and the device database they read)
-// behind model/link/serial_ports.h. The program loads it when a port is first opened or listed.
+// The serial port module: QSerialPort and QSerialPortInfo (and the device database they read),
+// and the login manager's seats, behind model/link/serial_ports.h. The program loads it when a
+// port is first opened or listed.
 
 #include "model/link/serial_ports.h"
 
 #include <QSerialPort>
 #include <QSerialPortInfo>
 #include <QtGlobal>
+#include <cstdlib>
+#include <systemd/sd-login.h>
+#include <unistd.h>
 
 namespace {
 
@@ -121,6 +125,20 @@ public:
     QString description(const QString &device) const override
     {
         return QSerialPortInfo(device).description();
+    }
+
+    bool activeAtSeat() const override
+    {
+        // The seats where this user's session is the active one; none (or an error) without a
+        // login manager, where no uaccess tag gives access either.
+        char **seats = nullptr;
+        const int count = ::sd_uid_get_seats(::getuid(), 1, &seats);
+        if (seats) {
+            for (char **seat = seats; *seat; ++seat)
+                std::free(*seat);
+            std::free(seats);
+        }
+        return count > 0;
     }
 };
 

@@ -600,7 +600,9 @@ void TestCli::programsLoadOnlyWhatTheyUse_data()
         u"libQt6PrintSupport"_qs, u"libQt6SerialPort"_qs, u"libudev"_qs, u"libyaml-cpp"_qs};
     QTest::newRow("window start") << QStringLiteral(ZR47_PATH) << QStringList() << startUnused
                                   << QStringList {u"libQt6Widgets"_qs};
-    const QStringList commandUnused = startUnused + QStringList {u"libQt6Gui"_qs};
+    // The window loads the login manager's library with the session bus; a command has no use
+    // for it unless a port cannot be opened.
+    const QStringList commandUnused = startUnused + QStringList {u"libQt6Gui"_qs, u"libsystemd"_qs};
     for (const char *command : {"dump", "channels", "settings"}) {
         QTest::newRow(command) << QStringLiteral(ZR47CTL_PATH)
                                << QStringList {QLatin1String(command), u"a.dat"_qs} << commandUnused
