@@ -353,11 +353,14 @@ void MainWindow::dispatch(const QString &key)
     }
 }
 
-// The batch edit window or the memory map keeps the keyboard once a command brought it forward.
+// The batch edit window, the memory map or a comparison keeps the keyboard once a command
+// brought it forward: given to the channel grid, it would bring the channel window back above.
 bool MainWindow::toolWindowActive() const
 {
-    const QMdiSubWindow *active = m_mdiArea->activeSubWindow();
-    return active && (active == m_batchWindow || active == m_memoryMap);
+    QMdiSubWindow *active = m_mdiArea->activeSubWindow();
+    return active
+        && (active == m_batchWindow || active == m_memoryMap
+            || qobject_cast<CompareWindow *>(active));
 }
 
 void MainWindow::applyToolkitLanguage()
@@ -483,8 +486,7 @@ void MainWindow::openCompareWindow(const MemoryImage &other, const QString &name
     m_mdiArea->addSubWindow(window);
     // Within the area, so that no button of the window opens out of sight.
     window->resize(window->size().boundedTo(m_mdiArea->viewport()->size()));
-    window->show();
-    m_mdiArea->setActiveSubWindow(window);
+    showInFront(*window);
     window->channelTable()->setFocus(Qt::OtherFocusReason);
 }
 
@@ -540,8 +542,7 @@ void MainWindow::toggleBatchEdit()
     // With the tool as the context the connection ends with the tool, which the main window's
     // teardown deletes before the batch window.
     connect(m_batchWindow, &QObject::destroyed, tool, [tool] { tool->setChecked(false); });
-    m_batchWindow->show();
-    m_mdiArea->setActiveSubWindow(m_batchWindow);
+    showInFront(*m_batchWindow);
     tool->setChecked(true);
 }
 
@@ -560,6 +561,8 @@ void MainWindow::openMemoryMap()
     if (!m_memoryMap) {
         m_memoryMap = new MemoryMapWindow(m_workspace, m_mdiArea->viewport());
         m_mdiArea->addSubWindow(m_memoryMap);
+    } else if (m_memoryMap->isHidden()) {
+        m_memoryMap->reopen();
     }
     showInFront(*m_memoryMap);
     m_memoryMap->grid()->setFocus(Qt::OtherFocusReason);
