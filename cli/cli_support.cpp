@@ -11,7 +11,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QTextStream>
@@ -113,8 +112,7 @@ QCommandLineOption CliSupport::languageOption(const QStringList &arguments)
 
 int CliSupport::defaultLanguage()
 {
-    return Preferences::language(
-        QSettings(), Preferences::messagesLocale(QProcessEnvironment::systemEnvironment()));
+    return Preferences::language(QSettings(), Preferences::messagesLocale());
 }
 
 std::optional<int> CliSupport::languageOf(

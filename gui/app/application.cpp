@@ -9,7 +9,6 @@
 
 #include <QApplication>
 #include <QLocale>
-#include <QProcessEnvironment>
 #include <QSettings>
 
 Application::Application() = default;
@@ -25,8 +24,7 @@ void Application::start(
 {
     AppState stored = m_workspace.state();
     // The first start follows the locale's language as zr47ctl does (LC_ALL, LC_MESSAGES, LANG).
-    Preferences::read(QSettings(), stored,
-        QLocale(Preferences::messagesLocale(QProcessEnvironment::systemEnvironment())));
+    Preferences::read(QSettings(), stored, QLocale(Preferences::messagesLocale()));
     m_workspace.setModel(stored.model);
     if (language)
         m_workspace.setLanguage(*language, Workspace::LanguageChoice::ForThisRun);

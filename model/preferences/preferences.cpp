@@ -9,8 +9,8 @@
 #include "model/texts/text_table.h"
 
 #include <QLocale>
-#include <QProcessEnvironment>
 #include <QSettings>
+#include <QtGlobal>
 #include <algorithm>
 
 namespace {
@@ -63,10 +63,10 @@ int Preferences::language(const QSettings &settings, const QString &system)
     return storedLanguage(settings, system);
 }
 
-QString Preferences::messagesLocale(const QProcessEnvironment &environment)
+QString Preferences::messagesLocale()
 {
     for (const QString &variable : {u"LC_ALL"_qs, u"LC_MESSAGES"_qs, u"LANG"_qs}) {
-        const QString name = environment.value(variable);
+        const QString name = qEnvironmentVariable(qPrintable(variable));
         if (name.isEmpty())
             continue;
         // language[_territory][.codeset][@modifier]

@@ -3,7 +3,6 @@
 #include <QLocale>
 #include <QString>
 
-class QProcessEnvironment;
 class QSettings;
 struct AppState;
 class MemoryImage;
@@ -26,7 +25,8 @@ void write(QSettings &settings, const MemoryImage &image, const AppState &state)
 int language(const QSettings &settings, const QString &system);
 // The locale a C program takes the language of its messages from: the first of LC_ALL,
 // LC_MESSAGES and LANG that is set and not empty, without its codeset and modifier
-// ("zh_CN.UTF-8" is zh_CN); "C" when none is.
-QString messagesLocale(const QProcessEnvironment &environment);
+// ("zh_CN.UTF-8" is zh_CN); "C" when none is. Read from the process's own variables: a copy
+// of the whole environment would map Qt's process code at every start for three names.
+QString messagesLocale();
 
 } // namespace Preferences
