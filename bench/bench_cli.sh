@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # zr47ctl's reading commands (channels, settings, diff, export --format yaml) on a data file of
-# 128 programmed channels, each against cli_floor, a Qt Core program that reads the same file,
+# 128 programmed channels, each against cli_floor, a Qt Core program that reads the same files,
 # timed by farm-bench from outside the process, pair by pair. Quote the median ratio.
 #   bench/bench_cli.sh [BUILD_FOLDER] [RUNS]     (default build-release, 30 runs)
 set -euo pipefail
@@ -19,9 +19,15 @@ trap 'rm -rf "$work"' EXIT
 "$ctl" -q new -o "$work/a.dat"
 "$ctl" -q import "$work/a.dat" "$work/list.csv"
 "$ctl" -q new -o "$work/b.dat" --model 1
-for command in "channels $work/a.dat" "settings $work/a.dat" "diff $work/a.dat $work/b.dat" \
-  "export $work/a.dat -o $work/a.yaml --format yaml"; do
-  echo "== zr47ctl $command"
+# Each command with the files its anchor reads: the data files the command reads (diff reads
+# both), not the one export writes.
+while IFS='|' read -r command files; do
+  echo "== zr47ctl $command   (anchor reads:$files)"
   # shellcheck disable=SC2086 # the command's words are meant to split
-  farm-bench -n "$runs" --vs "$floor $work/a.dat" -- "$ctl" $command
-done
+  farm-bench -n "$runs" --vs "$floor$files" -- "$ctl" $command
+done <<EOF
+channels $work/a.dat| $work/a.dat
+settings $work/a.dat| $work/a.dat
+diff $work/a.dat $work/b.dat| $work/a.dat $work/b.dat
+export $work/a.dat -o $work/a.yaml --format yaml| $work/a.dat
+EOF

@@ -1,6 +1,7 @@
 // The memory map from the gesture that opens it to its first paint, in a started main window
 // with its channel window: the copy of the image, the 4096-cell table and the window shown
-// and painted in the MDI area. Then a page down through the table with its repaint.
+// and painted in the MDI area. Then a page down through the table with its repaint, and a
+// close, after which the next run opens the map again as a person does.
 //
 // The anchor is the same window made of Qt's stock parts: a child window of the map's size
 // holding a plain QTableView over a ready model of the same 4096 hex texts, with the map's cell
@@ -68,6 +69,7 @@ Opened openStock(QMdiArea &area, StockParts &parts)
 {
     auto *window = new QMdiSubWindow(
         area.viewport(), Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint);
+    window->setAttribute(Qt::WA_DeleteOnClose);
     auto *table = new QTableView;
     table->setModel(&parts.model);
     table->horizontalHeader()->setMinimumSectionSize(1);
@@ -81,6 +83,14 @@ Opened openStock(QMdiArea &area, StockParts &parts)
     window->resize(parts.windowSize);
     showInFront(*window);
     return {window, table};
+}
+
+// Closes the window as its close box does and lets the area follow, deleting what goes.
+void close(const Opened &opened)
+{
+    opened.window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
 }
 
 // The frame that shows the window also repaints what the opening changed beneath it: the
@@ -112,7 +122,7 @@ template<typename Open> Figures measure(Open open)
         figures.pageUs += double(timer.nsecsElapsed()) / 1e3 / Pages / Runs;
         Bench::check(counter.paints >= 1 + Pages, "the map and every page painted");
         Bench::check(bar->value() == top + 16 * Pages, "every page moved the table");
-        delete opened.window;
+        close(opened);
     }
     return figures;
 }
@@ -130,7 +140,7 @@ void prepareStock(StockParts &parts, MainWindow &window, const MemoryImage &imag
     parts.windowSize = map.window->size();
     parts.tableSize = map.table->size();
     parts.cellSize = {map.table->columnWidth(0), map.table->rowHeight(0)};
-    delete map.window;
+    close(map);
 }
 
 } // namespace

@@ -1,5 +1,5 @@
-// The floor bench_cli.sh measures zr47ctl against: a Qt Core program that reads the data file
-// it is given and prints its size, so that what zr47ctl adds is its own work and libraries.
+// The floor bench_cli.sh measures zr47ctl against: a Qt Core program that reads every data file
+// it is given and prints their sizes, so that what zr47ctl adds is its own work and libraries.
 #include <QCoreApplication>
 #include <QFile>
 #include <cstdio>
@@ -7,9 +7,14 @@
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
-    QFile file(app.arguments().value(1));
-    if (!file.open(QIODevice::ReadOnly))
-        return 1;
-    std::printf("%lld bytes\n", static_cast<long long>(file.readAll().size()));
+    const QStringList paths = app.arguments().mid(1);
+    if (paths.isEmpty())
+        return 2;
+    for (const QString &path : paths) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return 1;
+        std::printf("%lld bytes\n", static_cast<long long>(file.readAll().size()));
+    }
     return 0;
 }

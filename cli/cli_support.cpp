@@ -89,10 +89,23 @@ QStringList CliSupport::takeVerbosity(const QStringList &arguments)
     return arguments.mid(taken);
 }
 
-QCommandLineOption CliSupport::languageOption()
+bool CliSupport::mayAskForHelp(const QStringList &arguments)
 {
+    return std::any_of(arguments.begin(), arguments.end(), [](const QString &argument) {
+        return argument == u"--help"
+            || (argument.startsWith(u'-') && !argument.startsWith(u"--")
+                && argument.contains(u'h'));
+    });
+}
+
+QCommandLineOption CliSupport::languageOption(const QStringList &arguments)
+{
+    // Naming each language in its own words reads every language's message file, which only
+    // the help shows: a command that prints no help names none.
+    const QString languages = mayAskForHelp(arguments) ? TextTable().languageList()
+                                                       : TextTable().languageCodes().join(u", "_qs);
     return {u"lang"_qs,
-        u"The language of the texts: "_qs + TextTable().languageList()
+        u"The language of the texts: "_qs + languages
             + u"; without it the saved Language setting, else the locale's (LC_ALL, "
               u"LC_MESSAGES, LANG)."_qs,
         u"CODE"_qs};
@@ -266,7 +279,7 @@ CliSupport::OpenedFile CliSupport::openFile(QCommandLineParser &parser,
     const QStringList &arguments, const CliCommand &command, QTextStream &out, QTextStream &err,
     const FileOpening &opening)
 {
-    const QCommandLineOption lang = languageOption();
+    const QCommandLineOption lang = languageOption(arguments);
     if (opening.language == FileOpening::Language::Option)
         parser.addOption(lang);
     if (const auto ended = parse(parser, arguments, command, out, err))

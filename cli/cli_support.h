@@ -40,9 +40,13 @@ bool showsProgress();
 QStringList takeVerbosity(const QStringList &arguments);
 
 // Writes the command's usage line to `err` and gives the exit code of a usage error.
+// Whether `arguments` may hold -h or --help (alone or among short options run together): the
+// help is then built in full, a few false alarms aside.
+bool mayAskForHelp(const QStringList &arguments);
 // The --lang option of the commands that take one: any language present, by its locale name
-// (en, zh ...).
-QCommandLineOption languageOption();
+// (en, zh ...). Its description names each language in its own words only when `arguments`
+// may ask for the help that shows it.
+QCommandLineOption languageOption(const QStringList &arguments);
 // The language without --lang: the saved Language setting the application keeps, else the
 // language of the locale a C program takes its messages from, else English.
 int defaultLanguage();

@@ -13,7 +13,7 @@ int CommandApply::run(const QStringList &arguments, QTextStream &out, QTextStrea
     QCommandLineParser parser;
     const QCommandLineOption output({u"o"_qs, u"output"_qs}, u"data file to write"_qs, u"OUT"_qs);
     const QCommandLineOption onto(u"onto"_qs, u"the data file to start from"_qs, u"BASE"_qs);
-    const QCommandLineOption lang = CliSupport::languageOption();
+    const QCommandLineOption lang = CliSupport::languageOption(arguments);
     parser.addOptions({output, onto, lang});
     if (const auto ended = CliSupport::parse(parser, arguments, *this, out, err))
         return *ended;

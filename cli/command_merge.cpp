@@ -40,7 +40,7 @@ int CommandMerge::run(const QStringList &arguments, QTextStream &out, QTextStrea
 {
     QCommandLineParser parser;
     const QCommandLineOption output({u"o"_qs, u"output"_qs}, u"the merged file"_qs, u"OUT"_qs);
-    const QCommandLineOption lang = CliSupport::languageOption();
+    const QCommandLineOption lang = CliSupport::languageOption(arguments);
     parser.addOptions({output, lang});
     if (const auto ended = CliSupport::parse(parser, arguments, *this, out, err))
         return *ended;

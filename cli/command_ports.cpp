@@ -39,7 +39,7 @@ int CommandPorts::run(const QStringList &arguments, QTextStream &out, QTextStrea
 {
     QCommandLineParser parser;
     const QCommandLineOption json(u"json"_qs, u"JSON for scripts"_qs);
-    const QCommandLineOption lang = CliSupport::languageOption();
+    const QCommandLineOption lang = CliSupport::languageOption(arguments);
     parser.addOptions({json, lang});
     if (const auto ended = CliSupport::parse(parser, arguments, *this, out, err))
         return *ended;

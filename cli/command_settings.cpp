@@ -59,7 +59,7 @@ int CommandSettings::printChoices(const QStringList &arguments, QTextStream &out
     QCommandLineParser parser;
     const QCommandLineOption choices(u"choices"_qs, u"list every key's allowed values"_qs);
     const QCommandLineOption json(u"json"_qs, u"print JSON instead of lines"_qs);
-    const QCommandLineOption lang = CliSupport::languageOption();
+    const QCommandLineOption lang = CliSupport::languageOption(arguments);
     parser.addOptions({choices, json, lang});
     if (const auto ended = CliSupport::parse(parser, arguments, *this, out, err))
         return *ended;

@@ -356,11 +356,14 @@ void MainWindow::dispatch(const QString &key)
     }
 }
 
-// The batch edit window or the memory map keeps the keyboard once a command brought it forward.
+// The batch edit window, the memory map or a comparison keeps the keyboard once a command
+// brought it forward: given to the channel grid, it would bring the channel window back above.
 bool MainWindow::toolWindowActive() const
 {
-    const QMdiSubWindow *active = m_mdiArea->activeSubWindow();
-    return active && (active == m_batchWindow || active == m_memoryMap);
+    QMdiSubWindow *active = m_mdiArea->activeSubWindow();
+    return active
+        && (active == m_batchWindow || active == m_memoryMap
+            || qobject_cast<CompareWindow *>(active));
 }
 
 void MainWindow::applyToolkitLanguage()
@@ -548,8 +551,7 @@ void MainWindow::toggleBatchEdit()
     // With the tool as the context the connection ends with the tool, which the main window's
     // teardown deletes before the batch window.
     connect(m_batchWindow, &QObject::destroyed, tool, [tool] { tool->setChecked(false); });
-    m_batchWindow->show();
-    m_mdiArea->setActiveSubWindow(m_batchWindow);
+    showInFront(*m_batchWindow);
     tool->setChecked(true);
 }
 
@@ -568,6 +570,8 @@ void MainWindow::openMemoryMap()
     if (!m_memoryMap) {
         m_memoryMap = new MemoryMapWindow(m_workspace, m_mdiArea->viewport());
         m_mdiArea->addSubWindow(m_memoryMap);
+    } else if (m_memoryMap->isHidden()) {
+        m_memoryMap->reopen();
     }
     showInFront(*m_memoryMap);
     m_memoryMap->grid()->setFocus(Qt::OtherFocusReason);

@@ -52,8 +52,8 @@ void HexGridView::addByte(GlyphRow &row, int tableRow, int column) const
     row.positions << QPointF(x, baseline) << QPointF(x + glyphs.advance.at(high), baseline);
 }
 
-// Each row's unselected cells as one glyph run in the text colour; the selected cell on its
-// highlight, in the highlighted text's colour.
+// The unselected cells of all rows painted as one glyph run in the text colour; the selected cell
+// on its highlight, in the highlighted text's colour.
 void HexGridView::paintCells(
     QPainter &painter, QStyleOptionViewItem &option, const GridSpan &span) const
 {
@@ -67,15 +67,13 @@ void HexGridView::paintCells(
         const int row = verticalHeader()->logicalIndex(visualRow);
         if (isRowHidden(row))
             continue;
-        glyphs.indexes.clear();
-        glyphs.positions.clear();
         for (int visualColumn = span.left; visualColumn <= span.right; ++visualColumn) {
             const int column = horizontalHeader()->logicalIndex(visualColumn);
             if (!isColumnHidden(column) && !selected.contains(model()->index(row, column)))
                 addByte(glyphs, row, column);
         }
-        glyphs.draw(painter);
     }
+    glyphs.draw(painter);
     for (const QModelIndex &index : selected) {
         glyphs.indexes.clear();
         glyphs.positions.clear();

@@ -10,7 +10,7 @@
 
 class MemoryMapTable;
 
-// The memory map's table of bytes. Each row's two-digit hex texts are drawn as one run of
+// The memory map's table of bytes. The two-digit hex texts of all rows are drawn as one run of
 // glyphs placed from the digits' advances, which are measured once per font: drawn cell by
 // cell through a delegate, the text calls of a page's 256 cells cost more than the blending of
 // their glyphs. The selected cell shows in the highlight colours, as in any item view.

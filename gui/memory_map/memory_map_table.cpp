@@ -95,6 +95,14 @@ QString MemoryMapTable::valueText(int row, int column) const
     return QString::number(m_copy.at(row, column));
 }
 
+void MemoryMapTable::reload(const MemoryImage &image)
+{
+    m_opened = image;
+    m_copy = image;
+    emit dataChanged(
+        index(0, 0), index(MemoryImage::Rows - 1, MemoryImage::Columns - 1), {Qt::DisplayRole});
+}
+
 bool MemoryMapTable::writeChanges(Workspace &workspace, const QString &name) const
 {
     const ImageDiff changes = ImageDiff::between(m_opened, m_copy);

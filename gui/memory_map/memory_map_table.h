@@ -36,6 +36,8 @@ public:
     QString valueText(int row, int column) const;
 
     const MemoryImage &copy() const { return m_copy; }
+    // Starts over from `image`, as a map opened anew on it.
+    void reload(const MemoryImage &image);
     // Writes the cells that differ from the bytes the map opened with into the workspace's
     // image, as one change named `name`; false when there was none.
     bool writeChanges(Workspace &workspace, const QString &name) const;

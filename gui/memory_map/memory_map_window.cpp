@@ -7,6 +7,7 @@
 #include "gui/widgets/sub_window_fit.h"
 #include "model/edits/workspace.h"
 
+#include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -136,13 +137,28 @@ MemoryMapWindow::MemoryMapWindow(Workspace &workspace, QWidget *parent)
     , m_table(new MemoryMapTable(workspace.image(), this))
 {
     setObjectName(u"memoryMapWindow"_qs);
-    setAttribute(Qt::WA_DeleteOnClose);
     setWidget(new ContentSizedScrollArea(buildContent()));
-    m_byteGrid->setCurrentIndex(m_table->index(0, 0));
-    m_addressLabel->setText(u"0000"_qs);
+    showFirstCell();
 }
 
 MemoryMapWindow::~MemoryMapWindow() = default;
+
+void MemoryMapWindow::reopen()
+{
+    cancelEdit();
+    m_table->reload(m_workspace.image());
+    m_byteGrid->scrollToTop();
+    showFirstCell();
+}
+
+// The map opens on its first cell, whose address shows as four zeros until the current cell
+// moves.
+void MemoryMapWindow::showFirstCell()
+{
+    m_byteGrid->setCurrentIndex(m_table->index(0, 0));
+    showCell(m_byteGrid->currentIndex());
+    m_addressLabel->setText(u"0000"_qs);
+}
 
 QWidget *MemoryMapWindow::buildContent()
 {
@@ -203,6 +219,15 @@ QWidget *MemoryMapWindow::buildContent()
     layout->addWidget(m_byteGrid);
     layout->addLayout(bottom);
     return content;
+}
+
+// Closing hides the window with its content; the copy it shows is taken anew when it opens
+// again. QMdiSubWindow's own close would also close the content, which would stay hidden.
+void MemoryMapWindow::closeEvent(QCloseEvent *event)
+{
+    cancelEdit();
+    event->accept();
+    hide();
 }
 
 // The caption comes with the first show: until then QMdiSubWindow lays its title bar out again,

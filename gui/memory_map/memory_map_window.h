@@ -13,8 +13,8 @@ class Workspace;
 // The memory map: all 4096 bytes of a copy of the image as a hex table, each byte editable in
 // place with a two-digit editor. OK writes the bytes the user changed into the image and
 // closes; Cancel, Escape outside the editor and the close box close without writing. A child
-// window of the main window's MDI area, deleted when it closes. Its texts are the same in
-// every language.
+// window of the main window's MDI area, kept when it closes so that opening it again builds
+// nothing: it then shows a fresh copy of the image. Its texts are the same in every language.
 class MemoryMapWindow : public QMdiSubWindow
 {
     Q_OBJECT
@@ -24,6 +24,10 @@ public:
 
     MemoryMapWindow(Workspace &workspace, QWidget *parent = nullptr);
     ~MemoryMapWindow() override;
+
+    // Takes a fresh copy of the image, with the first cell current, for opening again after a
+    // close: what was typed before the close is gone, as Cancel promises.
+    void reopen();
 
     MemoryMapTable &table() const { return *m_table; }
     QTableView *grid() const { return m_byteGrid; }
@@ -35,11 +39,13 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
 private:
     QWidget *buildContent();
     void sizeGrid();
+    void showFirstCell();
     void showCell(const QModelIndex &current);
     bool gridKey(QKeyEvent *event);
     bool editorKey(QKeyEvent *event);

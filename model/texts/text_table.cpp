@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <charconv>
 #include <mutex>
+#include <unordered_map>
 #include <vector>
 
 // The compiled message files of every language, once per process: the texts never change
@@ -29,10 +30,15 @@ private:
     const QTranslator &translator(int language) const;
 
     QString m_folder;
+    // A language's message file and the texts already looked up in it: a command or a window
+    // asks for the same texts again and again (a word for every channel), and a look-up in the
+    // file costs far more than one in the table.
     struct Loaded
     {
         std::once_flag once;
         QTranslator translator;
+        std::mutex textsLock;
+        std::unordered_map<int, QString> texts;
     };
     std::unique_ptr<Loaded[]> m_loaded;
 };
@@ -53,9 +59,13 @@ static QStringList orderedCodes(QStringList codes)
 TextCatalogue::TextCatalogue(const QString &folder)
     : m_folder(folder)
 {
+    // The names are matched by hand: a name filter would compile a pattern, which loads and
+    // maps the regular expression library at every start for one folder listing.
     QStringList found;
-    for (const QString &file : QDir(folder).entryList({QStringLiteral("zr47_*.qm")}, QDir::Files))
-        found.append(file.mid(5, file.size() - 8));
+    for (const QString &file : QDir(folder).entryList(QDir::Files)) {
+        if (file.startsWith(u"zr47_") && file.endsWith(u".qm"))
+            found.append(file.mid(5, file.size() - 8));
+    }
     codes = orderedCodes(found);
     m_loaded = std::make_unique<Loaded[]>(std::size_t(codes.size()));
     Q_ASSERT_X(!codes.isEmpty() && codes.first() == u"en", "TextTable", "English texts missing");
@@ -76,10 +86,19 @@ QString TextCatalogue::ownText(int textId, int language) const
 {
     if (language < 0 || language >= count())
         return {};
+    Loaded &entry = m_loaded[std::size_t(language)];
+    {
+        const std::lock_guard<std::mutex> locked(entry.textsLock);
+        if (const auto found = entry.texts.find(textId); found != entry.texts.end())
+            return found->second;
+    }
     char id[12];
     const auto end = std::to_chars(id, id + sizeof id - 1, textId).ptr;
     *end = '\0';
-    return translator(language).translate(nullptr, id);
+    QString text = translator(language).translate(nullptr, id);
+    const std::lock_guard<std::mutex> locked(entry.textsLock);
+    entry.texts.emplace(textId, text);
+    return text;
 }
 
 static std::shared_ptr<const TextCatalogue> compiledCatalogue()

@@ -26,7 +26,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-// The memory map driven as a user drives it, on a main window with its real channel window.
+// The memory map driven as a user drives it, on a main window with its real channel window;
+// with it the other windows that open over the channel window.
 class TestMemoryMapWindow : public QObject
 {
     Q_OBJECT
@@ -37,6 +38,7 @@ private slots:
     void cleanup();
 
     void typedDigitsEnterAndMoveOn();
+    void openingRepaintsOnlyTheChannelWindowsFrame_data();
     void openingRepaintsOnlyTheChannelWindowsFrame();
     void cellsShowTheirBytes();
     void commitRules_data();
@@ -47,6 +49,7 @@ private slots:
     void okWithoutEditsKeepsOtherWindowsChanges();
     void escapeOnTheTableCloses();
     void openingAgainKeepsTheOpenCopy();
+    void closedMapOpensOnTheImageAsItIsNow();
     void savedFileHoldsTheMapsEdit();
 
 private:
@@ -130,11 +133,24 @@ void TestMemoryMapWindow::typedDigitsEnterAndMoveOn()
     QCOMPARE(grid()->currentIndex(), m_map->table().index(127, 15));
 }
 
-// The map opens over the channel window, which turns inactive: its title bar and frame repaint
-// to show it, while its rows, headers, scroll bars and buttons keep what they painted, beside
-// the map and beneath it.
+// The map, the batch edit window and a comparison open over the channel window, which turns
+// inactive: its title bar and frame repaint to show it, while its rows, headers, scroll bars
+// and buttons keep what they painted, beside the new window and beneath it.
+void TestMemoryMapWindow::openingRepaintsOnlyTheChannelWindowsFrame_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::newRow("memory map") << QString();
+    QTest::newRow("batch edit") << u"miBatchEdit"_qs;
+    QTest::newRow("compare with a file") << u"miCompareWith"_qs;
+}
+
 void TestMemoryMapWindow::openingRepaintsOnlyTheChannelWindowsFrame()
 {
+    QFETCH(QString, command);
+    QTemporaryDir dir;
+    const QString other = dir.filePath(u"other.dat"_qs);
+    QVERIFY(saveDataFile(other, programmedImage()));
+    m_ui->openNames.enqueue(other);
     QCoreApplication::processEvents();
     PaintedAreas areas;
     QWidget *content = m_form->widget();
@@ -142,14 +158,27 @@ void TestMemoryMapWindow::openingRepaintsOnlyTheChannelWindowsFrame()
     for (QWidget *widget : inside + QList<QWidget *> {m_form})
         widget->installEventFilter(&areas);
 
-    QVERIFY(openMap());
+    if (command.isEmpty())
+        QVERIFY(openMap());
+    else
+        m_window->dispatch(command);
+    QMdiSubWindow *opened = m_window->childWindowArea()->activeSubWindow();
+    QVERIFY(opened && opened != m_form && QTest::qWaitForWindowExposed(opened));
     QCoreApplication::processEvents();
-    QVERIFY(!m_map->geometry().contains(m_form->geometry()));
+    QVERIFY(!opened->geometry().contains(m_form->geometry()));
     QVERIFY(!areas.painted.value(m_form).isEmpty());
-    QVERIFY2(
-        (areas.painted.value(m_form) & content->geometry()).isEmpty(), "painted inside the frame");
-    for (QWidget *widget : inside)
-        QVERIFY2(areas.painted.value(widget).isEmpty(), widget->metaObject()->className());
+    QStringList repainted;
+    if (!(areas.painted.value(m_form) & content->geometry()).isEmpty())
+        repainted << u"inside the frame"_qs;
+    for (QWidget *widget : inside) {
+        if (!areas.painted.value(widget).isEmpty())
+            repainted << QString::fromLatin1(widget->metaObject()->className());
+    }
+    QEXPECT_FAIL("compare with a file",
+        "the comparison opens partly outside the area, whose scroll bars then narrow the channel "
+        "window",
+        Abort);
+    QVERIFY2(repainted.isEmpty(), qPrintable(repainted.join(u", "_qs)));
 }
 
 // Each byte shows as its digits in its own cell: cells holding one byte look alike, cells of
@@ -269,7 +298,7 @@ void TestMemoryMapWindow::okWithoutEditsKeepsOtherWindowsChanges()
     QVERIFY(openMap());
     setByte(*m_workspace, 0x300, 0x11); // another window, meanwhile
     QTest::mouseClick(m_map->okButton(), Qt::LeftButton);
-    QTRY_VERIFY(!m_window->memoryMapWindow());
+    QTRY_VERIFY(!m_map->isVisible());
     QCOMPARE(m_workspace->image().at(0x300), 0x11);
 }
 
@@ -279,7 +308,7 @@ void TestMemoryMapWindow::escapeOnTheTableCloses()
     QTest::keyClick(grid(), Qt::Key_7);
     QTest::keyClick(m_map->editor(), Qt::Key_Return);
     QTest::keyClick(grid(), Qt::Key_Escape);
-    QTRY_VERIFY(!m_window->memoryMapWindow());
+    QTRY_VERIFY(!m_map->isVisible());
     QCOMPARE(m_workspace->image(), defaultImage());
 }
 
@@ -297,6 +326,39 @@ void TestMemoryMapWindow::openingAgainKeepsTheOpenCopy()
     QCOMPARE(m_window->childWindowArea()->activeSubWindow(), m_map);
 }
 
+// Closed with an edit typed and another left in the editor, the map opens again on the image
+// as other windows left it meanwhile, at its first cell, with none of the edits.
+void TestMemoryMapWindow::closedMapOpensOnTheImageAsItIsNow()
+{
+    QVERIFY(openMap());
+    QTest::keyClick(grid(), Qt::Key_4);
+    QTest::keyClick(m_map->editor(), Qt::Key_Return);
+    clickCell(0xF5, 3);
+    QTest::keyClicks(m_map->editor(), u"6"_qs);
+    QTest::mouseClick(m_map->cancelButton(), Qt::LeftButton);
+    QTRY_VERIFY(!m_map->isVisible());
+    QCOMPARE(m_workspace->image(), defaultImage());
+    setByte(*m_workspace, 0x001, 0x22);
+
+    QVERIFY(openMap());
+    QVERIFY(!m_map->editor()->isVisible());
+    QVERIFY(grid()->isVisible());
+    QCOMPARE(m_map->addressLabel()->text(), u"0000"_qs);
+    QCOMPARE(grid()->verticalScrollBar()->value(), 0);
+    const QImage shown = grid()->viewport()->grab().toImage();
+    const auto shownCell = [this, &shown](int row, int column) {
+        const QRect cell = grid()->visualRect(m_map->table().index(row, column));
+        return shown.copy(QRect(
+            cell.topLeft() * shown.devicePixelRatio(), cell.size() * shown.devicePixelRatio()));
+    };
+    QCOMPARE(shownCell(0, 2), shownCell(1, 0)); // FF, the edit of the first cell gone
+    QVERIFY(shownCell(0, 1) != shownCell(0, 2)); // 22 from the other window
+    QCOMPARE(cell(0xF5, 3), u"FF"_qs);
+    QTest::mouseClick(m_map->okButton(), Qt::LeftButton);
+    QCOMPARE(m_workspace->image().at(0x001), 0x22);
+    QCOMPARE(m_workspace->image().at(0x000), 0xFF);
+}
+
 // A channel programmed in the grid, its name byte changed in the map, OK, Save: the file
 // holds the map's byte, since the grid shows what the map left and commits nothing stale.
 void TestMemoryMapWindow::savedFileHoldsTheMapsEdit()
@@ -308,7 +370,7 @@ void TestMemoryMapWindow::savedFileHoldsTheMapsEdit()
     QTest::keyClicks(m_map->editor(), u"05"_qs);
     QTest::keyClick(m_map->editor(), Qt::Key_Return);
     QTest::mouseClick(m_map->okButton(), Qt::LeftButton);
-    QTRY_VERIFY(!m_window->memoryMapWindow());
+    QTRY_VERIFY(!m_map->isVisible());
 
     const QByteArray names = m_workspace->image().read(nameByte, ChannelName::PackedSize);
     QCOMPARE(names.at(0), '\x05');
