@@ -26,7 +26,9 @@
 #include "gui/tuning/tuning_dialog.h"
 #include "gui/widgets/channel_editing.h"
 #include "gui/widgets/show_in_front.h"
+#include "gui/widgets/sub_window_fit.h"
 #include "gui/widgets/ui_services.h"
+#include "gui/widgets/when_active.h"
 #include "model/edits/workspace.h"
 #include "model/formats/radio_file.h"
 #include "model/link/qt_serial_link.h"
@@ -52,6 +54,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QScreen>
 #include <QSettings>
 #include <QStatusBar>
@@ -484,10 +487,16 @@ void MainWindow::openCompareWindow(const MemoryImage &other, const QString &name
 {
     auto *window = new CompareWindow(m_workspace, other, name);
     m_mdiArea->addSubWindow(window);
-    // Within the area, so that no button of the window opens out of sight.
-    window->resize(window->size().boundedTo(m_mdiArea->viewport()->size()));
-    showInFront(*window);
-    window->channelTable()->setFocus(Qt::OtherFocusReason);
+    // The file dialog or the read's progress window has just closed.
+    whenActive(*this, [this, window = QPointer<CompareWindow>(window)] {
+        if (!window)
+            return;
+        showInFront(*window);
+        // Within the area, so that no part of the window opens out of sight: the area places
+        // a new child beside the others, beyond its right edge when the channel window fills it.
+        fitIntoArea(*window, window->size());
+        window->channelTable()->setFocus(Qt::OtherFocusReason);
+    });
 }
 
 void MainWindow::toggleReadFirst()

@@ -61,19 +61,26 @@ CellEditors::CellEditors(
     m_text->setContextMenuPolicy(Qt::NoContextMenu);
     m_text->hide();
     m_text->installEventFilter(this);
-    m_toneList = makeList(u"toneList"_qs, viewport);
-    m_toneList->addItems(workspace.tones().names());
-    m_twoChoiceList = makeList(u"twoChoiceList"_qs, viewport);
-    m_threeChoiceList = makeList(u"threeChoiceList"_qs, viewport);
 }
 
-QComboBox *CellEditors::makeList(const QString &name, QWidget *viewport)
+// A list is made when it first opens: a window that shows the channels before any list is
+// opened does not carry three combo boxes and the tone list's names.
+QComboBox *CellEditors::madeList(Editor editor)
 {
-    auto *list = new QComboBox(viewport);
-    list->setObjectName(name);
+    QComboBox *&list = editor == Editor::ToneList ? m_toneList
+        : editor == Editor::TwoChoiceList         ? m_twoChoiceList
+                                                  : m_threeChoiceList;
+    if (list)
+        return list;
+    list = new QComboBox(m_view.viewport());
+    list->setObjectName(editor == Editor::ToneList ? u"toneList"_qs
+            : editor == Editor::TwoChoiceList      ? u"twoChoiceList"_qs
+                                                   : u"threeChoiceList"_qs);
     list->setMaxVisibleItems(16);
     list->hide();
     list->installEventFilter(this);
+    if (editor == Editor::ToneList)
+        list->addItems(m_workspace.tones().names());
     return list;
 }
 
@@ -134,7 +141,7 @@ void CellEditors::openCellEditor(const QString &typed)
         m_text->setMaxLength(CellEditRules::maxLength(cell.column));
         m_text->setText(typed.isNull() ? cellText : typed);
     } else {
-        QComboBox *box = list(editor);
+        QComboBox *box = madeList(editor);
         fillList(box);
         box->setCurrentIndex(m_rules.listSelection(cell.column, cellText));
         widget = box;

@@ -36,6 +36,7 @@ public:
     bool isOpen() const { return m_open != CellEditRules::Editor::None; }
 
     QLineEdit *textEditor() const { return m_text; }
+    // A list editor; null until it has first opened.
     QComboBox *list(CellEditRules::Editor editor) const;
 
 signals:
@@ -46,7 +47,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    QComboBox *makeList(const QString &name, QWidget *viewport);
+    QComboBox *madeList(CellEditRules::Editor editor);
     QWidget *widgetOf(CellEditRules::Editor editor) const;
     void place(QWidget *editor, bool list);
     void fillList(QComboBox *list);
@@ -65,9 +66,9 @@ private:
     QWidget *m_dialogParent;
     CellEditRules m_rules;
     QLineEdit *m_text;
-    QComboBox *m_toneList;
-    QComboBox *m_twoChoiceList;
-    QComboBox *m_threeChoiceList;
+    QComboBox *m_toneList = nullptr;
+    QComboBox *m_twoChoiceList = nullptr;
+    QComboBox *m_threeChoiceList = nullptr;
     CellEditRules::Editor m_open = CellEditRules::Editor::None;
     GridCell m_cell;
 };

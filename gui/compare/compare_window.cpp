@@ -94,9 +94,13 @@ QWidget *CompareWindow::buildContent()
     connect(m_previous, &QPushButton::clicked, this, [this] { goToDifference(-1); });
     connect(m_next, &QPushButton::clicked, this, [this] { goToDifference(1); });
     connect(m_copyChannels, &QPushButton::clicked, this, &CompareWindow::copyChannels);
+    // The note of what marks a difference has a line of its own under the channels: beside the
+    // buttons it cut them short in the longer languages.
     m_markNote = new QLabel;
+    m_markNote->setWordWrap(true);
+    layout->addWidget(m_markNote);
     tools->addWidget(m_hideUnchanged);
-    tools->addWidget(m_markNote, 1);
+    tools->addStretch(1);
     tools->addWidget(m_previous);
     tools->addWidget(m_next);
     tools->addWidget(m_copyChannels);
@@ -119,6 +123,8 @@ QWidget *CompareWindow::buildContent()
     m_settings->setObjectName(u"compareSettings"_qs);
     m_settings->setColumnCount(3);
     m_settings->setRootIsDecorated(true);
+    // Each column as wide as its heading and values, so that no heading is cut short.
+    m_settings->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     layout->addWidget(m_settings, 2);
     m_settingsHeading->setBuddy(m_settings);
 

@@ -8,6 +8,8 @@
 #include <QItemSelectionModel>
 #include <QPainter>
 #include <QStyleOptionViewItem>
+#include <QVarLengthArray>
+#include <algorithm>
 
 HexGridView::HexGridView(const MemoryMapTable &table, QWidget *parent)
     : GridTableView(parent)
@@ -36,13 +38,10 @@ const HexGridView::HexGlyphs &HexGridView::hexGlyphs() const
     return *m_glyphs;
 }
 
-// The two digits of a cell's byte, centred in the cell as a text of their width and the font's
-// height.
-void HexGridView::addByte(GlyphRow &row, int tableRow, int column) const
+// The two digits of a byte, centred in its cell as a text of their width and the font's height.
+void HexGridView::addByte(GlyphRow &row, const QRect &cell, quint8 value) const
 {
     const HexGlyphs &glyphs = *m_glyphs;
-    const QRect cell = cellRect(tableRow, column);
-    const quint8 value = m_table.copy().at(tableRow, column);
     const std::size_t high = value >> 4;
     const std::size_t low = value & 0x0F;
     const qreal width = glyphs.advance.at(high) + glyphs.advance.at(low);
@@ -52,34 +51,50 @@ void HexGridView::addByte(GlyphRow &row, int tableRow, int column) const
     row.positions << QPointF(x, baseline) << QPointF(x + glyphs.advance.at(high), baseline);
 }
 
-// The unselected cells of all rows painted as one glyph run in the text colour; the selected cell
-// on its highlight, in the highlighted text's colour.
+// The unselected cells of all rows painted as one glyph run in the text colour; the selected
+// cell on its highlight, in the highlighted text's colour. The columns' places are looked up
+// once for the page, not for each of its cells.
 void HexGridView::paintCells(
     QPainter &painter, QStyleOptionViewItem &option, const GridSpan &span) const
 {
     if (option.state & QStyle::State_Enabled)
         option.palette.setCurrentColorGroup(QPalette::Normal);
+    QVarLengthArray<ColumnPlace, MemoryImage::Columns> columns;
+    for (int visualColumn = span.left; visualColumn <= span.right; ++visualColumn) {
+        const int column = horizontalHeader()->logicalIndex(visualColumn);
+        if (!isColumnHidden(column))
+            columns.append({column, columnViewportPosition(column), columnWidth(column) - 1});
+    }
+    const QModelIndexList selected = selectionModel()->selectedIndexes();
+    const auto isSelected = [&selected](int row, int column) {
+        return std::ranges::any_of(selected, [row, column](const QModelIndex &index) {
+            return index.row() == row && index.column() == column;
+        });
+    };
     GlyphRow glyphs;
     glyphs.run.setRawFont(hexGlyphs().raw);
-    const QModelIndexList selected = selectionModel()->selectedIndexes();
     painter.setPen(option.palette.color(QPalette::Text));
     for (int visualRow = span.top; visualRow <= span.bottom; ++visualRow) {
         const int row = verticalHeader()->logicalIndex(visualRow);
         if (isRowHidden(row))
             continue;
-        for (int visualColumn = span.left; visualColumn <= span.right; ++visualColumn) {
-            const int column = horizontalHeader()->logicalIndex(visualColumn);
-            if (!isColumnHidden(column) && !selected.contains(model()->index(row, column)))
-                addByte(glyphs, row, column);
+        const int y = rowViewportPosition(row);
+        const int height = rowHeight(row) - 1;
+        for (const ColumnPlace &column : columns) {
+            if (!isSelected(row, column.logical)) {
+                addByte(glyphs, QRect(column.x, y, column.width, height),
+                    m_table.copy().at(row, column.logical));
+            }
         }
     }
     glyphs.draw(painter);
     for (const QModelIndex &index : selected) {
         glyphs.indexes.clear();
         glyphs.positions.clear();
-        painter.fillRect(cellRect(index.row(), index.column()), option.palette.highlight());
+        const QRect cell = cellRect(index.row(), index.column());
+        painter.fillRect(cell, option.palette.highlight());
         painter.setPen(option.palette.color(QPalette::HighlightedText));
-        addByte(glyphs, index.row(), index.column());
+        addByte(glyphs, cell, m_table.copy().at(index.row(), index.column()));
         glyphs.draw(painter);
     }
 }

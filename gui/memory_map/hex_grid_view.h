@@ -48,9 +48,17 @@ private:
         void draw(QPainter &painter);
     };
 
+    // A visible column: its logical index, left edge in the viewport and cell width.
+    struct ColumnPlace
+    {
+        int logical = 0;
+        int x = 0;
+        int width = 0;
+    };
+
     const HexGlyphs &hexGlyphs() const;
     QRect cellRect(int row, int column) const;
-    void addByte(GlyphRow &row, int tableRow, int column) const;
+    void addByte(GlyphRow &row, const QRect &cell, quint8 value) const;
 
     const MemoryMapTable &m_table;
     mutable std::optional<HexGlyphs> m_glyphs;

@@ -16,6 +16,7 @@
 #include "gui/widgets/qt_ui_services.h"
 #include "model/edits/workspace.h"
 #include "model/formats/channel_import.h"
+#include "model/formats/data_file.h"
 #include "named_child.h"
 #include "window_owners.h"
 
@@ -229,13 +230,17 @@ void TestScreenFit::verifyScrollsOnlyWhenShort(const QWidget &dialog)
     }
 }
 
-// The batch window and the memory map open through the menu, as the channel window opens at
-// start, inside the area below the toolbar.
+// The batch window, the memory map and a comparison open through the menu, as the channel
+// window opens at start, inside the area below the toolbar.
 void TestScreenFit::windowsInsideTheMainWindowFitItsArea()
 {
     MainWindow &window = m_fixture->window;
     window.dispatch(u"miBatchEdit"_qs);
     window.openMemoryMap();
+    const QString compared = m_fixture->dir.filePath(u"club.dat"_qs);
+    QVERIFY(saveDataFile(compared, m_fixture->workspace.image()));
+    m_fixture->ui.openNames.enqueue(compared);
+    window.dispatch(u"miCompareWith"_qs);
     const QMdiArea *area = window.findChild<QMdiArea *>();
     for (QMdiSubWindow *child : area->subWindowList()) {
         QVERIFY(QTest::qWaitForWindowExposed(child));
@@ -243,7 +248,7 @@ void TestScreenFit::windowsInsideTheMainWindowFitItsArea()
         QVERIFY2(room.contains(child->geometry()),
             placement(child->objectName(), child->geometry(), room).constData());
     }
-    QCOMPARE(area->subWindowList().size(), 3);
+    QCOMPARE(area->subWindowList().size(), 4);
 }
 
 // The preview opens over the main window at nine tenths of its size.

@@ -134,8 +134,8 @@ void TestMemoryMapWindow::typedDigitsEnterAndMoveOn()
 }
 
 // The map, the batch edit window and a comparison open over the channel window, which turns
-// inactive: its title bar and frame repaint to show it, while its rows, headers, scroll bars
-// and buttons keep what they painted, beside the new window and beneath it.
+// inactive: its title bar and frame repaint to show it where they are in view, while its rows,
+// headers, scroll bars and buttons keep what they painted, beside the new window and beneath it.
 void TestMemoryMapWindow::openingRepaintsOnlyTheChannelWindowsFrame_data()
 {
     QTest::addColumn<QString>("command");
@@ -165,8 +165,10 @@ void TestMemoryMapWindow::openingRepaintsOnlyTheChannelWindowsFrame()
     QMdiSubWindow *opened = m_window->childWindowArea()->activeSubWindow();
     QVERIFY(opened && opened != m_form && QTest::qWaitForWindowExposed(opened));
     QCoreApplication::processEvents();
-    QVERIFY(!opened->geometry().contains(m_form->geometry()));
-    QVERIFY(!areas.painted.value(m_form).isEmpty());
+    // A comparison fills the area and hides the channel window whole, which then paints
+    // nothing; a window beside it leaves its frame in view, which repaints as inactive.
+    if (!opened->geometry().contains(m_form->geometry()))
+        QVERIFY(!areas.painted.value(m_form).isEmpty());
     QStringList repainted;
     if (!(areas.painted.value(m_form) & content->geometry()).isEmpty())
         repainted << u"inside the frame"_qs;
@@ -174,10 +176,6 @@ void TestMemoryMapWindow::openingRepaintsOnlyTheChannelWindowsFrame()
         if (!areas.painted.value(widget).isEmpty())
             repainted << QString::fromLatin1(widget->metaObject()->className());
     }
-    QEXPECT_FAIL("compare with a file",
-        "the comparison opens partly outside the area, whose scroll bars then narrow the channel "
-        "window",
-        Abort);
     QVERIFY2(repainted.isEmpty(), qPrintable(repainted.join(u", "_qs)));
 }
 
