@@ -114,19 +114,42 @@ QString addressName(int address)
     return QStringLiteral("0x") + QString::number(address, 16).toUpper().rightJustified(3, u'0');
 }
 
+// The names of the records ("Channel 12", "VFO A"), each made when its first changed byte is
+// described: a record's bytes all carry its name.
+class RecordNames
+{
+public:
+    explicit RecordNames(const Workspace &workspace)
+        : m_workspace(workspace)
+    {
+    }
+
+    const QString &name(int slot)
+    {
+        QString &name = m_names[std::size_t(slot)];
+        if (!name.isNull())
+            return name;
+        if (slot >= ImageMap::ChannelCount) {
+            const int vfo = slot - ImageMap::ChannelCount;
+            name = m_workspace.loadText(vfo == 0 ? TextId::VfoAName : TextId::VfoBName);
+        } else {
+            name = m_workspace.loadText(TextId::ChannelNameFormat).arg(slot + 1);
+        }
+        return name;
+    }
+
+private:
+    const Workspace &m_workspace;
+    std::array<QString, ImageMap::ChannelCount + 2> m_names;
+};
+
 // The record that holds an address: a channel 1..128, or VFO A or B; its name and start.
-std::optional<std::pair<QString, int>> recordAt(const Workspace &workspace, int address)
+std::optional<std::pair<QString, int>> recordAt(RecordNames &names, int address)
 {
     const int slot = ImageMap::recordSlotAt(address);
     if (slot < 0)
         return std::nullopt;
-    const int start = ImageMap::recordSlot(slot);
-    if (slot >= ImageMap::ChannelCount) {
-        const int vfo = slot - ImageMap::ChannelCount;
-        return std::pair {
-            workspace.loadText(vfo == 0 ? TextId::VfoAName : TextId::VfoBName), start};
-    }
-    return std::pair {workspace.loadText(TextId::ChannelNameFormat).arg(slot + 1), start};
+    return std::pair {names.name(slot), ImageMap::recordSlot(slot)};
 }
 
 // A named part of one changed byte: the record it belongs to ("Channel 12", "VFO A"; empty for
@@ -154,7 +177,7 @@ QStringList userToneKeys()
 }
 
 // The named parts of the changed bits `changed` of the byte at `address`.
-QList<Piece> piecesAt(const Workspace &workspace, int address, quint8 changed)
+QList<Piece> piecesAt(const Workspace &workspace, RecordNames &names, int address, quint8 changed)
 {
     QList<Piece> pieces;
     quint8 unnamed = changed;
@@ -166,7 +189,7 @@ QList<Piece> piecesAt(const Workspace &workspace, int address, quint8 changed)
         piece.mask = field.mask;
         pieces.append(piece);
     };
-    if (const auto record = recordAt(workspace, address)) {
+    if (const auto record = recordAt(names, address)) {
         const int slot = ImageMap::recordSlotAt(address);
         const int channel = slot < ImageMap::ChannelCount ? slot + 1 : 0;
         recordChannel = channel;
@@ -279,13 +302,14 @@ QList<Found> foundPieces(const Workspace &workspace, const ImageDiff &diff)
 {
     QList<Found> found;
     QHash<QString, qsizetype> index;
+    RecordNames names(workspace);
     for (const ImageDiff::Run &run : diff.runs()) {
         for (qsizetype i = 0; i < run.after.size(); ++i) {
             const auto changed = static_cast<quint8>(run.before.at(i) ^ run.after.at(i));
             if (!changed)
                 continue;
             const int address = run.address + static_cast<int>(i);
-            for (const Piece &piece : piecesAt(workspace, address, changed)) {
+            for (const Piece &piece : piecesAt(workspace, names, address, changed)) {
                 const QString name = nameOf(workspace, piece);
                 if (!index.contains(name)) {
                     index.insert(name, found.size());
