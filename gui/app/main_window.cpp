@@ -488,7 +488,7 @@ void MainWindow::openCompareWindow(const MemoryImage &other, const QString &name
     auto *window = new CompareWindow(m_workspace, other, name);
     m_mdiArea->addSubWindow(window);
     // The file dialog or the read's progress window has just closed.
-    whenActive(*this, [this, window = QPointer<CompareWindow>(window)] {
+    whenActive(*this, [window = QPointer<CompareWindow>(window)] {
         if (!window)
             return;
         showInFront(*window);
