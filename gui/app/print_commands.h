@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gui/widgets/print_dialogs.h"
+#include "print/print_dialogs.h"
 
 #include <QObject>
 

@@ -1,7 +1,7 @@
 // The print module: Qt Print Support's printer, print dialog and preview behind
-// gui/widgets/print_dialogs.h. The program loads it when the user first prints or previews.
+// print/print_dialogs.h. The program loads it when the user first prints or previews.
 
-#include "gui/widgets/print_dialogs.h"
+#include "print/print_dialogs.h"
 
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>

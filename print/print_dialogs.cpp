@@ -1,4 +1,4 @@
-#include "gui/widgets/print_dialogs.h"
+#include "print/print_dialogs.h"
 
 Result<const PrintDialogs *, ProgramModule::Missing> PrintDialogs::load()
 {
