@@ -2,7 +2,6 @@
 
 #include "gui/app/command_table.h"
 #include "gui/app/language_menu.h"
-#include "gui/app/main_window.h"
 #include "model/texts/text_table.h"
 
 #include <QAction>
@@ -49,24 +48,21 @@ struct ToolbarButton
     std::optional<Command::Button> button;
 };
 
-const QList<ToolbarButton> &toolbarLayout()
+QList<ToolbarButton> toolbarLayout(const QList<CommandMenu> &table)
 {
-    static const QList<ToolbarButton> layout = [] {
-        QList<ToolbarButton> buttons;
-        for (const CommandMenu &menu : MainWindow::commandTable()) {
-            bool first = true;
-            for (const Command &command : menu.commands) {
-                if (!command.button)
-                    continue;
-                if (first && !buttons.isEmpty())
-                    buttons.append(ToolbarButton {});
-                first = false;
-                buttons.append(ToolbarButton {command.key, command.button});
-            }
+    QList<ToolbarButton> buttons;
+    for (const CommandMenu &menu : table) {
+        bool first = true;
+        for (const Command &command : menu.commands) {
+            if (!command.button)
+                continue;
+            if (first && !buttons.isEmpty())
+                buttons.append(ToolbarButton {});
+            first = false;
+            buttons.append(ToolbarButton {command.key, command.button});
         }
-        return buttons;
-    }();
-    return layout;
+    }
+    return buttons;
 }
 
 void appendCaptions(
@@ -83,37 +79,32 @@ void appendCaptions(
 
 } // namespace
 
-const QList<CommandBar::Caption> &CommandBar::menuCaptions()
+QList<CommandBar::Caption> CommandBar::menuCaptions(const QList<CommandMenu> &table)
 {
-    static const QList<Caption> captions = [] {
-        QList<Caption> all;
-        for (const CommandMenu &menu : MainWindow::commandTable())
-            all.append({MenuBarBand, QLatin1String(menu.key), menu.textId});
-        for (const CommandMenu &menu : MainWindow::commandTable())
-            appendCaptions(all, QLatin1String(menu.key), menu.commands);
-        return all;
-    }();
-    return captions;
+    QList<Caption> all;
+    for (const CommandMenu &menu : table)
+        all.append({MenuBarBand, QLatin1String(menu.key), menu.textId});
+    for (const CommandMenu &menu : table)
+        appendCaptions(all, QLatin1String(menu.key), menu.commands);
+    return all;
 }
 
-const QList<CommandBar::Caption> &CommandBar::toolbarTooltips()
+QList<CommandBar::Caption> CommandBar::toolbarTooltips(const QList<CommandMenu> &table)
 {
-    static const QList<Caption> tooltips = [] {
-        QList<Caption> all;
-        for (const ToolbarButton &button : toolbarLayout()) {
-            if (button.button)
-                all.append({ToolbarBand, QLatin1String(button.key), button.button->textId});
-        }
-        return all;
-    }();
-    return tooltips;
+    QList<Caption> all;
+    for (const ToolbarButton &button : toolbarLayout(table)) {
+        if (button.button)
+            all.append({ToolbarBand, QLatin1String(button.key), button.button->textId});
+    }
+    return all;
 }
 
-CommandBar::CommandBar(QMainWindow *window)
+CommandBar::CommandBar(QMainWindow *window, const QList<CommandMenu> &table)
     : QObject(window)
     , m_window(window)
+    , m_table(table)
 {
-    for (const CommandMenu &menu : MainWindow::commandTable())
+    for (const CommandMenu &menu : table)
         addEntries(addMenu(nullptr, QLatin1String(menu.key)), menu.commands);
 
     m_toolbar = window->addToolBar(ToolbarBand);
@@ -122,7 +113,7 @@ CommandBar::CommandBar(QMainWindow *window)
     m_toolbar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     QPixmap blank(m_toolbar->iconSize());
     blank.fill(Qt::transparent);
-    for (const ToolbarButton &button : toolbarLayout()) {
+    for (const ToolbarButton &button : toolbarLayout(table)) {
         if (*button.key == '\0')
             m_toolbar->addSeparator();
         else
@@ -132,7 +123,7 @@ CommandBar::CommandBar(QMainWindow *window)
 
 void CommandBar::setToolbarIcons()
 {
-    for (const ToolbarButton &button : toolbarLayout()) {
+    for (const ToolbarButton &button : toolbarLayout(m_table)) {
         if (button.button)
             tool(ToolbarBand, QLatin1String(button.key))
                 ->setIcon(m_window->style()->standardIcon(button.button->icon));

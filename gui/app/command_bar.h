@@ -11,6 +11,7 @@ class QMainWindow;
 class QMenu;
 class QToolBar;
 struct Command;
+struct CommandMenu;
 
 // The menu bar and the toolbar, made from the main window's command table. Tools are found by
 // band and key, as the commands address them: a band is a menu ("Menu Bar" for the menu bar
@@ -31,7 +32,8 @@ public:
         QString key;
         int textId;
     };
-    explicit CommandBar(QMainWindow *window);
+    // The menus and the toolbar of `window` made from `table`.
+    CommandBar(QMainWindow *window, const QList<CommandMenu> &table);
 
     QAction *tool(const QString &band, const QString &key) const;
     QToolBar *toolbar() const { return m_toolbar; }
@@ -42,8 +44,8 @@ public:
 
     // Menu captions (menu bar first, then the drop-downs) and toolbar tooltips with their ids,
     // as the layout tables give them.
-    static const QList<Caption> &menuCaptions();
-    static const QList<Caption> &toolbarTooltips();
+    static QList<Caption> menuCaptions(const QList<CommandMenu> &table);
+    static QList<Caption> toolbarTooltips(const QList<CommandMenu> &table);
 
 signals:
     void toolClicked(const QString &key);
@@ -56,6 +58,7 @@ private:
     void report(QAction *action, const QString &key);
 
     QMainWindow *m_window;
+    const QList<CommandMenu> &m_table; // the window's, which lives as long as the program
     QToolBar *m_toolbar = nullptr;
     QHash<QString, QAction *> m_tools; // "band/key" -> tool
 };

@@ -81,7 +81,7 @@ MainWindow::MainWindow(Workspace &workspace, UiServices &ui, QWidget *parent)
     , m_workspace(workspace)
     , m_ui(ui)
 {
-    m_commandBar = new CommandBar(this);
+    m_commandBar = new CommandBar(this, commandTable());
     connect(m_commandBar, &CommandBar::toolClicked, this, &MainWindow::dispatch);
     m_files = new DataFileCommands(workspace, ui, this);
     m_clone = new CloneCommands(workspace, ui, m_settings, this);
@@ -380,10 +380,10 @@ void MainWindow::applyToolkitLanguage()
 void MainWindow::setInterfaceTexts()
 {
     applyToolkitLanguage();
-    for (const CommandBar::Caption &caption : CommandBar::menuCaptions())
+    for (const CommandBar::Caption &caption : CommandBar::menuCaptions(commandTable()))
         m_commandBar->tool(caption.band, caption.key)
             ->setText(m_workspace.loadText(caption.textId));
-    for (const CommandBar::Caption &tip : CommandBar::toolbarTooltips()) {
+    for (const CommandBar::Caption &tip : CommandBar::toolbarTooltips(commandTable())) {
         QAction *button = m_commandBar->tool(tip.band, tip.key);
         button->setText(m_workspace.loadText(tip.textId));
         button->setToolTip(m_workspace.loadText(tip.textId));

@@ -171,8 +171,10 @@ void TestMainWindow::languageSwitchAndBack()
     };
     auto collect = [this] {
         QList<Seen> seen;
-        for (const auto *list : {&CommandBar::menuCaptions(), &CommandBar::toolbarTooltips()}) {
-            for (const CommandBar::Caption &c : *list) {
+        const QList<CommandMenu> &table = MainWindow::commandTable();
+        for (const QList<CommandBar::Caption> &list :
+            {CommandBar::menuCaptions(table), CommandBar::toolbarTooltips(table)}) {
+            for (const CommandBar::Caption &c : list) {
                 const QAction *a = m_window->commandBar()->tool(c.band, c.key);
                 seen.append({a->text(), a->toolTip(), a->isChecked()});
             }

@@ -1,6 +1,7 @@
 #include "gui/app/about_dialog.h"
 #include "gui/app/backup_dialog.h"
 #include "gui/app/command_bar.h"
+#include "gui/app/main_window.h"
 #include "gui/app/model_dialog.h"
 #include "gui/channels/batch_window.h"
 #include "gui/channels/channel_window.h"
@@ -245,7 +246,8 @@ void TestWindowLayout::accessKeysUnique()
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     Mnemonics::Keys keys = Mnemonics::ofControls(window.get());
     if (qobject_cast<QMdiSubWindow *>(window.get())) {
-        for (const CommandBar::Caption &caption : CommandBar::menuCaptions()) {
+        for (const CommandBar::Caption &caption :
+            CommandBar::menuCaptions(MainWindow::commandTable())) {
             if (caption.band == CommandBar::MenuBarBand)
                 Mnemonics::add(keys, m_fixture.workspace.loadText(caption.textId));
         }
